@@ -1,0 +1,82 @@
+#pragma once
+// A 32-bit raster surface and a canvas that draws on it with one pen and one
+// brush, in copy or exclusive-or mode. Every write is clipped to the surface,
+// so callers may pass any coordinates.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Colour.h"
+
+namespace zelbrin {
+
+class Surface {
+public:
+    // White, as a new bitmap is. width and height must be at least 1.
+    Surface(int32_t width, int32_t height);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+
+    Colour ColourAt(int32_t x, int32_t y) const { return ColourFromPixel(PixelAt(x, y)); }
+    Pixel PixelAt(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
+    const Pixel* Data() const { return pixels_.data(); }
+    const std::vector<Pixel>& Pixels() const { return pixels_; }
+
+    friend bool operator==(const Surface&, const Surface&) = default;
+
+private:
+    friend class Canvas;
+    size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }
+
+    int32_t width_;
+    int32_t height_;
+    std::vector<Pixel> pixels_;
+};
+
+enum class PenMode {
+    pmCopy,  // painted pixels take the colour
+    pmXor,   // painted pixels become their old value exclusive-or the colour
+};
+
+class Canvas {
+public:
+    // A new canvas: solid black pen in copy mode, solid white brush.
+    explicit Canvas(Surface& surface) : surface_(&surface) {}
+
+    struct PenSettings {
+        PenMode Mode = PenMode::pmCopy;
+        Colour Color = clBlack;
+    } Pen;
+    struct BrushSettings {
+        Colour Color = clWhite;
+    } Brush;
+
+    // Called after Rectangle, Ellipse and LineTo, so that a view showing the
+    // surface can schedule a repaint.
+    std::function<void()> OnChange;
+
+    // Outline with the pen, inside with the brush, over columns x1 … x2 − 1
+    // and rows y1 … y2 − 1.
+    void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // The ellipse inscribed in the same box: outline with the pen, inside with
+    // the brush; symmetric about the box centre and closed (8-connected).
+    void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void MoveTo(int32_t x, int32_t y);
+    // A line with the pen from the current position up to but not including
+    // (x, y), which becomes the current position.
+    void LineTo(int32_t x, int32_t y);
+
+    Surface& Target() const { return *surface_; }
+
+private:
+    void Paint(int32_t x, int32_t y, Colour colour);
+    void PaintSpan(int32_t y, int32_t xFrom, int32_t xTo, Colour colour);  // inclusive
+    void Changed() const;
+
+    Surface* surface_;
+    int32_t penX_ = 0;
+    int32_t penY_ = 0;
+};
+
+}  // namespace zelbrin

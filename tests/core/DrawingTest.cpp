@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "OrbitDrawing.h"
+
+using namespace zelbrin;
+
+namespace {
+
+struct Picture {
+    explicit Picture(int32_t n, int32_t width = 294, int32_t height = 281)
+        : State(InitialState(n)), Pixels(width, height), Paint(Pixels)
+    {
+        FullRedraw(State, Paint);
+    }
+    OrbitViewState State;
+    Surface Pixels;
+    Canvas Paint;
+};
+
+Surface FreshRedraw(OrbitViewState state, int32_t width = 294, int32_t height = 281)
+{
+    Surface s(width, height);
+    Canvas c(s);
+    FullRedraw(state, c);
+    return s;
+}
+
+TEST(Drawing, StartPictureMatchesLayout)
+{
+    Picture p(4);
+    EXPECT_EQ(p.State.CentreX, 147);
+    EXPECT_EQ(p.State.CentreY, 140);
+    EXPECT_EQ(p.State.Radius, 105);
+    EXPECT_EQ(p.State.Phase.Value(), 0);
+    EXPECT_EQ(p.Pixels.ColourAt(0, 0), clBlack);
+    EXPECT_EQ(p.Pixels.ColourAt(147 - 105, 140), clYellow) << "left end of the circle";
+    for (const Point& pt : ComputeWavePoints(p.State))
+        EXPECT_NE(p.Pixels.ColourAt(pt.X, pt.Y), clBlack);
+}
+
+TEST(Drawing, WaveTwiceRestoresEveryPixel)
+{
+    for (int n : {1, 4, 10}) {
+        Picture p(n);
+        const Surface before = p.Pixels;
+        DrawWave(p.State, p.Paint);
+        EXPECT_NE(p.Pixels, before);
+        DrawWave(p.State, p.Paint);
+        EXPECT_EQ(p.Pixels, before) << "n " << n;
+    }
+}
+
+// Red on the background, green (yellow xor red xor black) on the circle.
+TEST(Drawing, DefaultColoursShowRedAndGreen)
+{
+    for (int steps : {0, 5, 15}) {
+        Picture p(4);
+        for (int k = 0; k < steps; ++k)
+            AnimationStep(p.State, p.Paint);
+        Surface orbit(294, 281);
+        Canvas c(orbit);
+        DrawOrbit(p.State, c);
+        int red = 0, green = 0;
+        for (int y = 0; y < 281; ++y)
+            for (int x = 0; x < 294; ++x) {
+                const Colour was = orbit.ColourAt(x, y), is = p.Pixels.ColourAt(x, y);
+                if (was == is)
+                    continue;
+                if (was == clBlack) {
+                    EXPECT_EQ(is, clRed);
+                    ++red;
+                } else {
+                    EXPECT_EQ(was, clYellow);
+                    EXPECT_EQ(is, 0x0000FF00u);
+                    ++green;
+                }
+            }
+        EXPECT_GT(red, 300) << "steps " << steps;
+        EXPECT_GT(green, 0) << "the curve crosses the circle at its nodes, steps " << steps;
+    }
+}
+
+TEST(Drawing, WaveInBackgroundColourNeverChangesThePicture)
+{
+    Picture p(4);
+    p.State.WaveColour = p.State.BackgroundColour = 0x00336699;
+    FullRedraw(p.State, p.Paint);
+    EXPECT_EQ(p.Paint.Pen.Color, 0u);
+    const Surface before = p.Pixels;
+    for (int k = 0; k < 25; ++k) {
+        AnimationStep(p.State, p.Paint);
+        ASSERT_EQ(p.Pixels, before);
+    }
+}
+
+TEST(Drawing, FullRedrawKeepsPhase)
+{
+    Picture p(7);
+    for (int k = 0; k < 3; ++k)
+        AnimationStep(p.State, p.Paint);
+    const Real48 phase = p.State.Phase;
+    FullRedraw(p.State, p.Paint);
+    EXPECT_EQ(p.State.Phase, phase);
+}
+
+TEST(Drawing, TwentyStepsGiveThePhaseZeroPicture)
+{
+    Picture p(4);
+    const Surface start = p.Pixels;
+    for (int k = 0; k < 20; ++k)
+        AnimationStep(p.State, p.Paint);
+    EXPECT_EQ(p.Pixels, start);
+}
+
+// The invariant the animation rests on: after any number of steps the surface
+// is exactly a fresh full redraw at the same state. Crosses many reductions.
+TEST(Drawing, LongAnimationEqualsFreshRedraw)
+{
+    for (int n = 1; n <= 10; ++n) {
+        Picture p(n);
+        for (int step = 1; step <= 1200; ++step) {
+            AnimationStep(p.State, p.Paint);
+            if (step % 100 == 0 || step == 1 || step == 21) {
+                ASSERT_EQ(p.Pixels, FreshRedraw(p.State)) << "n " << n << " step " << step;
+            }
+        }
+    }
+}
+
+TEST(Drawing, OddSizesAndColoursKeepInvariant)
+{
+    for (auto [w, h] : {std::pair{1, 1}, {2, 2}, {7, 5}, {640, 100}, {31, 500}}) {
+        Picture p(3, w, h);
+        p.State.CircleColour = 0x00808080;
+        p.State.WaveColour = 0x00FFFFFF;
+        FullRedraw(p.State, p.Paint);
+        for (int k = 0; k < 45; ++k)
+            AnimationStep(p.State, p.Paint);
+        EXPECT_EQ(p.Pixels, FreshRedraw(p.State, w, h)) << w << "x" << h;
+    }
+}
+
+}  // namespace
