@@ -64,14 +64,6 @@ Surface::Surface(int32_t width, int32_t height)
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), PixelFromColour(clWhite));
 }
 
-void Canvas::Paint(int32_t x, int32_t y, Colour colour)
-{
-    if (x < 0 || y < 0 || x >= surface_->width_ || y >= surface_->height_)
-        return;
-    Pixel& p = surface_->pixels_[surface_->Index(x, y)];
-    p = Pen.Mode == PenMode::pmXor ? p ^ PixelRgb(colour) : PixelFromColour(colour);
-}
-
 void Canvas::PaintSpan(int32_t y, int32_t xFrom, int32_t xTo, Colour colour)
 {
     if (y < 0 || y >= surface_->height_)
@@ -160,87 +152,122 @@ void Canvas::MoveTo(int32_t x, int32_t y)
     penY_ = y;
 }
 
-void Canvas::LineTo(int32_t x, int32_t y)
-{
-    const int64_t x0 = penX_, y0 = penY_;
-    const int64_t dx = int64_t{x} - x0, dy = int64_t{y} - y0;
-    const int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
-    const int64_t steps = std::max(ax, ay);  // pixels painted: the end is left out
-    const bool xMajor = ax >= ay;
-    const int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
-    const int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const int64_t minorSpan = xMajor ? ay : ax;
-    const int64_t majorLimit = xMajor ? surface_->width_ : surface_->height_;
+namespace {
 
-    // Only the steps whose major coordinate lies on the surface: bounded work
-    // whatever the coordinates.
-    int64_t kFrom = 0, kTo = steps - 1;
-    if (majorSign > 0) {
-        kFrom = std::max(kFrom, -major0);
-        kTo = std::min(kTo, majorLimit - 1 - major0);
+// The pixels of a line from (x0, y0) up to but not including (x1, y1): one per
+// step k of the major axis, offset on the minor axis by
+// floor((2·minorSpan·k + steps) / (2·steps)), the nearest pixel to the ideal
+// line with halves rounded up. The offset is kept as a quotient and remainder
+// so each step costs an addition. visit(k, major, minor) sees steps kFrom … kTo.
+struct LineWalk {
+    int64_t Steps, MinorSpan, MajorSign, MinorSign, Major0, Minor0;
+    bool XMajor;
+
+    LineWalk(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
+    {
+        const int64_t dx = x1 - x0, dy = y1 - y0;
+        const int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+        XMajor = ax >= ay;
+        Steps = XMajor ? ax : ay;
+        MinorSpan = XMajor ? ay : ax;
+        MajorSign = (XMajor ? dx : dy) < 0 ? -1 : 1;
+        MinorSign = (XMajor ? dy : dx) < 0 ? -1 : 1;
+        Major0 = XMajor ? x0 : y0;
+        Minor0 = XMajor ? y0 : x0;
+    }
+};
+
+// A line that lies wholly on the surface: pointer steps, no checks.
+template <class PaintFn>
+void WalkInside(Pixel* pixels, int64_t width, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PaintFn paint)
+{
+    const LineWalk w(x0, y0, x1, y1);
+    const int64_t majorStep = w.XMajor ? w.MajorSign : w.MajorSign * width;
+    const int64_t minorStep = w.XMajor ? w.MinorSign * width : w.MinorSign;
+    const int64_t denominator = 2 * w.Steps, increment = 2 * w.MinorSpan;
+    int64_t remainder = w.Steps;
+    Pixel* p = pixels + y0 * width + x0;
+    for (int64_t k = 0; k < w.Steps; ++k) {
+        paint(*p);
+        p += majorStep;
+        remainder += increment;
+        const int64_t carry = remainder >= denominator;  // branch-free: it is unpredictable
+        remainder -= carry * denominator;
+        p += carry * minorStep;
+    }
+}
+
+// Any line: only the steps whose major coordinate lies on the surface are
+// walked, so the work is bounded whatever the coordinates.
+template <class PaintFn>
+void WalkClipped(Pixel* pixels, int64_t width, int64_t height, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                 PaintFn paint)
+{
+    const LineWalk w(x0, y0, x1, y1);
+    const int64_t majorLimit = w.XMajor ? width : height, minorLimit = w.XMajor ? height : width;
+    int64_t kFrom = 0, kTo = w.Steps - 1;
+    if (w.MajorSign > 0) {
+        kFrom = std::max(kFrom, -w.Major0);
+        kTo = std::min(kTo, majorLimit - 1 - w.Major0);
     } else {
-        kFrom = std::max(kFrom, major0 - (majorLimit - 1));
-        kTo = std::min(kTo, major0);
+        kFrom = std::max(kFrom, w.Major0 - (majorLimit - 1));
+        kTo = std::min(kTo, w.Major0);
     }
-    if (kFrom > kTo) {
-        penX_ = x;
-        penY_ = y;
-        Changed();
+    if (kFrom > kTo)
         return;
+    const int64_t denominator = 2 * w.Steps, increment = 2 * w.MinorSpan;
+    const int64_t numerator = 2 * w.MinorSpan * kFrom + w.Steps;
+    int64_t offset = numerator / denominator, remainder = numerator % denominator;
+    for (int64_t k = kFrom; k <= kTo; ++k) {
+        const int64_t minor = w.Minor0 + w.MinorSign * offset;
+        if (minor >= 0 && minor < minorLimit) {
+            const int64_t major = w.Major0 + w.MajorSign * k;
+            paint(pixels[w.XMajor ? minor * width + major : major * width + minor]);
+        }
+        remainder += increment;
+        const int64_t carry = remainder >= denominator;
+        remainder -= carry * denominator;
+        offset += carry;
     }
-    // Minor offset at step k: floor((2·minorSpan·k + steps) / (2·steps)),
-    // the nearest pixel to the ideal line with halves rounded up; kept as a
-    // quotient and remainder so that each step costs an addition.
-    const int64_t denominator = 2 * steps;
-    int64_t offset = 0, remainder = steps;  // at k = 0; divide only when clipped
-    if (kFrom > 0) {
-        const int64_t numerator = 2 * minorSpan * kFrom + steps;
-        offset = numerator / denominator;
-        remainder = numerator % denominator;
-    }
-    const int64_t minorLimit = xMajor ? surface_->height_ : surface_->width_;
-    const int64_t width = surface_->width_;
+}
+
+}  // namespace
+
+template <class PaintFn>
+void Canvas::DrawLines(const Point* points, size_t count, PaintFn paint)
+{
+    const int64_t width = surface_->width_, height = surface_->height_;
     Pixel* const pixels = surface_->pixels_.data();
-    const bool inside = x0 >= 0 && y0 >= 0 && x0 < width && y0 < surface_->height_ && x >= 0 && y >= 0 &&
-                        x < width && y < surface_->height_;
-    auto walk = [&](auto paint) {
-        if (inside) {  // the whole line is on the surface: no checks per pixel
-            Pixel* p = pixels + y0 * width + x0;
-            const int64_t majorStep = xMajor ? majorSign : majorSign * width;
-            const int64_t minorStep = xMajor ? minorSign * width : minorSign;
-            for (int64_t k = 0; k < steps; ++k) {
-                paint(*p);
-                p += majorStep;
-                remainder += 2 * minorSpan;
-                const int64_t carry = remainder >= denominator;  // branch-free: it is unpredictable
-                remainder -= carry * denominator;
-                p += carry * minorStep;
-            }
-            return;
-        }
-        for (int64_t k = kFrom; k <= kTo; ++k) {
-            const int64_t minor = minor0 + minorSign * offset;
-            if (minor >= 0 && minor < minorLimit) {
-                const int64_t major = major0 + majorSign * k;
-                paint(pixels[xMajor ? minor * width + major : major * width + minor]);
-            }
-            remainder += 2 * minorSpan;
-            const int64_t carry = remainder >= denominator;
-            remainder -= carry * denominator;
-            offset += carry;
-        }
-    };
+    auto onSurface = [&](int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < width && y < height; };
+    bool inside = onSurface(penX_, penY_);
+    for (size_t i = 0; i < count && inside; ++i)
+        inside = onSurface(points[i].X, points[i].Y);
+    for (size_t i = 0; i < count; ++i) {
+        if (inside)
+            WalkInside(pixels, width, penX_, penY_, points[i].X, points[i].Y, paint);
+        else
+            WalkClipped(pixels, width, height, penX_, penY_, points[i].X, points[i].Y, paint);
+        penX_ = points[i].X;
+        penY_ = points[i].Y;
+    }
+}
+
+void Canvas::PolylineTo(const Point* points, size_t count)
+{
     if (Pen.Mode == PenMode::pmXor) {
         const Pixel mask = PixelRgb(Pen.Color);
-        walk([mask](Pixel& p) { p ^= mask; });
+        DrawLines(points, count, [mask](Pixel& p) { p ^= mask; });
     } else {
         const Pixel value = PixelFromColour(Pen.Color);
-        walk([value](Pixel& p) { p = value; });
+        DrawLines(points, count, [value](Pixel& p) { p = value; });
     }
-    penX_ = x;
-    penY_ = y;
     Changed();
+}
+
+void Canvas::LineTo(int32_t x, int32_t y)
+{
+    const Point end{x, y};
+    PolylineTo(&end, 1);
 }
 
 }  // namespace zelbrin

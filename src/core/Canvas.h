@@ -10,6 +10,12 @@
 
 namespace zelbrin {
 
+struct Point {
+    int32_t X = 0;
+    int32_t Y = 0;
+    friend bool operator==(Point, Point) = default;
+};
+
 class Surface {
 public:
     // White, as a new bitmap is. width and height must be at least 1.
@@ -66,13 +72,16 @@ public:
     // A line with the pen from the current position up to but not including
     // (x, y), which becomes the current position.
     void LineTo(int32_t x, int32_t y);
+    // LineTo each point in turn: the same pixels, one change report.
+    void PolylineTo(const Point* points, size_t count);
 
     Surface& Target() const { return *surface_; }
 
 private:
-    void Paint(int32_t x, int32_t y, Colour colour);
     void PaintSpan(int32_t y, int32_t xFrom, int32_t xTo, Colour colour);  // inclusive
     void Changed() const;
+    template <class PaintFn>
+    void DrawLines(const Point* points, size_t count, PaintFn paint);
 
     Surface* surface_;
     int32_t penX_ = 0;

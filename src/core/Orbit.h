@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Canvas.h"
 #include "Colour.h"
 #include "Real48.h"
 
@@ -51,12 +52,6 @@ struct OrbitViewState {
     Colour BackgroundColour = 0;
     Colour WaveColour = 0;
     Colour CircleColour = 0;
-};
-
-struct Point {
-    int32_t X = 0;
-    int32_t Y = 0;
-    friend bool operator==(Point, Point) = default;
 };
 
 using WavePoints = std::array<Point, WavePointCount>;

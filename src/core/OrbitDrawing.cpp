@@ -22,8 +22,7 @@ void DrawWave(const OrbitViewState& state, Canvas& canvas)
     canvas.Pen.Color = state.WaveColour ^ state.BackgroundColour;
     const WavePoints points = ComputeWavePoints(state);
     canvas.MoveTo(points[0].X, points[0].Y);
-    for (int i = 1; i < WavePointCount; ++i)
-        canvas.LineTo(points[i].X, points[i].Y);
+    canvas.PolylineTo(&points[1], WavePointCount - 1);
 }
 
 void AnimationStep(OrbitViewState& state, Canvas& canvas)

@@ -9,6 +9,9 @@
 // stores as 0; 2^127 or more raises FloatError. Reading a stored value, and
 // storing an integer of up to 40 bits, are exact.
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <cstdint>
 #include <stdexcept>
 
@@ -31,6 +34,9 @@ public:
     static Real48 Store(long double x) { return Real48(static_cast<double>(Round40(x))); }
     // The stored value as a long double, for arithmetic that goes on at once.
     static long double Round40(long double x);
+    // The same, read off the bits of x: handles every x, and is the reference
+    // for the arithmetic path that Round40 takes for ordinary magnitudes.
+    static long double Round40Bits(long double x);
     static Real48 FromInt(int32_t i) { return Store(static_cast<long double>(i)); }
 
     // Exact: every 6-byte value fits a double as well as a long double.
@@ -47,5 +53,66 @@ private:
     explicit constexpr Real48(double v) : value_(v) {}
     double value_ = 0.0;
 };
+
+namespace detail {
+
+inline constexpr int SignificandBits = 40;
+
+// Scale[e + 129] = 2^(e − 39): turns a 40-bit integer significand back into the
+// value for unbiased exponents e from −129 to 126.
+inline const std::array<long double, 256> Scale = [] {
+    std::array<long double, 256> table{};
+    for (int k = 0; k < 256; ++k)
+        table[k] = std::ldexp(1.0L, k - 129 - SignificandBits + 1);
+    return table;
+}();
+
+}  // namespace detail
+
+[[gnu::noinline]] inline long double Real48::Round40Bits(long double x)
+{
+    // Reads the x87 extended layout: 64-bit significand with an explicit
+    // integer bit, 15-bit exponent biased by 16383, sign above it.
+    static_assert(std::numeric_limits<long double>::digits == 64, "needs x87 extended reals");
+    unsigned char bytes[10];
+    std::memcpy(bytes, &x, sizeof bytes);
+    uint64_t sig = 0;
+    uint16_t signExp = 0;
+    std::memcpy(&sig, bytes, sizeof sig);
+    std::memcpy(&signExp, bytes + 8, sizeof signExp);
+    const int exponent = (signExp & 0x7FFF) - 16383;
+    if (exponent == 0x7FFF - 16383)
+        throw FloatError((sig << 1) ? InvalidOperationText : OverflowText);
+
+    using detail::SignificandBits;
+    // Top 40 bits plus the 41st; 2^40 after a carry, which raises the exponent.
+    const auto sig40 = static_cast<int64_t>((sig >> (64 - SignificandBits)) + ((sig >> (63 - SignificandBits)) & 1u));
+    const int stored = exponent + static_cast<int>(sig40 >> SignificandBits);
+    if (stored < -128 || !(sig >> 63))  // also zero and denormals
+        return 0.0L;
+    if (stored >= 127)
+        throw FloatError(OverflowText);
+    // Exact: a 41-bit integer times a power of two.
+    return static_cast<long double>((signExp & 0x8000) ? -sig40 : sig40) * detail::Scale[exponent + 129];
+}
+
+// Veltkamp's split gives x rounded to nearest on 64 − s bits using only
+// arithmetic (no trip through memory, which costs more than all the rest of a
+// wave point), but may break ties either way: a tie is recognised as x fitting
+// 41 bits and not 40, and settled away from zero.
+[[gnu::always_inline]] inline long double Real48::Round40(long double x)
+{
+    const long double magnitude = std::fabs(x);
+    if (!(magnitude > 0x1p-120L && magnitude < 0x1p120L))  // zero, extremes, NaN
+        return Round40Bits(x);
+    auto split = [x](long double factor) {  // factor = 2^s + 1
+        const long double c = factor * x;
+        return c - (c - x);
+    };
+    const long double hi40 = split(0x1p24L + 1);
+    if (hi40 != x && split(0x1p23L + 1) == x && std::fabs(hi40) < magnitude)
+        return hi40 + 2 * (x - hi40);  // a tie that went towards zero
+    return hi40;
+}
 
 }  // namespace zelbrin

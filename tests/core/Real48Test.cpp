@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "Real48.h"
 
@@ -56,6 +57,30 @@ TEST(Real48, OverflowAndInvalidRaise)
     EXPECT_THROW(Real48::Store(FromSignificand(~uint64_t{0}, 126)), FloatError) << "rounds up to 2^127";
     EXPECT_THROW(Real48::Store(INFINITY), FloatError);
     EXPECT_THROW(Real48::Store(NAN), FloatError);
+}
+
+// The arithmetic rounding agrees with the bit-level one everywhere, ties and
+// carries included: random significands with their low 24 bits forced to the
+// interesting patterns, over the whole exponent range.
+TEST(Real48, ArithmeticPathMatchesBitPath)
+{
+    std::mt19937_64 random(42);
+    const uint64_t lowPatterns[] = {0, Bit41, Bit41 - 1, Bit41 + 1, Low40Step - 1, 1};
+    for (int trial = 0; trial < 200000; ++trial) {
+        uint64_t sig = random() | One;
+        const uint64_t low = lowPatterns[trial % 6];
+        sig = (sig & ~(Low40Step - 1)) | low;
+        if (trial % 97 == 0)
+            sig |= ~(Low40Step - 1);  // all ones above: carries
+        const int exp = static_cast<int>(random() % 300) - 150;
+        const long double x = (trial & 1 ? -1 : 1) * FromSignificand(sig, exp);
+        long double bits = 0, fast = 0;
+        bool bitsThrew = false, fastThrew = false;
+        try { bits = Real48::Round40Bits(x); } catch (const FloatError&) { bitsThrew = true; }
+        try { fast = Real48::Round40(x); } catch (const FloatError&) { fastThrew = true; }
+        ASSERT_EQ(bitsThrew, fastThrew) << std::hexfloat << x;
+        ASSERT_EQ(bits, fast) << std::hexfloat << x;
+    }
 }
 
 TEST(Real48, IntegersAreExact)
