@@ -6,6 +6,8 @@ BUILD_DIR="${ZELBRIN_BUILD_DIR:-$ROOT/build}"
 
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev)
+# The fuzzers: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 # Installs the missing ones of the given Debian packages when root; otherwise
 # prints the exact command to run and stops.
@@ -26,8 +28,16 @@ ensure_packages() {
     apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# configure_and_build [extra cmake arguments…]
+# configure_and_build [extra cmake arguments…]: into $BUILD_DIR
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" "$@" >/dev/null
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    build_into "$BUILD_DIR" "$@"
+}
+
+# build_into DIR [extra cmake arguments…]
+build_into() {
+    local dir="$1"
+    shift
+    cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
+    cmake --build "$dir" --parallel "$(nproc)" >/dev/null  # fails loudly if the first did
 }

@@ -1,9 +1,26 @@
 #!/usr/bin/env bash
-# Builds The Zelbrin Atom with warnings as errors and runs the whole suite.
+# Builds The Zelbrin Atom with warnings as errors and runs the whole suite:
+# the tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a short run of each fuzzer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+
+echo "== build and test"
 configure_and_build -DZELBRIN_WERROR=ON
-cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)"
+(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
+
+echo "== build and test with sanitizers"
+asan_dir="${ZELBRIN_ASAN_DIR:-$ROOT/build-asan}"
+build_into "$asan_dir" -DZELBRIN_WERROR=ON -DZELBRIN_SANITIZE=ON -DZELBRIN_BUILD_BENCH=OFF
+(
+    cd "$asan_dir"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+    export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ctest --output-on-failure --parallel "$(nproc)"
+)
+
+echo "== short fuzzing"
+bash "$ROOT/scripts/fuzz.sh" 20000

@@ -216,8 +216,10 @@ void WalkClipped(Pixel* pixels, int64_t width, int64_t height, int32_t x0, int32
     if (kFrom > kTo)
         return;
     const int64_t denominator = 2 * w.Steps, increment = 2 * w.MinorSpan;
-    const int64_t numerator = 2 * w.MinorSpan * kFrom + w.Steps;
-    int64_t offset = numerator / denominator, remainder = numerator % denominator;
+    // Up to 2^66 for lines that start far off the surface.
+    const __int128 numerator = __int128{2} * w.MinorSpan * kFrom + w.Steps;
+    auto offset = static_cast<int64_t>(numerator / denominator);
+    auto remainder = static_cast<int64_t>(numerator % denominator);
     for (int64_t k = kFrom; k <= kTo; ++k) {
         const int64_t minor = w.Minor0 + w.MinorSign * offset;
         if (minor >= 0 && minor < minorLimit) {

@@ -36,6 +36,24 @@ bool ParseSize(const std::string& text, int32_t& width, int32_t& height)
     return true;
 }
 
+// A user's text as it may appear in a one-line message: control and other
+// non-printable bytes shown as \xNN.
+std::string Shown(const std::string& text)
+{
+    std::string out;
+    for (unsigned char ch : text) {
+        if (ch >= 0x20 && ch < 0x7F) {
+            out += static_cast<char>(ch);
+        } else {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
+        }
+    }
+    return "'" + out + "'";
+}
+
 ParseResult Fail(std::string message)
 {
     ParseResult result;
@@ -81,38 +99,38 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
                                 arg == "--output";
         if (takesValue) {
             if (i + 1 >= args.size())
-                return Fail("option " + arg + " needs a value");
+                return Fail("option " + Shown(arg) + " needs a value");
             const std::string& value = args[++i];
             if (arg == "--quantum") {
                 const auto n = ParseWhole(value, 1, 10);
                 if (!n)
-                    return Fail("--quantum must be a whole number from 1 to 10, not '" + value + "'");
+                    return Fail("--quantum must be a whole number from 1 to 10, not " + Shown(value));
                 options.QuantumNumber = static_cast<int32_t>(*n);
             } else if (arg == "--steps") {
                 const auto s = ParseWhole(value, 0, MaxSteps);
                 if (!s)
-                    return Fail("--steps must be a whole number from 0 to 2147483647, not '" + value + "'");
+                    return Fail("--steps must be a whole number from 0 to 2147483647, not " + Shown(value));
                 options.Steps = *s;
             } else if (arg == "--size") {
                 if (!ParseSize(value, options.Width, options.Height))
-                    return Fail("--size must be WxH with each side from 1 to 8192, not '" + value + "'");
+                    return Fail("--size must be WxH with each side from 1 to 8192, not " + Shown(value));
             } else {
                 if (value.empty())
-                    return Fail("option " + arg + " needs a file name");
+                    return Fail("option " + Shown(arg) + " needs a file name");
                 options.Output = value;
             }
             continue;
         }
         if (!arg.empty() && arg[0] == '-')
-            return Fail("unknown option '" + arg + "'");
+            return Fail("unknown option " + Shown(arg));
         if (haveCommand)
-            return Fail("unexpected argument '" + arg + "'");
+            return Fail("unexpected argument " + Shown(arg));
         if (arg == "points")
             options.Action = Command::Points;
         else if (arg == "png")
             options.Action = Command::Png;
         else
-            return Fail("unknown command '" + arg + "'");
+            return Fail("unknown command " + Shown(arg));
         haveCommand = true;
     }
     if (!haveCommand)

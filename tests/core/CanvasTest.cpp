@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "Canvas.h"
@@ -130,6 +131,27 @@ TEST(Canvas, WritesOutsideAreClipped)
     c.Ellipse(-20, -20, 4, 4);
     SUCCEED() << "no crash and no wrap";
     EXPECT_EQ(s.ColourAt(7, 7), clWhite) << "inside of a huge ellipse is brush-white";
+}
+
+// Clipping only drops pixels: a line running off a small surface paints
+// exactly the part of the same line that a larger surface shows there.
+TEST(Canvas, ClippedLineIsPartOfTheWholeLine)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-40, 71);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int x0 = coordinate(random), y0 = coordinate(random), x1 = coordinate(random), y1 = coordinate(random);
+        Surface small(32, 32), large(112, 112);
+        Canvas cs(small), cl(large);
+        cs.MoveTo(x0, y0);
+        cs.LineTo(x1, y1);
+        cl.MoveTo(x0 + 40, y0 + 40);
+        cl.LineTo(x1 + 40, y1 + 40);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(small.PixelAt(x, y), large.PixelAt(x + 40, y + 40))
+                    << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ") at " << x << "," << y;
+    }
 }
 
 class EllipseShape : public testing::TestWithParam<std::tuple<int, int>> {};

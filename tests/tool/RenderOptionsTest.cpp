@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"SizeOneSide", {"points", "--size", "10x"}, "--size"},
                     Refusal{"PngWithoutOutput", {"png"}, "-o FILE"},
                     Refusal{"EmptyOutput", {"png", "-o", ""}, "file name"},
-                    Refusal{"TwoCommands", {"points", "png"}, "unexpected"}),
+                    Refusal{"TwoCommands", {"points", "png"}, "unexpected"},
+                    Refusal{"ControlCharactersShownEscaped", {"po\nints"}, "'po\\x0aints'"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
 
 TEST(ParseArguments, DefaultsAndValues)
