@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+// From GCC's libquadmath; declared here because not every compiler is given
+// its header's directory.
+extern "C" __float128 cosq(__float128) noexcept;
+extern "C" __float128 sinq(__float128) noexcept;
+
 namespace zelbrin {
 
 void Fit(OrbitViewState& state, int32_t width, int32_t height)
@@ -15,16 +20,20 @@ void Fit(OrbitViewState& state, int32_t width, int32_t height)
 
 namespace {
 
+// Cosine and sine correctly rounded to Real: evaluated in quadruple precision
+// and rounded once. The long double functions of the C library are off by
+// one unit in the last place for a few per cent of the angles used here, and
+// such a unit can decide a point lying on a half pixel.
 template <class Real>
 Real Cos(Real x)
 {
-    return std::cos(x);
+    return static_cast<Real>(cosq(static_cast<__float128>(x)));
 }
 
 template <class Real>
 Real Sin(Real x)
 {
-    return std::sin(x);
+    return static_cast<Real>(sinq(static_cast<__float128>(x)));
 }
 
 // The angle of point i, stored: i × full turn × segment fraction.
@@ -87,9 +96,9 @@ const WaveTable& TableFor(Real48 quantumNumber)
     const long double n = quantumNumber.Value();
     for (int i = 0; i < WavePointCount; ++i) {
         const long double theta = Angle<long double>(i).Value();
-        table.CosTheta[i] = std::cos(theta);
-        table.SinTheta[i] = std::sin(theta);
-        table.CosThetaN[i] = std::cos(theta * n);
+        table.CosTheta[i] = Cos(theta);
+        table.SinTheta[i] = Sin(theta);
+        table.CosThetaN[i] = Cos(theta * n);
     }
     table.QuantumNumber = quantumNumber;
     table.Valid = true;
@@ -125,7 +134,7 @@ WavePoints ComputeWavePoints(const OrbitViewState& s)
 
     last.Valid = false;  // stays false if a point throws half way
     const WaveTable& table = TableFor(s.QuantumNumber);
-    const long double c = std::cos(s.Phase.Value());
+    const long double c = Cos(s.Phase.Value());
     for (int i = 0; i < WavePointCount; ++i) {
         const long double r = PointRadius<long double>(table.CosThetaN[i], c, s.Amplitude, s.Radius);
         last.Points[i] = PlacePoint<long double>(table.CosTheta[i], table.SinTheta[i], r, s);
