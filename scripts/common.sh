@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${ZELBRIN_BUILD_DIR:-$ROOT/build}"
 
 # What building and running the program needs.
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgif-dev libgtest-dev libbenchmark-dev)
 
 # Installs the missing ones of the given Debian packages when root; otherwise
 # prints the exact command to run and stops.
