@@ -50,7 +50,7 @@ Image RenderStrip(const RenderOptions& options)
     Image strip;
     strip.Width = static_cast<int32_t>(StripWidth(frames, options.Width));
     strip.Height = options.Height;
-    strip.Pixels.assign(static_cast<size_t>(strip.Width) * strip.Height, PixelFromColour(clWhite));
+    strip.Pixels.assign(static_cast<size_t>(strip.Width) * strip.Height, PixelFromColour(StripGapColour));
     for (int32_t j = 0; j < frames; ++j) {
         OrbitViewState state = StateAfterSteps(options, StripFrameStep(j, frames));
         const Surface frame = RenderPicture(state, options.Width, options.Height);

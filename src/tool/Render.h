@@ -32,7 +32,7 @@ struct Image {
 };
 
 // options.StripFrames pictures side by side, frame j after StripFrameStep(j)
-// steps, each StripGap white pixels from the next.
+// steps, each StripGap pixels of StripGapColour from the next.
 Image RenderStrip(const RenderOptions& options);
 
 // Writes the pixels as PNG to path through a temporary file beside it, so a

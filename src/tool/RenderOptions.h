@@ -20,6 +20,8 @@ inline constexpr int32_t MaxPeriodMs = 1000;
 inline constexpr int32_t MinStripFrames = 2;
 inline constexpr int32_t MaxStripFrames = PeriodSteps;
 inline constexpr int32_t StripGap = 6;  // pixels between two frames of a strip
+// The gap's colour, 0x00BBGGRR: grey stands out on both black and white backgrounds.
+inline constexpr Colour StripGapColour = 0x808080;
 // Bounds a strip's memory (4 bytes a pixel) to 1 GiB at the largest height.
 inline constexpr int64_t MaxStripWidth = 32768;
 

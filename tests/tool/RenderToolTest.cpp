@@ -283,7 +283,7 @@ private slots:
             QVERIFY2(strip.copy(left, 0, width, strip.height()) == PngPicture(options, steps),
                      qPrintable(QStringLiteral("frame %1 (step %2)").arg(j).arg(steps)));
             if (j + 1 < frames)
-                QCOMPARE(ColoursOf(strip.copy(left + width, 0, gap, strip.height())), QSet<QRgb>{qRgb(255, 255, 255)});
+                QCOMPARE(ColoursOf(strip.copy(left + width, 0, gap, strip.height())), QSet<QRgb>{qRgb(128, 128, 128)});
         }
     }
 
