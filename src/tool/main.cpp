@@ -47,8 +47,7 @@ int main(int argc, char** argv)
         case Command::Strip:
         case Command::Gif: {
             std::string error;
-            const bool written = WritePicture(o, error);
-            if (!written) {
+            if (!WritePicture(o, error)) {
                 std::fprintf(stderr, "zelbrin-render: %s\n", error.c_str());
                 return ExitIo;
             }
