@@ -5,9 +5,23 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${ZELBRIN_BUILD_DIR:-$ROOT/build}"
 
 # What building and running the program needs.
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgif-dev libgtest-dev libbenchmark-dev)
 # The fuzzers: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+# What the tests of the desktop install and its .deb need besides: the
+# validators, dpkg-shlibdeps for CPack, groff to check the man page.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base)
+
+# Runs an apt-get command, waiting while another process holds apt's or
+# dpkg's lock.
+apt_get() {
+    local try
+    for try in 1 2 3 4 5 6; do
+        apt-get -o DPkg::Lock::Timeout=300 "$@" && return 0
+        [ "$try" -lt 6 ] && { echo "apt-get $1 failed; retrying in 20 s" >&2; sleep 20; }
+    done
+    return 1
+}
 
 # Installs the missing ones of the given Debian packages when root; otherwise
 # prints the exact command to run and stops.
@@ -24,8 +38,8 @@ ensure_packages() {
     fi
     echo "Installing ${missing[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q >/dev/null
-    apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+    apt_get update -q >/dev/null
+    apt_get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # configure_and_build [extra cmake arguments…]: into $BUILD_DIR

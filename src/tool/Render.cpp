@@ -4,17 +4,21 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
 
 #include "OrbitDrawing.h"
 
 namespace zelbrin::tool {
 
-OrbitViewState StateAfterSteps(int32_t quantumNumber, int64_t steps, int32_t width, int32_t height)
+OrbitViewState StateAfterSteps(const RenderOptions& options, int64_t steps)
 {
-    OrbitViewState state = InitialState(quantumNumber);
+    OrbitViewState state = InitialState(options.QuantumNumber);
+    state.BackgroundColour = options.BackgroundColour;
+    state.WaveColour = options.WaveColour;
+    state.CircleColour = options.CircleColour;
     for (int64_t s = 0; s < steps; ++s)
         StepPhase(state);
-    Fit(state, width, height);
+    Fit(state, options.Width, options.Height);
     return state;
 }
 
@@ -26,11 +30,43 @@ Surface RenderPicture(OrbitViewState& state, int32_t width, int32_t height)
     return surface;
 }
 
-bool WritePng(const Surface& surface, const std::string& path, std::string& error)
+FrameSource PeriodFrames(const RenderOptions& options)
 {
-    // The surface's pixels are 0xFFRRGGBB words, which is RGB32's layout.
-    const QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
-                       surface.Width() * 4, QImage::Format_RGB32);
+    return [options](const FrameSink& sink) {
+        OrbitViewState state = StateAfterSteps(options, 0);
+        Surface surface = RenderPicture(state, options.Width, options.Height);
+        Canvas canvas(surface);
+        sink(surface);
+        for (int k = 1; k < PeriodSteps; ++k) {
+            AnimationStep(state, canvas);
+            sink(surface);
+        }
+    };
+}
+
+Image RenderStrip(const RenderOptions& options)
+{
+    const int32_t frames = options.StripFrames;
+    Image strip;
+    strip.Width = static_cast<int32_t>(StripWidth(frames, options.Width));
+    strip.Height = options.Height;
+    strip.Pixels.assign(static_cast<size_t>(strip.Width) * strip.Height, PixelFromColour(StripGapColour));
+    for (int32_t j = 0; j < frames; ++j) {
+        OrbitViewState state = StateAfterSteps(options, StripFrameStep(j, frames));
+        const Surface frame = RenderPicture(state, options.Width, options.Height);
+        const size_t left = static_cast<size_t>(j) * (options.Width + StripGap);
+        for (int32_t y = 0; y < strip.Height; ++y)
+            std::copy_n(frame.Data() + static_cast<size_t>(y) * options.Width, options.Width,
+                        strip.Pixels.begin() + static_cast<size_t>(y) * strip.Width + left);
+    }
+    return strip;
+}
+
+bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, std::string& error)
+{
+    // The pixels are 0xFFRRGGBB words, which is RGB32's layout.
+    const QImage image(reinterpret_cast<const uchar*>(pixels), width, height, static_cast<qsizetype>(width) * 4,
+                       QImage::Format_RGB32);
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
         error = "cannot write '" + path + "': " + file.errorString().toStdString();
@@ -47,6 +83,23 @@ bool WritePng(const Surface& surface, const std::string& path, std::string& erro
         return false;
     }
     return true;
+}
+
+bool WritePicture(const RenderOptions& options, std::string& error)
+{
+    switch (options.Action) {
+    case Command::Png: {
+        OrbitViewState state = StateAfterSteps(options, options.Steps);
+        return WritePng(RenderPicture(state, options.Width, options.Height), options.Output, error);
+    }
+    case Command::Strip:
+        return WritePng(RenderStrip(options), options.Output, error);
+    case Command::Gif:
+        return WriteGif(PeriodFrames(options), options.PeriodMs / 10, options.Output, error);
+    default:
+        error = "not a picture command";
+        return false;
+    }
 }
 
 }  // namespace zelbrin::tool

@@ -1,24 +1,54 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
+#include "Gif.h"
 #include "Orbit.h"
+#include "RenderOptions.h"
 
 namespace zelbrin::tool {
 
 // The window's state after its creation handler and `steps` animation steps
-// from phase 0, fitted to width × height.
-OrbitViewState StateAfterSteps(int32_t quantumNumber, int64_t steps, int32_t width, int32_t height);
+// from phase 0, with the options' quantum number and colours, fitted to the
+// options' size.
+OrbitViewState StateAfterSteps(const RenderOptions& options, int64_t steps);
 
 // The picture the window shows at that state. A full redraw at a state equals
 // the surface reached by any sequence of animation steps to it, so this does
 // not replay the steps' drawing.
 Surface RenderPicture(OrbitViewState& state, int32_t width, int32_t height);
 
-// Writes the surface as PNG to path through a temporary file beside it, so a
+// The pictures after 0, 1, …, 19 steps from phase 0: one period, as the
+// window animates it.
+FrameSource PeriodFrames(const RenderOptions& options);
+
+// Pixels 0xFFRRGGBB, row after row.
+struct Image {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<Pixel> Pixels;
+};
+
+// options.StripFrames pictures side by side, frame j after StripFrameStep(j)
+// steps, each StripGap pixels of StripGapColour from the next.
+Image RenderStrip(const RenderOptions& options);
+
+// Writes the pixels as PNG to path through a temporary file beside it, so a
 // failure leaves neither a partial file nor a changed target. false with a
 // one-line reason on failure.
-bool WritePng(const Surface& surface, const std::string& path, std::string& error);
+bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, std::string& error);
+inline bool WritePng(const Surface& surface, const std::string& path, std::string& error)
+{
+    return WritePng(surface.Data(), surface.Width(), surface.Height(), path, error);
+}
+inline bool WritePng(const Image& image, const std::string& path, std::string& error)
+{
+    return WritePng(image.Pixels.data(), image.Width, image.Height, path, error);
+}
+
+// Writes what a picture command (png, strip or gif) asks for to options.Output.
+bool WritePicture(const RenderOptions& options, std::string& error);
 
 }  // namespace zelbrin::tool

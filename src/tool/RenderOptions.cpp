@@ -7,17 +7,38 @@ namespace zelbrin::tool {
 
 namespace {
 
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
 // A whole decimal number, digits only (no sign, no spaces), within [lo, hi].
 std::optional<int64_t> ParseWhole(const std::string& text, int64_t lo, int64_t hi)
 {
     if (text.empty() || text.size() > 18)
         return std::nullopt;
     for (char ch : text)
-        if (ch < '0' || ch > '9')
+        if (!IsDigit(ch))
             return std::nullopt;
     int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+        return std::nullopt;
+    return value;
+}
+
+// Digits with at most one decimal point between digits ("4", "2.5"; not
+// ".5", "5.", "+1", "1e1", "nan" or "inf"), within [lo, hi].
+std::optional<long double> ParseDecimal(const std::string& text, long double lo, long double hi)
+{
+    if (text.empty() || text.size() > 30)
+        return std::nullopt;
+    const auto point = text.find('.');
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!IsDigit(text[i]) && i != point)
+            return std::nullopt;
+    if (point == 0 || point + 1 == text.size())
+        return std::nullopt;
+    long double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || !(value >= lo && value <= hi))
         return std::nullopt;
     return value;
 }
@@ -54,6 +75,28 @@ std::string Shown(const std::string& text)
     return "'" + out + "'";
 }
 
+// "#RRGGBB", hex digits in either case, as the program's 0x00BBGGRR.
+std::optional<Colour> ParseColour(const std::string& text)
+{
+    if (text.size() != 7 || text[0] != '#')
+        return std::nullopt;
+    uint32_t rgb = 0;
+    for (size_t i = 1; i < 7; ++i) {
+        const char ch = text[i];
+        uint32_t digit = 0;
+        if (IsDigit(ch))
+            digit = ch - '0';
+        else if (ch >= 'a' && ch <= 'f')
+            digit = ch - 'a' + 10;
+        else if (ch >= 'A' && ch <= 'F')
+            digit = ch - 'A' + 10;
+        else
+            return std::nullopt;
+        rgb = rgb << 4 | digit;
+    }
+    return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | (rgb >> 16);
+}
+
 ParseResult Fail(std::string message)
 {
     ParseResult result;
@@ -61,7 +104,35 @@ ParseResult Fail(std::string message)
     return result;
 }
 
+bool IsPicture(Command c) { return c == Command::Png || c == Command::Gif || c == Command::Strip; }
+
+const char* CommandName(Command c)
+{
+    switch (c) {
+    case Command::Points:
+        return "points";
+    case Command::Png:
+        return "png";
+    case Command::Gif:
+        return "gif";
+    case Command::Strip:
+        return "strip";
+    default:
+        return "";
+    }
+}
+
 }  // namespace
+
+int64_t StripFrameStep(int32_t frame, int32_t frames)
+{
+    return int64_t{PeriodSteps} * frame / frames;
+}
+
+int64_t StripWidth(int32_t frames, int32_t width)
+{
+    return int64_t{frames} * width + int64_t{frames - 1} * StripGap;
+}
 
 std::string UsageText()
 {
@@ -69,22 +140,37 @@ std::string UsageText()
            "Draws the standing electron wave of The Zelbrin Atom without a display.\n"
            "\n"
            "Commands:\n"
-           "  points            print the 121 wave points as CSV lines i,x,y\n"
-           "  png -o FILE       write the picture as a PNG image\n"
+           "  points              print the 121 wave points as CSV lines i,x,y\n"
+           "  png -o FILE         write the picture as a PNG image\n"
+           "  gif -o FILE         write one period (20 steps from phase 0) as a looping GIF\n"
+           "  strip -o FILE --frames K\n"
+           "                      write K equally spaced phases of one period side by side\n"
+           "                      as one PNG image\n"
            "\n"
            "Options:\n"
-           "  --quantum N       quantum number, a whole number from 1 to 10 (default 4)\n"
-           "  --steps S         animation steps from phase 0, 0 to 2147483647 (default 0)\n"
-           "  --size WxH        picture size in pixels, 1 to 8192 a side (default 294x281)\n"
-           "  -o, --output FILE where the picture command writes\n"
-           "  --help            show this help and exit\n"
-           "  --version         show the version and exit\n";
+           "  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);\n"
+           "                      only whole numbers close the wave\n"
+           "  --steps S           points, png: animation steps from phase 0,\n"
+           "                      0 to 2147483647 (default 0)\n"
+           "  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side\n"
+           "                      (default 294x281)\n"
+           "  --background #RRGGBB  picture background (default #000000)\n"
+           "  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)\n"
+           "  --circle #RRGGBB    orbit circle colour (default #FFFF00)\n"
+           "  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10\n"
+           "                      (default 100)\n"
+           "  --frames K          strip: number of frames, 2 to 20\n"
+           "  -o, --output FILE   where a picture command writes\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)
 {
     RenderOptions options;
     bool haveCommand = false;
+    bool haveSteps = false, havePeriod = false, haveFrames = false;
+    std::string colourOption;  // the first colour option given, if any
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -95,25 +181,49 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
             options.Action = Command::Version;
             return {true, options, {}};
         }
-        const bool takesValue = arg == "--quantum" || arg == "--steps" || arg == "--size" || arg == "-o" ||
-                                arg == "--output";
+        const bool isColour = arg == "--background" || arg == "--wave" || arg == "--circle";
+        const bool takesValue = isColour || arg == "--quantum" || arg == "--steps" || arg == "--size" ||
+                                arg == "--period" || arg == "--frames" || arg == "-o" || arg == "--output";
         if (takesValue) {
             if (i + 1 >= args.size())
                 return Fail("option " + Shown(arg) + " needs a value");
             const std::string& value = args[++i];
             if (arg == "--quantum") {
-                const auto n = ParseWhole(value, 1, 10);
+                const auto n = ParseDecimal(value, 0.5L, 10.0L);
                 if (!n)
-                    return Fail("--quantum must be a whole number from 1 to 10, not " + Shown(value));
-                options.QuantumNumber = static_cast<int32_t>(*n);
+                    return Fail("--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not " +
+                                Shown(value));
+                options.QuantumNumber = Real48::Store(*n);
             } else if (arg == "--steps") {
                 const auto s = ParseWhole(value, 0, MaxSteps);
                 if (!s)
                     return Fail("--steps must be a whole number from 0 to 2147483647, not " + Shown(value));
                 options.Steps = *s;
+                haveSteps = true;
             } else if (arg == "--size") {
                 if (!ParseSize(value, options.Width, options.Height))
                     return Fail("--size must be WxH with each side from 1 to 8192, not " + Shown(value));
+            } else if (isColour) {
+                const auto c = ParseColour(value);
+                if (!c)
+                    return Fail(arg + " must be a colour #RRGGBB of hex digits (like #FF0000), not " + Shown(value));
+                (arg == "--background" ? options.BackgroundColour
+                 : arg == "--wave"     ? options.WaveColour
+                                       : options.CircleColour) = *c;
+                if (colourOption.empty())
+                    colourOption = arg;
+            } else if (arg == "--period") {
+                const auto p = ParseWhole(value, MinPeriodMs, MaxPeriodMs);
+                if (!p || *p % 10 != 0)
+                    return Fail("--period must be 20 to 1000 milliseconds in steps of 10, not " + Shown(value));
+                options.PeriodMs = static_cast<int32_t>(*p);
+                havePeriod = true;
+            } else if (arg == "--frames") {
+                const auto k = ParseWhole(value, MinStripFrames, MaxStripFrames);
+                if (!k)
+                    return Fail("--frames must be a whole number from 2 to 20, not " + Shown(value));
+                options.StripFrames = static_cast<int32_t>(*k);
+                haveFrames = true;
             } else {
                 if (value.empty())
                     return Fail("option " + Shown(arg) + " needs a file name");
@@ -129,16 +239,41 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
             options.Action = Command::Points;
         else if (arg == "png")
             options.Action = Command::Png;
+        else if (arg == "gif")
+            options.Action = Command::Gif;
+        else if (arg == "strip")
+            options.Action = Command::Strip;
         else
             return Fail("unknown command " + Shown(arg));
         haveCommand = true;
     }
     if (!haveCommand)
         return Fail("no command given");
-    if (options.Action == Command::Png && options.Output.empty())
-        return Fail("png needs an output file: -o FILE");
-    if (options.Action == Command::Points && !options.Output.empty())
+
+    const Command c = options.Action;
+    const std::string name = CommandName(c);
+    if (IsPicture(c) && options.Output.empty())
+        return Fail(name + " needs an output file: -o FILE");
+    if (c == Command::Points && !options.Output.empty())
         return Fail("points writes to standard output and takes no -o");
+    if (haveSteps && c != Command::Points && c != Command::Png)
+        return Fail("--steps applies to points and png only; " + name + " always starts at phase 0");
+    if (!colourOption.empty() && !IsPicture(c))
+        return Fail(colourOption + " applies to the picture commands png, gif and strip only");
+    if (havePeriod && c != Command::Gif)
+        return Fail("--period applies to gif only");
+    if (haveFrames && c != Command::Strip)
+        return Fail("--frames applies to strip only");
+    if (c == Command::Strip) {
+        if (!haveFrames)
+            return Fail("strip needs --frames K, a whole number from 2 to 20");
+        if (StripWidth(options.StripFrames, options.Width) > MaxStripWidth) {
+            const int64_t widest = (MaxStripWidth - int64_t{options.StripFrames - 1} * StripGap) / options.StripFrames;
+            return Fail("--size width must be from 1 to " + std::to_string(widest) + " for a strip of " +
+                        std::to_string(options.StripFrames) + " frames (at most " + std::to_string(MaxStripWidth) +
+                        " pixels in all), not " + std::to_string(options.Width));
+        }
+    }
     return {true, options, {}};
 }
 

@@ -5,21 +5,39 @@
 #include <string>
 #include <vector>
 
+#include "Colour.h"
+#include "Real48.h"
+
 namespace zelbrin::tool {
 
-enum class Command { Help, Version, Points, Png };
-
-struct RenderOptions {
-    Command Action = Command::Help;
-    int32_t QuantumNumber = 4;
-    int64_t Steps = 0;
-    int32_t Width = 294;
-    int32_t Height = 281;
-    std::string Output;  // required by the picture commands
-};
+enum class Command { Help, Version, Points, Png, Gif, Strip };
 
 inline constexpr int32_t MaxSide = 8192;
 inline constexpr int64_t MaxSteps = 2147483647;
+inline constexpr int PeriodSteps = 20;  // animation steps in one period of the wave
+inline constexpr int32_t MinPeriodMs = 20;
+inline constexpr int32_t MaxPeriodMs = 1000;
+inline constexpr int32_t MinStripFrames = 2;
+inline constexpr int32_t MaxStripFrames = PeriodSteps;
+inline constexpr int32_t StripGap = 6;  // pixels between two frames of a strip
+// The gap's colour, 0x00BBGGRR: grey stands out on both black and white backgrounds.
+inline constexpr Colour StripGapColour = 0x808080;
+// Bounds a strip's memory (4 bytes a pixel) to 1 GiB at the largest height.
+inline constexpr int64_t MaxStripWidth = 32768;
+
+struct RenderOptions {
+    Command Action = Command::Help;
+    Real48 QuantumNumber = Real48::FromInt(4);
+    int64_t Steps = 0;
+    int32_t Width = 294;
+    int32_t Height = 281;
+    Colour BackgroundColour = DefaultBackgroundColour;
+    Colour WaveColour = DefaultWaveColour;
+    Colour CircleColour = DefaultCircleColour;
+    int32_t PeriodMs = 100;   // gif: how long each frame shows
+    int32_t StripFrames = 0;  // strip: frames side by side, required
+    std::string Output;       // required by the picture commands
+};
 
 struct ParseResult {
     bool Ok = false;
@@ -31,5 +49,12 @@ struct ParseResult {
 ParseResult ParseArguments(const std::vector<std::string>& args);
 
 std::string UsageText();
+
+// The animation step shown by frame j of a strip of `frames`: ⌊20·j / frames⌋,
+// so the frames are equally spaced when `frames` divides 20.
+int64_t StripFrameStep(int32_t frame, int32_t frames);
+
+// Width of a strip of `frames` frames of `width` pixels with their gaps.
+int64_t StripWidth(int32_t frames, int32_t width);
 
 }  // namespace zelbrin::tool

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
             std::printf("zelbrin-render %s\n", ZELBRIN_VERSION);
             return 0;
         case Command::Points: {
-            const OrbitViewState state = StateAfterSteps(o.QuantumNumber, o.Steps, o.Width, o.Height);
+            const OrbitViewState state = StateAfterSteps(o, o.Steps);
             const WavePoints points = ComputeWavePoints(state);
             std::string text = "i,x,y\n";
             for (int i = 0; i < WavePointCount; ++i)
@@ -43,11 +43,11 @@ int main(int argc, char** argv)
             }
             return 0;
         }
-        case Command::Png: {
-            OrbitViewState state = StateAfterSteps(o.QuantumNumber, o.Steps, o.Width, o.Height);
-            const Surface surface = RenderPicture(state, o.Width, o.Height);
+        case Command::Png:
+        case Command::Strip:
+        case Command::Gif: {
             std::string error;
-            if (!WritePng(surface, o.Output, error)) {
+            if (!WritePicture(o, error)) {
                 std::fprintf(stderr, "zelbrin-render: %s\n", error.c_str());
                 return ExitIo;
             }

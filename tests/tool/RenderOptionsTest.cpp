@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RenderOptions.h"
 
+using namespace zelbrin;
 using namespace zelbrin::tool;
 
 namespace {
@@ -42,7 +46,40 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"PngWithoutOutput", {"png"}, "-o FILE"},
                     Refusal{"EmptyOutput", {"png", "-o", ""}, "file name"},
                     Refusal{"TwoCommands", {"points", "png"}, "unexpected"},
-                    Refusal{"ControlCharactersShownEscaped", {"po\nints"}, "'po\\x0aints'"}),
+                    Refusal{"ControlCharactersShownEscaped", {"po\nints"}, "'po\\x0aints'"},
+                    // Non-integer quantum numbers: plain decimals only, 0.5 to 10.
+                    Refusal{"QuantumBelowHalf", {"points", "--quantum", "0.49"}, "from 0.5 to 10"},
+                    Refusal{"QuantumJustAboveTen", {"points", "--quantum", "10.000001"}, "from 0.5 to 10"},
+                    Refusal{"QuantumExponent", {"points", "--quantum", "2.5e0"}, "--quantum"},
+                    Refusal{"QuantumNoFraction", {"points", "--quantum", "2."}, "--quantum"},
+                    Refusal{"QuantumNoWholePart", {"points", "--quantum", ".5"}, "--quantum"},
+                    Refusal{"QuantumTwoPoints", {"points", "--quantum", "2.5.1"}, "--quantum"},
+                    Refusal{"QuantumComma", {"points", "--quantum", "2,5"}, "--quantum"},
+                    Refusal{"QuantumSign", {"points", "--quantum", "+3"}, "--quantum"},
+                    Refusal{"QuantumNaN", {"points", "--quantum", "nan"}, "--quantum"},
+                    Refusal{"QuantumInfinity", {"points", "--quantum", "inf"}, "--quantum"},
+                    Refusal{"QuantumHex", {"points", "--quantum", "0x3"}, "--quantum"},
+                    // Colours.
+                    Refusal{"ColourShort", {"png", "-o", "a.png", "--wave", "#fff"}, "--wave must be a colour #RRGGBB"},
+                    Refusal{"ColourNoHash", {"png", "-o", "a.png", "--circle", "FF0000"}, "--circle"},
+                    Refusal{"ColourNotHex", {"png", "-o", "a.png", "--background", "#GG0000"}, "--background"},
+                    Refusal{"ColourLong", {"png", "-o", "a.png", "--background", "#FF00001"}, "--background"},
+                    Refusal{"ColourForPoints", {"points", "--wave", "#00FF00"}, "--wave applies to the picture"},
+                    // The gif's period.
+                    Refusal{"PeriodTooShort", {"gif", "-o", "a.gif", "--period", "10"}, "20 to 1000"},
+                    Refusal{"PeriodTooLong", {"gif", "-o", "a.gif", "--period", "1010"}, "20 to 1000"},
+                    Refusal{"PeriodNotTens", {"gif", "-o", "a.gif", "--period", "25"}, "in steps of 10"},
+                    Refusal{"PeriodForPng", {"png", "-o", "a.png", "--period", "100"}, "--period applies to gif"},
+                    Refusal{"GifWithoutOutput", {"gif"}, "gif needs an output file"},
+                    Refusal{"StepsForGif", {"gif", "-o", "a.gif", "--steps", "3"}, "--steps applies to points and png"},
+                    // The strip.
+                    Refusal{"StripWithoutFrames", {"strip", "-o", "a.png"}, "--frames K"},
+                    Refusal{"StripOneFrame", {"strip", "-o", "a.png", "--frames", "1"}, "from 2 to 20"},
+                    Refusal{"StripTooManyFrames", {"strip", "-o", "a.png", "--frames", "21"}, "from 2 to 20"},
+                    Refusal{"StripTooWide", {"strip", "-o", "a.png", "--frames", "20", "--size", "1633x10"},
+                            "--size width must be from 1 to 1632"},
+                    Refusal{"FramesForGif", {"gif", "-o", "a.gif", "--frames", "5"}, "--frames applies to strip"},
+                    Refusal{"StepsForStrip", {"strip", "-o", "a.png", "--frames", "5", "--steps", "1"}, "--steps"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
 
 TEST(ParseArguments, DefaultsAndValues)
@@ -50,7 +87,7 @@ TEST(ParseArguments, DefaultsAndValues)
     ParseResult r = ParseArguments({"points"});
     ASSERT_TRUE(r.Ok);
     EXPECT_EQ(r.Options.Action, Command::Points);
-    EXPECT_EQ(r.Options.QuantumNumber, 4);
+    EXPECT_EQ(r.Options.QuantumNumber, Real48::FromInt(4));
     EXPECT_EQ(r.Options.Steps, 0);
     EXPECT_EQ(r.Options.Width, 294);
     EXPECT_EQ(r.Options.Height, 281);
@@ -58,11 +95,88 @@ TEST(ParseArguments, DefaultsAndValues)
     r = ParseArguments({"--size", "8192x1", "png", "--quantum", "10", "-o", "a.png", "--steps", "2147483647"});
     ASSERT_TRUE(r.Ok) << r.Error;
     EXPECT_EQ(r.Options.Action, Command::Png);
-    EXPECT_EQ(r.Options.QuantumNumber, 10);
+    EXPECT_EQ(r.Options.QuantumNumber, Real48::FromInt(10));
     EXPECT_EQ(r.Options.Steps, 2147483647);
     EXPECT_EQ(r.Options.Width, 8192);
     EXPECT_EQ(r.Options.Height, 1);
     EXPECT_EQ(r.Options.Output, "a.png");
+    EXPECT_EQ(r.Options.BackgroundColour, DefaultBackgroundColour);
+    EXPECT_EQ(r.Options.WaveColour, DefaultWaveColour);
+    EXPECT_EQ(r.Options.CircleColour, DefaultCircleColour);
+
+    r = ParseArguments({"gif", "-o", "a.gif"});
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_EQ(r.Options.PeriodMs, 100);
+}
+
+struct Quantum {
+    const char* Text;
+    long double Value;
+};
+
+class QuantumNumbers : public testing::TestWithParam<Quantum> {};
+
+// Whole numbers stay exact; decimals are rounded once into the 6-byte real.
+TEST_P(QuantumNumbers, StoreTheDecimalValue)
+{
+    const ParseResult r = ParseArguments({"points", "--quantum", GetParam().Text});
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_EQ(r.Options.QuantumNumber, Real48::Store(GetParam().Value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuantumNumbers,
+                         testing::Values(Quantum{"4", 4.0L}, Quantum{"4.0", 4.0L}, Quantum{"0.5", 0.5L},
+                                         Quantum{"10", 10.0L}, Quantum{"10.000", 10.0L}, Quantum{"2.5", 2.5L},
+                                         Quantum{"3.14159", 3.14159L}, Quantum{"007.25", 7.25L},
+                                         Quantum{"2.1000000000000000000001", 2.1000000000000000000001L}));
+
+TEST(ParseArguments, WholeQuantumNumbersAreTheIntegers)
+{
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(ParseArguments({"points", "--quantum", std::to_string(n)}).Options.QuantumNumber,
+                  Real48::FromInt(n));
+}
+
+TEST(ParseArguments, ColoursAreReadAsRedGreenBlue)
+{
+    const ParseResult r =
+        ParseArguments({"strip", "-o", "a.png", "--frames", "2", "--background", "#123456", "--wave", "#abcDEF",
+                        "--circle", "#FF0000"});
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_EQ(r.Options.BackgroundColour, 0x563412u);  // 0x00BBGGRR
+    EXPECT_EQ(r.Options.WaveColour, 0xEFCDABu);
+    EXPECT_EQ(r.Options.CircleColour, clRed);
+}
+
+TEST(ParseArguments, PeriodAndFramesBounds)
+{
+    for (const char* period : {"20", "30", "990", "1000"}) {
+        const ParseResult r = ParseArguments({"gif", "-o", "a.gif", "--period", period});
+        ASSERT_TRUE(r.Ok) << r.Error;
+        EXPECT_EQ(r.Options.PeriodMs, std::stoi(period));
+    }
+    for (const char* frames : {"2", "20"}) {
+        const ParseResult r = ParseArguments({"strip", "-o", "a.png", "--frames", frames});
+        ASSERT_TRUE(r.Ok) << r.Error;
+        EXPECT_EQ(r.Options.StripFrames, std::stoi(frames));
+    }
+    // The widest strip allowed: 20 × 1632 + 19 gaps of 6 = 32754 ≤ 32768.
+    EXPECT_TRUE(ParseArguments({"strip", "-o", "a.png", "--frames", "20", "--size", "1632x8192"}).Ok);
+    EXPECT_TRUE(ParseArguments({"strip", "-o", "a.png", "--frames", "2", "--size", "8192x8192"}).Ok);
+}
+
+TEST(StripFrameStep, SpreadsThePeriodEvenly)
+{
+    const auto steps = [](int32_t frames) {
+        std::vector<int64_t> s;
+        for (int32_t j = 0; j < frames; ++j)
+            s.push_back(StripFrameStep(j, frames));
+        return s;
+    };
+    EXPECT_EQ(steps(2), (std::vector<int64_t>{0, 10}));
+    EXPECT_EQ(steps(3), (std::vector<int64_t>{0, 6, 13}));
+    EXPECT_EQ(steps(5), (std::vector<int64_t>{0, 4, 8, 12, 16}));
+    EXPECT_EQ(steps(20).back(), 19);
 }
 
 TEST(ParseArguments, HelpAndVersionWinOverEverythingElse)

@@ -3,11 +3,17 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "OrbitDrawing.h"
-#include "Render.h"
 
 using namespace zelbrin;
 
@@ -18,19 +24,29 @@ struct Run {
     QByteArray Out, Err;
 };
 
-Run RunTool(const QStringList& args)
+Run RunTool(const QStringList& args, const QString& workingDirectory = {})
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(ZELBRIN_RENDER), args);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
 }
 
+struct Look {
+    Colour Background = DefaultBackgroundColour;
+    Colour Wave = DefaultWaveColour;
+    Colour Circle = DefaultCircleColour;
+};
+
 // The surface after a full redraw and `steps` real animation steps.
-Surface Animated(int32_t n, int steps, int32_t width, int32_t height)
+Surface Animated(Real48 n, int steps, int32_t width, int32_t height, Look look = {})
 {
     OrbitViewState state = InitialState(n);
+    state.BackgroundColour = look.Background;
+    state.WaveColour = look.Wave;
+    state.CircleColour = look.Circle;
     Surface surface(width, height);
     Canvas canvas(surface);
     FullRedraw(state, canvas);
@@ -39,7 +55,74 @@ Surface Animated(int32_t n, int steps, int32_t width, int32_t height)
     return surface;
 }
 
+// The picture `png` writes after `steps` steps with the given options.
+QImage PngPicture(const QStringList& options, int64_t steps)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("frame.png");
+    const Run run = RunTool(QStringList{"png", "-o", path, "--steps", QString::number(steps)} + options);
+    if (run.ExitCode != 0)
+        qWarning() << run.Err;
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// A GIF as giflib reads it back.
+struct DecodedGif {
+    QList<QImage> Frames;
+    QList<int> Delays;  // hundredths of a second
+    bool LoopsForever = false;
+    int PaletteSize = 0;
+};
+
+DecodedGif DecodeGif(const QString& path)
+{
+    DecodedGif decoded;
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
+    if (!gif)
+        return decoded;
+    if (DGifSlurp(gif) == GIF_OK && gif->SColorMap) {
+        const ColorMapObject* map = gif->SColorMap;
+        decoded.PaletteSize = map->ColorCount;
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            const SavedImage& frame = gif->SavedImages[i];
+            QImage image(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
+            for (int y = 0; y < gif->SHeight; ++y)
+                for (int x = 0; x < gif->SWidth; ++x) {
+                    const GifColorType c = map->Colors[frame.RasterBits[y * gif->SWidth + x]];
+                    image.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
+                }
+            decoded.Frames.append(image);
+            GraphicsControlBlock control;
+            decoded.Delays.append(DGifSavedExtensionToGCB(gif, i, &control) == GIF_OK ? control.DelayTime : -1);
+        }
+        // NETSCAPE2.0 with sub-block {1, count low, count high}; count 0 loops forever.
+        const SavedImage& first = gif->SavedImages[0];
+        for (int b = 0; b + 1 < first.ExtensionBlockCount; ++b) {
+            const ExtensionBlock& app = first.ExtensionBlocks[b];
+            const ExtensionBlock& data = first.ExtensionBlocks[b + 1];
+            if (app.Function == APPLICATION_EXT_FUNC_CODE && app.ByteCount == 11 &&
+                std::memcmp(app.Bytes, "NETSCAPE2.0", 11) == 0 && data.Function == CONTINUE_EXT_FUNC_CODE &&
+                data.ByteCount == 3 && data.Bytes[0] == 1 && data.Bytes[1] == 0 && data.Bytes[2] == 0)
+                decoded.LoopsForever = true;
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return decoded;
+}
+
+QSet<QRgb> ColoursOf(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Look)
 
 class RenderToolTest : public QObject {
     Q_OBJECT
@@ -47,61 +130,161 @@ class RenderToolTest : public QObject {
 private slots:
     void pointsMatchTheCore_data()
     {
-        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("n");
         QTest::addColumn<int>("steps");
         QTest::addColumn<QString>("size");
-        QTest::newRow("defaults") << 4 << 0 << "294x281";
-        QTest::newRow("n1 step 1") << 1 << 1 << "294x281";
-        QTest::newRow("n10 after a reduction") << 10 << 45 << "294x281";
-        QTest::newRow("large") << 7 << 3 << "8192x4000";
+        QTest::newRow("defaults") << "4" << 0 << "294x281";
+        QTest::newRow("n1 step 1") << "1" << 1 << "294x281";
+        QTest::newRow("n10 after a reduction") << "10" << 45 << "294x281";
+        QTest::newRow("large") << "7" << 3 << "8192x4000";
+        QTest::newRow("n 2.5") << "2.5" << 2 << "294x281";
     }
     void pointsMatchTheCore()
     {
-        QFETCH(int, n);
+        QFETCH(QString, n);
         QFETCH(int, steps);
         QFETCH(QString, size);
-        const Run run = RunTool({"points", "--quantum", QString::number(n), "--steps", QString::number(steps), "--size", size});
+        const Run run = RunTool({"points", "--quantum", n, "--steps", QString::number(steps), "--size", size});
         QCOMPARE(run.ExitCode, 0);
         const QList<QByteArray> lines = run.Out.trimmed().split('\n');
         QCOMPARE(lines.size(), 122);
         QCOMPARE(lines[0], QByteArray("i,x,y"));
         const QStringList wh = size.split('x');
-        const WavePoints expected = ComputeWavePoints(tool::StateAfterSteps(n, steps, wh[0].toInt(), wh[1].toInt()));
+        OrbitViewState state = InitialState(Real48::Store(n.toDouble()));  // the rows' n are exact in binary
+        for (int k = 0; k < steps; ++k)
+            StepPhase(state);
+        Fit(state, wh[0].toInt(), wh[1].toInt());
+        const WavePoints expected = ComputeWavePoints(state);
         for (int i = 0; i < WavePointCount; ++i)
             QCOMPARE(lines[i + 1], QByteArray::number(i) + ',' + QByteArray::number(expected[i].X) + ',' +
                                        QByteArray::number(expected[i].Y));
     }
 
+    // Whole n closes the wave at angle 0 (P120 = P0); n = 2.5 meets it half a
+    // wavelength out of step.
+    void onlyWholeQuantumNumbersCloseTheWave()
+    {
+        for (const QString n : {"3", "2.5"}) {
+            const QList<QByteArray> lines = RunTool({"points", "--quantum", n}).Out.trimmed().split('\n');
+            QCOMPARE(lines.size(), 122);
+            const QByteArray first = lines[1].mid(lines[1].indexOf(','));
+            const QByteArray last = lines[121].mid(lines[121].indexOf(','));
+            QCOMPARE(first == last, n == "3");
+        }
+    }
+
     void pngIsThePictureAfterTheSteps_data()
     {
-        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("n");
         QTest::addColumn<int>("steps");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::newRow("start") << 4 << 0 << 294 << 281;
-        QTest::newRow("n3 step 5, on the circle") << 3 << 5 << 294 << 281;
-        QTest::newRow("n9 after two reductions") << 9 << 47 << 120 << 300;
-        QTest::newRow("1x1") << 1 << 2 << 1 << 1;
+        QTest::addColumn<QStringList>("colours");
+        QTest::addColumn<Look>("look");
+        QTest::newRow("start") << "4" << 0 << 294 << 281 << QStringList{} << Look{};
+        QTest::newRow("n3 step 5, on the circle") << "3" << 5 << 294 << 281 << QStringList{} << Look{};
+        QTest::newRow("n9 after two reductions") << "9" << 47 << 120 << 300 << QStringList{} << Look{};
+        QTest::newRow("1x1") << "1" << 2 << 1 << 1 << QStringList{} << Look{};
+        QTest::newRow("n 7.25, own colours")
+            << "7.25" << 3 << 400 << 250 << QStringList{"--background", "#FFFFFF", "--wave", "#0000ff", "--circle", "#808080"}
+            << Look{clWhite, 0xFF0000, 0x808080};
+        QTest::newRow("large, wave on background of the same colour")
+            << "5" << 1 << 3000 << 2000 << QStringList{"--background", "#123456", "--wave", "#123456"}
+            << Look{0x563412, 0x563412, clYellow};
     }
     void pngIsThePictureAfterTheSteps()
     {
-        QFETCH(int, n);
+        QFETCH(QString, n);
         QFETCH(int, steps);
         QFETCH(int, width);
         QFETCH(int, height);
+        QFETCH(QStringList, colours);
+        QFETCH(Look, look);
         QTemporaryDir dir;
         const QString path = dir.filePath("wave.png");
-        const Run run = RunTool({"png", "-o", path, "--quantum", QString::number(n), "--steps", QString::number(steps),
-                                 "--size", QStringLiteral("%1x%2").arg(width).arg(height)});
+        const Run run = RunTool(QStringList{"png", "-o", path, "--quantum", n, "--steps", QString::number(steps),
+                                            "--size", QStringLiteral("%1x%2").arg(width).arg(height)} +
+                                colours);
         QCOMPARE(run.ExitCode, 0);
         QVERIFY(run.Err.isEmpty());
         const QImage image(path);
         QCOMPARE(image.size(), QSize(width, height));
-        const Surface expected = Animated(n, steps, width, height);
+        const Surface expected = Animated(Real48::Store(n.toDouble()), steps, width, height, look);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 QCOMPARE(image.pixel(x, y), expected.PixelAt(x, y));
+        QCOMPARE(image.pixel(0, 0), PixelFromColour(look.Background));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"wave.png"});
+    }
+
+    void gifIsOnePeriodOfPngPictures_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("period");
+        QTest::newRow("defaults") << QStringList{} << 100;
+        QTest::newRow("n 2.5, own colours, shortest period")
+            << QStringList{"--quantum", "2.5", "--size", "90x70", "--background", "#102030", "--wave", "#00FF00",
+                           "--circle", "#FFFFFF"}
+            << 20;
+        QTest::newRow("n 10, longest period") << QStringList{"--quantum", "10", "--size", "300x120"} << 1000;
+        QTest::newRow("1x1, one colour") << QStringList{"--size", "1x1"} << 330;
+    }
+    void gifIsOnePeriodOfPngPictures()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, period);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("period.gif");
+        const Run run = RunTool(QStringList{"gif", "-o", path, "--period", QString::number(period)} + options);
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(run.Err.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"period.gif"});
+
+        const DecodedGif gif = DecodeGif(path);
+        QCOMPARE(gif.Frames.size(), 20);
+        QVERIFY(gif.LoopsForever);
+        QSet<QRgb> colours;
+        for (int k = 0; k < 20; ++k) {
+            QCOMPARE(gif.Delays[k], period / 10);
+            QVERIFY2(gif.Frames[k] == PngPicture(options, k), qPrintable(QStringLiteral("frame %1").arg(k)));
+            colours.unite(ColoursOf(gif.Frames[k]));
+        }
+        // The palette is as small as GIF allows for the colours the frames use.
+        QCOMPARE(gif.PaletteSize, static_cast<int>(std::max<size_t>(2, std::bit_ceil<size_t>(colours.size()))));
+    }
+
+    void stripFramesArePngPictures_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("two, defaults") << QStringList{} << 2;
+        QTest::newRow("three, n 3.5, own colours")
+            << QStringList{"--quantum", "3.5", "--size", "80x60", "--background", "#FFFFFF", "--wave", "#000000"}
+            << 3;
+        QTest::newRow("twenty, small") << QStringList{"--size", "24x31"} << 20;
+    }
+    void stripFramesArePngPictures()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, frames);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("strip.png");
+        const Run run = RunTool(QStringList{"strip", "-o", path, "--frames", QString::number(frames)} + options);
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(run.Err.isEmpty());
+        const QImage strip = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const QImage first = PngPicture(options, 0);
+        const int width = first.width(), gap = 6;
+        QCOMPARE(strip.size(), QSize(frames * width + (frames - 1) * gap, first.height()));
+        for (int j = 0; j < frames; ++j) {
+            const int left = j * (width + gap);
+            const int64_t steps = int64_t{20} * j / frames;
+            QVERIFY2(strip.copy(left, 0, width, strip.height()) == PngPicture(options, steps),
+                     qPrintable(QStringLiteral("frame %1 (step %2)").arg(j).arg(steps)));
+            if (j + 1 < frames)
+                QCOMPARE(ColoursOf(strip.copy(left + width, 0, gap, strip.height())), QSet<QRgb>{qRgb(128, 128, 128)});
+        }
     }
 
     void refusalsExitTwoWithOneLine_data()
@@ -109,48 +292,61 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("unknown option") << QStringList{"points", "--fast"};
         QTest::newRow("quantum 11") << QStringList{"points", "--quantum", "11"};
+        QTest::newRow("quantum 0.4") << QStringList{"png", "-o", "x.png", "--quantum", "0.4"};
         QTest::newRow("negative steps") << QStringList{"png", "-o", "x.png", "--steps", "-3"};
         QTest::newRow("size 0") << QStringList{"points", "--size", "0x281"};
         QTest::newRow("size malformed") << QStringList{"points", "--size", "294*281"};
+        QTest::newRow("colour malformed") << QStringList{"png", "-o", "x.png", "--wave", "red"};
+        QTest::newRow("period 15") << QStringList{"gif", "-o", "x.gif", "--period", "15"};
+        QTest::newRow("gif size 8193") << QStringList{"gif", "-o", "x.gif", "--size", "8193x10"};
+        QTest::newRow("strip frames 21") << QStringList{"strip", "-o", "x.png", "--frames", "21"};
+        QTest::newRow("strip too wide") << QStringList{"strip", "-o", "x.png", "--frames", "20", "--size", "2000x10"};
         QTest::newRow("nothing") << QStringList{};
     }
     void refusalsExitTwoWithOneLine()
     {
         QFETCH(QStringList, args);
-        const Run run = RunTool(args);
+        QTemporaryDir dir;
+        const Run run = RunTool(args, dir.path());
         QCOMPARE(run.ExitCode, 2);
         QVERIFY(run.Out.isEmpty());
         QCOMPARE(run.Err.count('\n'), 1);
         QVERIFY(run.Err.startsWith("zelbrin-render: "));
+        QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
+    void unwritableOutputExitsOneAndLeavesNothing_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("png") << QStringList{"png"};
+        QTest::newRow("gif") << QStringList{"gif"};
+        QTest::newRow("strip") << QStringList{"strip", "--frames", "4"};
+    }
     void unwritableOutputExitsOneAndLeavesNothing()
     {
+        QFETCH(QStringList, command);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("locked"));
+        QVERIFY(QDir(dir.path()).mkdir("taken"));
         const QString lockedDir = dir.filePath("locked");
         QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        for (const QString& path : {dir.filePath("missing/dir/wave.png"), lockedDir + "/wave.png", dir.path()}) {
-            const Run run = RunTool({"png", "-o", path});
-            if (path == lockedDir + "/wave.png" && run.ExitCode == 0)
-                QSKIP("running as a user who may write anywhere");
+        // A target that is a directory cannot be replaced; one in a missing or
+        // read-only directory cannot be made. Root may write the read-only one.
+        QStringList paths{dir.filePath("missing/dir/out"), dir.filePath("taken")};
+        if (!QFile(lockedDir + "/probe").open(QIODevice::WriteOnly))
+            paths.append(lockedDir + "/out");
+        QFile::remove(lockedDir + "/probe");
+        for (const QString& path : paths) {
+            const Run run = RunTool(command + QStringList{"-o", path});
             QCOMPARE(run.ExitCode, 1);
             QCOMPARE(run.Err.count('\n'), 1);
-            QVERIFY(run.Err.contains("cannot write"));
+            QVERIFY(run.Err.startsWith("zelbrin-render: cannot write '" + path.toUtf8() + "'"));
         }
-        QVERIFY(QDir(lockedDir).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-
-    void failedWriteKeepsTheOldFile()
-    {
-        // A target that is a directory cannot be replaced; nothing is left beside it.
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir("wave.png"));
-        const Run run = RunTool({"png", "-o", dir.filePath("wave.png")});
-        QCOMPARE(run.ExitCode, 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{"wave.png"});
+                 (QStringList{"locked", "taken"}));
+        QVERIFY(QDir(lockedDir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QVERIFY(QDir(dir.filePath("taken")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
     void helpAndVersion()

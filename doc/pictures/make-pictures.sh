@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Redraws the README's pictures with our own render tool.
+# Usage: doc/pictures/make-pictures.sh [path to zelbrin-render]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+render="${1:-$here/../../build/src/tool/zelbrin-render}"
+
+"$render" png -o "$here/frame.png" --steps 3
+"$render" gif -o "$here/period.gif"
+"$render" strip -o "$here/strip.png" --frames 5 --size 150x150 \
+    --background '#FFFFFF' --wave '#000000' --circle '#0000FF'
+"$render" png -o "$here/whole-n3.png" --quantum 3 --size 220x220
+"$render" png -o "$here/open-n3.5.png" --quantum 3.5 --size 220x220
+ls -l "$here"

@@ -1,0 +1,23 @@
+#pragma once
+// Animated GIF output through giflib.
+#include <functional>
+#include <string>
+
+#include "Canvas.h"
+
+namespace zelbrin::tool {
+
+using FrameSink = std::function<void(const Surface&)>;
+// Hands every frame of an animation to the sink, in order, all of one size.
+// Called twice: once to collect the colours, once to encode.
+using FrameSource = std::function<void(const FrameSink&)>;
+
+// Writes the frames as a GIF that loops forever, each frame shown for
+// delayHundredths hundredths of a second, with one global palette holding
+// exactly the colours the frames use. Writes through a temporary file beside
+// path, so a failure leaves neither a partial file nor a changed target.
+// false with a one-line reason on failure, also when the frames hold more
+// than 256 colours or differ in size.
+bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, std::string& error);
+
+}  // namespace zelbrin::tool

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# CPack's .deb holds the desktop install, depends on the Qt runtime it links,
+# and its zelbrin-render runs once unpacked into a scratch root.
+# Usage: DebPackageTest.sh CPACK BUILD_DIR APP_ID HAVE_WINDOW VERSION
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/Installed.sh"
+cpack=$1 build=$2 app=$3 window=$4 version=$5
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
+    cat "$out/cpack.log" >&2
+    fail "cpack"
+}
+debs=("$out"/*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Package)" = zelbrinatom ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+needed=(libqt6gui6 libqt6core6 libgif7)
+[ "$window" = 1 ] && needed+=(qt6-qpa-plugins)
+for pkg in "${needed[@]}"; do
+    grep -qE "(^|, )$pkg( |,|$)" <<<"$depends" || fail "Depends lacks $pkg"
+done
+# Every dependency names a package that exists, as the ones we built against are installed.
+for pkg in $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends"); do
+    dpkg-query -W "$pkg" >/dev/null 2>&1 || fail "Depends names $pkg, which is not a known package"
+done
+
+dpkg -x "$deb" "$out/root"
+check_tree "$out/root" "$app" "$window" "$version"
+echo "package $(basename "$deb") OK"

@@ -1,0 +1,50 @@
+# Shared by the install and package tests. Sourced, not run.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# expected_files APP_ID HAVE_WINDOW: every file the desktop install puts in
+# place, relative to the root, sorted.
+expected_files() {
+    local app=$1 window=$2 size
+    {
+        echo usr/bin/zelbrin-render
+        [ "$window" = 1 ] && echo usr/bin/zelbrinatom
+        echo "usr/share/applications/$app.desktop"
+        echo "usr/share/metainfo/$app.metainfo.xml"
+        echo usr/share/man/man1/zelbrin-render.1.gz
+        for size in 16 22 24 32 48 64 128 256; do
+            echo "usr/share/icons/hicolor/${size}x$size/apps/$app.png"
+        done
+    } | LC_ALL=C sort
+}
+
+# files_under ROOT: the regular files under ROOT, relative to it, sorted.
+files_under() {
+    (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+}
+
+# check_tree ROOT APP_ID HAVE_WINDOW VERSION: the installed files are exactly
+# the expected ones, the icons have their sizes, the tree validates and the
+# render tool runs from it.
+check_tree() {
+    local root=$1 app=$2 window=$3 version=$4 size png bytes w h
+    diff -u <(expected_files "$app" "$window") <(files_under "$root") || fail "installed files differ from the expected ones"
+    for size in 16 22 24 32 48 64 128 256; do
+        png="$root/usr/share/icons/hicolor/${size}x$size/apps/$app.png"
+        # The PNG header's width and height, big-endian, at bytes 16 to 23.
+        read -r -a bytes < <(od -An -tu1 -j16 -N8 "$png")
+        w=$(( (bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3] ))
+        h=$(( (bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7] ))
+        [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x$h"
+    done
+    gzip -dc "$root/usr/share/man/man1/zelbrin-render.1.gz" | groff -man -ww -z || fail "the man page has warnings"
+    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+    local said
+    said=$("$root/usr/bin/zelbrin-render" --version) || fail "the installed zelbrin-render does not run"
+    [ "$said" = "zelbrin-render $version" ] || fail "--version says '$said'"
+    "$root/usr/bin/zelbrin-render" gif -o "$root/period.gif" --size 40x30 || fail "the installed zelbrin-render cannot write a GIF"
+    rm "$root/period.gif"
+}

@@ -1,0 +1,84 @@
+// WriteGif on frames made by hand: the palette's bounds and the failures that
+// must leave nothing behind.
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "Gif.h"
+
+using namespace zelbrin;
+using namespace zelbrin::tool;
+
+namespace {
+
+// A 1-pixel-high surface whose pixel x has colour first + x.
+Surface Ramp(int32_t width, Colour first)
+{
+    Surface surface(width, 1);
+    Canvas canvas(surface);
+    for (int32_t x = 0; x < width; ++x) {
+        canvas.Pen.Color = canvas.Brush.Color = first + x;
+        canvas.Rectangle(x, 0, x + 1, 1);
+    }
+    return surface;
+}
+
+FrameSource Frames(std::vector<Surface> frames)
+{
+    return [frames](const FrameSink& sink) {
+        for (const Surface& f : frames)
+            sink(f);
+    };
+}
+
+QStringList Entries(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+TEST(WriteGif, TwoHundredFiftySixColoursFitExactly)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("ramp.gif").toStdString();
+    const Surface a = Ramp(256, 0x000100), b = Ramp(256, 0x000000);  // b shares 255 colours with a
+    std::string error;
+    ASSERT_FALSE(WriteGif(Frames({a, b}), 7, path, error)) << "257 colours in all";
+    EXPECT_NE(error.find("256"), std::string::npos) << error;
+    EXPECT_TRUE(Entries(dir).isEmpty());
+
+    ASSERT_TRUE(WriteGif(Frames({a, Ramp(256, 0x000100)}), 7, path, error)) << error;
+    int status = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &status);
+    ASSERT_NE(gif, nullptr);
+    ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+    ASSERT_EQ(gif->ImageCount, 2);
+    ASSERT_EQ(gif->SColorMap->ColorCount, 256);
+    for (int x = 0; x < 256; ++x) {
+        const GifColorType c = gif->SColorMap->Colors[gif->SavedImages[1].RasterBits[x]];
+        EXPECT_EQ(PixelFromColour(0x000100 + x), 0xFF000000u | c.Red << 16 | c.Green << 8 | c.Blue) << x;
+    }
+    GraphicsControlBlock control;
+    ASSERT_EQ(DGifSavedExtensionToGCB(gif, 1, &control), GIF_OK);
+    EXPECT_EQ(control.DelayTime, 7);
+    DGifCloseFile(gif, &status);
+}
+
+TEST(WriteGif, RefusesFramesThatDoNotMakeOneAnimation)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("bad.gif").toStdString();
+    std::string error;
+    EXPECT_FALSE(WriteGif(Frames({}), 10, path, error));
+    EXPECT_FALSE(WriteGif(Frames({Ramp(3, 0), Ramp(4, 0)}), 10, path, error));
+    EXPECT_NE(error.find("size"), std::string::npos) << error;
+    // A source that draws a colour on its second pass that it did not on the first.
+    int pass = 0;
+    const FrameSource changing = [&pass](const FrameSink& sink) { sink(Ramp(4, ++pass == 1 ? 0 : 9)); };
+    EXPECT_FALSE(WriteGif(changing, 10, path, error));
+    EXPECT_TRUE(Entries(dir).isEmpty());
+}
+
+}  // namespace
