@@ -6,6 +6,9 @@ BUILD_DIR="${ZELBRIN_BUILD_DIR:-$ROOT/build}"
 
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev)
+# What the test of the real window needs: an X server of its own, and X
+# programs that press keys and read the clipboard.
+WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip)
 
 # Installs the missing ones of the given Debian packages when root; otherwise
 # prints the exact command to run and stops.
