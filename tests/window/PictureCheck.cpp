@@ -1,6 +1,7 @@
 // Checks a picture that another program read from the window's clipboard.
-//   picture_check step FILE         the number of animation steps from the start
-//                                   whose picture FILE is, pixel for pixel
+//   picture_check step FILE         the least number of animation steps from the
+//                                   start whose picture FILE is, pixel for pixel
+//                                   (so 0 also after a whole cycle of 20)
 //   picture_check points FILE CSV   294 × 281, black background, and a red or
 //                                   green pixel at every point of the CSV (i,x,y)
 // Exit status 0 when it holds, 1 with a one-line reason when not, 2 for misuse.

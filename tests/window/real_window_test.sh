@@ -44,8 +44,9 @@ fail() {
     exit 1
 }
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3 once it listens.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A display of its own: Xvfb picks a free number and writes it to fd 3 once it
+# listens. No key repeat: a key held by a slow machine must stay one key.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -r 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -91,23 +92,26 @@ copy_picture() {
 copy_picture "$work/first.png"
 "$check" step "$work/first.png" >/dev/null || fail "the first copy is not a picture of the animation"
 
-# Animate off (Tab, Tab, Space), back to the copy button (Shift+Tab twice), copy.
+# Animate off (Tab, Tab, Space), and back to the copy button (Shift+Tab twice).
 xdotool key --delay 50 Tab Tab space shift+Tab shift+Tab
-copy_picture "$work/stopped.png"
-steps=$("$check" step "$work/stopped.png") || fail "the stopped picture is not a picture of the animation"
-
-# To the Step button (Tab three times) and one letter per step, up to the next
-# whole cycle of 20 steps; Tab round to the copy button again and copy.
-more=$(((20 - steps % 20) % 20))
-xdotool key --delay 50 Tab Tab Tab
-for _ in $(seq "$more"); do
-    xdotool key x
+# Copy, and from the steps the picture shows type one letter per step on the
+# Step button (Shift+Tab from the copy button) up to the next whole cycle of
+# 20 steps; Tab back to the copy button and copy again.
+typed=0
+for _ in 1 2 3 4; do
+    copy_picture "$work/stopped.png"
+    steps=$("$check" step "$work/stopped.png") || fail "the stopped picture is not a picture of the animation"
+    [ $((steps % 20)) -eq 0 ] && break
+    xdotool key shift+Tab
+    for _ in $(seq $((20 - steps % 20))); do
+        xdotool key x
+        typed=$((typed + 1))
+    done
+    xdotool key Tab
 done
-xdotool key Tab
-copy_picture "$work/start.png"
+[ $((steps % 20)) -eq 0 ] || fail "typing on Step did not reach a whole cycle (at step $steps)"
 "$render" points --quantum 4 --steps 0 >"$work/points.csv"
-"$check" points "$work/start.png" "$work/points.csv" || fail "after $steps + $more steps the copy is not the start picture"
-[ "$("$check" step "$work/start.png")" = 0 ] || fail "after $steps + $more steps the copy differs from the start picture"
+"$check" points "$work/stopped.png" "$work/points.csv" || fail "the copy after a whole cycle is not the start picture"
 
 xdotool key alt+F4
 for _ in $(seq 100); do
@@ -120,4 +124,4 @@ wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
-echo "real window: title, placement, copy after $steps steps, start picture after $more more, Alt+F4 status 0"
+echo "real window: title, placement, copies by Enter, start picture again after $typed letters on Step, Alt+F4 status 0"
