@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <exception>
+#include <string>
 #include <stdexcept>
 #include <system_error>
 

@@ -94,10 +94,7 @@ void TLabel::paintEvent(QPaintEvent*)
     painter.drawText(area, static_cast<int>(alignment()), text());
 }
 
-TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent)
-{
-    setAutoDefault(false);
-}
+TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {}
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {

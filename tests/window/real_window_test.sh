@@ -7,6 +7,8 @@
 # Usage: real_window_test.sh ZELBRINATOM ZELBRIN_RENDER PICTURE_CHECK
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when a tool is missing.
 set -euo pipefail
+# Every wait below is bounded, so the script ends (and cleans up) well before
+# the suite's own time limit would kill it.
 
 app=$1
 render=$2
@@ -71,9 +73,9 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$X" -eq $(((1024 - WIDTH) / 2)) ] && [ "$Y" -eq $(((768 - HEIGHT) / 2)) ] ||
     fail "window at ($X, $Y) is not centred on the 1024 x 768 screen"
 
-xdotool windowfocus --sync "$win"
+timeout 10 xdotool windowfocus --sync "$win" || fail "the window did not take the keyboard focus"
 
-clipboard_stamp() { xclip -selection clipboard -t TIMESTAMP -o 2>/dev/null || true; }
+clipboard_stamp() { timeout 5 xclip -selection clipboard -t TIMESTAMP -o 2>/dev/null || true; }
 
 # Presses Enter (the focus is on the copy button) and saves what the clipboard then offers as PNG.
 copy_picture() {
@@ -85,7 +87,7 @@ copy_picture() {
         sleep 0.1
     done
     [ "$(clipboard_stamp)" != "$before" ] || fail "Enter put nothing new on the clipboard"
-    xclip -selection clipboard -t image/png -o >"$1" || fail "the clipboard offers no image/png"
+    timeout 10 xclip -selection clipboard -t image/png -o >"$1" || fail "the clipboard offers no image/png"
 }
 
 # Right after start-up the focus is on the covered copy button; the animation runs.
