@@ -24,6 +24,13 @@ Control* Place(const char* name, QRect bounds, Args&&... args)
     return control;
 }
 
+// Raises `handler` with the sender for each `event`, behind the error report.
+template <class Sender, class Event>
+void Bind(TForm1* form, Sender* sender, Event event, void (TForm1::*handler)(QObject*))
+{
+    QObject::connect(sender, event, form, [=] { RunHandler([=] { (form->*handler)(sender); }); });
+}
+
 }  // namespace
 
 QIcon MainIcon() { return QIcon(QStringLiteral(":/zelbrinatom.xpm")); }
@@ -97,25 +104,23 @@ void TForm1::BuildMenu()
 
 void TForm1::AttachHandlers()
 {
+    using namespace platform;
     // The stored values are in place before this, so building raises no event.
-    connect(SpinEdit1, &platform::TSpinEdit::Change, this, [this] { RunHandler([this] { SpinEdit1Change(SpinEdit1); }); });
-    connect(SpinEdit2, &platform::TSpinEdit::Change, this, [this] { RunHandler([this] { SpinEdit2Change(SpinEdit2); }); });
-    connect(SpinEdit2, &platform::TSpinEdit::Click, this, [this] { RunHandler([this] { SpinEdit2Click(SpinEdit2); }); });
-    connect(Image1, &platform::TImage::DblClick, this, [this] { RunHandler([this] { Image1DblClick(Image1); }); });
-    connect(CheckBox1, &platform::TCheckBox::Click, this, [this] { RunHandler([this] { CheckBox1Click(CheckBox1); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(Button1); }); });
-    connect(Button1, &platform::TButton::KeyPress, this,
+    Bind(this, SpinEdit1, &TSpinEdit::Change, &TForm1::SpinEdit1Change);
+    Bind(this, SpinEdit2, &TSpinEdit::Change, &TForm1::SpinEdit2Change);
+    Bind(this, SpinEdit2, &TSpinEdit::Click, &TForm1::SpinEdit2Click);
+    Bind(this, Image1, &TImage::DblClick, &TForm1::Image1DblClick);
+    Bind(this, CheckBox1, &TCheckBox::Click, &TForm1::CheckBox1Click);
+    Bind(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    connect(Button1, &TButton::KeyPress, this,
             [this](QChar key) { RunHandler([this, key] { Button1KeyPress(Button1, key); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(Button2); }); });
-    connect(Timer1, &platform::TTimer::Tick, this, [this] { RunHandler([this] { Timer1Timer(Timer1); }); });
-    auto onMenu = [this](QAction* item, void (TForm1::*handler)(QObject*)) {
-        connect(item, &QAction::triggered, this, [this, item, handler] { RunHandler([=, this] { (this->*handler)(item); }); });
-    };
-    onMenu(Exit1, &TForm1::Exit1Click);
-    onMenu(Changebackground1, &TForm1::Changebackground1Click);
-    onMenu(Wavefunction1, &TForm1::Wavefunction1Click);
-    onMenu(Circle1, &TForm1::Circle1Click);
-    onMenu(About1, &TForm1::About1Click);
+    Bind(this, Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    Bind(this, Timer1, &TTimer::Tick, &TForm1::Timer1Timer);
+    Bind(this, Exit1, &QAction::triggered, &TForm1::Exit1Click);
+    Bind(this, Changebackground1, &QAction::triggered, &TForm1::Changebackground1Click);
+    Bind(this, Wavefunction1, &QAction::triggered, &TForm1::Wavefunction1Click);
+    Bind(this, Circle1, &QAction::triggered, &TForm1::Circle1Click);
+    Bind(this, About1, &QAction::triggered, &TForm1::About1Click);
     // Armed once the handler is attached; ticks come through the event loop,
     // so none arrives before FormCreate has run.
     Timer1->SetEnabled(true);

@@ -41,7 +41,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A push button that a focused Enter clicks, as buttons do on other desktops.
+// A push button that Enter (without Shift, Ctrl or Alt) clicks while it has
+// the focus, and that reports the characters typed on it. Arrow keys move
+// the focus among its siblings.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
