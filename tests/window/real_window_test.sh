@@ -3,6 +3,7 @@
 # key events: the title the window system sees, the placement, Enter on the
 # covered copy button read back by another program (xclip) as image/png, the
 # way by keys from a running animation to the start picture, and Alt+F4.
+# First, with no display at all: one line and status 1.
 #
 # Usage: real_window_test.sh ZELBRINATOM ZELBRIN_RENDER PICTURE_CHECK
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when a tool is missing.
@@ -20,6 +21,14 @@ for tool in Xvfb xdotool xclip; do
         exit 77
     fi
 done
+
+# Without any display the program says so in one line and fails.
+no_display_status=0
+no_display=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$app" 2>&1) || no_display_status=$?
+if [ "$no_display_status" -ne 1 ] || [ "$(printf '%s\n' "$no_display" | wc -l)" -ne 1 ]; then
+    echo "FAIL: without a display: status $no_display_status, output: $no_display" >&2
+    exit 1
+fi
 
 work=$(mktemp -d)
 xvfb_pid=""
