@@ -8,6 +8,9 @@ BUILD_DIR="${ZELBRIN_BUILD_DIR:-$ROOT/build}"
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgif-dev libgtest-dev libbenchmark-dev)
 # The fuzzers: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+# What the test of the real window needs: an X server of its own, and X
+# programs that press keys and read the clipboard.
+WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip)
 # What the tests of the desktop install and its .deb need besides: the
 # validators, dpkg-shlibdeps for CPack, groff to check the man page.
 TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base)

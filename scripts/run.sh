@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Builds The Zelbrin Atom and starts it.
+# Builds The Zelbrin Atom and opens its window.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+if [ $# -gt 0 ]; then
+    echo "run.sh takes no arguments; for the picture alone use zelbrin-render (see README.md)" >&2
+    exit 2
+fi
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 configure_and_build
 
-picture="$BUILD_DIR/zelbrin-atom.png"
-"$BUILD_DIR/src/tool/zelbrin-render" png -o "$picture" "$@"
-echo "Wrote $picture"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No graphical display here (DISPLAY is not set), so the window cannot open; $BUILD_DIR/src/tool/zelbrin-render draws the picture without one." >&2
+    exit 1
+fi
+exec "$BUILD_DIR/src/app/zelbrinatom"

@@ -1,0 +1,201 @@
+#include "zelbrin1.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <utility>
+
+#include "OrbitDrawing.h"
+
+namespace zelbrin {
+
+using platform::RunHandler;
+
+namespace {
+
+// A control with its name, at its place in the parent. Later siblings lie above earlier ones.
+template <class Control, class... Args>
+Control* Place(const char* name, QRect bounds, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)...);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(bounds);
+    return control;
+}
+
+// Raises `handler` with the sender for each `event`, behind the error report.
+template <class Sender, class Event>
+void Bind(TForm1* form, Sender* sender, Event event, void (TForm1::*handler)(QObject*))
+{
+    QObject::connect(sender, event, form, [=] { RunHandler([=] { (form->*handler)(sender); }); });
+}
+
+}  // namespace
+
+QIcon MainIcon() { return QIcon(QStringLiteral(":/zelbrinatom.png")); }
+
+TForm1::TForm1(QWidget* parent) : platform::TForm(parent)
+{
+    BuildLayout();
+    BuildMenu();
+    AttachHandlers();
+    RunHandler([this] { FormCreate(this); });
+}
+
+void TForm1::BuildLayout()
+{
+    setWindowTitle(QString::fromUtf8(WindowCaption));
+    // Positions and sizes are in pixels for a text height of 13 (11-pixel type).
+    QFont type = font();
+    type.setPixelSize(11);
+    setFont(type);
+    SetClientSize(298, 329);
+    QWidget* client = ClientArea();
+    using namespace platform;
+
+    Button2 = Place<TButton>("Button2", {188, 84, 77, 41}, client, QStringLiteral("Button2"));
+    Panel1 = Place<TPanel>("Panel1", {0, 44, 298, 285}, client);
+    Image1 = Place<TImage>("Image1", {2, 2, 294, 281}, Panel1);
+    SpinEdit2 = Place<TSpinEdit>("SpinEdit2", {4, 4, 49, 22}, Panel1);
+    SpinEdit2->SetRange(25, 1000);
+    SpinEdit2->SetIncrement(25);
+    SpinEdit2->SetValue(100);
+    SpinEdit2->setVisible(false);
+    Panel2 = Place<TPanel>("Panel2", {0, 0, 298, 44}, client, QStringLiteral("Panel2"));
+    Panel4 = Place<TPanel>("Panel4", {2, 2, 153, 40}, Panel2);
+    Label1 = Place<TLabel>("Label1", {4, 12, 92, 13}, Panel4, QStringLiteral("Quantum Number ="));
+    SpinEdit1 = Place<TSpinEdit>("SpinEdit1", {100, 8, 41, 22}, Panel4);
+    SpinEdit1->SetRange(1, 10);
+    SpinEdit1->SetIncrement(1);
+    SpinEdit1->SetValue(4);
+    Panel3 = Place<TPanel>("Panel3", {154, 2, 142, 40}, Panel2);
+    CheckBox1 = Place<TCheckBox>("CheckBox1", {72, 12, 65, 17}, Panel3, QStringLiteral("Animate"));
+    CheckBox1->setChecked(true);
+    Button1 = Place<TButton>("Button1", {6, 8, 57, 21}, Panel3, QStringLiteral("Step"));
+    Button1->setVisible(false);
+
+    // The walk of the keyboard focus: SpinEdit2, Button2, SpinEdit1, CheckBox1, Button1.
+    setTabOrder(SpinEdit2, Button2);
+    setTabOrder(Button2, SpinEdit1);
+    setTabOrder(SpinEdit1, CheckBox1);
+    setTabOrder(CheckBox1, Button1);
+
+    Timer1 = new TTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->SetInterval(100);
+    ColorDialog1 = new TColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+}
+
+void TForm1::BuildMenu()
+{
+    MainMenu1 = menuBar();
+    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
+    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    Exit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    Colours1 = MainMenu1->addMenu(QStringLiteral("Colours"));
+    Changebackground1 = Colours1->addAction(QStringLiteral("&Background"));
+    Wavefunction1 = Colours1->addAction(QStringLiteral("Wavefunction"));
+    Circle1 = Colours1->addAction(QStringLiteral("Circle"));
+    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    About1 = Help1->addAction(QStringLiteral("&About"));
+}
+
+void TForm1::AttachHandlers()
+{
+    using namespace platform;
+    // The stored values are in place before this, so building raises no event.
+    Bind(this, SpinEdit1, &TSpinEdit::Change, &TForm1::SpinEdit1Change);
+    Bind(this, SpinEdit2, &TSpinEdit::Change, &TForm1::SpinEdit2Change);
+    Bind(this, SpinEdit2, &TSpinEdit::Click, &TForm1::SpinEdit2Click);
+    Bind(this, Image1, &TImage::DblClick, &TForm1::Image1DblClick);
+    Bind(this, CheckBox1, &TCheckBox::Click, &TForm1::CheckBox1Click);
+    Bind(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    connect(Button1, &TButton::KeyPress, this,
+            [this](QChar key) { RunHandler([this, key] { Button1KeyPress(Button1, key); }); });
+    Bind(this, Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    Bind(this, Timer1, &TTimer::Tick, &TForm1::Timer1Timer);
+    Bind(this, Exit1, &QAction::triggered, &TForm1::Exit1Click);
+    Bind(this, Changebackground1, &QAction::triggered, &TForm1::Changebackground1Click);
+    Bind(this, Wavefunction1, &QAction::triggered, &TForm1::Wavefunction1Click);
+    Bind(this, Circle1, &QAction::triggered, &TForm1::Circle1Click);
+    Bind(this, About1, &QAction::triggered, &TForm1::About1Click);
+    // Armed once the handler is attached; ticks come through the event loop,
+    // so none arrives before FormCreate has run.
+    Timer1->SetEnabled(true);
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    Timer1->SetInterval(SpinEdit2->Value());
+    State.QuantumNumber = Real48::FromInt(SpinEdit1->Value());
+    State.BackgroundColour = DefaultBackgroundColour;
+    State.WaveColour = DefaultWaveColour;
+    State.CircleColour = DefaultCircleColour;
+    DrawOrbit();
+    DrawWave();
+}
+
+// A new quantum number redraws everything from the defaults; the phase goes on.
+void TForm1::SpinEdit1Change(QObject* sender) { FormCreate(sender); }
+
+void TForm1::SpinEdit2Change(QObject*) { Timer1->SetInterval(SpinEdit2->Value()); }
+
+void TForm1::Image1DblClick(QObject*) { SpinEdit2->setVisible(SpinEdit2->isHidden()); }
+
+void TForm1::SpinEdit2Click(QObject*) { SpinEdit2->setVisible(false); }
+
+void TForm1::CheckBox1Click(QObject*)
+{
+    Button1->setVisible(!CheckBox1->isChecked());
+    Timer1->SetEnabled(CheckBox1->isChecked());
+}
+
+void TForm1::Button1Click(QObject*) { AnimationStep(); }
+
+void TForm1::Button1KeyPress(QObject*, QChar) { AnimationStep(); }
+
+void TForm1::Timer1Timer(QObject*) { AnimationStep(); }
+
+void TForm1::Changebackground1Click(QObject*) { ChooseColour(State.BackgroundColour); }
+
+void TForm1::Wavefunction1Click(QObject*) { ChooseColour(State.WaveColour); }
+
+void TForm1::Circle1Click(QObject*) { ChooseColour(State.CircleColour); }
+
+void TForm1::About1Click(QObject*)
+{
+    Button1->setVisible(true);
+    CheckBox1->setChecked(false);
+    Timer1->SetEnabled(false);
+    platform::TApplication::MessageBox(QString::fromUtf8(CreditNotice), QStringLiteral("Information"));
+}
+
+void TForm1::Exit1Click(QObject*) { platform::TApplication::Terminate(); }
+
+void TForm1::Button2Click(QObject*) { platform::CopyToClipboard(Image1->Picture()); }
+
+void TForm1::DrawOrbit() { zelbrin::DrawOrbit(State, Image1->Canvas()); }
+
+void TForm1::DrawWave() { zelbrin::DrawWave(State, Image1->Canvas()); }
+
+void TForm1::AnimationStep()
+{
+    DrawWave();
+    StepPhase(State);
+    DrawWave();
+}
+
+// The chooser opens on the field's colour, so Cancel keeps it; the picture is
+// redrawn either way. The animation goes on under the open chooser.
+void TForm1::ChooseColour(Colour& field)
+{
+    ColorDialog1->Color = field;
+    ColorDialog1->Execute(this);
+    field = ColorDialog1->Color;
+    DrawOrbit();
+    DrawWave();
+}
+
+}  // namespace zelbrin

@@ -1,0 +1,92 @@
+#pragma once
+// The main window: its fixed layout of controls and menu, the picture's
+// state, and the handlers that turn the user's actions and the timer's ticks
+// into drawing.
+#include <QIcon>
+#include <QString>
+
+#include "Application.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "Form.h"
+#include "Image.h"
+#include "Orbit.h"
+#include "Timer.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace zelbrin {
+
+inline constexpr const char* ApplicationTitle = "Zelbrin Atom";
+inline constexpr const char* WindowCaption = "The Zelbrin Atom";
+inline constexpr const char* CreditNotice = "The Zelbrin Atom, 2026, by the Zelbrin Atom project team.";
+
+// 32 × 32 in 16 colours: blue lettering on a red ground.
+QIcon MainIcon();
+
+class TForm1 : public platform::TForm {
+    Q_OBJECT
+public:
+    // Builds the layout, then runs FormCreate, which draws the first picture;
+    // an error there is reported and creation goes on.
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The controls, in the order they are laid out; a later sibling lies above an earlier one.
+    platform::TButton* Button2;
+    platform::TPanel* Panel1;
+    platform::TImage* Image1;
+    platform::TSpinEdit* SpinEdit2;  // period in ms, hidden tool over the picture
+    platform::TPanel* Panel2;
+    platform::TPanel* Panel4;
+    platform::TLabel* Label1;
+    platform::TSpinEdit* SpinEdit1;  // quantum number
+    platform::TPanel* Panel3;
+    platform::TCheckBox* CheckBox1;  // Animate
+    platform::TButton* Button1;      // Step
+    platform::TTimer* Timer1;
+    platform::TColorDialog* ColorDialog1;
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* Exit1;
+    QMenu* Colours1;
+    QAction* Changebackground1;
+    QAction* Wavefunction1;
+    QAction* Circle1;
+    QMenu* Help1;
+    QAction* About1;
+
+    OrbitViewState State;
+
+    // Handlers; `sender` is the control or menu item that raised the event.
+    void FormCreate(QObject* sender);
+    void SpinEdit1Change(QObject* sender);
+    void SpinEdit2Change(QObject* sender);
+    void Image1DblClick(QObject* sender);
+    void SpinEdit2Click(QObject* sender);
+    void CheckBox1Click(QObject* sender);
+    void Button1Click(QObject* sender);
+    void Button1KeyPress(QObject* sender, QChar key);
+    void Timer1Timer(QObject* sender);
+    void Changebackground1Click(QObject* sender);
+    void Wavefunction1Click(QObject* sender);
+    void Circle1Click(QObject* sender);
+    void About1Click(QObject* sender);
+    void Exit1Click(QObject* sender);
+    void Button2Click(QObject* sender);
+
+    // The picture, on Image1's canvas.
+    void DrawOrbit();
+    void DrawWave();
+
+private:
+    void BuildLayout();
+    void BuildMenu();
+    void AttachHandlers();
+    // Erase, advance the phase, draw.
+    void AnimationStep();
+    void ChooseColour(Colour& field);
+};
+
+}  // namespace zelbrin

@@ -1,0 +1,77 @@
+#pragma once
+// The application object: its title, its message boxes, the error report
+// that catches what escapes an event handler, and the end of the program.
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <exception>
+#include <string>
+#include <stdexcept>
+#include <system_error>
+
+namespace zelbrin::platform {
+
+// A refusal by the desktop (no timer, no surface, no drawing context), with
+// the text the error report shows.
+class DesktopError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* NotEnoughTimersText = "Not enough timers available";
+inline constexpr const char* OutOfResourcesText = "Out of system resources";
+inline constexpr const char* NoDrawingText = "Canvas does not allow drawing";
+
+// The system's description of a failure, or OutOfResourcesText when it
+// gives none (code 0).
+std::string SystemErrorText(const std::error_code& code);
+
+// The text of an error box: the message, with a full stop added when its
+// last character sorts after ".".
+QString ErrorBoxText(const QString& message);
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+
+    // Caption of error boxes. Deliberately not the display name, which the
+    // desktop would append to every window title.
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title) { title_ = title; }
+
+    // A modal box over the active window with one OK button.
+    static void MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon = QMessageBox::NoIcon);
+
+    // The error report: a modal stop box with the title as caption.
+    void ShowException(const std::exception& error);
+    void HandleException(std::exception_ptr error);
+
+    // Ends the message loop with exit code 0 (does nothing outside it).
+    static void Terminate();
+
+    // Last resort for an exception thrown straight from an event handler of
+    // a widget: report it rather than let it unwind through the toolkit.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QString title_;
+};
+
+// The running application object, or null when there is none of our kind.
+TApplication* Application();
+
+// Runs an event handler; an error escaping it goes to the error report and
+// never unwinds into the toolkit's event loop.
+template <class Handler>
+void RunHandler(Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        if (TApplication* app = Application())
+            app->HandleException(std::current_exception());
+    }
+}
+
+}  // namespace zelbrin::platform

@@ -1,0 +1,260 @@
+#include "Controls.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "Desktop.h"
+
+namespace zelbrin::platform {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers CommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool CanTakeFocus(const QWidget* w) { return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus; }
+
+// Hides a control; if it had the focus, no control of the window keeps it
+// (Qt would otherwise pass the focus on to the next control).
+template <class Base>
+void HideLeavingNoFocus(Base* control, bool visible)
+{
+    if (!visible && control->hasFocus())
+        control->clearFocus();
+    control->Base::setVisible(visible);
+}
+
+// A held arrow button of a spin edit repeats 400 ms after the press, then
+// every 100 ms.
+class SpinRepeatStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        switch (hint) {
+        case SH_SpinBox_ClickAutoRepeatThreshold:
+            return 400;
+        case SH_SpinBox_ClickAutoRepeatRate:
+            return 100;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    }
+};
+
+}  // namespace
+
+void MoveFocusAmongSiblings(QWidget* from, bool forward)
+{
+    const QWidget* parent = from->parentWidget();
+    auto next = [forward](QWidget* w) { return forward ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget* w = next(from); w && w != from; w = next(w)) {
+        if (w->parentWidget() == parent && CanTakeFocus(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+TPanel::TPanel(QWidget* parent, const QString& caption) : QFrame(parent), caption_(caption)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // Opaque, so that what lies beneath (another panel's caption) never shows through.
+    setAutoFillBackground(true);
+}
+
+void TPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+}
+
+TLabel::TLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    QFont type = font();
+    for (int stretch = 100; stretch > 50 && QFontMetrics(type).horizontalAdvance(text()) > area.width(); stretch -= 2)
+        type.setStretch(stretch - 2);
+    painter.setFont(type);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(area, static_cast<int>(alignment()), text());
+}
+
+TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            event->accept();
+            click();
+            return;
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        event->accept();
+        MoveFocusAmongSiblings(this, event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
+        return;
+    default:
+        break;
+    }
+    // Keys held with Ctrl, Alt or Meta are commands, not typing.
+    if (!(modifiers & CommandModifiers)) {
+        const QString text = event->text();
+        for (const QChar key : text)
+            emit KeyPress(key);
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void TButton::setVisible(bool visible) { HideLeavingNoFocus<QPushButton>(this, visible); }
+
+TCheckBox::TCheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::toggled, this, &TCheckBox::Click);
+}
+
+void TCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        event->accept();
+        MoveFocusAmongSiblings(this, event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
+        return;
+    default:
+        QCheckBox::keyPressEvent(event);
+    }
+}
+
+void TCheckBox::setVisible(bool visible) { HideLeavingNoFocus<QCheckBox>(this, visible); }
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent)
+{
+    auto* repeatStyle = new SpinRepeatStyle;
+    repeatStyle->setParent(this);
+    setStyle(repeatStyle);
+    // The text is shown, never typed into: this also stops paste, cut, undo
+    // and drops, which arrive without a key of their own.
+    lineEdit()->setReadOnly(true);
+    lineEdit()->installEventFilter(this);
+    SetRange(0, 0);
+    connect(this, &QSpinBox::textChanged, this, &TSpinEdit::Change);
+}
+
+void TSpinEdit::SetRange(int minValue, int maxValue)
+{
+    minValue_ = minValue;
+    maxValue_ = maxValue;
+    if (minValue == maxValue)
+        setRange(INT_MIN, INT_MAX);
+    else
+        setRange(minValue, maxValue);
+}
+
+int TSpinEdit::Value() const
+{
+    bool ok = false;
+    const int value = text().toInt(&ok, 10);
+    return ok ? value : minValue_;
+}
+
+void TSpinEdit::SetValue(int value) { setValue(value); }
+
+void TSpinEdit::stepBy(int steps)
+{
+    const long long target = static_cast<long long>(Value()) + static_cast<long long>(steps) * Increment();
+    SetValue(static_cast<int>(std::clamp<long long>(target, INT_MIN, INT_MAX)));
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        QSpinBox::keyPressEvent(event);
+        return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        Beep();
+        return;
+    default:
+        break;
+    }
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll)) {
+        QSpinBox::keyPressEvent(event);
+        return;
+    }
+    const QString text = event->text();
+    if (!(event->modifiers() & CommandModifiers) && !text.isEmpty() && text.front().isPrint()) {
+        event->accept();
+        Beep();
+        return;
+    }
+    // Anything else (cut, paste, Escape, function keys) is not the field's business.
+    event->ignore();
+}
+
+void TSpinEdit::focusInEvent(QFocusEvent* event)
+{
+    QSpinBox::focusInEvent(event);
+    lineEdit()->deselect();
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    QSpinBox::focusOutEvent(event);
+    textPressed_ = false;
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            if (event->type() == QEvent::MouseButtonPress) {
+                textPressed_ = true;
+            } else if (std::exchange(textPressed_, false) &&
+                       rect().contains(mapFromGlobal(mouse->globalPosition().toPoint()))) {
+                emit Click();
+            }
+        }
+    }
+    return QSpinBox::eventFilter(watched, event);
+}
+
+void TSpinEdit::setVisible(bool visible) { HideLeavingNoFocus<QSpinBox>(this, visible); }
+
+}  // namespace zelbrin::platform

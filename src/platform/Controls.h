@@ -1,0 +1,125 @@
+#pragma once
+// The window's controls, each a thin layer over the closest Qt widget that
+// adds only what the program's handlers rely on. Positions and sizes are
+// fixed by the window, so none of them lays itself out.
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace zelbrin::platform {
+
+// Moves the focus from `from` to the next (or previous) control with the
+// same parent that can take it, in tab order and wrapping round; tab stop or
+// not does not matter. Nothing happens when there is none.
+void MoveFocusAmongSiblings(QWidget* from, bool forward);
+
+// A panel with a lowered bevel and a centred caption.
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent, const QString& caption = {});
+    QString Caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+// A caption of plain text, never taken as markup. A caption wider than the
+// label is drawn condensed to fit, so the fixed layout holds whatever the
+// desktop's font.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(QWidget* parent, const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A push button that Enter (without Shift, Ctrl or Alt) clicks while it has
+// the focus, and that reports the characters typed on it. Arrow keys move
+// the focus among its siblings.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(QWidget* parent, const QString& caption);
+
+signals:
+    // Once for each character typed while the button has the focus, repeats
+    // of a held key included; Space too, which then clicks on release. Not
+    // for Enter without Shift, Ctrl or Alt, which clicks instead, nor for
+    // Tab and the arrow keys, which move the focus.
+    void KeyPress(QChar key);
+
+public:
+    // Hiding the focused button leaves the window with no focused control.
+    void setVisible(bool visible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    TCheckBox(QWidget* parent, const QString& caption);
+
+signals:
+    // Once for each change of state, by the user or from code, with the new
+    // state already shown; never for setting the state it has.
+    void Click();
+
+public:
+    void setVisible(bool visible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// An integer box with up and down arrows into which nothing can be typed.
+class TSpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit TSpinEdit(QWidget* parent);
+
+    int MinValue() const { return minValue_; }
+    int MaxValue() const { return maxValue_; }
+    // Values are clamped to the range unless its ends are equal.
+    void SetRange(int minValue, int maxValue);
+    int Increment() const { return singleStep(); }
+    void SetIncrement(int increment) { setSingleStep(increment); }
+
+    // The shown text as a decimal integer; MinValue when it is none. Never clamped.
+    int Value() const;
+    // Clamps and shows the value; raises Change once if the shown text changes.
+    void SetValue(int value);
+
+signals:
+    // After the shown text has changed.
+    void Change();
+    // A left click on the text (not on the arrows).
+    void Click();
+
+public:
+    void setVisible(bool visible) override;
+    // The arrows, the keys and the wheel step through SetValue.
+    void stepBy(int steps) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int minValue_ = 0;
+    int maxValue_ = 0;
+    bool textPressed_ = false;
+};
+
+}  // namespace zelbrin::platform

@@ -1,0 +1,42 @@
+#include "Form.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+
+namespace zelbrin::platform {
+
+TForm::TForm(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The menu bar belongs to the window's layout, also where the desktop
+    // would take menus into a bar of its own.
+    menuBar()->setNativeMenuBar(false);
+    setCentralWidget(new QWidget(this));
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    ClientArea()->setFixedSize(width, height);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect whole = screen->geometry();  // the taskbar is not taken off
+            const QSize outer = frameGeometry().size();
+            move(whole.x() + std::max(0, (whole.width() - outer.width()) / 2),
+                 whole.y() + std::max(0, (whole.height() - outer.height()) / 2));
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+}  // namespace zelbrin::platform

@@ -1,0 +1,27 @@
+#pragma once
+// A main window of fixed size: its client area below the menu bar holds
+// controls at fixed positions, and it is centred on the primary screen the
+// first time it is shown, and only then.
+#include <QMainWindow>
+
+namespace zelbrin::platform {
+
+class TForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Title bar with minimise and close buttons; no maximise button.
+    explicit TForm(QWidget* parent = nullptr);
+
+    // The area below the menu bar, parent of the window's controls.
+    QWidget* ClientArea() const { return centralWidget(); }
+    // Fixes the client area at width × height; the window cannot be resized.
+    void SetClientSize(int width, int height);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
+};
+
+}  // namespace zelbrin::platform

@@ -1,0 +1,94 @@
+#include "Image.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "Application.h"
+#include "Desktop.h"
+
+namespace zelbrin::platform {
+
+namespace {
+
+std::unique_ptr<Surface> MakeSurface(int width, int height)
+{
+    if (const auto& refusal = InjectedFaults().SurfaceCreation)
+        throw DesktopError(SystemErrorText(*refusal));
+    try {
+        return std::make_unique<Surface>(width, height);
+    } catch (const std::system_error& e) {
+        throw DesktopError(SystemErrorText(e.code()));
+    } catch (const std::bad_alloc&) {
+        throw DesktopError(OutOfResourcesText);
+    } catch (const std::length_error&) {
+        throw DesktopError(OutOfResourcesText);
+    }
+}
+
+}  // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    // Every pixel is painted from the picture or the background: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TImage::~TImage() = default;
+
+void TImage::MakePicture()
+{
+    if (surface_)
+        return;
+    auto surface = MakeSurface(width(), height());
+    auto canvas = std::make_unique<zelbrin::Canvas>(*surface);
+    // Any number of drawing calls before the next paint cost one repaint.
+    canvas->OnChange = [this] { update(); };
+    surface_ = std::move(surface);
+    canvas_ = std::move(canvas);
+    update();
+}
+
+zelbrin::Canvas& TImage::Canvas()
+{
+    MakePicture();
+    if (InjectedFaults().NoDrawingContext)
+        throw DesktopError(NoDrawingText);
+    return *canvas_;
+}
+
+const Surface& TImage::Picture()
+{
+    MakePicture();
+    return *surface_;
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // Scaled for a high-density screen, pixels stay sharp squares.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    QRegion rest = event->region();
+    if (surface_) {
+        const QImage picture(reinterpret_cast<const uchar*>(surface_->Data()), surface_->Width(), surface_->Height(),
+                             surface_->Width() * static_cast<qsizetype>(sizeof(Pixel)), QImage::Format_RGB32);
+        painter.drawImage(QPoint(0, 0), picture);
+        rest -= QRect(QPoint(0, 0), picture.size());
+    }
+    for (const QRect& r : rest)
+        painter.fillRect(r, palette().window());
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
+    else
+        QWidget::mouseDoubleClickEvent(event);
+}
+
+}  // namespace zelbrin::platform

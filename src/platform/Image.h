@@ -1,0 +1,41 @@
+#pragma once
+// A control that shows a picture the program draws on: unscaled, its top-left
+// pixel at the control's top-left, and repainted from the picture alone, so
+// covering and uncovering the window needs no work by the program.
+#include <QWidget>
+#include <memory>
+
+#include "Canvas.h"
+
+namespace zelbrin::platform {
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent);
+    ~TImage() override;
+
+    // The canvas of the picture. The first call makes the picture, white, at
+    // the control's size; later calls return the same canvas with its pen and
+    // brush as last set. Throws DesktopError when the picture cannot be made
+    // or cannot be drawn on.
+    zelbrin::Canvas& Canvas();
+    // The picture itself, made as by Canvas() if there is none yet.
+    const Surface& Picture();
+    bool HasPicture() const { return surface_ != nullptr; }
+
+signals:
+    void DblClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void MakePicture();
+
+    std::unique_ptr<Surface> surface_;
+    std::unique_ptr<zelbrin::Canvas> canvas_;
+};
+
+}  // namespace zelbrin::platform

@@ -1,0 +1,101 @@
+#pragma once
+// The real main window under test, driven with real key and mouse events
+// through its native window, as a person at the desktop would.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <memory>
+
+#include "OrbitDrawing.h"
+#include "TestSupport.h"
+#include "zelbrin1.h"
+
+namespace zelbrin::test {
+
+// The picture of Image1 for a state, drawn from scratch.
+inline Surface PictureOf(OrbitViewState state)
+{
+    Surface surface(294, 281);
+    Canvas canvas(surface);
+    FullRedraw(state, canvas);
+    return surface;
+}
+
+// The state after the creation handler with quantum number n and `steps` animation steps.
+inline OrbitViewState StateAfter(int n, int steps)
+{
+    OrbitViewState state = InitialState(n);
+    for (int i = 0; i < steps; ++i)
+        StepPhase(state);
+    return state;
+}
+
+class WindowUnderTest {
+public:
+    // Makes the window and shows it, active. Its timer's ticks are held back
+    // until Thaw() or StopAnimating(), so that the picture starts at phase 0
+    // whatever the speed of the machine.
+    void Open()
+    {
+        Make();
+        Show();
+    }
+    void Make()
+    {
+        Form = std::make_unique<TForm1>();
+        Form->Timer1->blockSignals(true);
+    }
+    void Show()
+    {
+        Form->show();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void Thaw() { Form->Timer1->blockSignals(false); }
+    // A click on Animate: into stepping mode.
+    void StopAnimating()
+    {
+        QVERIFY(Form->CheckBox1->isChecked());
+        ClickAnimate();
+        QVERIFY(!Form->CheckBox1->isChecked());
+        Thaw();
+    }
+    void ClickAnimate() { QTest::mouseClick(Form->CheckBox1, Qt::LeftButton, {}, QPoint(6, Form->CheckBox1->height() / 2)); }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Form->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Type(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(Form->windowHandle(), c.toLatin1());
+    }
+    // Object name of the control with the keyboard focus; empty when none has it.
+    static QString Focused()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    // Opens a menu of the bar with the mouse and clicks one of its items.
+    void ChooseFromMenu(QMenu* menu, QAction* item)
+    {
+        QMenuBar* bar = Form->MainMenu1;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+    // Steps with Enter on the Step button, which must have the focus.
+    void Steps(int count)
+    {
+        QCOMPARE(Focused(), QString("Button1"));
+        for (int i = 0; i < count; ++i)
+            Key(Qt::Key_Return);
+    }
+    const Surface& Picture() { return Form->Image1->Picture(); }
+
+    std::unique_ptr<TForm1> Form;
+};
+
+}  // namespace zelbrin::test

@@ -1,0 +1,263 @@
+// The menu commands and the picture copy, on the real window with real events.
+#include <QClipboard>
+#include <QColorDialog>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "FormFixture.h"
+
+using namespace zelbrin;
+using namespace zelbrin::platform;
+using test::WindowUnderTest;
+
+namespace {
+
+QImage ClipboardImage() { return QGuiApplication::clipboard()->image(); }
+
+}  // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        InjectedFaults() = {};
+        QCOMPARE(test::UnexpectedDialogs(), 0);
+    }
+
+    void eachColourCommandOpensOnItsColourAndRedraws_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QColor>("before");
+        for (const char* command : {"Background", "Wavefunction", "Circle"}) {
+            const QColor before = QString(command) == "Background" ? Qt::black : QString(command) == "Wavefunction" ? Qt::red : Qt::yellow;
+            QTest::addRow("%s, OK", command) << command << true << before;
+            QTest::addRow("%s, Cancel", command) << command << false << before;
+        }
+    }
+    void eachColourCommandOpensOnItsColourAndRedraws()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, ok);
+        QFETCH(QColor, before);
+        WindowUnderTest w;
+        w.Open();
+        w.StopAnimating();
+        w.Key(Qt::Key_Tab);
+        w.Steps(3);
+        TForm1& f = *w.Form;
+        QAction* item = command == "Background" ? f.Changebackground1 : command == "Wavefunction" ? f.Wavefunction1 : f.Circle1;
+        Colour& field = command == "Background" ? f.State.BackgroundColour
+                        : command == "Wavefunction" ? f.State.WaveColour
+                                                    : f.State.CircleColour;
+        // A smudge on the picture shows whether the command redraws it, Cancel or not.
+        Canvas& canvas = f.Image1->Canvas();
+        canvas.Pen.Mode = PenMode::pmCopy;
+        canvas.Rectangle(0, 0, 5, 5);
+        test::DialogStandIn person;
+        if (ok)
+            person.Choice = QColor(0x20, 0x40, 0x80);
+        w.ChooseFromMenu(f.Colours1, item);
+        QCOMPARE(person.ChooserOpenedOn, QList<QColor>{before});
+        QVERIFY(!person.ChooserShowedAlpha);
+        QCOMPARE(field, ok ? Colour(0x804020) : FromQColor(before));
+        QCOMPARE(f.State.Phase, test::StateAfter(4, 3).Phase);
+        QCOMPARE(w.Picture(), test::PictureOf(f.State));
+    }
+
+    void aWaveColourEqualToTheBackgroundHidesTheWave()
+    {
+        WindowUnderTest w;
+        w.Open();
+        w.StopAnimating();
+        w.Key(Qt::Key_Tab);
+        test::DialogStandIn person;
+        person.Choice = QColor(Qt::black);
+        w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1);
+        Surface orbitOnly(294, 281);
+        Canvas canvas(orbitOnly);
+        OrbitViewState state = w.Form->State;
+        DrawOrbit(state, canvas);
+        QCOMPARE(w.Picture(), orbitOnly);
+        w.Steps(3);
+        QCOMPARE(w.Picture(), orbitOnly);
+        QCOMPARE(w.Form->State.Phase, test::StateAfter(4, 3).Phase);
+    }
+
+    // The real chooser, modal, with ticks arriving in its own message loop.
+    void theAnimationRunsOnUnderTheOpenChooser()
+    {
+        WindowUnderTest w;
+        w.Open();
+        w.Thaw();
+        SetModalRunner({});
+        QSignalSpy ticks(w.Form->Timer1, &TTimer::Tick);
+        int ticksAtOpen = -1;
+        QTimer watchdog;  // never lets the test hang on a dialog nobody closes
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        watchdog.start(10000);
+        QTimer person;
+        connect(&person, &QTimer::timeout, [&] {
+            auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!chooser)
+                return;
+            if (ticksAtOpen < 0)
+                ticksAtOpen = ticks.count();
+            if (ticks.count() >= ticksAtOpen + 3) {
+                person.stop();
+                chooser->setCurrentColor(QColor(0, 255, 0));
+                chooser->accept();
+            }
+        });
+        person.start(20);
+        w.Form->Circle1->trigger();
+        test::RejectUnexpectedDialogs();
+        QVERIFY(watchdog.isActive());
+        QCOMPARE_GE(ticks.count(), ticksAtOpen + 3);
+        QCOMPARE(w.Form->State.CircleColour, Colour(0x00FF00));
+        QCOMPARE(w.Picture(), test::PictureOf(w.Form->State));
+    }
+
+    void aboutLeavesTheProgramSteppingAndShowsTheNotice_data()
+    {
+        QTest::addColumn<bool>("animating");
+        QTest::addColumn<int>("animateClicks");
+        QTest::newRow("while animating") << true << 1;
+        QTest::newRow("while stepping") << false << 0;
+    }
+    void aboutLeavesTheProgramSteppingAndShowsTheNotice()
+    {
+        QFETCH(bool, animating);
+        QFETCH(int, animateClicks);
+        WindowUnderTest w;
+        w.Open();
+        if (animating)
+            w.Thaw();
+        else
+            w.StopAnimating();
+        TForm1& f = *w.Form;
+        QSignalSpy clicks(f.CheckBox1, &TCheckBox::Click);
+        test::DialogStandIn person;
+        bool stillWhileShown = false;
+        person.WhileOpen = [&] {
+            const Real48 phase = f.State.Phase;
+            QTest::qWait(250);
+            stillWhileShown = !f.Timer1->Running() && !f.CheckBox1->isChecked() && f.Button1->isVisible() &&
+                              f.State.Phase == phase;
+        };
+        w.Key(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(f.Help1->isVisible());
+        QTest::keyClick(f.Help1, Qt::Key_A);
+        QCOMPARE(person.Boxes.size(), 1);
+        QVERIFY(stillWhileShown);
+        QCOMPARE(clicks.count(), animateClicks);
+        const test::DialogStandIn::Box& box = person.Boxes[0];
+        QCOMPARE(box.Title, QString("Information"));
+        QCOMPARE(box.Icon, QMessageBox::NoIcon);
+        QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.Text, QString(CreditNotice));
+        QVERIFY(!box.Text.contains('\n'));
+        QVERIFY(!f.Timer1->Running());
+        QVERIFY(f.Button1->isVisible());
+    }
+
+    void theProgramEndsWithStatusZero_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("File, Exit") << "menu";
+        QTest::newRow("Alt+F4") << "Alt+F4";
+        QTest::newRow("close button") << "close";
+    }
+    void theProgramEndsWithStatusZero()
+    {
+        QFETCH(QString, how);
+        WindowUnderTest w;
+        w.Open();
+        TForm1& f = *w.Form;
+        QTimer::singleShot(0, &f, [&] {
+            if (how == "menu") {
+                w.Key(Qt::Key_F, Qt::AltModifier);
+                QTRY_VERIFY(f.File1->isVisible());
+                QTest::keyClick(f.File1, Qt::Key_X);
+            } else if (how == "Alt+F4") {
+                w.Key(Qt::Key_F4, Qt::AltModifier);
+            } else {
+                f.close();
+            }
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!f.isVisible());
+    }
+
+    void theCopyIsThePictureAsItWasCopied()
+    {
+        WindowUnderTest w;
+        w.Open();
+        w.StopAnimating();
+        w.Key(Qt::Key_Tab);
+        w.Steps(3);
+        w.Key(Qt::Key_Tab);  // round to the covered copy button
+        QCOMPARE(WindowUnderTest::Focused(), QString("Button2"));
+        w.Key(Qt::Key_Space);
+        const Surface copied = w.Picture();
+        QVERIFY(test::SamePixels(ClipboardImage(), copied));
+        w.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        w.Steps(2);
+        QVERIFY(!(w.Picture() == copied));
+        QVERIFY(test::SamePixels(ClipboardImage(), copied));
+    }
+
+    void enterOrSpaceRightAfterStartCopiesTheStartPicture_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterOrSpaceRightAfterStartCopiesTheStartPicture()
+    {
+        QFETCH(int, key);
+        QGuiApplication::clipboard()->setText("something else");
+        WindowUnderTest w;
+        w.Open();
+        w.Key(key);
+        const QImage copied = ClipboardImage();
+        QCOMPARE(copied.size(), QSize(294, 281));
+        QVERIFY(test::SamePixels(copied, test::PictureOf(test::StateAfter(4, 0))));
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    void aFailedCopyIsReportedAndTheClipboardKept()
+    {
+        QGuiApplication::clipboard()->setText("kept");
+        WindowUnderTest w;
+        w.Open();
+        test::DialogStandIn person;
+        InjectedFaults().ClipboardBitmap = std::error_code();
+        w.Key(Qt::Key_Return);
+        QCOMPARE(person.Boxes.size(), 1);
+        QCOMPARE(person.Boxes[0].Text, QString("Out of system resources."));
+        QCOMPARE(person.Boxes[0].Icon, QMessageBox::Critical);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
+        InjectedFaults() = {};
+        w.Key(Qt::Key_Return);
+        QCOMPARE(ClipboardImage().size(), QSize(294, 281));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return zelbrin::test::RunWithApplication(argc, argv, {zelbrin::test::RunGroup<MenuTest>});
+}
+
+#include "MenuTest.moc"

@@ -1,0 +1,505 @@
+// The main window: how it starts, its layout and focus, and the animation
+// controls, on the real window with real events.
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStyleOptionSpinBox>
+#include <QtTest>
+
+#include "FormFixture.h"
+
+using namespace zelbrin;
+using namespace zelbrin::platform;
+using test::WindowUnderTest;
+
+namespace {
+
+QPoint ArrowCentre(const TSpinEdit& spin, bool up)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(&spin);
+    option.buttonSymbols = spin.buttonSymbols();
+    option.subControls = QStyle::SC_All;
+    option.frame = spin.hasFrame();
+    return spin.style()
+        ->subControlRect(QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &spin)
+        .center();
+}
+
+QLineEdit* Field(const TSpinEdit& spin) { return spin.findChild<QLineEdit*>(); }
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        InjectedFaults() = {};
+        QCOMPARE(test::UnexpectedDialogs(), 0);
+    }
+
+    void theWindowStartsWithTheFirstPicture()
+    {
+        WindowUnderTest w;
+        w.Make();
+        TForm1& f = *w.Form;
+        const OrbitViewState& s = f.State;
+        QCOMPARE(s.Phase.AsDouble(), 0.0);
+        QCOMPARE(s.QuantumNumber.AsDouble(), 4.0);
+        QCOMPARE((QList<int>{s.CentreX, s.CentreY, s.Radius, s.Amplitude}), (QList<int>{147, 140, 105, 26}));
+        QCOMPARE(s.BackgroundColour, Colour(0x000000));
+        QCOMPARE(s.WaveColour, Colour(0x0000FF));
+        QCOMPARE(s.CircleColour, Colour(0x00FFFF));
+        QCOMPARE(w.Picture(), test::PictureOf(test::StateAfter(4, 0)));
+        QVERIFY(f.CheckBox1->isChecked());
+        QVERIFY(f.Button1->isHidden());
+        QVERIFY(f.SpinEdit2->isHidden());
+        QCOMPARE(f.Timer1->Interval(), 100);
+        QVERIFY(f.Timer1->Running());
+        QCOMPARE((QList<int>{f.SpinEdit1->Value(), f.SpinEdit1->MinValue(), f.SpinEdit1->MaxValue(), f.SpinEdit1->Increment()}),
+                 (QList<int>{4, 1, 10, 1}));
+        QCOMPARE((QList<int>{f.SpinEdit2->Value(), f.SpinEdit2->MinValue(), f.SpinEdit2->MaxValue(), f.SpinEdit2->Increment()}),
+                 (QList<int>{100, 25, 1000, 25}));
+        QCOMPARE(f.windowTitle(), QString("The Zelbrin Atom"));
+        const QImage icon = MainIcon().pixmap(32, 32).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(icon.pixel(2, 2), qRgb(255, 0, 0));
+        QSet<QRgb> colours;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                colours.insert(icon.pixel(x, y));
+        QVERIFY(colours.contains(qRgb(0, 0, 255)));
+        QCOMPARE_LE(colours.size(), 16);
+    }
+
+    void controlsSitWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Button2") << "Button2" << "" << QRect(188, 84, 77, 41) << "Button2";
+        QTest::newRow("Panel1") << "Panel1" << "" << QRect(0, 44, 298, 285) << "";
+        QTest::newRow("Image1") << "Image1" << "Panel1" << QRect(2, 2, 294, 281) << "";
+        QTest::newRow("SpinEdit2") << "SpinEdit2" << "Panel1" << QRect(4, 4, 49, 22) << "";
+        QTest::newRow("Panel2") << "Panel2" << "" << QRect(0, 0, 298, 44) << "Panel2";
+        QTest::newRow("Panel4") << "Panel4" << "Panel2" << QRect(2, 2, 153, 40) << "";
+        QTest::newRow("Label1") << "Label1" << "Panel4" << QRect(4, 12, 92, 13) << "Quantum Number =";
+        QTest::newRow("SpinEdit1") << "SpinEdit1" << "Panel4" << QRect(100, 8, 41, 22) << "";
+        QTest::newRow("Panel3") << "Panel3" << "Panel2" << QRect(154, 2, 142, 40) << "";
+        QTest::newRow("CheckBox1") << "CheckBox1" << "Panel3" << QRect(72, 12, 65, 17) << "Animate";
+        QTest::newRow("Button1") << "Button1" << "Panel3" << QRect(6, 8, 57, 21) << "Step";
+    }
+    void controlsSitWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, bounds);
+        QFETCH(QString, caption);
+        WindowUnderTest w;
+        w.Open();
+        auto* control = w.Form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), bounds);
+        if (auto* panel = qobject_cast<TPanel*>(control))
+            QCOMPARE(panel->Caption(), caption);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), caption);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), caption);
+    }
+
+    void theWindowIsFixedCentredAndCoversTheCopyButton()
+    {
+        WindowUnderTest w;
+        w.Open();
+        TForm1& f = *w.Form;
+        QWidget* client = f.ClientArea();
+        QCOMPARE(client->size(), QSize(298, 329));
+        QCOMPARE(client->y(), f.MainMenu1->geometry().bottom() + 1);
+        QCOMPARE(f.size(), QSize(298, f.MainMenu1->height() + 329));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        const Qt::WindowFlags flags = f.windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect frame = f.frameGeometry();
+        QCOMPARE(frame.topLeft(), screen.topLeft() + QPoint((screen.width() - frame.width()) / 2,
+                                                             (screen.height() - frame.height()) / 2));
+        // The copy button lies wholly under Panel1: nothing of it can be seen or clicked.
+        const QRect button = f.Button2->geometry();
+        for (QPoint corner : {button.topLeft(), button.topRight(), button.bottomLeft(), button.bottomRight(), button.center()})
+            QCOMPARE(client->childAt(corner), f.Image1);
+        QVERIFY(f.Button2->isVisible());
+    }
+
+    void theMenuHoldsEveryCommand()
+    {
+        WindowUnderTest w;
+        w.Make();
+        TForm1& f = *w.Form;
+        QStringList menus;
+        for (QAction* menu : f.MainMenu1->actions()) {
+            QStringList items;
+            for (QAction* item : menu->menu()->actions())
+                items << item->text() + (item->shortcut().isEmpty() ? "" : "\t" + item->shortcut().toString());
+            menus << menu->text() + ": " + items.join(", ");
+        }
+        QCOMPARE(menus, (QStringList{"&File: E&xit\tAlt+F4", "Colours: &Background, Wavefunction, Circle", "&Help: &About"}));
+    }
+
+    void theFocusStartsOnTheCoveredCopyButton()
+    {
+        WindowUnderTest w;
+        w.Open();
+        QCOMPARE(WindowUnderTest::Focused(), QString("Button2"));
+    }
+
+    void tabCyclesThroughTheShownControls_data()
+    {
+        QTest::addColumn<bool>("periodShown");
+        QTest::addColumn<bool>("stepShown");
+        QTest::addColumn<QStringList>("cycle");
+        QTest::newRow("at start") << false << false << QStringList{"Button2", "SpinEdit1", "CheckBox1"};
+        QTest::newRow("Step shown") << false << true << QStringList{"Button2", "SpinEdit1", "CheckBox1", "Button1"};
+        QTest::newRow("period shown") << true << false << QStringList{"Button2", "SpinEdit1", "CheckBox1", "SpinEdit2"};
+        QTest::newRow("both shown") << true << true
+                                    << QStringList{"Button2", "SpinEdit1", "CheckBox1", "Button1", "SpinEdit2"};
+    }
+    void tabCyclesThroughTheShownControls()
+    {
+        QFETCH(bool, periodShown);
+        QFETCH(bool, stepShown);
+        QFETCH(QStringList, cycle);
+        WindowUnderTest w;
+        w.Open();
+        if (stepShown)
+            w.StopAnimating();
+        if (periodShown)
+            QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        w.Form->Button2->setFocus(Qt::TabFocusReason);
+        QStringList forward{WindowUnderTest::Focused()}, backward{WindowUnderTest::Focused()};
+        for (int i = 0; i < cycle.size(); ++i) {
+            w.Key(Qt::Key_Tab);
+            forward << WindowUnderTest::Focused();
+        }
+        for (int i = 0; i < cycle.size(); ++i) {
+            w.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << WindowUnderTest::Focused();
+        }
+        QCOMPARE(forward, cycle + QStringList{cycle.front()});
+        QStringList reversed(cycle.rbegin(), cycle.rend());
+        QCOMPARE(backward, QStringList{cycle.front()} + reversed);
+    }
+
+    void stepByClickAndKeys_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("click") << "click" << 1;
+        QTest::newRow("Enter") << "Enter" << 1;
+        QTest::newRow("Space: key press, then click") << "Space" << 2;
+        QTest::newRow("a letter") << "x" << 1;
+        QTest::newRow("three characters") << "n=4" << 3;
+    }
+    void stepByClickAndKeys()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, steps);
+        WindowUnderTest w;
+        w.Open();
+        w.StopAnimating();
+        QVERIFY(w.Form->Button1->isVisible());
+        w.Key(Qt::Key_Tab);
+        QCOMPARE(WindowUnderTest::Focused(), QString("Button1"));
+        if (input == "click")
+            QTest::mouseClick(w.Form->Button1, Qt::LeftButton);
+        else if (input == "Enter")
+            w.Key(Qt::Key_Return);
+        else if (input == "Space")
+            w.Key(Qt::Key_Space);
+        else
+            w.Type(input);
+        QCOMPARE(w.Form->State.Phase, test::StateAfter(4, steps).Phase);
+        QCOMPARE(w.Picture(), test::PictureOf(test::StateAfter(4, steps)));
+    }
+
+    void theLimitsOfTheSpinEditsRaiseNothing_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("quantum number 10, Up key") << "SpinEdit1" << 10 << true << true;
+        QTest::newRow("quantum number 10, up arrow") << "SpinEdit1" << 10 << true << false;
+        QTest::newRow("quantum number 1, Down key") << "SpinEdit1" << 1 << false << true;
+        QTest::newRow("quantum number 1, down arrow") << "SpinEdit1" << 1 << false << false;
+        QTest::newRow("period 25, down arrow") << "SpinEdit2" << 25 << false << false;
+        QTest::newRow("period 1000, Up key") << "SpinEdit2" << 1000 << true << true;
+    }
+    void theLimitsOfTheSpinEditsRaiseNothing()
+    {
+        QFETCH(QString, spin);
+        QFETCH(int, limit);
+        QFETCH(bool, up);
+        QFETCH(bool, byKey);
+        WindowUnderTest w;
+        w.Open();
+        w.StopAnimating();
+        QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        auto* edit = w.Form->findChild<TSpinEdit*>(spin);
+        edit->SetValue(limit);
+        const OrbitViewState before = w.Form->State;
+        const Surface picture = w.Picture();
+        const int period = w.Form->Timer1->Interval();
+        QSignalSpy changed(edit, &TSpinEdit::Change);
+        if (byKey) {
+            edit->setFocus();
+            w.Key(up ? Qt::Key_Up : Qt::Key_Down);
+        } else {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, ArrowCentre(*edit, up));
+        }
+        QCOMPARE(edit->Value(), limit);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(w.Form->State.QuantumNumber, before.QuantumNumber);
+        QCOMPARE(w.Form->Timer1->Interval(), period);
+        QCOMPARE(w.Picture(), picture);
+    }
+
+    void typingIntoTheSpinEditsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::newRow("quantum number") << "SpinEdit1";
+        QTest::newRow("period") << "SpinEdit2";
+    }
+    void typingIntoTheSpinEditsChangesNothing()
+    {
+        QFETCH(QString, spin);
+        WindowUnderTest w;
+        w.Open();
+        QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        auto* edit = w.Form->findChild<TSpinEdit*>(spin);
+        const QString shown = edit->text();
+        edit->setFocus(Qt::TabFocusReason);
+        test::BeepCounter beep;
+        QSignalSpy changed(edit, &TSpinEdit::Change);
+        w.Type("ab7");
+        w.Key(Qt::Key_Backspace);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(beep.Count, 4);
+    }
+
+    void periodChangesReachTheTimer_data()
+    {
+        QTest::addColumn<bool>("animating");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("period");
+        QTest::newRow("Up key while animating") << true << "Up key" << 125;
+        QTest::newRow("down arrow while animating") << true << "down arrow" << 75;
+        QTest::newRow("Up key while stepping") << false << "Up key" << 125;
+    }
+    void periodChangesReachTheTimer()
+    {
+        QFETCH(bool, animating);
+        QFETCH(QString, input);
+        QFETCH(int, period);
+        WindowUnderTest w;
+        w.Open();
+        if (!animating)
+            w.StopAnimating();
+        QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        TSpinEdit* edit = w.Form->SpinEdit2;
+        if (input == "Up key") {
+            edit->setFocus(Qt::TabFocusReason);
+            w.Key(Qt::Key_Up);
+        } else {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, ArrowCentre(*edit, false));
+        }
+        QCOMPARE(w.Form->Timer1->Interval(), period);
+        QCOMPARE(w.Form->Timer1->Running(), animating);
+        QVERIFY(edit->isVisible());  // the arrows never hide it
+    }
+
+    // Period 1000 set while stepping, then Animate: one step a second, the first a second later.
+    void aNewPeriodTakesEffectAtOnce()
+    {
+        WindowUnderTest w;
+        w.Open();
+        w.StopAnimating();
+        QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        w.Form->SpinEdit2->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4; ++i)
+            w.Key(Qt::Key_PageUp);
+        QCOMPARE(w.Form->SpinEdit2->Value(), 1000);
+        QVERIFY(!w.Form->Timer1->Running());
+        QElapsedTimer clock;
+        QList<qint64> stepTimes;
+        connect(w.Form->Timer1, &TTimer::Tick, w.Form.get(), [&] { stepTimes << clock.elapsed(); });
+        clock.start();
+        w.ClickAnimate();
+        QTRY_COMPARE_WITH_TIMEOUT(stepTimes.size(), 2, 5000);
+        QCOMPARE_GE(stepTimes[0], 1000 - 2);
+        QCOMPARE_GE(stepTimes[1], 2000 - 2);
+    }
+
+    void thePeriodEditIsAHiddenTool()
+    {
+        WindowUnderTest w;
+        w.Open();
+        TSpinEdit* edit = w.Form->SpinEdit2;
+        QStringList seen;
+        auto doubleClick = [&] {
+            QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(100, 200));
+            seen << (edit->isVisible() ? "shown" : "hidden");
+        };
+        doubleClick();
+        doubleClick();
+        doubleClick();
+        QCOMPARE(seen, (QStringList{"shown", "hidden", "shown"}));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, ArrowCentre(*edit, true));
+        QVERIFY(edit->isVisible());
+        QVERIFY(edit->hasFocus());
+        QTest::mouseClick(Field(*edit), Qt::LeftButton, {}, Field(*edit)->rect().center());
+        QVERIFY(edit->isHidden());
+        QCOMPARE(WindowUnderTest::Focused(), QString());  // hiding it left no control focused
+    }
+
+    void animateTwiceReturnsToAnimatingWithTheWaveInPlace()
+    {
+        WindowUnderTest w;
+        w.Open();
+        w.Thaw();
+        QTRY_VERIFY(w.Form->State.Phase.AsDouble() > 0.0);
+        w.ClickAnimate();
+        QVERIFY(w.Form->Button1->isVisible());
+        QVERIFY(!w.Form->Timer1->Running());
+        const Real48 phase = w.Form->State.Phase;
+        const Surface picture = w.Picture();
+        QTest::qWait(250);
+        QCOMPARE(w.Form->State.Phase, phase);
+        w.ClickAnimate();
+        QVERIFY(w.Form->Button1->isHidden());
+        QVERIFY(w.Form->Timer1->Running());
+        QCOMPARE(w.Form->State.Phase, phase);
+        QCOMPARE(w.Picture(), picture);
+        QTRY_VERIFY(w.Form->State.Phase != phase);
+    }
+
+    void twentyStepsBringBackTheStartPicture()
+    {
+        WindowUnderTest w;
+        w.Open();
+        w.StopAnimating();
+        w.Key(Qt::Key_Tab);
+        w.Steps(20);
+        QCOMPARE(w.Picture(), test::PictureOf(test::StateAfter(4, 0)));
+        QCOMPARE(w.Form->State.Phase.AsDouble(), 6.283185307154781);  // just under a full turn, not reduced
+        w.Steps(1);
+        QCOMPARE(w.Form->State.Phase.AsDouble(), 0.314159265330545);
+    }
+
+    void aNewQuantumNumberKeepsThePhaseAndBringsBackTheDefaultColours()
+    {
+        WindowUnderTest w;
+        w.Open();
+        w.StopAnimating();
+        w.Key(Qt::Key_Tab);
+        w.Steps(3);
+        {
+            test::DialogStandIn person;
+            person.Choice = QColor(0, 0, 255);
+            w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1);
+            QCOMPARE(w.Form->State.WaveColour, Colour(0xFF0000));
+        }
+        w.Form->SpinEdit1->setFocus(Qt::TabFocusReason);
+        w.Key(Qt::Key_Up);
+        OrbitViewState expected = test::StateAfter(5, 3);
+        QCOMPARE(w.Form->State.QuantumNumber.AsDouble(), 5.0);
+        QCOMPARE(w.Form->State.Phase, expected.Phase);
+        QCOMPARE(w.Form->State.WaveColour, Colour(0x0000FF));
+        QCOMPARE(w.Picture(), test::PictureOf(expected));
+        QCOMPARE(w.Form->Timer1->Interval(), 100);
+        QVERIFY(!w.Form->Timer1->Running());  // the period is set again, the mode kept
+    }
+
+    void anErrorInAHandlerIsReportedAndTheProgramGoesOn()
+    {
+        WindowUnderTest w;
+        w.Open();
+        w.StopAnimating();
+        w.Key(Qt::Key_Tab);
+        test::DialogStandIn person;
+        InjectedFaults().NoDrawingContext = true;
+        w.Steps(1);
+        QCOMPARE(person.Boxes.size(), 1);
+        QCOMPARE(person.Boxes[0].Text, QString("Canvas does not allow drawing."));
+        QCOMPARE(person.Boxes[0].Title, QString(test::TestTitle));
+        QCOMPARE(person.Boxes[0].Icon, QMessageBox::Critical);
+        QCOMPARE(w.Form->State.Phase.AsDouble(), 0.0);
+        InjectedFaults() = {};
+        w.Steps(1);
+        QCOMPARE(w.Picture(), test::PictureOf(test::StateAfter(4, 1)));
+    }
+
+    void anErrorInATickIsReportedAndTheTimerRunsOn()
+    {
+        WindowUnderTest w;
+        w.Open();
+        test::DialogStandIn person;
+        InjectedFaults().NoDrawingContext = true;
+        w.Thaw();
+        QTRY_VERIFY(person.Boxes.size() >= 2);
+        QCOMPARE(person.Boxes.back().Text, QString("Canvas does not allow drawing."));
+        QVERIFY(w.Form->Timer1->Running());
+        InjectedFaults() = {};
+        QTRY_VERIFY(w.Form->State.Phase.AsDouble() > 0.0);
+    }
+
+    void aRefusedTimerIsReportedAndKeepsItsNewSettings()
+    {
+        WindowUnderTest w;
+        w.Open();
+        QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        w.Form->SpinEdit2->setFocus(Qt::TabFocusReason);
+        test::DialogStandIn person;
+        InjectedFaults().RefuseTimers = true;
+        w.Key(Qt::Key_Up);
+        QCOMPARE(person.Boxes.size(), 1);
+        QCOMPARE(person.Boxes[0].Text, QString("Not enough timers available."));
+        QCOMPARE(w.Form->Timer1->Interval(), 125);
+        QVERIFY(w.Form->Timer1->Enabled());
+        QVERIFY(!w.Form->Timer1->Running());
+    }
+
+    void creationGoesOnWhenTheFirstPictureCannotBeMade()
+    {
+        test::DialogStandIn person;
+        InjectedFaults().SurfaceCreation = std::error_code();
+        WindowUnderTest w;
+        w.Make();
+        QCOMPARE(person.Boxes.size(), 1);
+        QCOMPARE(person.Boxes[0].Text, QString("Out of system resources."));
+        InjectedFaults() = {};
+        QVERIFY(!w.Form->Image1->HasPicture());
+        QCOMPARE(w.Form->Timer1->Interval(), 100);  // set before the drawing failed
+        w.Show();
+        w.StopAnimating();
+        w.Key(Qt::Key_Tab);
+        w.Steps(1);
+        QVERIFY(w.Form->Image1->HasPicture());
+        QCOMPARE(w.Form->State.Phase, test::StateAfter(4, 1).Phase);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return zelbrin::test::RunWithApplication(argc, argv, {zelbrin::test::RunGroup<WindowTest>});
+}
+
+#include "WindowTest.moc"

@@ -1,0 +1,105 @@
+// The application's error report: what escapes a handler is shown in a stop
+// box with the application's title, and the program goes on.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <stdexcept>
+
+#include "Application.h"
+#include "Desktop.h"
+#include "TestSupport.h"
+
+using namespace zelbrin;
+using namespace zelbrin::platform;
+
+class ErrorReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFullStopEndsTheTextWhenDue_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Out of system resources" << "Out of system resources.";
+        QTest::newRow("full stop already") << "Done." << "Done.";
+        QTest::newRow("question mark sorts after") << "Why?" << "Why?.";
+        QTest::newRow("slash sorts after") << "see a/" << "see a/.";
+        QTest::newRow("closing parenthesis sorts before") << "failed (twice)" << "failed (twice)";
+        QTest::newRow("hyphen sorts before") << "half-" << "half-";
+        QTest::newRow("non-ASCII letter") << "Größe" << "Größe.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void aFullStopEndsTheTextWhenDue()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorBoxText(message), shown);
+    }
+
+    void anErrorEscapingAHandlerIsReportedAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<QString>("thrown");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("standard error") << "runtime" << "Disk on fire.";
+        QTest::newRow("desktop refusal") << "desktop" << "Not enough timers available.";
+        QTest::newRow("anything else") << "int" << "Unknown error.";
+    }
+    void anErrorEscapingAHandlerIsReportedAndTheProgramGoesOn()
+    {
+        QFETCH(QString, thrown);
+        QFETCH(QString, text);
+        test::DialogStandIn person;
+        bool abandoned = true;
+        RunHandler([&] {
+            if (thrown == "runtime")
+                throw std::runtime_error("Disk on fire");
+            if (thrown == "desktop")
+                throw DesktopError(NotEnoughTimersText);
+            throw 42;
+            abandoned = false;
+        });
+        QVERIFY(abandoned);
+        QCOMPARE(person.Boxes.size(), 1);
+        QCOMPARE(person.Boxes[0].Title, QString(test::TestTitle));
+        QCOMPARE(person.Boxes[0].Text, text);
+        QCOMPARE(person.Boxes[0].Icon, QMessageBox::Critical);
+        QCOMPARE(person.Boxes[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // The box the program really shows: modal, and OK ends it.
+    void theRealBoxIsModalAndOkClosesIt()
+    {
+        SetModalRunner({});
+        QString seenTitle;
+        bool wasModal = false;
+        QTimer watchdog;  // never lets the test hang on a box nobody closes
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        watchdog.start(10000);
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            seenTitle = box->windowTitle();
+            wasModal = box->isModal();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(20);
+        RunHandler([] { throw std::runtime_error("Shown for real"); });
+        test::RejectUnexpectedDialogs();
+        QCOMPARE(seenTitle, QString(test::TestTitle));
+        QVERIFY(wasModal);
+        QVERIFY(watchdog.isActive());
+    }
+};
+
+int RunErrorReportTests(int argc, char** argv) { return zelbrin::test::RunGroup<ErrorReportTest>(argc, argv); }
+
+#include "ErrorReportTest.moc"
