@@ -6,6 +6,8 @@ BUILD_DIR="${ZELBRIN_BUILD_DIR:-$ROOT/build}"
 
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgif-dev libgtest-dev libbenchmark-dev)
+# Whole-program measurements: gdb counts the animation's steps from outside.
+MEASURE_PACKAGES=(gdb)
 # The fuzzers: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What the test of the real window needs: an X server of its own, and X

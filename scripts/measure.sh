@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Whole-program figures, each beside its baseline from the same run, printed
+# as one Markdown table:
+#   start-up until the window is mapped, and peak resident memory, against an
+#     empty Qt main window of the same size (bench/BaselineWindow.cpp);
+#   CPU time while animating at the fastest period (25 ms) for 30 s;
+#   animation steps counted in 30 s at 100 ms and at 25 ms, against 300 and 1200;
+#   the render tool writing one GIF period against writing its 20 frames as PNGs.
+# Everything is seen from outside the program: xdotool for the window, /proc
+# for time and memory, a gdb breakpoint for the steps.
+# Usage: measure.sh [RUNS]   (start-up and memory runs per program, default 15)
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+runs="${1:-15}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOW_TEST_PACKAGES[@]}" "${MEASURE_PACKAGES[@]}"
+configure_and_build >/dev/null
+source "$ROOT/scripts/xsession.sh"
+xsession_start
+
+app="$BUILD_DIR/src/app/zelbrinatom"
+baseline="$BUILD_DIR/bench/baseline_window"
+render="$BUILD_DIR/src/tool/zelbrin-render"
+title="The Zelbrin Atom"
+baseline_title="Baseline Window"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+now_ns() { date +%s%N; }
+
+# One start of PROGRAM: milliseconds until its window is mapped, then its peak
+# resident memory (KiB) after two seconds of running.
+start_once() {
+    local program="$1" name="$2" t0 t1 pid peak
+    t0=$(now_ns)
+    "$program" >/dev/null 2>&1 &
+    pid=$!
+    wait_for_window "$name" >/dev/null
+    t1=$(now_ns)
+    sleep 2
+    peak=$(peak_rss_kib "$pid")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(((t1 - t0) / 1000000)) $peak"
+}
+
+echo "measuring start-up and memory ($runs runs each, alternating)" >&2
+: >"$XSESSION_DIR/app.txt"
+: >"$XSESSION_DIR/baseline.txt"
+for _ in $(seq "$runs"); do
+    start_once "$app" "$title" >>"$XSESSION_DIR/app.txt"
+    start_once "$baseline" "$baseline_title" >>"$XSESSION_DIR/baseline.txt"
+done
+app_start=$(cut -d' ' -f1 "$XSESSION_DIR/app.txt" | median)
+base_start=$(cut -d' ' -f1 "$XSESSION_DIR/baseline.txt" | median)
+app_peak=$(cut -d' ' -f2 "$XSESSION_DIR/app.txt" | median)
+base_peak=$(cut -d' ' -f2 "$XSESSION_DIR/baseline.txt" | median)
+
+echo "measuring the animation (about two minutes)" >&2
+"$app" >/dev/null 2>&1 &
+pid=$!
+win=$(wait_for_window "$title")
+steps_100=$(watch_ticks "$pid" 30 | cut -d' ' -f1)
+set_fastest_period "$win"
+toggle_period_edit "$win"
+sleep 1
+cpu0=$(cpu_ns "$pid")
+sleep 30
+cpu1=$(cpu_ns "$pid")
+cpu_share=$(awk -v a="$cpu0" -v b="$cpu1" 'BEGIN { printf "%.2f", (b - a) / 30e9 * 100 }')
+steps_25=$(watch_ticks "$pid" 30 | cut -d' ' -f1)
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+echo "measuring the render tool" >&2
+out="$XSESSION_DIR/render"
+mkdir -p "$out"
+gif_ms=()
+png_ms=()
+for _ in 1 2 3 4 5; do
+    t0=$(now_ns)
+    "$render" gif -o "$out/period.gif"
+    t1=$(now_ns)
+    for k in $(seq 0 19); do
+        "$render" png -o "$out/frame$k.png" --steps "$k"
+    done
+    t2=$(now_ns)
+    gif_ms+=($(((t1 - t0) / 1000000)))
+    png_ms+=($(((t2 - t1) / 1000000)))
+done
+gif_med=$(printf '%s\n' "${gif_ms[@]}" | median)
+png_med=$(printf '%s\n' "${png_ms[@]}" | median)
+
+deviation() { awk -v n="$1" -v e="$2" 'BEGIN { printf "%+.2f%%", (n - e) / e * 100 }'; }
+within() { awk -v n="$1" -v e="$2" -v limit="$3" 'BEGIN { d = (n - e) / e * 100; print (d <= limit && d >= -limit) ? "yes" : "no" }'; }
+at_most() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "yes" : "no" }'; }
+below() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v < limit) ? "yes" : "no" }'; }
+
+start_ratio=$(ratio "$app_start" "$base_start")
+peak_ratio=$(ratio "$app_peak" "$base_peak")
+cat <<TABLE
+| Figure | The Zelbrin Atom | Baseline | Ratio or deviation | Goal | Met |
+|---|---|---|---|---|---|
+| Start-up until the window is mapped (median of $runs) | $app_start ms | $base_start ms | $start_ratio | ≤ 1.15 | $(at_most "$start_ratio" 1.15) |
+| Peak resident memory (median of $runs) | $((app_peak / 1024)).$(((app_peak % 1024) * 10 / 1024)) MiB | $((base_peak / 1024)).$(((base_peak % 1024) * 10 / 1024)) MiB | $peak_ratio | ≤ 1.15 | $(at_most "$peak_ratio" 1.15) |
+| CPU animating at 25 ms for 30 s | $cpu_share % of a core | | | < 1 % | $(below "$cpu_share" 1) |
+| Steps in 30 s at 100 ms | $steps_100 | 300 expected | $(deviation "$steps_100" 300) | within 0.5 % | $(within "$steps_100" 300 0.5) |
+| Steps in 30 s at 25 ms | $steps_25 | 1200 expected | $(deviation "$steps_25" 1200) | within 0.5 % | $(within "$steps_25" 1200 0.5) |
+| Render tool: one GIF period vs its 20 frames as PNGs (median of 5) | $gif_med ms | $png_med ms | $(ratio "$gif_med" "$png_med") | report | |
+
+Machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores, $(awk '/^MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo), $(uname -sr), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null | cut -d- -f1 | sed 's/.*://'), Xvfb, $(date +%F).
+TABLE

@@ -1,0 +1,93 @@
+# An X server of our own for whole-program measurements, and the program's
+# window in it. Sourced by measure.sh and window-soak.sh, not run.
+
+XSESSION_DIR=$(mktemp -d)
+trap 'xsession_end' EXIT
+
+# Starts Xvfb on a free display (1024 × 768) and exports DISPLAY.
+xsession_start() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -r 3>"$XSESSION_DIR/display" 2>"$XSESSION_DIR/xvfb.log" &
+    for _ in $(seq 100); do
+        [ -s "$XSESSION_DIR/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$XSESSION_DIR/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
+    export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    export QT_QPA_PLATFORM=xcb
+}
+
+xsession_end() {
+    local pid
+    for pid in $(jobs -p); do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$XSESSION_DIR"
+}
+
+# Waits (a minute at most) until a visible window has exactly this title; prints its id.
+wait_for_window() {
+    local title="$1" win=""
+    for _ in $(seq 10000); do
+        win=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$win" ] && break
+        sleep 0.002
+    done
+    [ -n "$win" ] || { echo "no window titled '$title' appeared" >&2; return 1; }
+    echo "$win"
+}
+
+# The program's hidden period edit, set to the fastest period, 25 ms: a double
+# click on the picture shows it, Shift+Tab from the copy button reaches it,
+# and three Down keys take 100 to 25. The edit stays shown and focused.
+set_fastest_period() {
+    local win="$1"
+    xdotool windowfocus --sync "$win"
+    toggle_period_edit "$win"
+    xdotool key --delay 60 shift+Tab Down Down Down
+    sleep 0.3
+}
+
+# Watches the running program's timer ticks with a breakpoint from outside
+# (gdb) that records each tick's time and lets it go on, until SECONDS have
+# passed since the first tick or gdb gets SIGINT (as a stop is asked for).
+# Prints "TICKS_IN_WINDOW TICKS_IN_ALL".
+watch_ticks() {
+    local pid="$1" seconds="$2"
+    cat >"$XSESSION_DIR/ticks.gdb" <<GDB
+set pagination off
+python
+import time
+class Ticks(gdb.Breakpoint):
+    def __init__(self):
+        super().__init__("zelbrin::TForm1::Timer1Timer", internal=True)
+        self.times = []
+    def stop(self):
+        self.times.append(time.monotonic())
+        return False
+ticks = Ticks()
+end
+continue
+python print("ticks %d %d" % (sum(1 for t in ticks.times if t < ticks.times[0] + $seconds) if ticks.times else 0, len(ticks.times)))
+detach
+GDB
+    # gdb takes a second or two to attach: allow for it before the window.
+    { timeout -s INT "$((seconds + 8))" gdb -q -batch -p "$pid" -x "$XSESSION_DIR/ticks.gdb" 2>/dev/null || true; } |
+        sed -n 's/^ticks //p' | tail -n 1
+}
+
+# Hides the period edit again (a second double click on the picture).
+toggle_period_edit() {
+    local win="$1"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    xdotool mousemove --window "$win" 150 $((HEIGHT - 329 + 46 + 140)) click --repeat 2 --delay 80 1
+    sleep 0.3
+}
+
+# CPU time of all the process's threads, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d\n", s }'; }
+
+# Peak and current resident memory of a process, in KiB.
+peak_rss_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
