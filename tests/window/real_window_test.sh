@@ -42,18 +42,23 @@ copy_picture "$work/first.png"
 xdotool key --delay 50 Tab Tab space shift+Tab shift+Tab
 # Copy, and from the steps the picture shows type one letter per step on the
 # Step button (Shift+Tab from the copy button) up to the next whole cycle of
-# 20 steps; Tab back to the copy button and copy again.
+# 20 steps; Tab back to the copy button and copy again. The picture k steps
+# into a cycle is also the one 20 - k steps in (the wave swells with the
+# cosine of the phase), so when 20 - k letters do not reach the cycle, the
+# animation had stopped 20 - k steps in, and 2k more letters do.
+copy_picture "$work/stopped.png"
+steps=$("$check" step "$work/stopped.png") || fail "the stopped picture is not a picture of the animation"
 typed=0
-for _ in 1 2 3 4; do
-    copy_picture "$work/stopped.png"
-    steps=$("$check" step "$work/stopped.png") || fail "the stopped picture is not a picture of the animation"
+for letters in $((20 - steps % 20)) $((2 * (steps % 20))); do
     [ $((steps % 20)) -eq 0 ] && break
     xdotool key shift+Tab
-    for _ in $(seq $((20 - steps % 20))); do
+    for _ in $(seq "$letters"); do
         xdotool key x
         typed=$((typed + 1))
     done
     xdotool key Tab
+    copy_picture "$work/stopped.png"
+    steps=$("$check" step "$work/stopped.png") || fail "the stepped picture is not a picture of the animation"
 done
 [ $((steps % 20)) -eq 0 ] || fail "typing on Step did not reach a whole cycle (at step $steps)"
 "$render" points --quantum 4 --steps 0 >"$work/points.csv"
