@@ -33,7 +33,12 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
+    # The line of the test script that led here, through any helpers.
+    local depth=$((${#BASH_LINENO[@]} - 2))
+    echo "FAIL: $* (line ${BASH_LINENO[$depth]} of $(basename "${BASH_SOURCE[$depth + 1]}"))" >&2
+    if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+        echo "(the program has ended)" >&2
+    fi
     if [ -s "$work/app.log" ]; then
         echo "--- program output:" >&2
         cat "$work/app.log" >&2
@@ -75,6 +80,7 @@ copy_picture() {
     xdotool key Return
     for _ in $(seq 100); do
         [ "$(clipboard_stamp)" != "$before" ] && break
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended instead of copying the picture"
         sleep 0.1
     done
     [ "$(clipboard_stamp)" != "$before" ] || fail "Enter put nothing new on the clipboard"
