@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the real-window tests: an X server of their own (Xvfb), the
 # program run in it, its picture copied out through the clipboard, and a
 # cleanup that leaves no process behind, however the test ends. Every wait
@@ -6,6 +7,7 @@
 #
 # The sourcing script sets `app` (the program) first. Exits 77 (skipped)
 # when a tool is missing.
+: "${app:?set app to the program before sourcing}"
 
 for tool in Xvfb xdotool xclip; do
     if ! command -v "$tool" >/dev/null; then
@@ -56,7 +58,8 @@ start_display() {
         sleep 0.1
     done
     [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
     mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime"
 }
