@@ -1,0 +1,126 @@
+# shellcheck shell=bash
+# Sourced by the real-window tests: an X server of their own (Xvfb), the
+# program run in it, its picture copied out through the clipboard, and a
+# cleanup that leaves no process behind, however the test ends. Every wait
+# here is bounded, so a test ends (and cleans up) well before the suite's own
+# time limit would kill it.
+#
+# The sourcing script sets `app` (the program) first. Exits 77 (skipped)
+# when a tool is missing.
+: "${app:?set app to the program before sourcing}"
+
+for tool in Xvfb xdotool xclip; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed; scripts/test.sh installs it" >&2
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+offer_pids=()
+cleanup() {
+    withdraw_offers
+    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    # The line of the test script that led here, through any helpers.
+    local depth=$((${#BASH_LINENO[@]} - 2))
+    echo "FAIL: $* (line ${BASH_LINENO[$depth]} of $(basename "${BASH_SOURCE[$depth + 1]}"))" >&2
+    if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+        echo "(the program has ended)" >&2
+    fi
+    if [ -s "$work/app.log" ]; then
+        echo "--- program output:" >&2
+        cat "$work/app.log" >&2
+    fi
+    exit 1
+}
+
+# A display of its own: Xvfb picks a free number and writes it to fd 3 once it
+# listens. No key repeat: a key held by a slow machine must stay one key.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -r 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR="$work/runtime"
+}
+
+# Runs the program, waits for its window and gives that the keyboard focus.
+# Sets app_pid and win.
+start_program() {
+    QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    win=$(timeout 20 xdotool search --sync --name '^The Zelbrin Atom$' | head -n 1) || true
+    [ -n "$win" ] || fail "no window titled 'The Zelbrin Atom' appeared"
+    timeout 10 xdotool windowfocus --sync "$win" || fail "the window did not take the keyboard focus"
+}
+
+clipboard_stamp() { timeout 5 xclip -selection clipboard -t TIMESTAMP -o 2>/dev/null || true; }
+
+# Presses Enter (the focus is on the copy button) and saves what the clipboard then offers as PNG.
+copy_picture() {
+    local before
+    before=$(clipboard_stamp)
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ "$(clipboard_stamp)" != "$before" ] && break
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended instead of copying the picture"
+        sleep 0.1
+    done
+    [ "$(clipboard_stamp)" != "$before" ] || fail "Enter put nothing new on the clipboard"
+    timeout 10 xclip -selection clipboard -t image/png -o >"$1" || fail "the clipboard offers no image/png"
+}
+
+# offer_text SELECTION TEXT: another program (xclip) holds TEXT as the X
+# selection (clipboard or primary) until withdraw_offers or until a program
+# takes the selection over.
+offer_text() {
+    printf '%s' "$2" | xclip -quiet -selection "$1" >/dev/null 2>&1 &
+    offer_pids+=($!)
+    for _ in $(seq 100); do
+        [ "$(timeout 5 xclip -selection "$1" -o 2>/dev/null)" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "xclip did not take the $1 selection"
+}
+
+withdraw_offers() {
+    local pid
+    for pid in "${offer_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    offer_pids=()
+}
+
+# expect_exit WHAT: the program ends, by WHAT, with status 0.
+expect_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "$1 did not end the program"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "after $1 the program ended with status $status"
+}
