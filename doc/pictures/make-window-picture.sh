@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Redraws the README's picture of the window: the program in an X server of
+# its own (no window manager, so no title bar), grabbed with our window_grab.
+# Usage: doc/pictures/make-window-picture.sh [BUILD_DIR]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="${1:-$here/../../build}"
+source "$here/../../scripts/xsession.sh"
+xsession_start
+"$build/src/app/zelbrinatom" >/dev/null 2>&1 &
+win=$(wait_for_window "The Zelbrin Atom")
+sleep 1.2
+"$build/tests/window_grab" "$win" "$here/window.png"
+ls -l "$here/window.png"
