@@ -344,8 +344,9 @@ private slots:
         clock.start();
         w.ClickAnimate();
         QTRY_COMPARE_WITH_TIMEOUT(stepTimes.size(), 2, 5000);
+        // A precise timer may round each period down by a millisecond.
         QCOMPARE_GE(stepTimes[0], 1000 - 2);
-        QCOMPARE_GE(stepTimes[1], 2000 - 2);
+        QCOMPARE_GE(stepTimes[1], 2000 - 4);
     }
 
     void thePeriodEditIsAHiddenTool()

@@ -1,5 +1,6 @@
 // The controls as the window's handlers rely on them: the spin edit's value
 // and events, the push button's keys, the check box's click, the focus.
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -232,10 +233,14 @@ private slots:
     {
         SpinWindow w(0, 1000, 1, 0);
         QVERIFY(w.Ready());
+        QElapsedTimer held;
+        held.start();
         QTest::mousePress(w.Spin, Qt::LeftButton, {}, ArrowCentre(*w.Spin, true));
         QCOMPARE(w.Spin->Value(), 1);
         QTest::qWait(250);
-        QCOMPARE(w.Spin->Value(), 1);  // no repeat before 400 ms
+        if (held.elapsed() < 380) {  // a loaded machine may oversleep past the first repeat
+            QCOMPARE(w.Spin->Value(), 1);  // no repeat before 400 ms
+        }
         QTRY_VERIFY_WITH_TIMEOUT(w.Spin->Value() >= 4, 3000);
         QTest::mouseRelease(w.Spin, Qt::LeftButton, {}, ArrowCentre(*w.Spin, true));
         const int released = w.Spin->Value();

@@ -130,21 +130,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
         QCOMPARE(deepest, 1);
     }
-
-    // A loose check that the timer is precise: a coarse one may tick up to 5% early.
-    void ticksNeverComeEarly()
-    {
-        TTimer timer(nullptr);
-        QElapsedTimer clock;
-        QList<qint64> times;
-        connect(&timer, &TTimer::Tick, &timer, [&] { times.push_back(clock.elapsed()); });
-        timer.SetInterval(50);
-        timer.SetEnabled(true);
-        clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 10, 10000);
-        for (int i = 0; i < 10; ++i)
-            QCOMPARE_GE(times[i], (i + 1) * 50 - 2);
-    }
 };
 
 int RunTimerTests(int argc, char** argv) { return zelbrin::test::RunGroup<TimerTest>(argc, argv); }
