@@ -61,6 +61,16 @@ void MoveFocusAmongSiblings(QWidget* from, bool forward)
     }
 }
 
+bool MoveFocusOnArrow(QWidget* from, QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down)
+        return false;
+    event->accept();
+    MoveFocusAmongSiblings(from, key == Qt::Key_Right || key == Qt::Key_Down);
+    return true;
+}
+
 TPanel::TPanel(QWidget* parent, const QString& caption) : QFrame(parent), caption_(caption)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -108,14 +118,9 @@ void TButton::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        event->accept();
-        MoveFocusAmongSiblings(this, event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
-        return;
     default:
+        if (MoveFocusOnArrow(this, event))
+            return;
         break;
     }
     // Keys held with Ctrl, Alt or Meta are commands, not typing.
@@ -136,17 +141,8 @@ TCheckBox::TCheckBox(QWidget* parent, const QString& caption) : QCheckBox(captio
 
 void TCheckBox::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        event->accept();
-        MoveFocusAmongSiblings(this, event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
-        return;
-    default:
+    if (!MoveFocusOnArrow(this, event))
         QCheckBox::keyPressEvent(event);
-    }
 }
 
 void TCheckBox::setVisible(bool visible) { HideLeavingNoFocus<QCheckBox>(this, visible); }

@@ -14,6 +14,8 @@ namespace zelbrin::platform {
 // same parent that can take it, in tab order and wrapping round; tab stop or
 // not does not matter. Nothing happens when there is none.
 void MoveFocusAmongSiblings(QWidget* from, bool forward);
+// An arrow key moves the focus as above (Right and Down forward); false for other keys.
+bool MoveFocusOnArrow(QWidget* from, QKeyEvent* event);
 
 // A panel with a lowered bevel and a centred caption.
 class TPanel : public QFrame {

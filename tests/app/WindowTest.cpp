@@ -11,23 +11,11 @@
 
 using namespace zelbrin;
 using namespace zelbrin::platform;
+using test::ArrowCentre;
+using test::Field;
 using test::WindowUnderTest;
 
 namespace {
-
-QPoint ArrowCentre(const TSpinEdit& spin, bool up)
-{
-    QStyleOptionSpinBox option;
-    option.initFrom(&spin);
-    option.buttonSymbols = spin.buttonSymbols();
-    option.subControls = QStyle::SC_All;
-    option.frame = spin.hasFrame();
-    return spin.style()
-        ->subControlRect(QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &spin)
-        .center();
-}
-
-QLineEdit* Field(const TSpinEdit& spin) { return spin.findChild<QLineEdit*>(); }
 
 }  // namespace
 

@@ -14,22 +14,10 @@
 
 using namespace zelbrin;
 using namespace zelbrin::platform;
+using test::ArrowCentre;
+using test::Field;
 
 namespace {
-
-QPoint ArrowCentre(const TSpinEdit& spin, bool up)
-{
-    QStyleOptionSpinBox option;
-    option.initFrom(&spin);
-    option.buttonSymbols = spin.buttonSymbols();
-    option.subControls = QStyle::SC_All;
-    option.frame = spin.hasFrame();
-    return spin.style()
-        ->subControlRect(QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &spin)
-        .center();
-}
-
-QLineEdit* Field(const TSpinEdit& spin) { return spin.findChild<QLineEdit*>(); }
 
 // A shown, active window with a button before a spin edit.
 struct SpinWindow {

@@ -6,6 +6,8 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QStyleOptionSpinBox>
 #include <QList>
 #include <QMessageBox>
 #include <QtTest>
@@ -14,6 +16,7 @@
 #include <optional>
 
 #include "Application.h"
+#include "Controls.h"
 #include "Canvas.h"
 #include "Desktop.h"
 
@@ -124,6 +127,22 @@ inline bool SamePixels(const QImage& image, const Surface& surface)
 {
     return image.convertToFormat(QImage::Format_RGB32) == ToImage(surface);
 }
+
+// The centre of a spin edit's up or down arrow button.
+inline QPoint ArrowCentre(const platform::TSpinEdit& spin, bool up)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(&spin);
+    option.buttonSymbols = spin.buttonSymbols();
+    option.subControls = QStyle::SC_All;
+    option.frame = spin.hasFrame();
+    return spin.style()
+        ->subControlRect(QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &spin)
+        .center();
+}
+
+// The text field inside a spin edit.
+inline QLineEdit* Field(const platform::TSpinEdit& spin) { return spin.findChild<QLineEdit*>(); }
 
 }  // namespace zelbrin::test
 
