@@ -16,8 +16,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps turns the linked libraries (Qt, giflib, the C++ runtime) into Depends.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(TARGET zelbrinatom)
-    # The window needs a Qt platform plugin, which no linked library names.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-endif()
+# The window needs a Qt platform plugin, which no linked library names.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 include(CPack)

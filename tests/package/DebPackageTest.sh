@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # CPack's .deb holds the desktop install, depends on the Qt runtime it links,
 # and its zelbrin-render runs once unpacked into a scratch root.
-# Usage: DebPackageTest.sh CPACK BUILD_DIR APP_ID HAVE_WINDOW VERSION
+# Usage: DebPackageTest.sh CPACK BUILD_DIR APP_ID VERSION
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/Installed.sh"
-cpack=$1 build=$2 app=$3 window=$4 version=$5
+cpack=$1 build=$2 app=$3 version=$4
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -20,9 +20,7 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-needed=(libqt6gui6 libqt6core6 libgif7)
-[ "$window" = 1 ] && needed+=(qt6-qpa-plugins)
-for pkg in "${needed[@]}"; do
+for pkg in libqt6gui6 libqt6core6 libgif7 qt6-qpa-plugins; do
     grep -qE "(^|, )$pkg( |,|$)" <<<"$depends" || fail "Depends lacks $pkg"
 done
 # Every dependency names a package that exists, as the ones we built against are installed.
@@ -31,5 +29,5 @@ for pkg in $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends"); do
 done
 
 dpkg -x "$deb" "$out/root"
-check_tree "$out/root" "$app" "$window" "$version"
+check_tree "$out/root" "$app" "$version"
 echo "package $(basename "$deb") OK"

@@ -5,13 +5,13 @@ fail() {
     exit 1
 }
 
-# expected_files APP_ID HAVE_WINDOW: every file the desktop install puts in
+# expected_files APP_ID: every file the desktop install puts in
 # place, relative to the root, sorted.
 expected_files() {
-    local app=$1 window=$2 size
+    local app=$1 size
     {
         echo usr/bin/zelbrin-render
-        [ "$window" = 1 ] && echo usr/bin/zelbrinatom
+        echo usr/bin/zelbrinatom
         echo "usr/share/applications/$app.desktop"
         echo "usr/share/metainfo/$app.metainfo.xml"
         echo usr/share/man/man1/zelbrin-render.1.gz
@@ -26,12 +26,12 @@ files_under() {
     (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 }
 
-# check_tree ROOT APP_ID HAVE_WINDOW VERSION: the installed files are exactly
+# check_tree ROOT APP_ID VERSION: the installed files are exactly
 # the expected ones, the icons have their sizes, the tree validates and the
 # render tool runs from it.
 check_tree() {
-    local root=$1 app=$2 window=$3 version=$4 size png bytes w h
-    diff -u <(expected_files "$app" "$window") <(files_under "$root") || fail "installed files differ from the expected ones"
+    local root=$1 app=$2 version=$3 size png bytes w h
+    diff -u <(expected_files "$app") <(files_under "$root") || fail "installed files differ from the expected ones"
     for size in 16 22 24 32 48 64 128 256; do
         png="$root/usr/share/icons/hicolor/${size}x$size/apps/$app.png"
         # The PNG header's width and height, big-endian, at bytes 16 to 23.
