@@ -94,7 +94,7 @@ std::optional<Colour> ParseColour(const std::string& text)
             return std::nullopt;
         rgb = rgb << 4 | digit;
     }
-    return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | (rgb >> 16);
+    return ColourFromPixel(rgb);  // 0xRRGGBB reads as a pixel's layout
 }
 
 ParseResult Fail(std::string message)
