@@ -158,7 +158,7 @@ namespace {
 // step k of the major axis, offset on the minor axis by
 // floor((2·minorSpan·k + steps) / (2·steps)), the nearest pixel to the ideal
 // line with halves rounded up. The offset is kept as a quotient and remainder
-// so each step costs an addition. visit(k, major, minor) sees steps kFrom … kTo.
+// so each step costs an addition.
 struct LineWalk {
     int64_t Steps, MinorSpan, MajorSign, MinorSign, Major0, Minor0;
     bool XMajor;

@@ -10,8 +10,6 @@
 // storing an integer of up to 40 bits, are exact.
 #include <array>
 #include <cmath>
-#include <cstring>
-#include <limits>
 #include <cstdint>
 #include <stdexcept>
 
@@ -34,8 +32,8 @@ public:
     static Real48 Store(long double x) { return Real48(static_cast<double>(Round40(x))); }
     // The stored value as a long double, for arithmetic that goes on at once.
     static long double Round40(long double x);
-    // The same, read off the bits of x: handles every x, and is the reference
-    // for the arithmetic path that Round40 takes for ordinary magnitudes.
+    // The same, read off the bits of x: handles every x (the rare path), and is
+    // the reference for the arithmetic path Round40 takes for ordinary magnitudes.
     static long double Round40Bits(long double x);
     static Real48 FromInt(int32_t i) { return Store(static_cast<long double>(i)); }
 
@@ -53,48 +51,6 @@ private:
     explicit constexpr Real48(double v) : value_(v) {}
     double value_ = 0.0;
 };
-
-namespace detail {
-
-inline constexpr int SignificandBits = 40;
-
-// Scale[e + 129] = 2^(e − 39): turns a 40-bit integer significand back into the
-// value for unbiased exponents e from −129 to 126.
-inline const std::array<long double, 256> Scale = [] {
-    std::array<long double, 256> table{};
-    for (int k = 0; k < 256; ++k)
-        table[k] = std::ldexp(1.0L, k - 129 - SignificandBits + 1);
-    return table;
-}();
-
-}  // namespace detail
-
-[[gnu::noinline]] inline long double Real48::Round40Bits(long double x)
-{
-    // Reads the x87 extended layout: 64-bit significand with an explicit
-    // integer bit, 15-bit exponent biased by 16383, sign above it.
-    static_assert(std::numeric_limits<long double>::digits == 64, "needs x87 extended reals");
-    unsigned char bytes[10];
-    std::memcpy(bytes, &x, sizeof bytes);
-    uint64_t sig = 0;
-    uint16_t signExp = 0;
-    std::memcpy(&sig, bytes, sizeof sig);
-    std::memcpy(&signExp, bytes + 8, sizeof signExp);
-    const int exponent = (signExp & 0x7FFF) - 16383;
-    if (exponent == 0x7FFF - 16383)
-        throw FloatError((sig << 1) ? InvalidOperationText : OverflowText);
-
-    using detail::SignificandBits;
-    // Top 40 bits plus the 41st; 2^40 after a carry, which raises the exponent.
-    const auto sig40 = static_cast<int64_t>((sig >> (64 - SignificandBits)) + ((sig >> (63 - SignificandBits)) & 1u));
-    const int stored = exponent + static_cast<int>(sig40 >> SignificandBits);
-    if (stored < -128 || !(sig >> 63))  // also zero and denormals
-        return 0.0L;
-    if (stored >= 127)
-        throw FloatError(OverflowText);
-    // Exact: a 41-bit integer times a power of two.
-    return static_cast<long double>((signExp & 0x8000) ? -sig40 : sig40) * detail::Scale[exponent + 129];
-}
 
 // Veltkamp's split gives x rounded to nearest on 64 − s bits using only
 // arithmetic (no trip through memory, which costs more than all the rest of a
