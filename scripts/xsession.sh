@@ -4,17 +4,11 @@
 XSESSION_DIR=$(mktemp -d)
 trap 'xsession_end' EXIT
 
-# Starts Xvfb on a free display (1024 × 768) and exports DISPLAY.
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
+# Starts Xvfb (see xvfb.sh); Qt programs started after this use it.
 xsession_start() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -r 3>"$XSESSION_DIR/display" 2>"$XSESSION_DIR/xvfb.log" &
-    for _ in $(seq 100); do
-        [ -s "$XSESSION_DIR/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$XSESSION_DIR/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
-    export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    start_xvfb "$XSESSION_DIR" || { echo "Xvfb did not start" >&2; exit 1; }
     export QT_QPA_PLATFORM=xcb
 }
 
@@ -77,7 +71,7 @@ GDB
         sed -n 's/^ticks //p' | tail -n 1
 }
 
-# Hides the period edit again (a second double click on the picture).
+# Shows or hides the period edit: a double click on the picture.
 toggle_period_edit() {
     local win="$1"
     eval "$(xdotool getwindowgeometry --shell "$win")"

@@ -8,6 +8,7 @@
 # The sourcing script sets `app` (the program) first. Exits 77 (skipped)
 # when a tool is missing.
 : "${app:?set app to the program before sourcing}"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 for tool in Xvfb xdotool xclip; do
     if ! command -v "$tool" >/dev/null; then
@@ -48,20 +49,10 @@ fail() {
     exit 1
 }
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3 once it
-# listens. No key repeat: a key held by a slow machine must stay one key.
+# A display of its own.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -r 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    DISPLAY=":$(head -n 1 "$work/display")"
-    export DISPLAY
-    mkdir -m 700 "$work/runtime"
-    export XDG_RUNTIME_DIR="$work/runtime"
+    start_xvfb "$work" || fail "Xvfb did not start"
+    xvfb_pid=$XVFB_PID
 }
 
 # Runs the program, waits for its window and gives that the keyboard focus.

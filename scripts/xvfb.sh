@@ -1,0 +1,25 @@
+# shellcheck shell=bash
+# Sourced by the real-window tests and the whole-program scripts, not run.
+
+# start_xvfb DIR: an X server of our own (Xvfb) on a free display, which it
+# writes to fd 3 once it listens; 1024 × 768, without key repeat (a key held
+# by a slow machine must stay one key). Exports DISPLAY and XDG_RUNTIME_DIR
+# (under DIR) and sets XVFB_PID. Returns 1, with Xvfb's log on stderr, when
+# the server does not start within ten seconds.
+start_xvfb() {
+    local dir="$1"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -r 3>"$dir/display" 2>"$dir/xvfb.log" &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$dir/display" ] && break
+        sleep 0.1
+    done
+    if ! [ -s "$dir/display" ]; then
+        cat "$dir/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(head -n 1 "$dir/display")"
+    export DISPLAY
+    mkdir -p -m 700 "$dir/runtime"
+    export XDG_RUNTIME_DIR="$dir/runtime"
+}
