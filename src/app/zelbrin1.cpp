@@ -180,12 +180,7 @@ void TForm1::DrawOrbit() { zelbrin::DrawOrbit(State, Image1->Canvas()); }
 
 void TForm1::DrawWave() { zelbrin::DrawWave(State, Image1->Canvas()); }
 
-void TForm1::AnimationStep()
-{
-    DrawWave();
-    StepPhase(State);
-    DrawWave();
-}
+void TForm1::AnimationStep() { zelbrin::AnimationStep(State, Image1->Canvas()); }
 
 // The chooser opens on the field's colour, so Cancel keeps it; the picture is
 // redrawn either way. The animation goes on under the open chooser.
