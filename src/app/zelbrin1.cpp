@@ -46,8 +46,10 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent)
 void TForm1::BuildLayout()
 {
     setWindowTitle(QString::fromUtf8(WindowCaption));
-    // Positions and sizes are in pixels for a text height of 13 (11-pixel type).
+    // Positions and sizes are in pixels for a text height of 13 (11-pixel
+    // type), in a face whose metrics let every caption fit its control unsqueezed.
     QFont type = font();
+    type.setFamilies({QString::fromLatin1(WindowFontFamily)});
     type.setPixelSize(11);
     setFont(type);
     SetClientSize(298, 329);

@@ -21,6 +21,10 @@ namespace zelbrin {
 
 inline constexpr const char* ApplicationTitle = "Zelbrin Atom";
 inline constexpr const char* WindowCaption = "The Zelbrin Atom";
+// A sans face with the metrics of a classic narrow desktop sans (Debian's
+// fonts-liberation): "Quantum Number =" takes 79 of its label's 92 pixels at
+// the window's 11-pixel type, where the regular width would need 97.
+inline constexpr const char* WindowFontFamily = "Liberation Sans Narrow";
 inline constexpr const char* CreditNotice = "The Zelbrin Atom, 2026, by the Zelbrin Atom project team.";
 
 // 32 × 32 in 16 colours: blue lettering on a red ground.

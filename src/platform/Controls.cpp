@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QProxyStyle>
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <utility>
 
 #include "Desktop.h"
@@ -92,19 +94,24 @@ TLabel::TLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent
     setTextFormat(Qt::PlainText);
 }
 
-void TLabel::paintEvent(QPaintEvent*)
+namespace {
+std::optional<int> spaceRepeatWait;
+}  // namespace
+
+int TButton::SpaceRepeatWait()
 {
-    QPainter painter(this);
-    const QRect area = contentsRect();
-    QFont type = font();
-    for (int stretch = 100; stretch > 50 && QFontMetrics(type).horizontalAdvance(text()) > area.width(); stretch -= 2)
-        type.setStretch(stretch - 2);
-    painter.setFont(type);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(area, static_cast<int>(alignment()), text());
+    if (spaceRepeatWait)
+        return *spaceRepeatWait;
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? 20 : 0;
 }
 
-TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {}
+void TButton::SetSpaceRepeatWait(int milliseconds) { spaceRepeatWait = milliseconds; }
+
+TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent)
+{
+    spaceRelease_.setSingleShot(true);
+    connect(&spaceRelease_, &QTimer::timeout, this, &TButton::FinishSpaceRelease);
+}
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
@@ -123,13 +130,56 @@ void TButton::keyPressEvent(QKeyEvent* event)
             return;
         break;
     }
-    // Keys held with Ctrl, Alt or Meta are commands, not typing.
-    if (!(modifiers & CommandModifiers)) {
-        const QString text = event->text();
-        for (const QChar key : text)
-            emit KeyPress(key);
+    // Keys held with Alt or Meta are commands (Alt+letter opens a menu); with
+    // Ctrl a letter types its control character, as on a terminal.
+    if (!(modifiers & (Qt::AltModifier | Qt::MetaModifier))) {
+        QString text = event->text();
+        const int key = event->key();
+        if (text.isEmpty() && (modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+            text = QChar(key - Qt::Key_A + 1);
+        for (const QChar typed : text)
+            emit KeyPress(typed);
+    }
+    if (event->key() == Qt::Key_Space) {
+        // An X server repeats a held key as a release and a press with the
+        // same time, which the toolkit does not always mark as a repeat.
+        const bool repeat = event->isAutoRepeat() || (spaceRelease_.isActive() && event->timestamp() == spaceReleaseTime_);
+        if (spaceRelease_.isActive()) {
+            spaceRelease_.stop();
+            if (!repeat)
+                FinishSpaceRelease();
+        }
+        // A held Space repeats its key press only: the click comes once, at the release.
+        if (repeat) {
+            event->accept();
+            return;
+        }
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        if (event->isAutoRepeat())
+            return;
+        spaceReleaseTime_ = event->timestamp();
+        spaceReleaseModifiers_ = event->modifiers();
+        // Held back for a moment: a press at the same time means the key is still down.
+        if (const int wait = SpaceRepeatWait(); wait > 0)
+            spaceRelease_.start(wait);
+        else
+            FinishSpaceRelease();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
+}
+
+void TButton::FinishSpaceRelease()
+{
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, spaceReleaseModifiers_, QStringLiteral(" "));
+    QPushButton::keyReleaseEvent(&release);
 }
 
 void TButton::setVisible(bool visible) { HideLeavingNoFocus<QPushButton>(this, visible); }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace zelbrin::platform {
 
@@ -31,16 +32,11 @@ private:
     QString caption_;
 };
 
-// A caption of plain text, never taken as markup. A caption wider than the
-// label is drawn condensed to fit, so the fixed layout holds whatever the
-// desktop's font.
+// A caption of plain text, never taken as markup.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
     TLabel(QWidget* parent, const QString& caption);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 // A push button that Enter (without Shift, Ctrl or Alt) clicks while it has
@@ -53,17 +49,32 @@ public:
 
 signals:
     // Once for each character typed while the button has the focus, repeats
-    // of a held key included; Space too, which then clicks on release. Not
-    // for Enter without Shift, Ctrl or Alt, which clicks instead, nor for
-    // Tab and the arrow keys, which move the focus.
+    // of a held key included, and with Ctrl held (its control character);
+    // Space too, which then clicks once, on release. Not for keys held with
+    // Alt or Meta, nor for Enter without Shift, Ctrl or Alt, which clicks
+    // instead, nor for Tab and the arrow keys, which move the focus.
     void KeyPress(QChar key);
 
 public:
     // Hiding the focused button leaves the window with no focused control.
     void setVisible(bool visible) override;
 
+    // How long (ms) the click of a released Space waits for a press at the
+    // same time, which shows the release was an X server's auto-repeat: 20
+    // on X, 0 (no wait) elsewhere unless set.
+    static int SpaceRepeatWait();
+    static void SetSpaceRepeatWait(int milliseconds);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void FinishSpaceRelease();
+
+    QTimer spaceRelease_;
+    quint64 spaceReleaseTime_ = 0;
+    Qt::KeyboardModifiers spaceReleaseModifiers_;
 };
 
 class TCheckBox : public QCheckBox {

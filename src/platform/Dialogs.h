@@ -1,19 +1,98 @@
 #pragma once
 // The colour chooser and the clipboard.
 #include <QColor>
+#include <QDialog>
 #include <QObject>
+#include <QList>
+#include <QWidget>
+#include <array>
+#include <optional>
 
 #include "Canvas.h"
 #include "Colour.h"
 
-class QWidget;
+class QLabel;
+class QPushButton;
 
 namespace zelbrin::platform {
 
 QColor ToQColor(Colour colour);
 Colour FromQColor(const QColor& colour);
 
-// The desktop's colour chooser, for solid colours only.
+class ColourGrid;
+
+// The colour chooser: 48 solid basic colours and 16 custom slots that
+// nothing fills, with no editor that can be opened. It keeps nothing between
+// runs and writes no file.
+class TColorChooser : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int BasicColumns = 8;
+    static constexpr int BasicRows = 6;
+    static constexpr int CustomSlots = 16;
+    static const std::array<Colour, BasicColumns * BasicRows> BasicColours;
+
+    // Opens on `initial`: its swatch is selected when it is a basic colour.
+    TColorChooser(const QColor& initial, QWidget* parent);
+
+    // The colour OK returns: the selected swatch's, or the one it opened on.
+    QColor CurrentColor() const { return current_; }
+    // Selects the swatch of a basic colour; any other colour is kept without a swatch.
+    void SetCurrentColor(const QColor& colour);
+
+    ColourGrid* BasicGrid() const { return basic_; }
+    ColourGrid* CustomGrid() const { return custom_; }
+    QPushButton* DefineCustomButton() const { return defineCustom_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Retranslate();
+
+    QColor current_;
+    ColourGrid* basic_;
+    ColourGrid* custom_;
+    QPushButton* defineCustom_;
+    QLabel* basicLabel_;
+    QLabel* customLabel_;
+};
+
+// A grid of colour swatches; an empty slot shows no colour and cannot be chosen.
+class ColourGrid : public QWidget {
+    Q_OBJECT
+public:
+    ColourGrid(int columns, QList<std::optional<Colour>> cells, QWidget* parent);
+
+    int Count() const { return static_cast<int>(cells_.size()); }
+    std::optional<Colour> CellColour(int index) const { return cells_[index]; }
+    // The selected swatch, or -1.
+    int Selected() const { return selected_; }
+    void Select(int index);
+    // Where swatch `index` lies, in the grid's coordinates.
+    QRect CellRect(int index) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void Chosen(int index);
+    void Activated(int index);  // double click or Enter on a swatch
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int CellAt(QPoint position) const;
+
+    int columns_;
+    QList<std::optional<Colour>> cells_;
+    int selected_ = -1;
+};
+
+// The window's colour choice, run on the chooser above.
 class TColorDialog : public QObject {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -29,14 +30,34 @@ void TForm::showEvent(QShowEvent* event)
 {
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect whole = screen->geometry();  // the taskbar is not taken off
-            const QSize outer = frameGeometry().size();
-            move(whole.x() + std::max(0, (whole.width() - outer.width()) / 2),
-                 whole.y() + std::max(0, (whole.height() - outer.height()) / 2));
-        }
+        // The frame is known only once a window manager has framed the
+        // window; until then it is the window itself, so centre again then.
+        frameAwaited_ = true;
+        CentreFrame();
     }
     QMainWindow::showEvent(event);
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (frameAwaited_ && frameGeometry().size() != geometry().size()) {
+        frameAwaited_ = false;
+        CentreFrame();
+    }
+}
+
+void TForm::CentreFrame()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect whole = screen->geometry();  // the taskbar is not taken off
+    const QSize outer = frameGeometry().size();
+    const QPoint target(whole.x() + std::max(0, (whole.width() - outer.width()) / 2),
+                        whole.y() + std::max(0, (whole.height() - outer.height()) / 2));
+    if (frameGeometry().topLeft() != target)
+        move(target);  // a window's position is its frame's
 }
 
 }  // namespace zelbrin::platform

@@ -19,9 +19,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    // Moves the window so that its outer frame is centred on the primary screen.
+    void CentreFrame();
+
     bool placed_ = false;
+    bool frameAwaited_ = false;
 };
 
 }  // namespace zelbrin::platform

@@ -1,10 +1,14 @@
 #include "Image.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QStyleHints>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <new>
+#include <utility>
 #include <stdexcept>
 #include <system_error>
 
@@ -44,7 +48,13 @@ void TImage::MakePicture()
 {
     if (surface_)
         return;
-    auto surface = MakeSurface(width(), height());
+    // At 100 % the picture is the control's size; at another scale it is the
+    // control's size in device pixels, shown one to one.
+    pictureRatio_ = devicePixelRatioF();
+    const bool native = pictureRatio_ == 1.0;
+    auto surface = native ? MakeSurface(width(), height())
+                          : MakeSurface(std::max(1, qRound(width() * pictureRatio_)),
+                                        std::max(1, qRound(height() * pictureRatio_)));
     auto canvas = std::make_unique<zelbrin::Canvas>(*surface);
     // Any number of drawing calls before the next paint cost one repaint.
     canvas->OnChange = [this] { update(); };
@@ -74,21 +84,36 @@ void TImage::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     QRegion rest = event->region();
     if (surface_) {
-        const QImage picture(reinterpret_cast<const uchar*>(surface_->Data()), surface_->Width(), surface_->Height(),
-                             surface_->Width() * static_cast<qsizetype>(sizeof(Pixel)), QImage::Format_RGB32);
+        QImage picture(reinterpret_cast<const uchar*>(surface_->Data()), surface_->Width(), surface_->Height(),
+                       surface_->Width() * static_cast<qsizetype>(sizeof(Pixel)), QImage::Format_RGB32);
+        picture.setDevicePixelRatio(pictureRatio_);
         painter.drawImage(QPoint(0, 0), picture);
-        rest -= QRect(QPoint(0, 0), picture.size());
+        rest -= QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
     }
     for (const QRect& r : rest)
         painter.fillRect(r, palette().window());
 }
 
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressPending_ = true;
+        lastPress_ = event->timestamp();
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit DblClick();
-    else
-        QWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        // The toolkit turns the second press into the double click; the first
+        // must have reached this control too, not a control above it.
+        const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        if (std::exchange(pressPending_, false) && event->timestamp() - lastPress_ <= interval)
+            emit DblClick();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 }  // namespace zelbrin::platform

@@ -16,7 +16,8 @@ public:
     ~TImage() override;
 
     // The canvas of the picture. The first call makes the picture, white, at
-    // the control's size; later calls return the same canvas with its pen and
+    // the control's size in device pixels (so at a scale other than 100 % the
+    // picture is drawn natively, with 1-pixel lines); later calls return the same canvas with its pen and
     // brush as last set. Throws DesktopError when the picture cannot be made
     // or cannot be drawn on.
     zelbrin::Canvas& Canvas();
@@ -25,14 +26,21 @@ public:
     bool HasPicture() const { return surface_ != nullptr; }
 
 signals:
+    // A double click whose both clicks landed on the picture: the first click
+    // of a pair that began on a control above it does not count.
     void DblClick();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void MakePicture();
+
+    qreal pictureRatio_ = 1;  // device pixels per control pixel, fixed when the picture is made
+    bool pressPending_ = false;  // a left press here not yet taken into a double click
+    quint64 lastPress_ = 0;
 
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<zelbrin::Canvas> canvas_;

@@ -86,6 +86,12 @@ public:
         QTRY_VERIFY(menu->isVisible());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     }
+    // A double click on the picture through the window, as the desktop sends
+    // it: two presses and releases, the toolkit making the second a double click.
+    void DoubleClickPicture(QPoint at = QPoint(150, 150))
+    {
+        QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, {}, Form->Image1->mapTo(Form.get(), at));
+    }
     // Steps with Enter on the Step button, which must have the focus.
     void Steps(int count)
     {

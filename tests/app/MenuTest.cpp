@@ -1,6 +1,5 @@
 // The menu commands and the picture copy, on the real window with real events.
 #include <QClipboard>
-#include <QColorDialog>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -62,10 +61,63 @@ private slots:
             person.Choice = QColor(0x20, 0x40, 0x80);
         w.ChooseFromMenu(f.Colours1, item);
         QCOMPARE(person.ChooserOpenedOn, QList<QColor>{before});
-        QVERIFY(!person.ChooserShowedAlpha);
         QCOMPARE(field, ok ? Colour(0x804020) : FromQColor(before));
         QCOMPARE(f.State.Phase, test::StateAfter(4, 3).Phase);
         QCOMPARE(w.Picture(), test::PictureOf(f.State));
+    }
+
+    // Solid basic colours, sixteen custom slots that nothing fills, and no
+    // editor that can be opened; the chooser opens on the field's colour.
+    void theChooserOffersBasicColoursOnly()
+    {
+        WindowUnderTest w;
+        w.Open();
+        w.StopAnimating();
+        bool seen = false;
+        SetModalRunner([&](QDialog& dialog) {
+            auto* chooser = qobject_cast<TColorChooser*>(&dialog);
+            if (!chooser)
+                return static_cast<int>(QDialog::Rejected);
+            seen = true;
+            ColourGrid* basic = chooser->BasicGrid();
+            ColourGrid* custom = chooser->CustomGrid();
+            [&] {
+                QCOMPARE(basic->Count(), 48);
+                QSet<Colour> colours;
+                for (int i = 0; i < basic->Count(); ++i)
+                    colours.insert(basic->CellColour(i).value());
+                for (Colour c : {clBlack, clWhite, clRed, clYellow, Colour(0xFF0000), Colour(0x00FF00)})
+                    QVERIFY(colours.contains(c));
+                QCOMPARE(basic->CellColour(basic->Selected()), std::optional<Colour>(clYellow));
+                QCOMPARE(custom->Count(), 16);
+                for (int i = 0; i < custom->Count(); ++i)
+                    QVERIFY(!custom->CellColour(i));
+                QVERIFY(!custom->isEnabled());
+                QVERIFY(!chooser->DefineCustomButton()->isEnabled());
+                // A click on a swatch, then an arrow key, then OK.
+                QTest::mouseClick(basic, Qt::LeftButton, {}, basic->CellRect(9).center());
+                QCOMPARE(basic->Selected(), 9);
+                QTest::keyClick(basic, Qt::Key_Down);
+                QCOMPARE(basic->Selected(), 17);
+            }();
+            chooser->accept();
+            return chooser->result();
+        });
+        w.ChooseFromMenu(w.Form->Colours1, w.Form->Circle1);
+        test::RejectUnexpectedDialogs();
+        QVERIFY(seen);
+        QCOMPARE(w.Form->State.CircleColour, TColorChooser::BasicColours[17]);
+    }
+
+    void aColourOutsideTheBasicOnesIsKeptOnOk()
+    {
+        TColorChooser chooser(QColor(0x12, 0x34, 0x56), nullptr);
+        QCOMPARE(chooser.BasicGrid()->Selected(), -1);
+        QCOMPARE(chooser.CurrentColor(), QColor(0x12, 0x34, 0x56));
+        // Empty custom slots cannot be chosen.
+        chooser.CustomGrid()->Select(3);
+        QCOMPARE(chooser.CustomGrid()->Selected(), -1);
+        QCOMPARE(chooser.CurrentColor(), QColor(0x12, 0x34, 0x56));
     }
 
     void aWaveColourEqualToTheBackgroundHidesTheWave()
@@ -105,14 +157,14 @@ private slots:
         watchdog.start(10000);
         QTimer person;
         connect(&person, &QTimer::timeout, [&] {
-            auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            auto* chooser = qobject_cast<TColorChooser*>(QApplication::activeModalWidget());
             if (!chooser)
                 return;
             if (ticksAtOpen < 0)
                 ticksAtOpen = ticks.count();
             if (ticks.count() >= ticksAtOpen + 3) {
                 person.stop();
-                chooser->setCurrentColor(QColor(0, 255, 0));
+                chooser->SetCurrentColor(QColor(0, 255, 0));
                 chooser->accept();
             }
         });

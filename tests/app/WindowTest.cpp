@@ -169,7 +169,7 @@ private slots:
         if (stepShown)
             w.StopAnimating();
         if (periodShown)
-            QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+            w.DoubleClickPicture();
         w.Form->Button2->setFocus(Qt::TabFocusReason);
         QStringList forward{WindowUnderTest::Focused()}, backward{WindowUnderTest::Focused()};
         for (int i = 0; i < cycle.size(); ++i) {
@@ -194,6 +194,7 @@ private slots:
         QTest::newRow("Space: key press, then click") << "Space" << 2;
         QTest::newRow("a letter") << "x" << 1;
         QTest::newRow("three characters") << "n=4" << 3;
+        QTest::newRow("Ctrl+letter: a character, not a command") << "Ctrl+x" << 1;
     }
     void stepByClickAndKeys()
     {
@@ -211,6 +212,8 @@ private slots:
             w.Key(Qt::Key_Return);
         else if (input == "Space")
             w.Key(Qt::Key_Space);
+        else if (input == "Ctrl+x")
+            w.Key(Qt::Key_X, Qt::ControlModifier);
         else
             w.Type(input);
         QCOMPARE(w.Form->State.Phase, test::StateAfter(4, steps).Phase);
@@ -239,7 +242,7 @@ private slots:
         WindowUnderTest w;
         w.Open();
         w.StopAnimating();
-        QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        w.DoubleClickPicture();
         auto* edit = w.Form->findChild<TSpinEdit*>(spin);
         edit->SetValue(limit);
         const OrbitViewState before = w.Form->State;
@@ -270,7 +273,7 @@ private slots:
         QFETCH(QString, spin);
         WindowUnderTest w;
         w.Open();
-        QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        w.DoubleClickPicture();
         auto* edit = w.Form->findChild<TSpinEdit*>(spin);
         const QString shown = edit->text();
         edit->setFocus(Qt::TabFocusReason);
@@ -301,7 +304,7 @@ private slots:
         w.Open();
         if (!animating)
             w.StopAnimating();
-        QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        w.DoubleClickPicture();
         TSpinEdit* edit = w.Form->SpinEdit2;
         if (input == "Up key") {
             edit->setFocus(Qt::TabFocusReason);
@@ -320,7 +323,7 @@ private slots:
         WindowUnderTest w;
         w.Open();
         w.StopAnimating();
-        QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        w.DoubleClickPicture();
         w.Form->SpinEdit2->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 4; ++i)
             w.Key(Qt::Key_PageUp);
@@ -344,7 +347,7 @@ private slots:
         TSpinEdit* edit = w.Form->SpinEdit2;
         QStringList seen;
         auto doubleClick = [&] {
-            QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(100, 200));
+            w.DoubleClickPicture(QPoint(100, 200));
             seen << (edit->isVisible() ? "shown" : "hidden");
         };
         doubleClick();
@@ -357,6 +360,34 @@ private slots:
         QTest::mouseClick(Field(*edit), Qt::LeftButton, {}, Field(*edit)->rect().center());
         QVERIFY(edit->isHidden());
         QCOMPARE(WindowUnderTest::Focused(), QString());  // hiding it left no control focused
+    }
+
+    // The first click on the number hides the edit; the second then lands on
+    // the picture, and must not count as a double click there.
+    void aDoubleClickOnThePeriodNumberHidesIt()
+    {
+        WindowUnderTest w;
+        w.Open();
+        TSpinEdit* edit = w.Form->SpinEdit2;
+        w.DoubleClickPicture(QPoint(100, 200));
+        QVERIFY(edit->isVisible());
+        const QPoint number = Field(*edit)->mapTo(w.Form.get(), Field(*edit)->rect().center());
+        QTest::mouseDClick(w.Form->windowHandle(), Qt::LeftButton, {}, number);
+        QVERIFY(edit->isHidden());
+        w.DoubleClickPicture(QPoint(100, 200));
+        QVERIFY(edit->isVisible());
+    }
+
+    // The captions fit their controls in the window's face, unsqueezed.
+    void captionsFitTheirControls()
+    {
+        WindowUnderTest w;
+        w.Open();
+        TForm1& f = *w.Form;
+        QCOMPARE(QFontInfo(f.font()).family(), QString(WindowFontFamily));
+        const QFontMetrics metrics(f.Label1->font());
+        QCOMPARE_LE(metrics.horizontalAdvance(f.Label1->text()), f.Label1->contentsRect().width());
+        QCOMPARE_LE(metrics.height(), f.Label1->height());
     }
 
     void animateTwiceReturnsToAnimatingWithTheWaveInPlace()
@@ -454,7 +485,7 @@ private slots:
     {
         WindowUnderTest w;
         w.Open();
-        QTest::mouseDClick(w.Form->Image1, Qt::LeftButton, {}, QPoint(150, 150));
+        w.DoubleClickPicture();
         w.Form->SpinEdit2->setFocus(Qt::TabFocusReason);
         test::DialogStandIn person;
         InjectedFaults().RefuseTimers = true;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -250,7 +251,8 @@ private slots:
         QTest::newRow("Space") << int(Qt::Key_Space) << none << 0 << " " << 1;
         QTest::newRow("letter") << int(Qt::Key_A) << none << 0 << "a" << 0;
         QTest::newRow("held letter") << int(Qt::Key_A) << none << 2 << "aaa" << 0;
-        QTest::newRow("Ctrl+letter") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << "" << 0;
+        QTest::newRow("Ctrl+letter") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << "a" << 0;
+        QTest::newRow("Alt+letter, a command") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << 0 << "" << 0;
         QTest::newRow("Tab") << int(Qt::Key_Tab) << none << 0 << "" << 0;
         QTest::newRow("arrow") << int(Qt::Key_Right) << none << 0 << "" << 0;
     }
@@ -280,6 +282,57 @@ private slots:
         }
         QTest::keyRelease(window.windowHandle(), k, modifiers);
         QCOMPARE(typed, keyPresses);
+        QCOMPARE(clicked.count(), clicks);
+    }
+
+    // A held Space: a key press for each repeat, one click at the release.
+    // An X server repeats with a release and a press at the same time, which
+    // the toolkit does not always mark as repeats.
+    void aHeldSpaceClicksOnceAtTheRelease_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("sameTime");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("repeats marked by the toolkit") << true << true << 1;
+        QTest::newRow("X server repeats, unmarked") << false << true << 1;
+        QTest::newRow("three separate presses") << false << false << 3;
+    }
+    void aHeldSpaceClicksOnceAtTheRelease()
+    {
+        QFETCH(bool, marked);
+        QFETCH(bool, sameTime);
+        QFETCH(int, clicks);
+        TButton::SetSpaceRepeatWait(20);
+        auto restore = qScopeGuard([] { TButton::SetSpaceRepeatWait(0); });
+        QWidget window;
+        auto* button = new TButton(&window, "Step");
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QString typed;
+        connect(button, &TButton::KeyPress, button, [&](QChar c) { typed += c; });
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        auto send = [&](QEvent::Type type, quint64 time, bool repeat) {
+            QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, " ", repeat);
+            key.setTimestamp(time);
+            QApplication::sendEvent(button, &key);
+        };
+        quint64 time = 1000;
+        send(QEvent::KeyPress, time, false);
+        for (int i = 0; i < 2; ++i) {
+            time += 40;
+            send(QEvent::KeyRelease, time, marked);
+            if (!sameTime) {
+                QTest::qWait(60);
+                ++time;
+            }
+            send(QEvent::KeyPress, time, marked);
+        }
+        send(QEvent::KeyRelease, time + 40, false);
+        QCOMPARE(typed, "   ");
+        QTRY_COMPARE(clicked.count(), clicks);
+        QTest::qWait(60);
         QCOMPARE(clicked.count(), clicks);
     }
 

@@ -3,7 +3,6 @@
 // program's entry, and stand-ins for the person at the desktop so that no
 // modal dialog ever waits and every beep is counted.
 #include <QColor>
-#include <QColorDialog>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "Controls.h"
 #include "Canvas.h"
 #include "Desktop.h"
+#include "Dialogs.h"
 
 namespace zelbrin::test {
 
@@ -67,7 +67,6 @@ public:
 
     QList<Box> Boxes;
     QList<QColor> ChooserOpenedOn;
-    bool ChooserShowedAlpha = false;
 
 private:
     int Answer(QDialog& dialog)
@@ -78,11 +77,10 @@ private:
             Boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
             return QMessageBox::Ok;
         }
-        if (auto* chooser = qobject_cast<QColorDialog*>(&dialog)) {
-            ChooserOpenedOn.push_back(chooser->currentColor());
-            ChooserShowedAlpha = ChooserShowedAlpha || chooser->testOption(QColorDialog::ShowAlphaChannel);
+        if (auto* chooser = qobject_cast<platform::TColorChooser*>(&dialog)) {
+            ChooserOpenedOn.push_back(chooser->CurrentColor());
             if (Choice) {
-                chooser->setCurrentColor(*Choice);
+                chooser->SetCurrentColor(*Choice);
                 chooser->accept();
             } else {
                 chooser->reject();
