@@ -5,15 +5,19 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${ZELBRIN_BUILD_DIR:-$ROOT/build}"
 
 # What building and running the program needs.
+# The window's face (fonts-liberation), a face for Chinese, the translation
+# tools and Qt's own translations.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgif-dev libgtest-dev libbenchmark-dev
-    fonts-liberation)
+    fonts-liberation fonts-wqy-microhei qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Whole-program measurements: gdb counts the animation's steps from outside.
 MEASURE_PACKAGES=(gdb)
 # The fuzzers: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What the test of the real window needs: an X server of its own, and X
 # programs that press keys and read the clipboard.
-WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip)
+# And for the screen reader's view: a session bus, the accessibility bus and
+# its Python bindings.
+WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi)
 # What the tests of the desktop install and its .deb need besides: the
 # validators, dpkg-shlibdeps for CPack, groff to check the man page.
 TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base)

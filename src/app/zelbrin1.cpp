@@ -1,6 +1,8 @@
 #include "zelbrin1.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,12 +16,15 @@ using platform::RunHandler;
 
 namespace {
 
-// A control with its name, at its place in the parent. Later siblings lie above earlier ones.
+// A control with its name, at its place in the parent (mirrored in a
+// right-to-left language). Later siblings lie above earlier ones.
 template <class Control, class... Args>
 Control* Place(const char* name, QRect bounds, Args&&... args)
 {
     auto* control = new Control(std::forward<Args>(args)...);
     control->setObjectName(QLatin1String(name));
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        bounds.moveLeft(control->parentWidget()->width() - bounds.x() - bounds.width());
     control->setGeometry(bounds);
     return control;
 }
@@ -45,7 +50,7 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent)
 
 void TForm1::BuildLayout()
 {
-    setWindowTitle(QString::fromUtf8(WindowCaption));
+    setWindowTitle(tr(WindowCaption));
     // Positions and sizes are in pixels for a text height of 13 (11-pixel
     // type), in a face whose metrics let every caption fit its control unsqueezed.
     QFont type = font();
@@ -66,15 +71,15 @@ void TForm1::BuildLayout()
     SpinEdit2->setVisible(false);
     Panel2 = Place<TPanel>("Panel2", {0, 0, 298, 44}, client, QStringLiteral("Panel2"));
     Panel4 = Place<TPanel>("Panel4", {2, 2, 153, 40}, Panel2);
-    Label1 = Place<TLabel>("Label1", {4, 12, 92, 13}, Panel4, QStringLiteral("Quantum Number ="));
+    Label1 = Place<TLabel>("Label1", {4, 12, 92, 13}, Panel4, tr("Quantum Number ="));
     SpinEdit1 = Place<TSpinEdit>("SpinEdit1", {100, 8, 41, 22}, Panel4);
     SpinEdit1->SetRange(1, 10);
     SpinEdit1->SetIncrement(1);
     SpinEdit1->SetValue(4);
     Panel3 = Place<TPanel>("Panel3", {154, 2, 142, 40}, Panel2);
-    CheckBox1 = Place<TCheckBox>("CheckBox1", {72, 12, 65, 17}, Panel3, QStringLiteral("Animate"));
+    CheckBox1 = Place<TCheckBox>("CheckBox1", {72, 12, 65, 17}, Panel3, tr("Animate"));
     CheckBox1->setChecked(true);
-    Button1 = Place<TButton>("Button1", {6, 8, 57, 21}, Panel3, QStringLiteral("Step"));
+    Button1 = Place<TButton>("Button1", {6, 8, 57, 21}, Panel3, tr("Step"));
     Button1->setVisible(false);
 
     // The walk of the keyboard focus: SpinEdit2, Button2, SpinEdit1, CheckBox1, Button1.
@@ -83,6 +88,8 @@ void TForm1::BuildLayout()
     setTabOrder(SpinEdit1, CheckBox1);
     setTabOrder(CheckBox1, Button1);
 
+    DescribeControls();
+
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(100);
@@ -90,18 +97,49 @@ void TForm1::BuildLayout()
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 }
 
+// What a screen reader says for each control; the picture's description
+// follows n and the mode (DescribePicture).
+void TForm1::DescribeControls()
+{
+    SpinEdit1->setAccessibleName(tr("Quantum number"));
+    SpinEdit2->setAccessibleName(tr("Animation period in milliseconds"));
+    Button2->setAccessibleName(tr("Copy picture"));
+    Button2->setAccessibleDescription(tr("Enter or Space copies the picture to the clipboard."));
+    CheckBox1->setAccessibleName(tr("Animate"));
+    CheckBox1->setAccessibleDescription(tr("When on, the wave moves on its own; when off, Step moves it."));
+    Button1->setAccessibleName(tr("Step"));
+    Button1->setAccessibleDescription(tr("Moves the wave one step; any typed character does the same."));
+    Image1->setAccessibleName(tr("Picture"));
+}
+
+void TForm1::DescribePicture()
+{
+    const int n = SpinEdit1->Value();
+    const QString mode = CheckBox1->isChecked() ? tr("animating") : tr("stopped");
+    const QString text = tr("Standing wave, quantum number %1: %n wavelength(s) and %2 nodes round the orbit, %3.", "", n)
+                             .arg(n)
+                             .arg(2 * n)
+                             .arg(mode);
+    if (Image1->accessibleDescription() == text)
+        return;
+    Image1->setAccessibleDescription(text);
+    // Tells a listening screen reader (this Qt does not on its own).
+    QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void TForm1::BuildMenu()
 {
     MainMenu1 = menuBar();
-    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
-    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    File1 = MainMenu1->addMenu(tr("&File"));
+    Exit1 = File1->addAction(tr("E&xit"));
     Exit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    Colours1 = MainMenu1->addMenu(QStringLiteral("Colours"));
-    Changebackground1 = Colours1->addAction(QStringLiteral("&Background"));
-    Wavefunction1 = Colours1->addAction(QStringLiteral("Wavefunction"));
-    Circle1 = Colours1->addAction(QStringLiteral("Circle"));
-    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
-    About1 = Help1->addAction(QStringLiteral("&About"));
+    Colours1 = MainMenu1->addMenu(tr("Colours"));
+    Changebackground1 = Colours1->addAction(tr("&Background"));
+    Wavefunction1 = Colours1->addAction(tr("Wavefunction"));
+    Circle1 = Colours1->addAction(tr("Circle"));
+    Help1 = MainMenu1->addMenu(tr("&Help"));
+    About1 = Help1->addAction(tr("&About"));
 }
 
 void TForm1::AttachHandlers()
@@ -135,6 +173,7 @@ void TForm1::FormCreate(QObject*)
     State.BackgroundColour = DefaultBackgroundColour;
     State.WaveColour = DefaultWaveColour;
     State.CircleColour = DefaultCircleColour;
+    DescribePicture();
     DrawOrbit();
     DrawWave();
 }
@@ -151,6 +190,7 @@ void TForm1::SpinEdit2Click(QObject*) { SpinEdit2->setVisible(false); }
 void TForm1::CheckBox1Click(QObject*)
 {
     Button1->setVisible(!CheckBox1->isChecked());
+    DescribePicture();
     Timer1->SetEnabled(CheckBox1->isChecked());
 }
 
@@ -171,7 +211,7 @@ void TForm1::About1Click(QObject*)
     Button1->setVisible(true);
     CheckBox1->setChecked(false);
     Timer1->SetEnabled(false);
-    platform::TApplication::MessageBox(QString::fromUtf8(CreditNotice), QStringLiteral("Information"));
+    platform::TApplication::MessageBox(tr(CreditNotice), tr("Information"));
 }
 
 void TForm1::Exit1Click(QObject*) { platform::TApplication::Terminate(); }

@@ -2,6 +2,7 @@
 // The main window: its fixed layout of controls and menu, the picture's
 // state, and the handlers that turn the user's actions and the timer's ticks
 // into drawing.
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 
@@ -19,13 +20,15 @@ class QMenuBar;
 
 namespace zelbrin {
 
-inline constexpr const char* ApplicationTitle = "Zelbrin Atom";
-inline constexpr const char* WindowCaption = "The Zelbrin Atom";
+// Texts in English; shown through the translations (context zelbrin::TForm1).
+inline constexpr const char* ApplicationTitle = QT_TRANSLATE_NOOP("zelbrin::TForm1", "Zelbrin Atom");
+inline constexpr const char* WindowCaption = QT_TRANSLATE_NOOP("zelbrin::TForm1", "The Zelbrin Atom");
 // A sans face with the metrics of a classic narrow desktop sans (Debian's
 // fonts-liberation): "Quantum Number =" takes 79 of its label's 92 pixels at
 // the window's 11-pixel type, where the regular width would need 97.
 inline constexpr const char* WindowFontFamily = "Liberation Sans Narrow";
-inline constexpr const char* CreditNotice = "The Zelbrin Atom, 2026, by the Zelbrin Atom project team.";
+inline constexpr const char* CreditNotice =
+    QT_TRANSLATE_NOOP("zelbrin::TForm1", "The Zelbrin Atom, 2026, by the Zelbrin Atom project team.");
 
 // 32 × 32 in 16 colours: blue lettering on a red ground.
 QIcon MainIcon();
@@ -88,6 +91,9 @@ private:
     void BuildLayout();
     void BuildMenu();
     void AttachHandlers();
+    void DescribeControls();
+    // The picture's description for screen readers: n, wavelengths, nodes, mode.
+    void DescribePicture();
     // Erase, advance the phase, draw.
     void AnimationStep();
     void ChooseColour(Colour& field);

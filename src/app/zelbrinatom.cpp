@@ -27,7 +27,8 @@ int main(int argc, char** argv)
     }
     zelbrin::platform::TApplication app(argc, argv);
     app.setWindowIcon(zelbrin::MainIcon());
-    app.SetTitle(QString::fromUtf8(zelbrin::ApplicationTitle));
+    app.LoadTranslations();
+    app.SetTitle(zelbrin::TForm1::tr(zelbrin::ApplicationTitle));
 
     std::unique_ptr<zelbrin::TForm1> form;
     try {

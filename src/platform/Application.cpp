@@ -1,5 +1,8 @@
 #include "Application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 
 #include "Desktop.h"
@@ -20,6 +23,27 @@ QString ErrorBoxText(const QString& message)
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
+void TApplication::LoadTranslations()
+{
+    const QLocale locale;
+    auto* own = new QTranslator(this);
+    // The English file holds only the plural forms of the English texts.
+    if (own->load(locale, QStringLiteral("zelbrinatom"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||
+        own->load(QStringLiteral("zelbrinatom_en"), QStringLiteral(":/i18n")))
+        installTranslator(own);
+    auto* qt = new QTranslator(this);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qt);
+    FollowLanguageDirection();
+}
+
+void TApplication::FollowLanguageDirection()
+{
+    // Qt's own translations carry the direction under this key.
+    const bool rightToLeft = translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+    setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 void TApplication::MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, activeWindow());
@@ -28,7 +52,8 @@ void TApplication::MessageBox(const QString& text, const QString& caption, QMess
 
 void TApplication::ShowException(const std::exception& error)
 {
-    MessageBox(ErrorBoxText(QString::fromUtf8(error.what())), title_, QMessageBox::Critical);
+    // Our own refusals come translated; any other text is shown as it is.
+    MessageBox(ErrorBoxText(tr(error.what())), title_, QMessageBox::Critical);
 }
 
 void TApplication::HandleException(std::exception_ptr error)
@@ -39,7 +64,7 @@ void TApplication::HandleException(std::exception_ptr error)
         } catch (const std::exception& e) {
             ShowException(e);
         } catch (...) {
-            ShowException(std::runtime_error("Unknown error"));
+            ShowException(std::runtime_error(UnknownErrorText));
         }
     } catch (...) {
         // The report itself failed (no memory for the box): say it where we still can.

@@ -18,9 +18,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* NotEnoughTimersText = "Not enough timers available";
-inline constexpr const char* OutOfResourcesText = "Out of system resources";
-inline constexpr const char* NoDrawingText = "Canvas does not allow drawing";
+// In English; the error report shows them translated (context zelbrin::platform::TApplication).
+inline constexpr const char* NotEnoughTimersText =
+    QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Not enough timers available");
+inline constexpr const char* OutOfResourcesText =
+    QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Out of system resources");
+inline constexpr const char* NoDrawingText =
+    QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Canvas does not allow drawing");
+inline constexpr const char* UnknownErrorText = QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Unknown error");
 
 // The system's description of a failure, or OutOfResourcesText when it
 // gives none (code 0).
@@ -34,6 +39,13 @@ class TApplication : public QApplication {
     Q_OBJECT
 public:
     TApplication(int& argc, char** argv);
+
+    // Installs the program's texts and Qt's own (standard buttons) for the
+    // user's language; English when there is none for it.
+    void LoadTranslations();
+    // Right to left when the installed translations say so (Arabic), else
+    // left to right; the window reads it when it lays itself out.
+    static void FollowLanguageDirection();
 
     // Caption of error boxes. Deliberately not the display name, which the
     // desktop would append to every window title.

@@ -1,6 +1,8 @@
 // The main window: how it starts, its layout and focus, and the animation
 // controls, on the real window with real events.
+#include <QAccessible>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
@@ -388,6 +390,54 @@ private slots:
         const QFontMetrics metrics(f.Label1->font());
         QCOMPARE_LE(metrics.horizontalAdvance(f.Label1->text()), f.Label1->contentsRect().width());
         QCOMPARE_LE(metrics.height(), f.Label1->height());
+    }
+
+    void controlsCarryNamesForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("descriptionHas");
+        QTest::newRow("SpinEdit1") << "SpinEdit1" << "Quantum number" << "";
+        QTest::newRow("SpinEdit2") << "SpinEdit2" << "Animation period in milliseconds" << "";
+        QTest::newRow("Button2") << "Button2" << "Copy picture" << "Enter or Space copies";
+        QTest::newRow("CheckBox1") << "CheckBox1" << "Animate" << "Step";
+        QTest::newRow("Button1") << "Button1" << "Step" << "character";
+    }
+    void controlsCarryNamesForScreenReaders()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, descriptionHas);
+        WindowUnderTest w;
+        w.Open();
+        auto* control = w.Form->findChild<QWidget*>(name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), accessibleName);
+        QVERIFY(face->text(QAccessible::Description).contains(descriptionHas));
+    }
+
+    // The picture's description names n, wavelengths, nodes and the mode,
+    // and follows them; the steps leave it alone.
+    void thePictureDescriptionFollowsNAndTheMode()
+    {
+        WindowUnderTest w;
+        w.Open();
+        TForm1& f = *w.Form;
+        const QString start = "Standing wave, quantum number 4: 4 wavelengths and 8 nodes round the orbit, animating.";
+        QCOMPARE(f.Image1->accessibleDescription(), start);
+        w.Thaw();
+        QTest::qWait(350);  // a few ticks
+        QCOMPARE(f.Image1->accessibleDescription(), start);
+        f.SpinEdit1->SetValue(1);
+        QCOMPARE(f.Image1->accessibleDescription(),
+                 "Standing wave, quantum number 1: 1 wavelength and 2 nodes round the orbit, animating.");
+        w.ClickAnimate();
+        QCOMPARE(f.Image1->accessibleDescription(),
+                 "Standing wave, quantum number 1: 1 wavelength and 2 nodes round the orbit, stopped.");
+        f.SpinEdit1->SetValue(10);
+        QCOMPARE(f.Image1->accessibleDescription(),
+                 "Standing wave, quantum number 10: 10 wavelengths and 20 nodes round the orbit, stopped.");
     }
 
     void animateTwiceReturnsToAnimatingWithTheWaveInPlace()

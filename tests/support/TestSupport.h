@@ -162,6 +162,7 @@ inline int RunWithApplication(int argc, char** argv, std::initializer_list<Group
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     platform::TApplication app(argc, argv);
     app.SetTitle(QString::fromUtf8(TestTitle));
+    app.LoadTranslations();
     RejectUnexpectedDialogs();
     int status = 0;
     for (GroupRunner run : groups)

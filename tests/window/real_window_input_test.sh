@@ -194,14 +194,14 @@ running "opening File by mouse"
 for item in 0 1 2; do
     menu=$(open_by_mouse 1)
     click_item "$menu" "$item" 3
-    answer "Select Color" Escape "Colours item $item by mouse"
+    answer "Colour" Escape "Colours item $item by mouse"
 done
 xdotool key alt+f
 menu=$(popup) || fail "Alt+F opened no menu"
 xdotool key Right
 popup "$menu" >/dev/null || fail "Right from File opened no menu"
 xdotool key b
-answer "Select Color" Escape "Colours › Background by keys"
+answer "Colour" Escape "Colours › Background by keys"
 menu=$(open_by_mouse 2)
 click_item "$menu" 0 1
 answer Information Return "Help › About by mouse"
