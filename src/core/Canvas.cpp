@@ -58,9 +58,9 @@ void Canvas::Changed() const
         OnChange();
 }
 
-// A 1 × 1 box paints its one pixel: the written rule, kept although the
-// Windows graphics interface paints nothing there, so a 1 × 1 picture is
-// painted too.
+// Every box paints all its pixels, a 1 × 1 box included, though the Windows
+// graphics interface paints nothing there: a 1 × 1 picture still shows its
+// background.
 void Canvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     const int64_t left = std::min(x1, x2), right = int64_t{std::max(x1, x2)} - 1;
