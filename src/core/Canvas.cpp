@@ -150,10 +150,11 @@ namespace {
 // width × height surface: one per step k of the major axis, offset on the
 // minor axis by the pixel nearest the ideal line, an exact half going to the
 // smaller coordinate. The offset is kept as a quotient and remainder so each
-// step costs an addition; the steps off the surface are cut before the walk,
-// so the work is bounded whatever the coordinates.
+// step costs an addition. Unless both ends are known to lie on the surface,
+// the steps off it are cut before the walk, so the work is bounded whatever
+// the coordinates.
 template <class PaintFn>
-void WalkLine(Pixel* pixels, int64_t width, int64_t height, Point from, Point to, PaintFn paint)
+void WalkLine(Pixel* pixels, int64_t width, int64_t height, Point from, Point to, bool endsOnSurface, PaintFn paint)
 {
     const int64_t dx = int64_t{to.X} - from.X, dy = int64_t{to.Y} - from.Y;
     const int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
@@ -169,8 +170,7 @@ void WalkLine(Pixel* pixels, int64_t width, int64_t height, Point from, Point to
     const int64_t denominator = 2 * steps, increment = 2 * minorSpan, bias = steps - (minorSign > 0 ? 1 : 0);
 
     int64_t kFrom = 0, kTo = steps - 1, offset = 0, remainder = bias;
-    auto onSurface = [&](Point p) { return p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height; };
-    if (!onSurface(from) || !onSurface(to)) {
+    if (!endsOnSurface) {
         // Keep the steps whose major coordinate lies on the surface, then
         // those whose minor offset keeps the minor coordinate on it.
         Int128 first = 0, last = steps - 1;
@@ -220,11 +220,16 @@ void Canvas::PolylineTo(const Point* points, size_t count)
 {
     const int64_t width = surface_->width_, height = surface_->height_;
     Pixel* const pixels = surface_->pixels_.data();
+    auto onSurface = [&](Point p) { return p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height; };
+    const Point start{penX_, penY_};
+    bool inside = onSurface(start);  // the whole polyline, checked once: the usual case
+    for (size_t i = 0; i < count && inside; ++i)
+        inside = onSurface(points[i]);
     auto draw = [&](auto paint) {
+        Point from = start;
         for (size_t i = 0; i < count; ++i) {
-            WalkLine(pixels, width, height, {penX_, penY_}, points[i], paint);
-            penX_ = points[i].X;
-            penY_ = points[i].Y;
+            WalkLine(pixels, width, height, from, points[i], inside, paint);
+            from = points[i];
         }
     };
     if (Pen.Mode == PenMode::pmXor) {
@@ -233,6 +238,10 @@ void Canvas::PolylineTo(const Point* points, size_t count)
     } else {
         const Pixel value = PixelFromColour(Pen.Color);
         draw([value](Pixel& p) { p = value; });
+    }
+    if (count > 0) {
+        penX_ = points[count - 1].X;
+        penY_ = points[count - 1].Y;
     }
     Changed();
 }
