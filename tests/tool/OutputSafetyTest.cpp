@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -139,8 +140,12 @@ bool OneLine(const Bytes& err) { return std::count(err.begin(), err.end(), '\n')
 // The tool preloaded with the shim; set by the build.
 Bytes Preload() { return Bytes("LD_PRELOAD=") + ZELBRIN_OUTPUT_SHIM; }
 // A sanitizer runtime wants to be loaded first; the shim does not mind.
-const Bytes QuietAsan = "ASAN_OPTIONS=verify_asan_link_order=0";
-const std::vector<Bytes> NoTmpfile{Preload(), QuietAsan, "ZELBRIN_SHIM_NO_TMPFILE=1"};
+Bytes AsanOptions()
+{
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return Bytes("ASAN_OPTIONS=") + (given ? Bytes(given) + ":" : Bytes()) + "verify_asan_link_order=0";
+}
+const std::vector<Bytes> NoTmpfile{Preload(), AsanOptions(), "ZELBRIN_SHIM_NO_TMPFILE=1"};
 
 }  // namespace
 
@@ -321,9 +326,47 @@ private slots:
         QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), (std::vector<Bytes>{"shared", "victim.png"}));
     }
 
+    // A link is followed to the file it names, which is replaced; the links stay.
+    void linksAreFollowedAndStay_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("links");  // name, then what it points to, for each link
+        QTest::addColumn<bool>("written");
+        QTest::newRow("relative") << std::vector<Bytes>{"out.png", "sub/target.png"} << true;
+        QTest::newRow("absolute, through a second link")
+            << std::vector<Bytes>{"out.png", "@/hop.png", "hop.png", "sub/target.png"} << true;
+        QTest::newRow("to a file not there yet") << std::vector<Bytes>{"out.png", "sub/target.png"} << true;
+        QTest::newRow("a loop") << std::vector<Bytes>{"out.png", "hop.png", "hop.png", "out.png"} << false;
+    }
+    void linksAreFollowedAndStay()
+    {
+        QFETCH(std::vector<Bytes>, links);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const Bytes path = QFile::encodeName(dir.path()).toStdString();
+        QVERIFY(mkdir((path + "/sub").c_str(), 0755) == 0);
+        const Bytes target = path + "/sub/target.png";
+        if (QTest::currentDataTag() != QLatin1String("to a file not there yet"))
+            QVERIFY(WriteFile(target, OldPicture(300)));
+        for (size_t i = 0; i + 1 < links.size(); i += 2) {
+            const Bytes to = links[i + 1][0] == '@' ? path + links[i + 1].substr(1) : links[i + 1];
+            QVERIFY(symlink(to.c_str(), (path + "/" + links[i]).c_str()) == 0);
+        }
+        const Run run = RunTool({"png", "-o", path + "/out.png"});
+        QCOMPARE(run.ExitCode, written ? 0 : 1);
+        if (written)
+            QVERIFY(IsPng(ReadFile(target)));
+        else
+            QVERIFY2(OneLine(run.Err), run.Err.c_str());
+        for (size_t i = 0; i < links.size(); i += 2) {
+            struct stat st {};
+            QVERIFY(lstat((path + "/" + links[i]).c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+        }
+        QVERIFY(Entries(path + "/sub").size() <= 1);
+    }
+
     // The name written is the argument's bytes; names that are as long as a
     // name may be can be replaced, also through a named temporary file.
-    void fileNamesAreTheArgumentsBytes_data()
+    void namesAreKeptByteForByteAndCanBeReplaced_data()
     {
         QTest::addColumn<std::vector<Bytes>>("names");
         QTest::addColumn<std::vector<Bytes>>("env");
@@ -334,7 +377,7 @@ private slots:
             << std::vector<Bytes>{};
         QTest::newRow("255 bytes, named temporary file") << std::vector<Bytes>{Bytes(251, 'd') + ".png"} << NoTmpfile;
     }
-    void fileNamesAreTheArgumentsBytes()
+    void namesAreKeptByteForByteAndCanBeReplaced()
     {
         QFETCH(std::vector<Bytes>, names);
         QFETCH(std::vector<Bytes>, env);
