@@ -112,6 +112,20 @@ std::string TempName()
 class Writer {
 public:
     Writer(const std::string& path, std::string& error) : path_(path), error_(error) {}
+    ~Writer()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        if (!temp_.empty()) {
+            SignalBlock block;
+            unlinkat(dir_, temp_.c_str(), 0);
+            ForgetTemp();
+        }
+        if (dir_ >= 0)
+            close(dir_);
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
     bool Write(std::string_view bytes)
     {
@@ -292,22 +306,6 @@ private:
         }
         return Fail(EEXIST);
     }
-
-public:
-    ~Writer()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-        if (!temp_.empty()) {
-            SignalBlock block;
-            unlinkat(dir_, temp_.c_str(), 0);
-            ForgetTemp();
-        }
-        if (dir_ >= 0)
-            close(dir_);
-    }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
 
 private:
     const std::string& path_;
