@@ -140,13 +140,15 @@ public:
         if (!Resolve(target))
             return false;
         struct stat st {};
+        // Opened by the given name: /dev/stdout's links (/proc/self/fd/N)
+        // name no path that readlink could give.
+        if (stat(path_.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)))
+            return WriteInto(path_, bytes);
         if (stat(target.c_str(), &st) != 0) {
             if (errno != ENOENT)
                 return Fail(errno);
             return Replace(target, nullptr, bytes);
         }
-        if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
-            return WriteInto(target, bytes);
         if (S_ISDIR(st.st_mode))
             return Fail(EISDIR);
         if (!S_ISREG(st.st_mode))

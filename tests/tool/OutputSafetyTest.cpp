@@ -149,6 +149,7 @@ const std::vector<Bytes> NoTmpfile{Preload(), AsanOptions(), "ZELBRIN_SHIM_NO_TM
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(std::vector<Bytes>)
 
 class OutputSafetyTest : public QObject {
@@ -268,10 +269,18 @@ private slots:
         }
     }
 
-    void dashIsStandardOutput()
+    // "-", and the process's own standard output by name, a pipe here.
+    void standardOutputTakesThePicture_data()
     {
+        QTest::addColumn<Bytes>("name");
+        QTest::newRow("-") << Bytes("-");
+        QTest::newRow("/proc/self/fd/1") << Bytes("/proc/self/fd/1");
+    }
+    void standardOutputTakesThePicture()
+    {
+        QFETCH(Bytes, name);
         QTemporaryDir dir;
-        const Run run = RunTool({"png", "-o", "-"}, {}, {}, QFile::encodeName(dir.path()).toStdString());
+        const Run run = RunTool({"png", "-o", name}, {}, {}, QFile::encodeName(dir.path()).toStdString());
         QCOMPARE(run.ExitCode, 0);
         QVERIFY(IsPng(run.Out));
         QVERIFY(Entries(QFile::encodeName(dir.path()).toStdString()).empty());
