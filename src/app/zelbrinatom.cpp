@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "Application.h"
@@ -30,6 +31,7 @@ bool DisplayReachable()
 
 QtMessageHandler previousHandler = nullptr;
 std::atomic<bool> starting = true;                 // while the application object is being made
+std::mutex heldLock;
 QList<std::pair<QtMsgType, QString>> heldMessages;  // what Qt said meanwhile
 
 void ForwardMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -44,7 +46,7 @@ void ForwardMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (text.startsWith(QLatin1String("QThread::start: Thread creation error")))
-        FailWith("zelbrinatom: not enough memory to start (a thread cannot be created)\n");
+        FailWith("zelbrinatom: out of memory: a thread cannot be created\n");
     if (!starting) {
         ForwardMessage(type, context, text);
         return;
@@ -52,6 +54,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type == QtFatalMsg)
         FailWith("zelbrinatom: the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); "
                  "zelbrin-render draws the picture without one\n");
+    const std::lock_guard lock(heldLock);
     heldMessages.append({type, text});  // shown once the display has opened; replaced by the line above if not
 }
 
@@ -67,8 +70,11 @@ int main(int argc, char** argv)
     previousHandler = qInstallMessageHandler(OnQtMessage);
     zelbrin::platform::TApplication app(argc, argv);
     starting = false;
-    for (const auto& [type, text] : std::exchange(heldMessages, {}))
-        ForwardMessage(type, QMessageLogContext(), text);
+    {
+        const std::lock_guard lock(heldLock);
+        for (const auto& [type, text] : std::exchange(heldMessages, {}))
+            ForwardMessage(type, QMessageLogContext(), text);
+    }
     app.setWindowIcon(zelbrin::MainIcon());
     app.SetTitle(QString::fromUtf8(zelbrin::ApplicationTitle));
 
