@@ -507,7 +507,7 @@ private slots:
         const Bytes full = Path(dir, "full");
         if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
             QSKIP("making a device node was refused; needs root");
-        const Run run = RunTool(args, {}, full);
+        const Run run = RunTool(args, {}, full, QFile::encodeName(dir.path()).toStdString());
         QCOMPARE(run.ExitCode, 1);
         QVERIFY2(OneLine(run.Err), run.Err.c_str());
         QVERIFY2(run.Err.find("standard output") != Bytes::npos, run.Err.c_str());
