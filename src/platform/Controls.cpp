@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -200,6 +201,9 @@ void TCheckBox::setVisible(bool visible) { HideLeavingNoFocus<QCheckBox>(this, v
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent)
 {
+    // The value is read back from the shown text, so it is shown with the
+    // digits 0-9 whatever the desktop's locale writes digits with.
+    setLocale(QLocale::c());
     auto* repeatStyle = new SpinRepeatStyle;
     repeatStyle->setParent(this);
     setStyle(repeatStyle);

@@ -1,12 +1,12 @@
 #include "Render.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <QString>
 #include <algorithm>
 
 #include "OrbitDrawing.h"
+#include "Output.h"
 
 namespace zelbrin::tool {
 
@@ -67,22 +67,16 @@ bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::str
     // The pixels are 0xFFRRGGBB words, which is RGB32's layout.
     const QImage image(reinterpret_cast<const uchar*>(pixels), width, height, static_cast<qsizetype>(width) * 4,
                        QImage::Format_RGB32);
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = "cannot write '" + path + "': " + file.errorString().toStdString();
-        return false;
-    }
-    QImageWriter writer(&file, "png");
+    // Encoded in full first, so that an encoder's failure is caught before anything is written.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
-        error = "cannot write '" + path + "': " + writer.errorString().toStdString();
-        file.cancelWriting();
+        error = "cannot write " + Shown(path) + ": " + writer.errorString().toStdString();
         return false;
     }
-    if (!file.commit()) {
-        error = "cannot write '" + path + "': " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
 }
 
 bool WritePicture(const RenderOptions& options, std::string& error)

@@ -35,9 +35,8 @@ struct Image {
 // steps, each StripGap pixels of StripGapColour from the next.
 Image RenderStrip(const RenderOptions& options);
 
-// Writes the pixels as PNG to path through a temporary file beside it, so a
-// failure leaves neither a partial file nor a changed target. false with a
-// one-line reason on failure.
+// Encodes the pixels as PNG in memory, then writes them to path as
+// WriteOutput does. false with a one-line reason on failure.
 bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, std::string& error);
 inline bool WritePng(const Surface& surface, const std::string& path, std::string& error)
 {

@@ -57,24 +57,6 @@ bool ParseSize(const std::string& text, int32_t& width, int32_t& height)
     return true;
 }
 
-// A user's text as it may appear in a one-line message: control and other
-// non-printable bytes shown as \xNN.
-std::string Shown(const std::string& text)
-{
-    std::string out;
-    for (unsigned char ch : text) {
-        if (ch >= 0x20 && ch < 0x7F) {
-            out += static_cast<char>(ch);
-        } else {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        }
-    }
-    return "'" + out + "'";
-}
-
 // "#RRGGBB", hex digits in either case, as the program's 0x00BBGGRR.
 std::optional<Colour> ParseColour(const std::string& text)
 {
@@ -123,6 +105,22 @@ const char* CommandName(Command c)
 }
 
 }  // namespace
+
+std::string Shown(const std::string& text)
+{
+    std::string out;
+    for (unsigned char ch : text) {
+        if (ch >= 0x20 && ch < 0x7F) {
+            out += static_cast<char>(ch);
+        } else {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
+        }
+    }
+    return "'" + out + "'";
+}
 
 int64_t StripFrameStep(int32_t frame, int32_t frames)
 {

@@ -50,6 +50,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args);
 
 std::string UsageText();
 
+// A user's text as it may appear in a one-line message, in single quotes:
+// control and other non-printable bytes shown as \xNN.
+std::string Shown(const std::string& text);
+
 // The animation step shown by frame j of a strip of `frames`: ⌊20·j / frames⌋,
 // so the frames are equally spaced when `frames` divides 20.
 int64_t StripFrameStep(int32_t frame, int32_t frames);
