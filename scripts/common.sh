@@ -19,8 +19,9 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # its Python bindings.
 WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi)
 # What the tests of the desktop install and its .deb need besides: the
-# validators, dpkg-shlibdeps for CPack, groff to check the man page.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base)
+# validators, dpkg-shlibdeps and file for CPack, groff to check the man pages,
+# lintian to check the .deb.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian)
 
 # Runs an apt-get command, waiting while another process holds apt's or
 # dpkg's lock.

@@ -58,10 +58,33 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     heldMessages.append({type, text});  // shown once the display has opened; replaced by the line above if not
 }
 
+// --help and --version answer and end; the window takes no other arguments
+// and ignores them. Returns -1 when the window is to open.
+int AnswerOption(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::fputs("Usage: zelbrinatom [--help | --version]\n"
+                       "Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.\n"
+                       "The window takes no arguments; zelbrin-render draws the picture without a display.\n",
+                       stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (arg == "--version") {
+            std::printf("zelbrinatom %s\n", ZELBRIN_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (const int status = AnswerOption(argc, argv); status >= 0)
+        return status;
     if (!DisplayReachable()) {
         std::fputs("zelbrinatom: no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one\n",
                    stderr);
@@ -76,6 +99,8 @@ int main(int argc, char** argv)
             ForwardMessage(type, QMessageLogContext(), text);
     }
     app.setWindowIcon(zelbrin::MainIcon());
+    // Matches the window to its launcher (StartupWMClass in the desktop entry).
+    app.setDesktopFileName(QStringLiteral("org.zelbrinatom.ZelbrinAtom"));
     app.LoadTranslations();
     app.SetTitle(zelbrin::TForm1::tr(zelbrin::ApplicationTitle));
 

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -210,8 +209,6 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent)
     // The text is shown, never typed into: this also stops paste, cut, undo
     // and drops, which arrive without a key of their own.
     lineEdit()->setReadOnly(true);
-    // The digits the window has always shown, whatever the language.
-    setLocale(QLocale::c());
     lineEdit()->installEventFilter(this);
     SetRange(0, 0);
     connect(this, &QSpinBox::textChanged, this, &TSpinEdit::Change);

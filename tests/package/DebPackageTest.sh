@@ -28,6 +28,15 @@ for pkg in $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends"); do
     dpkg-query -W "$pkg" >/dev/null 2>&1 || fail "Depends names $pkg, which is not a known package"
 done
 
+# Debian's package checker finds no error and no warning.
+if command -v lintian >/dev/null; then
+    lintian --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1 || true
+    cat "$out/lintian.log"
+    ! grep -qE '^[EW]: ' "$out/lintian.log" || fail "lintian reports errors or warnings"
+else
+    fail "lintian is not installed; scripts/test.sh installs it"
+fi
+
 dpkg -x "$deb" "$out/root"
 check_tree "$out/root" "$app" "$version"
 echo "package $(basename "$deb") OK"

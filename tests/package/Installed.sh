@@ -15,6 +15,9 @@ expected_files() {
         echo "usr/share/applications/$app.desktop"
         echo "usr/share/metainfo/$app.metainfo.xml"
         echo usr/share/man/man1/zelbrin-render.1.gz
+        echo usr/share/man/man1/zelbrinatom.1.gz
+        echo usr/share/doc/zelbrinatom/copyright
+        echo usr/share/doc/zelbrinatom/changelog.gz
         for size in 16 22 24 32 48 64 128 256; do
             echo "usr/share/icons/hicolor/${size}x$size/apps/$app.png"
         done
@@ -40,7 +43,9 @@ check_tree() {
         h=$(( (bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7] ))
         [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x$h"
     done
-    gzip -dc "$root/usr/share/man/man1/zelbrin-render.1.gz" | groff -man -ww -z || fail "the man page has warnings"
+    for page in zelbrin-render zelbrinatom; do
+        gzip -dc "$root/usr/share/man/man1/$page.1.gz" | groff -man -ww -z || fail "the man page of $page has warnings"
+    done
     appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
     local said
     said=$("$root/usr/bin/zelbrin-render" --version) || fail "the installed zelbrin-render does not run"

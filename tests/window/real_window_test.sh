@@ -36,6 +36,17 @@ for setting in "DISPLAY=:$unused" "QT_QPA_PLATFORM=nonsense" "QT_QPA_PLATFORM=xc
     fi
 done
 
+# --help and --version answer and end with status 0, display or not.
+for option in --help --version; do
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$app" "$option") ||
+        { echo "FAIL: $option ended with status $?" >&2; exit 1; }
+    case "$option:$said" in
+    --help:Usage:\ zelbrinatom*) ;;
+    --version:zelbrinatom\ [0-9]*.[0-9]*.[0-9]*) ;;
+    *) echo "FAIL: $option said: $said" >&2; exit 1 ;;
+    esac
+done
+
 start_display
 # Too little address space for a thread: the toolkit would wait for it forever.
 if ldd "$app" | grep -q libasan; then
