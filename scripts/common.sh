@@ -16,8 +16,9 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What the test of the real window needs: an X server of its own, and X
 # programs that press keys and read the clipboard.
 # And for the screen reader's view: a session bus, the accessibility bus and
-# its Python bindings.
-WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi)
+# its Python bindings; a window manager to frame the window; xprop to read
+# the window and its frame.
+WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi openbox x11-utils)
 # What the tests of the desktop install and its .deb need besides: the
 # validators, dpkg-shlibdeps and file for CPack, groff to check the man pages,
 # lintian to check the .deb.

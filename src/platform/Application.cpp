@@ -23,9 +23,8 @@ QString ErrorBoxText(const QString& message)
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void TApplication::LoadTranslations()
+void TApplication::LoadTranslations(const QLocale& locale)
 {
-    const QLocale locale;
     auto* own = new QTranslator(this);
     // The English file holds only the plural forms of the English texts.
     if (own->load(locale, QStringLiteral("zelbrinatom"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||

@@ -2,6 +2,7 @@
 // The application object: its title, its message boxes, the error report
 // that catches what escapes an event handler, and the end of the program.
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QString>
 #include <exception>
@@ -42,7 +43,7 @@ public:
 
     // Installs the program's texts and Qt's own (standard buttons) for the
     // user's language; English when there is none for it.
-    void LoadTranslations();
+    void LoadTranslations(const QLocale& locale = QLocale());
     // Right to left when the installed translations say so (Arabic), else
     // left to right; the window reads it when it lays itself out.
     static void FollowLanguageDirection();

@@ -4,8 +4,9 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
-#include <QMoveEvent>
+#include <QTimer>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace zelbrin::platform {
@@ -30,34 +31,47 @@ void TForm::showEvent(QShowEvent* event)
 {
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
-        // The frame is known only once a window manager has framed the
-        // window; until then it is the window itself, so centre again then.
-        frameAwaited_ = true;
-        CentreFrame();
+        CentreFrame(QMargins());
+        // A window manager frames the window only after it is shown, and
+        // tells no event when; when the frame was not known yet, look for it
+        // for a while, then centre by it once.
+        const bool frameKnown = frameGeometry().size() != geometry().size();
+        if (!frameKnown) {
+            frameWatch_ = new QTimer(this);
+            frameWatch_->setInterval(50);
+            connect(frameWatch_, &QTimer::timeout, this, [this, looks = 0]() mutable {
+                const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+                if (!frame.isNull())
+                    CentreFrame(frame);
+                if (!frame.isNull() || ++looks >= 40) {
+                    frameWatch_->deleteLater();
+                    frameWatch_ = nullptr;
+                }
+            });
+            frameWatch_->start();
+        }
     }
     QMainWindow::showEvent(event);
 }
 
-void TForm::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    if (frameAwaited_ && frameGeometry().size() != geometry().size()) {
-        frameAwaited_ = false;
-        CentreFrame();
-    }
-}
-
-void TForm::CentreFrame()
+void TForm::CentreFrame(const QMargins& frame)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect whole = screen->geometry();  // the taskbar is not taken off
-    const QSize outer = frameGeometry().size();
+    // Null margins: the frame as the toolkit knows it now.
+    const QSize outer = frame.isNull() ? frameGeometry().size() : size().grownBy(frame);
     const QPoint target(whole.x() + std::max(0, (whole.width() - outer.width()) / 2),
                         whole.y() + std::max(0, (whole.height() - outer.height()) / 2));
-    if (frameGeometry().topLeft() != target)
+    if (frame.isNull()) {
         move(target);  // a window's position is its frame's
+        return;
+    }
+    // The client area's place inside the centred frame.
+    const QPoint inner = target + QPoint(frame.left(), frame.top());
+    if (windowHandle()->position() != inner)
+        windowHandle()->setPosition(inner);
 }
 
 }  // namespace zelbrin::platform

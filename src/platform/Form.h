@@ -3,6 +3,9 @@
 // controls at fixed positions, and it is centred on the primary screen the
 // first time it is shown, and only then.
 #include <QMainWindow>
+#include <QMargins>
+
+class QTimer;
 
 namespace zelbrin::platform {
 
@@ -19,14 +22,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
-    // Moves the window so that its outer frame is centred on the primary screen.
-    void CentreFrame();
+    // Moves the window so that its outer frame, `frame` round it, is centred
+    // on the primary screen.
+    void CentreFrame(const QMargins& frame);
 
     bool placed_ = false;
-    bool frameAwaited_ = false;
+    QTimer* frameWatch_ = nullptr;
 };
 
 }  // namespace zelbrin::platform

@@ -162,7 +162,8 @@ inline int RunWithApplication(int argc, char** argv, std::initializer_list<Group
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     platform::TApplication app(argc, argv);
     app.SetTitle(QString::fromUtf8(TestTitle));
-    app.LoadTranslations();
+    // English texts whatever the machine's language (the translations have tests of their own).
+    app.LoadTranslations(QLocale::c());
     RejectUnexpectedDialogs();
     int status = 0;
     for (GroupRunner run : groups)
