@@ -54,7 +54,7 @@ void WavePointsDirectBench(benchmark::State& run)
     Picture p;
     for (auto _ : run) {
         StepPhase(p.State);
-        benchmark::DoNotOptimize(ComputeWavePointsDirect<long double>(p.State));
+        benchmark::DoNotOptimize(ComputeWavePointsDirect<ExtendedReal>(p.State));
     }
 }
 BENCHMARK(WavePointsDirectBench)->Name("WavePointsDirect");

@@ -31,7 +31,7 @@ TEST(Drawing, StartPictureMatchesLayout)
     EXPECT_EQ(p.State.CentreX, 147);
     EXPECT_EQ(p.State.CentreY, 140);
     EXPECT_EQ(p.State.Radius, 105);
-    EXPECT_EQ(p.State.Phase.Value(), 0);
+    EXPECT_EQ(p.State.Phase.AsDouble(), 0);
     EXPECT_EQ(p.Pixels.ColourAt(0, 0), clBlack);
     EXPECT_EQ(p.Pixels.ColourAt(147 - 105, 140), clYellow) << "left end of the circle";
     for (const Point& pt : ComputeWavePoints(p.State))

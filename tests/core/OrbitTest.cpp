@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Orbit.h"
+#include "RealPrinting.h"
 
 using namespace zelbrin;
 
@@ -27,24 +28,34 @@ std::string Fixed15(Real48 r)
     return text;
 }
 
+// Both arithmetics round the same way, to the ends of the 32-bit range.
 TEST(Round, TiesGoToEven)
 {
-    const std::pair<long double, int32_t> cases[] = {{1.5L, 2},  {2.5L, 2},   {-65.5L, -66}, {26.5L, 26},
-                                                     {26.25L, 26}, {-0.5L, 0}, {0.5000001L, 1}, {-2.5L, -2}};
-    for (auto [x, expected] : cases)
-        EXPECT_EQ(Round(x), expected) << static_cast<double>(x);
-    EXPECT_THROW(Round(4e9L), FloatError);
+    const std::pair<double, int32_t> cases[] = {
+        {1.5, 2},          {2.5, 2},          {-65.5, -66},        {26.5, 26},           {26.25, 26},
+        {-0.5, 0},         {0.5000001, 1},    {-2.5, -2},          {0.49999999999, 0},   {-0.0, 0},
+        {2147483647.4, 2147483647},           {2147483646.5, 2147483646},              {-2147483648.5, INT32_MIN},
+        {-2147483647.5, INT32_MIN}};
+    for (auto [x, expected] : cases) {
+        EXPECT_EQ(Round(x), expected) << x;
+        EXPECT_EQ(Round(ExtendedReal(x)), expected) << x;
+    }
+    for (double x : {4e9, 2147483647.5, -2147483648.75, 1e300}) {
+        EXPECT_THROW(Round(x), FloatError) << x;
+        EXPECT_THROW(Round(ExtendedReal(x)), FloatError) << x;
+    }
     EXPECT_THROW(Round(NAN), FloatError);
 }
 
 TEST(MinReal, TieReturnsSecondArgument)
 {
-    EXPECT_EQ(MinReal(3, 5), 3);
-    EXPECT_EQ(MinReal(5, 3), 3);
+    const ExtendedReal three(3), five(5), zero;
+    EXPECT_EQ(MinReal(three, five), three);
+    EXPECT_EQ(MinReal(five, three), three);
     // On a tie the result is b: distinguishable only by sign of zero.
-    EXPECT_TRUE(std::signbit(MinReal(0.0L, -0.0L)));
-    EXPECT_FALSE(std::signbit(MinReal(-0.0L, 0.0L)));
-    EXPECT_EQ(MinReal(5, 5), 5);
+    EXPECT_TRUE(MinReal(zero, -zero).Negative());
+    EXPECT_FALSE(MinReal(-zero, zero).Negative());
+    EXPECT_EQ(MinReal(five, five), five);
 }
 
 struct FitCase {
@@ -90,7 +101,7 @@ TEST_P(WorkedPoints, InTheLayoutPicture)
     const PointsCase& c = GetParam();
     const OrbitViewState s = Fitted(c.QuantumNumber, 294, 281, c.Steps);
     const WavePoints fast = ComputeWavePoints(s);
-    const WavePoints direct = ComputeWavePointsDirect<long double>(s);
+    const WavePoints direct = ComputeWavePointsDirect<ExtendedReal>(s);
     for (const auto& [i, p] : c.Expected) {
         EXPECT_EQ(fast[i], p) << "point " << i << " is (" << fast[i].X << ", " << fast[i].Y << ")";
         EXPECT_EQ(direct[i], p) << "point " << i;
@@ -121,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Spec, WorkedPoints,
 TEST(WavePoints, PointRadiiOfWorkedExample)
 {
     WaveRadii radii;
-    ComputeWavePointsDirect<long double>(Fitted(4, 294, 281), &radii);
-    EXPECT_EQ(radii[0].Value(), 131);
-    EXPECT_EQ(radii[15].Value(), 79);
+    ComputeWavePointsDirect<ExtendedReal>(Fitted(4, 294, 281), &radii);
+    EXPECT_EQ(radii[0].AsDouble(), 131);
+    EXPECT_EQ(radii[15].AsDouble(), 79);
 }
 
 // The 53-bit arithmetic with every 6-byte store left out: the four half-pixel
@@ -156,9 +167,9 @@ TEST(WavePoints, DegeneratePictures)
         for (const Point& p : single)
             EXPECT_EQ(p, (Point{0, 0}));
         WaveRadii radii;
-        ComputeWavePointsDirect<long double>(Fitted(n, 2, 2, n), &radii);
+        ComputeWavePointsDirect<ExtendedReal>(Fitted(n, 2, 2, n), &radii);
         for (const Real48& r : radii)
-            EXPECT_EQ(r.Value(), 1);
+            EXPECT_EQ(r.AsDouble(), 1);
     }
 }
 
@@ -180,9 +191,9 @@ TEST(WavePoints, SixtyFourAndFiftyThreeBitArithmeticAgree)
     for (int n = 1; n <= 10; ++n) {
         OrbitViewState wide = Fitted(n, 294, 281), narrow = wide;
         for (int step = 0; step <= 40; ++step) {
-            ASSERT_EQ(ComputeWavePointsDirect<long double>(wide), ComputeWavePointsDirect<double>(narrow))
+            ASSERT_EQ(ComputeWavePointsDirect<ExtendedReal>(wide), ComputeWavePointsDirect<double>(narrow))
                 << "n " << n << " step " << step;
-            wide.Phase = NextPhase<long double>(wide.Phase);
+            wide.Phase = NextPhase<ExtendedReal>(wide.Phase);
             narrow.Phase = NextPhase<double>(narrow.Phase);
         }
     }
@@ -195,7 +206,7 @@ TEST(WavePoints, FastPathMatchesDefinition)
     std::uniform_int_distribution<int32_t> side(1, 8192), quantum(1, 10), steps(0, 200);
     for (int trial = 0; trial < 300; ++trial) {
         const OrbitViewState s = Fitted(quantum(random), side(random), side(random), steps(random));
-        ASSERT_EQ(ComputeWavePoints(s), ComputeWavePointsDirect<long double>(s)) << "trial " << trial;
+        ASSERT_EQ(ComputeWavePoints(s), ComputeWavePointsDirect<ExtendedReal>(s)) << "trial " << trial;
     }
 }
 
@@ -213,11 +224,11 @@ TEST(Phase, WorkedStepsAndReduction)
     EXPECT_EQ(Fixed15(phases[20]), "0.314159265330545");
     for (int step : {41, 61}) {
         EXPECT_LT(phases[step - 1].Value(), phases[step - 2].Value()) << "reduced at step " << step;
-        EXPECT_GT(phases[step - 2].Value(), 6.28L) << "not before step " << step;
+        EXPECT_GT(phases[step - 2].AsDouble(), 6.28) << "not before step " << step;
     }
     // Each cycle lies a little below the one before.
-    const long double drift = phases[0].Value() - phases[20].Value();
-    EXPECT_NEAR(static_cast<double>(drift), 2.9e-11, 0.1e-11);
+    const double drift = (phases[0].Value() - phases[20].Value()).ToDouble();
+    EXPECT_NEAR(drift, 2.9e-11, 0.1e-11);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OrbitViewState state = InitialState(n);
     for (int k = 0; k < steps; ++k)
         StepPhase(state);
-    Check(state.Phase.Value() >= 0 && state.Phase.Value() <= FullTurn);
+    Check(state.Phase.Value() >= ExtendedReal() && state.Phase.Value() <= FullTurn);
     Fit(state, width, height);
     const int32_t reach = state.Radius + state.Amplitude;
     for (const Point& p : ComputeWavePoints(state)) {
@@ -65,10 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // Store is monotonic: x <= y gives Store(x) <= Store(y).
-    while (size >= 2 * sizeof(long double)) {
-        long double x = Take<long double>(data, size), y = Take<long double>(data, size);
-        if (!(x == x) || !(y == y) || std::abs(x) >= 0x1p126L || std::abs(y) >= 0x1p126L)
-            continue;
+    auto takeReal = [&] {
+        const uint64_t sig = Take<uint64_t>(data, size);
+        const int8_t exponent = Take<int8_t>(data, size);
+        return ExtendedReal::FromParts(exponent & 1, exponent / 2, sig);  // within ±2^64
+    };
+    while (size >= 2 * (sizeof(uint64_t) + 1)) {
+        ExtendedReal x = takeReal(), y = takeReal();
         if (y < x)
             std::swap(x, y);
         Check(Real48::Store(x).Value() <= Real48::Store(y).Value());
