@@ -18,6 +18,8 @@ namespace {
 #include "reference/X87Reference.inc"
 
 
+void PrintTo(const ReferenceSize& size, std::ostream* out) { *out << size.Width << " x " << size.Height; }
+
 std::string SizeName(const testing::TestParamInfo<ReferenceSize>& info)
 {
     return "Picture" + std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
