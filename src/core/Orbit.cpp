@@ -18,47 +18,12 @@ void Fit(OrbitViewState& state, int32_t width, int32_t height)
 
 namespace {
 
-// A stored real read in the arithmetic Real carries: exact either way.
-template <class Real>
-Real Read(Real48 r);
-
-template <>
-ExtendedReal Read<ExtendedReal>(Real48 r)
-{
-    return r.Value();
-}
-
-template <>
-double Read<double>(Real48 r)
-{
-    return r.AsDouble();
-}
-
 // The angle of point i, stored: i × full turn × segment fraction.
-template <class Real>
 Real48 Angle(int i)
 {
     if (i == 0)
         return Real48();
-    using K = RealConstants<Real>;
-    const Real turns = static_cast<Real>(i) * K::FullTurn;
-    return Real48::Store(turns * K::SegmentFraction);
-}
-
-// r = cos(θn) × c, × A, + R, each step rounded in Real, then stored.
-template <class Real>
-Real PointRadius(Real cosThetaN, Real c, int32_t amplitude, int32_t radius)
-{
-    Real r = cosThetaN * c;
-    r = r * static_cast<Real>(amplitude);
-    r = r + static_cast<Real>(radius);
-    return Read<Real>(Real48::Store(r));
-}
-
-template <class Real>
-Point PlacePoint(Real cosTheta, Real sinTheta, Real r, const OrbitViewState& s)
-{
-    return {Round(cosTheta * r) + s.CentreX, Round(sinTheta * r) + s.CentreY};
+    return Real48::Store(ExtendedReal(i) * FullTurn * SegmentFraction);
 }
 
 // Everything about the points that depends on n alone, for the fast path:
@@ -113,21 +78,6 @@ inline bool PlaceNear(const NearPoint& k, double cosThetaN, double cosTheta, dou
     return true;
 }
 
-// The last points computed, kept because every animation step first erases
-// the curve it drew last time, at the very same state.
-struct LastPoints {
-    bool Valid = false;
-    Real48 QuantumNumber, Phase;
-    int32_t CentreX = 0, CentreY = 0, Radius = 0, Amplitude = 0;
-    WavePoints Points{};
-
-    bool Matches(const OrbitViewState& s) const
-    {
-        return Valid && QuantumNumber == s.QuantumNumber && Phase == s.Phase && CentreX == s.CentreX &&
-               CentreY == s.CentreY && Radius == s.Radius && Amplitude == s.Amplitude;
-    }
-};
-
 const WaveTable& TableFor(Real48 quantumNumber)
 {
     thread_local WaveTable table;
@@ -136,7 +86,7 @@ const WaveTable& TableFor(Real48 quantumNumber)
     table.Valid = false;
     const ExtendedReal n = quantumNumber.Value();
     for (int i = 0; i < WavePointCount; ++i) {
-        const ExtendedReal theta = Angle<ExtendedReal>(i).Value();
+        const ExtendedReal theta = Angle(i).Value();
         table.CosTheta[i] = Cos(theta);
         table.SinTheta[i] = Sin(theta);
         table.CosThetaN[i] = Cos(theta * n);
@@ -151,32 +101,11 @@ const WaveTable& TableFor(Real48 quantumNumber)
 
 }  // namespace
 
-template <class Real>
-WavePoints ComputeWavePointsDirect(const OrbitViewState& s, WaveRadii* radii)
-{
-    WavePoints points;
-    const Real n = Read<Real>(s.QuantumNumber);
-    const Real c = Cos(Read<Real>(s.Phase));
-    for (int i = 0; i < WavePointCount; ++i) {
-        const Real theta = Read<Real>(Angle<Real>(i));
-        const Real r = PointRadius<Real>(Cos(theta * n), c, s.Amplitude, s.Radius);
-        points[i] = PlacePoint<Real>(Cos(theta), Sin(theta), r, s);
-        if (radii)
-            (*radii)[i] = Real48::Store(r);
-    }
-    return points;
-}
-
-template WavePoints ComputeWavePointsDirect<ExtendedReal>(const OrbitViewState&, WaveRadii*);
-template WavePoints ComputeWavePointsDirect<double>(const OrbitViewState&, WaveRadii*);
-
+// Per point: r = cos(θn) × c, × A, + R, each step rounded to 64 bits, then
+// stored; P = (Round(cos θ × r) + CentreX, Round(sin θ × r) + CentreY).
 WavePoints ComputeWavePoints(const OrbitViewState& s)
 {
-    thread_local LastPoints last;
-    if (last.Matches(s))
-        return last.Points;
-
-    last.Valid = false;  // stays false if a point throws half way
+    WavePoints points;
     const WaveTable& table = TableFor(s.QuantumNumber);
     const ExtendedReal c = Cos(s.Phase.Value());
     const ExtendedReal amplitude(s.Amplitude), radius(s.Radius);
@@ -184,32 +113,20 @@ WavePoints ComputeWavePoints(const OrbitViewState& s)
     const NearPoint near{c.ToDouble(), a, rr, (std::fabs(a) + std::fabs(rr)) * 0x1p-49};
     for (int i = 0; i < WavePointCount; ++i) {
         if (PlaceNear(near, table.CosThetaNNear[i], table.CosThetaNear[i], table.SinThetaNear[i], s.CentreX,
-                      s.CentreY, last.Points[i]))
+                      s.CentreY, points[i]))
             continue;
         const ExtendedReal r = Real48::Round40(table.CosThetaN[i] * c * amplitude + radius);
-        last.Points[i] = PlacePoint<ExtendedReal>(table.CosTheta[i], table.SinTheta[i], r, s);
+        points[i] = {Round(table.CosTheta[i] * r) + s.CentreX, Round(table.SinTheta[i] * r) + s.CentreY};
     }
-    last.QuantumNumber = s.QuantumNumber;
-    last.Phase = s.Phase;
-    last.CentreX = s.CentreX;
-    last.CentreY = s.CentreY;
-    last.Radius = s.Radius;
-    last.Amplitude = s.Amplitude;
-    last.Valid = true;
-    return last.Points;
+    return points;
 }
 
-template <class Real>
 Real48 NextPhase(Real48 phase)
 {
-    using K = RealConstants<Real>;
-    Real48 next = Real48::Store(Read<Real>(phase) + K::PhaseStep);
-    if (Read<Real>(next) > K::FullTurn)
-        next = Real48::Store(Read<Real>(next) - K::FullTurn);
+    Real48 next = Real48::Store(phase.Value() + PhaseStep);
+    if (next.Value() > FullTurn)
+        next = Real48::Store(next.Value() - FullTurn);
     return next;
 }
-
-template Real48 NextPhase<ExtendedReal>(Real48);
-template Real48 NextPhase<double>(Real48);
 
 }  // namespace zelbrin

@@ -16,28 +16,13 @@ inline constexpr ExtendedReal AmplitudeFactor = ExtendedReal::FromParts(false, -
 inline constexpr int WaveSegments = 120;
 inline constexpr int WavePointCount = WaveSegments + 1;
 
-// The constants rounded to the significand the arithmetic carries: 64 bits
-// (what the program uses), 53 in double (the cross-check).
-template <class Real>
-struct RealConstants;
+// The constants rounded to the 64-bit significand the arithmetic carries.
+inline constexpr ExtendedReal FullTurn = ExtendedReal::FromParts(false, 2, 0xc90fdaa22168c235);         // 2π
+inline constexpr ExtendedReal PhaseStep = ExtendedReal::FromParts(false, -2, 0xa0d97bb4e78701c4);       // π/10
+inline constexpr ExtendedReal SegmentFraction = ExtendedReal::FromParts(false, -7, 0x8888888888888889);  // 1/120
 
-template <>
-struct RealConstants<ExtendedReal> {
-    static constexpr ExtendedReal FullTurn = ExtendedReal::FromParts(false, 2, 0xc90fdaa22168c235);         // 2π
-    static constexpr ExtendedReal PhaseStep = ExtendedReal::FromParts(false, -2, 0xa0d97bb4e78701c4);       // π/10
-    static constexpr ExtendedReal SegmentFraction = ExtendedReal::FromParts(false, -7, 0x8888888888888889);  // 1/120
-};
-
-template <>
-struct RealConstants<double> {
-    static constexpr double FullTurn = 6.283185307179586477;
-    static constexpr double PhaseStep = 0.3141592653589793239;
-    static constexpr double SegmentFraction = 1.0 / 120.0;
-};
-
-inline constexpr ExtendedReal FullTurn = RealConstants<ExtendedReal>::FullTurn;
-inline constexpr ExtendedReal PhaseStep = RealConstants<ExtendedReal>::PhaseStep;
-inline constexpr ExtendedReal SegmentFraction = RealConstants<ExtendedReal>::SegmentFraction;
+// Phase steps in one period of the wave: the picture repeats after 20.
+inline constexpr int StepsPerPeriod = 20;
 
 // The picture's state, held by the window. All zero until the window's
 // creation handler sets it.
@@ -65,17 +50,7 @@ void Fit(OrbitViewState& state, int32_t width, int32_t height);
 // Phase, CentreX, CentreY, Radius and Amplitude; P120 equals P0.
 WavePoints ComputeWavePoints(const OrbitViewState& state);
 
-using WaveRadii = std::array<Real48, WavePointCount>;
-
-// The same points computed straight from the definition, with Real carrying
-// the arithmetic between the 6-byte stores: the reference for the fast path
-// above (ExtendedReal) and the 53-bit cross-check (double). Also gives the
-// stored point radii when asked.
-template <class Real>
-WavePoints ComputeWavePointsDirect(const OrbitViewState& state, WaveRadii* radii = nullptr);
-
 // Phase + π/10, reduced by a full turn when it passes it.
-template <class Real = ExtendedReal>
 Real48 NextPhase(Real48 phase);
 
 inline void StepPhase(OrbitViewState& state) { state.Phase = NextPhase(state.Phase); }

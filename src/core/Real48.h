@@ -8,7 +8,6 @@
 // A carry out of the significand raises the exponent. A result below 2^-128
 // stores as 0; 2^127 or more raises FloatError. Reading a stored value, and
 // storing an integer of up to 40 bits, are exact.
-#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -31,10 +30,6 @@ public:
     // Exact: every 6-byte value fits a double as well as an ExtendedReal.
     ExtendedReal Value() const { return ExtendedReal(value_); }
     double AsDouble() const { return value_; }
-
-    // The six bytes as stored, lowest first: exponent byte, then the 39 fraction
-    // bits, the sign in the top bit of the last byte.
-    std::array<uint8_t, 6> Bytes() const;
 
     friend bool operator==(Real48 a, Real48 b) { return a.value_ == b.value_; }
 

@@ -136,7 +136,7 @@ const char* CommandName(Command c)
 
 int64_t StripFrameStep(int32_t frame, int32_t frames)
 {
-    return int64_t{PeriodSteps} * frame / frames;
+    return int64_t{StepsPerPeriod} * frame / frames;
 }
 
 int64_t StripWidth(int32_t frames, int32_t width)

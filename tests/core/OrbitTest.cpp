@@ -4,21 +4,21 @@
 #include <cstdio>
 #include <random>
 
-#include "Orbit.h"
+#include "OrbitDrawing.h"
 #include "RealPrinting.h"
+#include "WaveDefinition.h"
 
 using namespace zelbrin;
+using zelbrin::test::ComputeWavePointsDirect;
+using zelbrin::test::NextPhaseIn;
+using zelbrin::test::RealConstants;
+using zelbrin::test::WaveRadii;
 
 namespace {
 
 OrbitViewState Fitted(int32_t n, int32_t width, int32_t height, int steps = 0)
 {
-    OrbitViewState s;
-    s.QuantumNumber = Real48::FromInt(n);
-    for (int k = 0; k < steps; ++k)
-        StepPhase(s);
-    Fit(s, width, height);
-    return s;
+    return StateAfterSteps(Real48::FromInt(n), steps, width, height);
 }
 
 std::string Fixed15(Real48 r)
@@ -65,7 +65,7 @@ struct FitCase {
 
 class FitTable : public testing::TestWithParam<FitCase> {};
 
-TEST_P(FitTable, MatchesWorkedExample)
+TEST_P(FitTable, CentreRadiusAndAmplitude)
 {
     const FitCase& c = GetParam();
     OrbitViewState s;
@@ -77,7 +77,7 @@ TEST_P(FitTable, MatchesWorkedExample)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FitTable,
-                         testing::Values(FitCase{"Layout294x281", 294, 281, 147, 140, 105, 26},
+                         testing::Values(FitCase{"DefaultPicture294x281", DefaultPictureWidth, DefaultPictureHeight, 147, 140, 105, 26},
                                          FitCase{"AmplitudeTie295x282", 295, 282, 147, 141, 106, 26},
                                          FitCase{"RadiusTie300x300", 300, 300, 150, 150, 112, 28},
                                          FitCase{"AmplitudeTie20x20", 20, 20, 10, 10, 8, 2},
@@ -94,12 +94,12 @@ struct PointsCase {
     std::vector<std::pair<int, Point>> Expected;
 };
 
-class WorkedPoints : public testing::TestWithParam<PointsCase> {};
+class ReferencePoints : public testing::TestWithParam<PointsCase> {};
 
-TEST_P(WorkedPoints, InTheLayoutPicture)
+TEST_P(ReferencePoints, OfTheDefaultPicture)
 {
     const PointsCase& c = GetParam();
-    const OrbitViewState s = Fitted(c.QuantumNumber, 294, 281, c.Steps);
+    const OrbitViewState s = Fitted(c.QuantumNumber, DefaultPictureWidth, DefaultPictureHeight, c.Steps);
     const WavePoints fast = ComputeWavePoints(s);
     const WavePoints direct = ComputeWavePointsDirect<ExtendedReal>(s);
     for (const auto& [i, p] : c.Expected) {
@@ -122,17 +122,17 @@ std::vector<std::pair<int, Point>> N1Phase0 = {
     {45, {86, 201}}, {60, {68, 140}},  {90, {147, 35}},  {119, {278, 133}}, {120, {278, 140}}};
 std::vector<std::pair<int, Point>> N3HalfPixels = {{10, {238, 193}}, {20, {186, 208}}, {40, {81, 253}}, {80, {82, 27}}};
 
-INSTANTIATE_TEST_SUITE_P(Spec, WorkedPoints,
+INSTANTIATE_TEST_SUITE_P(Picture294x281, ReferencePoints,
                          testing::Values(PointsCase{"N4Phase0", 4, 0, N4Phase0}, PointsCase{"N4OneStep", 4, 1, N4Step1},
                                          PointsCase{"N1Phase0", 1, 0, N1Phase0},
                                          PointsCase{"N3HalfPixelsDecidedByStores", 3, 0, N3HalfPixels},
-                                         PointsCase{"N4TwentyStepsIsPhase0Again", 4, 20, N4Phase0}),
+                                         PointsCase{"N4OnePeriodIsPhase0Again", 4, StepsPerPeriod, N4Phase0}),
                          [](const testing::TestParamInfo<PointsCase>& info) { return info.param.Name; });
 
-TEST(WavePoints, PointRadiiOfWorkedExample)
+TEST(WavePoints, PointRadiiOfTheDefaultPicture)
 {
     WaveRadii radii;
-    ComputeWavePointsDirect<ExtendedReal>(Fitted(4, 294, 281), &radii);
+    ComputeWavePointsDirect<ExtendedReal>(Fitted(4, DefaultPictureWidth, DefaultPictureHeight), &radii);
     EXPECT_EQ(radii[0].AsDouble(), 131);
     EXPECT_EQ(radii[15].AsDouble(), 79);
 }
@@ -142,7 +142,7 @@ TEST(WavePoints, PointRadiiOfWorkedExample)
 // arithmetic (SixtyFourAndFiftyThreeBitArithmeticAgree).
 TEST(WavePoints, WithoutStoresTheHalfPixelsDiffer)
 {
-    const OrbitViewState s = Fitted(3, 294, 281);
+    const OrbitViewState s = Fitted(3, DefaultPictureWidth, DefaultPictureHeight);
     auto noStorePoint = [&](int i) {
         using K = RealConstants<double>;
         const double theta = i * K::FullTurn * K::SegmentFraction;
@@ -176,7 +176,7 @@ TEST(WavePoints, DegeneratePictures)
 TEST(WavePoints, CurveIsClosedAndRepeatable)
 {
     for (int n = 1; n <= 10; ++n) {
-        const OrbitViewState s = Fitted(n, 294, 281, 3 * n);
+        const OrbitViewState s = Fitted(n, DefaultPictureWidth, DefaultPictureHeight, 3 * n);
         const WavePoints a = ComputeWavePoints(s);
         ComputeWavePoints(Fitted(n, 300, 300));  // disturbs any cache
         EXPECT_EQ(ComputeWavePoints(s), a);
@@ -189,12 +189,12 @@ TEST(WavePoints, CurveIsClosedAndRepeatable)
 TEST(WavePoints, SixtyFourAndFiftyThreeBitArithmeticAgree)
 {
     for (int n = 1; n <= 10; ++n) {
-        OrbitViewState wide = Fitted(n, 294, 281), narrow = wide;
+        OrbitViewState wide = Fitted(n, DefaultPictureWidth, DefaultPictureHeight), narrow = wide;
         for (int step = 0; step <= 40; ++step) {
             ASSERT_EQ(ComputeWavePointsDirect<ExtendedReal>(wide), ComputeWavePointsDirect<double>(narrow))
                 << "n " << n << " step " << step;
-            wide.Phase = NextPhase<ExtendedReal>(wide.Phase);
-            narrow.Phase = NextPhase<double>(narrow.Phase);
+            wide.Phase = NextPhaseIn<ExtendedReal>(wide.Phase);
+            narrow.Phase = NextPhaseIn<double>(narrow.Phase);
         }
     }
 }
@@ -210,7 +210,7 @@ TEST(WavePoints, FastPathMatchesDefinition)
     }
 }
 
-TEST(Phase, WorkedStepsAndReduction)
+TEST(Phase, ReferenceStepsAndReduction)
 {
     Real48 phase;
     std::vector<Real48> phases;

@@ -5,6 +5,7 @@
 
 #include "Real48.h"
 #include "RealPrinting.h"
+#include "WaveDefinition.h"
 
 using zelbrin::ExtendedReal;
 using zelbrin::FloatError;
@@ -83,12 +84,12 @@ TEST(Real48, IntegersAreExact)
 TEST(Real48, BytesFollowTheSixByteLayout)
 {
     using Bytes = std::array<uint8_t, 6>;
-    EXPECT_EQ(Real48::FromInt(1).Bytes(), (Bytes{0x81, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Real48::FromInt(-1).Bytes(), (Bytes{0x81, 0, 0, 0, 0, 0x80}));
-    EXPECT_EQ(Real48::Store(1.5).Bytes(), (Bytes{0x81, 0, 0, 0, 0, 0x40}));
-    EXPECT_EQ(Real48::FromInt(10).Bytes(), (Bytes{0x84, 0, 0, 0, 0, 0x20}));
-    EXPECT_EQ(Real48().Bytes(), (Bytes{0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Real48::Store(PowerOfTwo(-128)).Bytes(), (Bytes{0x01, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(zelbrin::test::StoredBytes(Real48::FromInt(1)), (Bytes{0x81, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(zelbrin::test::StoredBytes(Real48::FromInt(-1)), (Bytes{0x81, 0, 0, 0, 0, 0x80}));
+    EXPECT_EQ(zelbrin::test::StoredBytes(Real48::Store(1.5)), (Bytes{0x81, 0, 0, 0, 0, 0x40}));
+    EXPECT_EQ(zelbrin::test::StoredBytes(Real48::FromInt(10)), (Bytes{0x84, 0, 0, 0, 0, 0x20}));
+    EXPECT_EQ(zelbrin::test::StoredBytes(Real48()), (Bytes{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(zelbrin::test::StoredBytes(Real48::Store(PowerOfTwo(-128))), (Bytes{0x01, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
