@@ -12,33 +12,24 @@ namespace zelbrin::tool {
 
 OrbitViewState StateAfterSteps(const RenderOptions& options, int64_t steps)
 {
-    OrbitViewState state = InitialState(options.QuantumNumber);
+    OrbitViewState state = zelbrin::StateAfterSteps(options.QuantumNumber, steps, options.Width, options.Height);
     state.BackgroundColour = options.BackgroundColour;
     state.WaveColour = options.WaveColour;
     state.CircleColour = options.CircleColour;
-    for (int64_t s = 0; s < steps; ++s)
-        StepPhase(state);
-    Fit(state, options.Width, options.Height);
     return state;
-}
-
-Surface RenderPicture(OrbitViewState& state, int32_t width, int32_t height)
-{
-    Surface surface(width, height);
-    Canvas canvas(surface);
-    FullRedraw(state, canvas);
-    return surface;
 }
 
 FrameSource PeriodFrames(const RenderOptions& options)
 {
     return [options](const FrameSink& sink) {
         OrbitViewState state = StateAfterSteps(options, 0);
-        Surface surface = RenderPicture(state, options.Width, options.Height);
+        Surface surface(options.Width, options.Height);
         Canvas canvas(surface);
+        DrawnWave drawn;
+        FullRedraw(state, canvas, drawn);
         sink(surface);
-        for (int k = 1; k < PeriodSteps; ++k) {
-            AnimationStep(state, canvas);
+        for (int k = 1; k < StepsPerPeriod; ++k) {
+            AnimationStep(state, canvas, drawn);
             sink(surface);
         }
     };
@@ -52,8 +43,8 @@ Image RenderStrip(const RenderOptions& options)
     strip.Height = options.Height;
     strip.Pixels.assign(static_cast<size_t>(strip.Width) * strip.Height, PixelFromColour(StripGapColour));
     for (int32_t j = 0; j < frames; ++j) {
-        OrbitViewState state = StateAfterSteps(options, StripFrameStep(j, frames));
-        const Surface frame = RenderPicture(state, options.Width, options.Height);
+        const Surface frame =
+            FreshPicture(StateAfterSteps(options, StripFrameStep(j, frames)), options.Width, options.Height);
         const size_t left = static_cast<size_t>(j) * (options.Width + StripGap);
         for (int32_t y = 0; y < strip.Height; ++y)
             std::copy_n(frame.Data() + static_cast<size_t>(y) * options.Width, options.Width,
@@ -83,8 +74,8 @@ bool WritePicture(const RenderOptions& options, std::string& error)
 {
     switch (options.Action) {
     case Command::Png: {
-        OrbitViewState state = StateAfterSteps(options, options.Steps);
-        return WritePng(RenderPicture(state, options.Width, options.Height), options.Output, error);
+        return WritePng(FreshPicture(StateAfterSteps(options, options.Steps), options.Width, options.Height),
+                        options.Output, error);
     }
     case Command::Strip:
         return WritePng(RenderStrip(options), options.Output, error);

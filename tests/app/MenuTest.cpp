@@ -62,8 +62,8 @@ private slots:
         w.ChooseFromMenu(f.Colours1, item);
         QCOMPARE(person.ChooserOpenedOn, QList<QColor>{before});
         QCOMPARE(field, ok ? Colour(0x804020) : FromQColor(before));
-        QCOMPARE(f.State.Phase, test::StateAfter(4, 3).Phase);
-        QCOMPARE(w.Picture(), test::PictureOf(f.State));
+        QCOMPARE(f.State.Phase, StateAfterSteps(4, 3).Phase);
+        QCOMPARE(w.Picture(), FreshPicture(f.State));
     }
 
     // Solid basic colours, sixteen custom slots that nothing fills, and no
@@ -129,14 +129,14 @@ private slots:
         test::DialogStandIn person;
         person.Choice = QColor(Qt::black);
         w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1);
-        Surface orbitOnly(294, 281);
+        Surface orbitOnly(DefaultPictureWidth, DefaultPictureHeight);
         Canvas canvas(orbitOnly);
         OrbitViewState state = w.Form->State;
         DrawOrbit(state, canvas);
         QCOMPARE(w.Picture(), orbitOnly);
         w.Steps(3);
         QCOMPARE(w.Picture(), orbitOnly);
-        QCOMPARE(w.Form->State.Phase, test::StateAfter(4, 3).Phase);
+        QCOMPARE(w.Form->State.Phase, StateAfterSteps(4, 3).Phase);
     }
 
     // The real chooser, modal, with ticks arriving in its own message loop.
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(watchdog.isActive());
         QCOMPARE_GE(ticks.count(), ticksAtOpen + 3);
         QCOMPARE(w.Form->State.CircleColour, Colour(0x00FF00));
-        QCOMPARE(w.Picture(), test::PictureOf(w.Form->State));
+        QCOMPARE(w.Picture(), FreshPicture(w.Form->State));
     }
 
     void aboutLeavesTheProgramSteppingAndShowsTheNotice_data()
@@ -284,8 +284,8 @@ private slots:
         w.Open();
         w.Key(key);
         const QImage copied = ClipboardImage();
-        QCOMPARE(copied.size(), QSize(294, 281));
-        QVERIFY(test::SamePixels(copied, test::PictureOf(test::StateAfter(4, 0))));
+        QCOMPARE(copied.size(), QSize(DefaultPictureWidth, DefaultPictureHeight));
+        QVERIFY(test::SamePixels(copied, FreshPicture(StateAfterSteps(4, 0))));
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
         InjectedFaults() = {};
         w.Key(Qt::Key_Return);
-        QCOMPARE(ClipboardImage().size(), QSize(294, 281));
+        QCOMPARE(ClipboardImage().size(), QSize(DefaultPictureWidth, DefaultPictureHeight));
     }
 };
 

@@ -35,7 +35,7 @@ private slots:
         // it, every line one pixel wide.
         Surface expected(device.width(), device.height());
         Canvas canvas(expected);
-        OrbitViewState state = test::StateAfter(4, 0);
+        const OrbitViewState state = StateAfterSteps(4, 0, device.width(), device.height());
         FullRedraw(state, canvas);
         QCOMPARE(picture, expected);
         QCOMPARE_GT(state.Radius, 105);  // larger than at 100 %
@@ -75,8 +75,7 @@ private slots:
         const Surface& picture = w.Picture();
         Surface expected(picture.Width(), picture.Height());
         Canvas canvas(expected);
-        OrbitViewState state = test::StateAfter(4, 3);
-        FullRedraw(state, canvas);
+        FullRedraw(StateAfterSteps(4, 3, picture.Width(), picture.Height()), canvas);
         QCOMPARE(picture, expected);
     }
 };
