@@ -6,7 +6,6 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "Canvas.h"
 #include "Colour.h"
@@ -21,22 +20,21 @@ inline constexpr int32_t MinQuantumNumber = 1;
 inline constexpr int32_t MaxQuantumNumber = 10;
 inline constexpr int32_t DefaultQuantumNumber = 4;
 
-// 0xRRGGBB, as the page writes colours, to the core's 0x00BBGGRR.
-constexpr Colour ColourFromRgb(uint32_t rgb)
-{
-    return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
-}
-constexpr uint32_t RgbFromColour(Colour c) { return ColourFromRgb(c); }
+// The surface's pixels are 0xFFRRGGBB words for a colour 0x00BBGGRR; a
+// browser's ImageData wants the bytes R, G, B, A, which on a little-endian
+// machine is the word 0xFFBBGGRR. So the picture here holds its colours with
+// red and blue swapped: every drawing operation treats the three bytes alike
+// (copy, or exclusive-or byte by byte), so the surface is then the true
+// picture with red and blue swapped, which is exactly the RGBA bytes, and the
+// page shows it without converting a pixel. A colour 0x00BBGGRR swapped is
+// 0x00RRGGBB: the page's own way of writing it.
+constexpr Colour SwapRedBlue(Colour c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
 
 // The window's picture: Image1's surface and canvas, and the state the
-// handlers change. Rgba() mirrors the surface in the byte order a browser's
-// ImageData holds, refreshed after every drawing call.
+// handlers change, its colours held swapped as above.
 class AtomPicture {
 public:
-    AtomPicture() : surface_(PictureWidth, PictureHeight), canvas_(surface_), rgba_(surface_.Pixels().size())
-    {
-        Create(DefaultQuantumNumber);
-    }
+    AtomPicture() : surface_(PictureWidth, PictureHeight), canvas_(surface_) { Create(DefaultQuantumNumber); }
 
     // The window's creation handler: quantum number n, the default colours, a
     // full redraw; the phase goes on. false, and nothing changed, for an n
@@ -45,38 +43,38 @@ public:
     {
         if (quantumNumber < MinQuantumNumber || quantumNumber > MaxQuantumNumber)
             return false;
+        quantumNumber_ = quantumNumber;
         state_.QuantumNumber = Real48::FromInt(quantumNumber);
-        state_.BackgroundColour = DefaultBackgroundColour;
-        state_.WaveColour = DefaultWaveColour;
-        state_.CircleColour = DefaultCircleColour;
-        Redraw();
+        state_.BackgroundColour = SwapRedBlue(DefaultBackgroundColour);
+        state_.WaveColour = SwapRedBlue(DefaultWaveColour);
+        state_.CircleColour = SwapRedBlue(DefaultCircleColour);
+        FullRedraw(state_, canvas_);
         return true;
     }
 
-    void Step()
-    {
-        AnimationStep(state_, canvas_);
-        Publish();
-    }
+    void Step() { AnimationStep(state_, canvas_); }
 
-    // Colours as 0xRRGGBB; the top byte must be clear. A colour choice
-    // redraws the whole picture at the current phase, as the window does.
+    // Colours as 0xRRGGBB; false, and nothing changed, when the top byte is
+    // not clear. A colour choice redraws the whole picture at the current
+    // phase, as the window does.
     bool SetBackgroundColour(uint32_t rgb) { return SetColour(state_.BackgroundColour, rgb); }
     bool SetWaveColour(uint32_t rgb) { return SetColour(state_.WaveColour, rgb); }
     bool SetCircleColour(uint32_t rgb) { return SetColour(state_.CircleColour, rgb); }
-    uint32_t BackgroundColour() const { return RgbFromColour(state_.BackgroundColour); }
-    uint32_t WaveColour() const { return RgbFromColour(state_.WaveColour); }
-    uint32_t CircleColour() const { return RgbFromColour(state_.CircleColour); }
+    uint32_t BackgroundColour() const { return state_.BackgroundColour; }
+    uint32_t WaveColour() const { return state_.WaveColour; }
+    uint32_t CircleColour() const { return state_.CircleColour; }
 
-    int32_t QuantumNumber() const { return static_cast<int32_t>(state_.QuantumNumber.Value()); }
+    int32_t QuantumNumber() const { return quantumNumber_; }
     int32_t Width() const { return surface_.Width(); }
     int32_t Height() const { return surface_.Height(); }
 
-    // A view of the RGBA bytes in the module's memory; valid until the next
-    // drawing call changes them (the memory never grows).
+    // The picture's RGBA bytes, a view into the module's memory that every
+    // drawing call updates in place (the memory never grows, so it stays valid).
     emscripten::val Rgba() const
     {
-        return emscripten::val(emscripten::typed_memory_view(rgba_.size() * 4, reinterpret_cast<const uint8_t*>(rgba_.data())));
+        const auto& pixels = surface_.Pixels();
+        return emscripten::val(emscripten::typed_memory_view(pixels.size() * sizeof(Pixel),
+                                                             reinterpret_cast<const uint8_t*>(pixels.data())));
     }
 
 private:
@@ -84,34 +82,15 @@ private:
     {
         if (rgb > 0xFFFFFFu)
             return false;
-        field = ColourFromRgb(rgb);
-        Redraw();
-        return true;
-    }
-
-    void Redraw()
-    {
+        field = rgb;  // swapped, as held
         FullRedraw(state_, canvas_);
-        Publish();
-    }
-
-    // 0xFFRRGGBB to the bytes R, G, B, A: on a little-endian machine the
-    // word 0xFFBBGGRR.
-    void Publish()
-    {
-        const Pixel* from = surface_.Data();
-        uint32_t* to = rgba_.data();
-        const size_t count = rgba_.size();
-        for (size_t i = 0; i < count; ++i) {
-            const uint32_t p = from[i];
-            to[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-        }
+        return true;
     }
 
     Surface surface_;
     Canvas canvas_;
     OrbitViewState state_;
-    std::vector<uint32_t> rgba_;
+    int32_t quantumNumber_ = DefaultQuantumNumber;
 };
 
 EMSCRIPTEN_BINDINGS(zelbrin_atom)
