@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Canvas.h"
@@ -49,10 +50,25 @@ public:
         state_.WaveColour = SwapRedBlue(DefaultWaveColour);
         state_.CircleColour = SwapRedBlue(DefaultCircleColour);
         FullRedraw(state_, canvas_);
+        SetChangedAll();
         return true;
     }
 
-    void Step() { AnimationStep(state_, canvas_); }
+    // One animation step. The pixels it changes lie on the old and the new
+    // curve, each segment inside the box of its two ends, so the box of both
+    // curves' points holds them all: the page updates only that.
+    void Step()
+    {
+        const WavePoints before = ComputeWavePoints(state_);  // the last points drawn, kept by the core
+        AnimationStep(state_, canvas_);
+        SetChanged(before, ComputeWavePoints(state_));
+    }
+
+    // The box the last drawing call changed, in pixels, clipped to the picture.
+    int32_t ChangedLeft() const { return changedLeft_; }
+    int32_t ChangedTop() const { return changedTop_; }
+    int32_t ChangedWidth() const { return changedRight_ - changedLeft_; }
+    int32_t ChangedHeight() const { return changedBottom_ - changedTop_; }
 
     // Colours as 0xRRGGBB; false, and nothing changed, when the top byte is
     // not clear. A colour choice redraws the whole picture at the current
@@ -84,13 +100,39 @@ private:
             return false;
         field = rgb;  // swapped, as held
         FullRedraw(state_, canvas_);
+        SetChangedAll();
         return true;
+    }
+
+    void SetChangedAll()
+    {
+        changedLeft_ = changedTop_ = 0;
+        changedRight_ = surface_.Width();
+        changedBottom_ = surface_.Height();
+    }
+
+    void SetChanged(const WavePoints& a, const WavePoints& b)
+    {
+        int32_t left = a[0].X, right = a[0].X, top = a[0].Y, bottom = a[0].Y;
+        for (const WavePoints* points : {&a, &b}) {
+            for (const Point& p : *points) {
+                left = std::min(left, p.X);
+                right = std::max(right, p.X);
+                top = std::min(top, p.Y);
+                bottom = std::max(bottom, p.Y);
+            }
+        }
+        changedLeft_ = std::clamp(left, 0, surface_.Width());
+        changedTop_ = std::clamp(top, 0, surface_.Height());
+        changedRight_ = std::clamp(right + 1, changedLeft_, surface_.Width());
+        changedBottom_ = std::clamp(bottom + 1, changedTop_, surface_.Height());
     }
 
     Surface surface_;
     Canvas canvas_;
     OrbitViewState state_;
     int32_t quantumNumber_ = DefaultQuantumNumber;
+    int32_t changedLeft_ = 0, changedTop_ = 0, changedRight_ = 0, changedBottom_ = 0;
 };
 
 EMSCRIPTEN_BINDINGS(zelbrin_atom)
@@ -108,7 +150,11 @@ EMSCRIPTEN_BINDINGS(zelbrin_atom)
         .function("quantumNumber", &AtomPicture::QuantumNumber)
         .function("width", &AtomPicture::Width)
         .function("height", &AtomPicture::Height)
-        .function("rgba", &AtomPicture::Rgba);
+        .function("rgba", &AtomPicture::Rgba)
+        .function("changedLeft", &AtomPicture::ChangedLeft)
+        .function("changedTop", &AtomPicture::ChangedTop)
+        .function("changedWidth", &AtomPicture::ChangedWidth)
+        .function("changedHeight", &AtomPicture::ChangedHeight);
 }
 
 }  // namespace zelbrin::web

@@ -134,7 +134,11 @@
     },
   };
 
-  const paint = () => { canvas.getContext('2d').putImageData(imageData, 0, 0); };
+  // Copies what the last drawing call changed into the canvas.
+  const paint = () => {
+    canvas.getContext('2d').putImageData(imageData, 0, 0,
+      picture.changedLeft(), picture.changedTop(), picture.changedWidth(), picture.changedHeight());
+  };
 
   // Every call on the core goes through here, so a failure is reported in
   // the page, as the window's error box would, and the page goes on.
