@@ -4,7 +4,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { canvasRgba, launchBrowser, pageUrl, watchConsole } from './support.mjs';
+import {
+  canvasRgba, launchBrowser, openPage, pageUrl, pictureDifference, renderRgba, watchConsole,
+} from './support.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -54,6 +56,19 @@ test('works from file:// with the network off, fetching nothing and logging noth
   await page.setViewport({ width: 1280, height: 900 });
 
   assert.deepEqual(requests, [pageUrl], 'the page asked for nothing but itself');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('starts the asynchronous way in a browser that will not compile on the page\'s thread', async () => {
+  const { page, problems } = await openPage(browser, {
+    setUp: (p) => p.evaluateOnNewDocument(() => {
+      // As older browsers answer a module of more than a few kilobytes.
+      WebAssembly.Module = function refused() { throw new RangeError('WebAssembly.Compile is disallowed on the main thread'); };
+    }),
+  });
+  const difference = pictureDifference(await canvasRgba(page), (await renderRgba(['--steps', '0'])).rgba);
+  assert.equal(difference, null, difference);
   assert.deepEqual(problems, []);
   await page.close();
 });
