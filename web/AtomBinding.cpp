@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <string>
 
 #include "Canvas.h"
 #include "Colour.h"
@@ -45,24 +47,30 @@ public:
         if (quantumNumber < MinQuantumNumber || quantumNumber > MaxQuantumNumber)
             return false;
         quantumNumber_ = quantumNumber;
-        state_.QuantumNumber = Real48::FromInt(quantumNumber);
-        state_.BackgroundColour = SwapRedBlue(DefaultBackgroundColour);
-        state_.WaveColour = SwapRedBlue(DefaultWaveColour);
-        state_.CircleColour = SwapRedBlue(DefaultCircleColour);
-        FullRedraw(state_, canvas_);
-        SetChangedAll();
-        return true;
+        return Guarded([this, quantumNumber] {
+            state_.QuantumNumber = Real48::FromInt(quantumNumber);
+            state_.BackgroundColour = SwapRedBlue(DefaultBackgroundColour);
+            state_.WaveColour = SwapRedBlue(DefaultWaveColour);
+            state_.CircleColour = SwapRedBlue(DefaultCircleColour);
+            FullRedraw(state_, canvas_);
+            SetChangedAll();
+        });
     }
 
     // One animation step. The pixels it changes lie on the old and the new
     // curve, each segment inside the box of its two ends, so the box of both
     // curves' points holds them all: the page updates only that.
-    void Step()
+    bool Step()
     {
-        const WavePoints before = ComputeWavePoints(state_);  // the last points drawn, kept by the core
-        AnimationStep(state_, canvas_);
-        SetChanged(before, ComputeWavePoints(state_));
+        return Guarded([this] {
+            const WavePoints before = ComputeWavePoints(state_);  // the last points drawn, kept by the core
+            AnimationStep(state_, canvas_);
+            SetChanged(before, ComputeWavePoints(state_));
+        });
     }
+
+    // The message of the error that stopped the last drawing call, or "".
+    std::string LastError() const { return lastError_; }
 
     // The box the last drawing call changed, in pixels, clipped to the picture.
     int32_t ChangedLeft() const { return changedLeft_; }
@@ -98,10 +106,28 @@ private:
     {
         if (rgb > 0xFFFFFFu)
             return false;
-        field = rgb;  // swapped, as held
-        FullRedraw(state_, canvas_);
-        SetChangedAll();
-        return true;
+        return Guarded([this, &field, rgb] {
+            field = rgb;  // swapped, as held
+            FullRedraw(state_, canvas_);
+            SetChangedAll();
+        });
+    }
+
+    // Runs a drawing call. An error of the core's arithmetic stops it where it
+    // is, as it stops a handler of the window; its message is kept for the page
+    // to show, the whole picture is marked changed, and the call gives false.
+    template <class Drawing>
+    bool Guarded(Drawing drawing)
+    {
+        lastError_.clear();
+        try {
+            drawing();
+            return true;
+        } catch (const std::exception& error) {
+            lastError_ = error.what();
+            SetChangedAll();
+            return false;
+        }
     }
 
     void SetChangedAll()
@@ -133,6 +159,7 @@ private:
     OrbitViewState state_;
     int32_t quantumNumber_ = DefaultQuantumNumber;
     int32_t changedLeft_ = 0, changedTop_ = 0, changedRight_ = 0, changedBottom_ = 0;
+    std::string lastError_;
 };
 
 EMSCRIPTEN_BINDINGS(zelbrin_atom)
@@ -141,6 +168,7 @@ EMSCRIPTEN_BINDINGS(zelbrin_atom)
         .constructor<>()
         .function("create", &AtomPicture::Create)
         .function("step", &AtomPicture::Step)
+        .function("lastError", &AtomPicture::LastError)
         .function("setBackgroundColour", &AtomPicture::SetBackgroundColour)
         .function("setWaveColour", &AtomPicture::SetWaveColour)
         .function("setCircleColour", &AtomPicture::SetCircleColour)

@@ -140,14 +140,19 @@
       picture.changedLeft(), picture.changedTop(), picture.changedWidth(), picture.changedHeight());
   };
 
-  // Every call on the core goes through here, so a failure is reported in
-  // the page, as the window's error box would, and the page goes on.
+  // Every call on the core goes through here. An error in the core's
+  // arithmetic stops the call where it is, as it stops a handler of the
+  // window; the picture shows what was drawn, and the page says what failed,
+  // as the window's error box would, and goes on.
   const draw = (action) => {
     try {
       action();
       paint();
+      const error = picture.lastError();
+      // A full stop after the message unless it ends in one, as the window's box.
+      if (error) say(`The picture could not be drawn: ${error}${error.slice(-1) > '.' ? '.' : ''}`);
     } catch (error) {
-      say(`The picture could not be drawn: ${error && error.message ? error.message : error}`);
+      say(`The picture could not be drawn: ${failure(error)}`);
     }
   };
 
