@@ -9,6 +9,6 @@ source "$here/../../scripts/xsession.sh"
 xsession_start
 "$build/src/app/zelbrinatom" >/dev/null 2>&1 &
 win=$(wait_for_window "The Zelbrin Atom")
-sleep 1.2
+sleep 1.5
 "$build/tests/window_grab" "$win" "$here/window.png"
 ls -l "$here/window.png"

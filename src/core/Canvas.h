@@ -1,7 +1,8 @@
 #pragma once
 // A 32-bit raster surface and a canvas that draws on it with one pen and one
-// brush, in copy or exclusive-or mode. Every write is clipped to the surface,
-// so callers may pass any coordinates.
+// brush, in copy or exclusive-or mode, painting the pixels the Windows graphics
+// interface paints. Every write is clipped to the surface, so callers may pass
+// any coordinates.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -65,12 +66,16 @@ public:
     // Outline with the pen, inside with the brush, over columns x1 … x2 − 1
     // and rows y1 … y2 − 1.
     void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    // The ellipse inscribed in the same box: outline with the pen, inside with
-    // the brush; symmetric about the box centre and closed (8-connected).
+    // The ellipse through the centres of the outermost pixels of the same box:
+    // outline with the pen (each pixel once), inside with the brush; symmetric
+    // about the box centre and closed (8-connected). A box 2 pixels wide or
+    // high or less is the Rectangle; one with a side over 65536 paints nothing.
     void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void MoveTo(int32_t x, int32_t y);
     // A line with the pen from the current position up to but not including
-    // (x, y), which becomes the current position.
+    // (x, y), which becomes the current position: one pixel per step of the
+    // longer axis, the nearest to the ideal line, an exact half going to the
+    // smaller coordinate (so a line and its reverse tie alike).
     void LineTo(int32_t x, int32_t y);
     // LineTo each point in turn: the same pixels, one change report.
     void PolylineTo(const Point* points, size_t count);
@@ -78,10 +83,8 @@ public:
     Surface& Target() const { return *surface_; }
 
 private:
-    void PaintSpan(int32_t y, int32_t xFrom, int32_t xTo, Colour colour);  // inclusive
+    void PaintSpan(int64_t y, int64_t xFrom, int64_t xTo, Colour colour);  // inclusive, clipped
     void Changed() const;
-    template <class PaintFn>
-    void DrawLines(const Point* points, size_t count, PaintFn paint);
 
     Surface* surface_;
     int32_t penX_ = 0;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -101,6 +105,103 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineTable,
                                          LineCase{"HalfSlope", 0, 0, 10, 5}, LineCase{"Point", 9, 9, 9, 9}),
                          [](const testing::TestParamInfo<LineCase>& info) { return info.param.Name; });
 
+struct LinePixelsCase {
+    const char* Name;
+    Point From, To;
+    std::vector<Point> Painted;
+};
+
+class LinePixels : public testing::TestWithParam<LinePixelsCase> {};
+
+// The pixel nearest the ideal line at each step; an exact half goes to the
+// smaller coordinate whichever way the line runs.
+TEST_P(LinePixels, PaintsTheNearestPixels)
+{
+    const LinePixelsCase& l = GetParam();
+    Surface s(12, 12);
+    Canvas c(s);
+    c.MoveTo(l.From.X, l.From.Y);
+    c.LineTo(l.To.X, l.To.Y);
+    std::set<std::pair<int, int>> expected;
+    for (const Point& p : l.Painted)
+        expected.insert({p.X, p.Y});
+    EXPECT_EQ(PixelsOf(s, clBlack), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Octants, LinePixels,
+    testing::Values(
+        // Ties: slope 1/4, one in each octant.
+        LinePixelsCase{"RightDownTie", {0, 0}, {4, 1}, {{0, 0}, {1, 0}, {2, 0}, {3, 1}}},
+        LinePixelsCase{"LeftUpTie", {4, 1}, {0, 0}, {{4, 1}, {3, 1}, {2, 0}, {1, 0}}},
+        LinePixelsCase{"RightUpTie", {0, 4}, {4, 3}, {{0, 4}, {1, 4}, {2, 3}, {3, 3}}},
+        LinePixelsCase{"LeftDownTie", {4, 0}, {0, 1}, {{4, 0}, {3, 0}, {2, 0}, {1, 1}}},
+        LinePixelsCase{"DownRightTie", {0, 0}, {1, 4}, {{0, 0}, {0, 1}, {0, 2}, {1, 3}}},
+        LinePixelsCase{"UpLeftTie", {1, 4}, {0, 0}, {{1, 4}, {1, 3}, {0, 2}, {0, 1}}},
+        LinePixelsCase{"DownLeftTie", {1, 0}, {0, 4}, {{1, 0}, {1, 1}, {0, 2}, {0, 3}}},
+        LinePixelsCase{"UpRightTie", {0, 4}, {1, 0}, {{0, 4}, {0, 3}, {0, 2}, {1, 1}}},
+        // Slope 1/2: a tie at every other step.
+        LinePixelsCase{"HalfSlope", {0, 0}, {6, 3}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}},
+        LinePixelsCase{"HalfSlopeReversed", {6, 3}, {0, 0}, {{6, 3}, {5, 2}, {4, 2}, {3, 1}, {2, 1}, {1, 0}}},
+        // No ties: slope 2/5.
+        LinePixelsCase{"RightDown", {0, 0}, {5, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+        LinePixelsCase{"LeftUp", {5, 2}, {0, 0}, {{5, 2}, {4, 2}, {3, 1}, {2, 1}, {1, 0}}},
+        LinePixelsCase{"UpRight", {3, 6}, {5, 1}, {{3, 6}, {3, 5}, {4, 4}, {4, 3}, {5, 2}}},
+        LinePixelsCase{"DownLeft", {5, 1}, {3, 6}, {{5, 1}, {5, 2}, {4, 3}, {4, 4}, {3, 5}}},
+        LinePixelsCase{"Diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+        LinePixelsCase{"AntiDiagonal", {3, 0}, {0, 3}, {{3, 0}, {2, 1}, {1, 2}}},
+        LinePixelsCase{"OneStep", {7, 7}, {8, 9}, {{7, 7}, {7, 8}}}, LinePixelsCase{"Empty", {7, 7}, {7, 7}, {}}),
+    [](const testing::TestParamInfo<LinePixelsCase>& info) { return info.param.Name; });
+
+// The same pixels from the error-term form of the rule: the error starts at
+// 2|minor| − |major|, the minor axis steps when it is positive (or zero, for a
+// decreasing minor coordinate).
+std::set<std::pair<int, int>> ErrorTermLine(Point from, Point to)
+{
+    const int dx = to.X - from.X, dy = to.Y - from.Y;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int major = std::abs(xMajor ? dx : dy), minor = std::abs(xMajor ? dy : dx);
+    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1, minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    std::set<std::pair<int, int>> out;
+    int x = from.X, y = from.Y, err = 2 * minor - major;
+    for (int k = 0; k < major; ++k) {
+        out.insert({x, y});
+        const bool minorStep = minorSign < 0 ? err >= 0 : err > 0;
+        (xMajor ? x : y) += majorSign;
+        if (minorStep) {
+            (xMajor ? y : x) += minorSign;
+            err += 2 * minor - 2 * major;
+        } else {
+            err += 2 * minor;
+        }
+    }
+    return out;
+}
+
+// Random lines in every direction, and each with its reverse: the two paint
+// the same pixels apart from their own start pixels.
+TEST(Canvas, LinesMatchTheErrorTermWalkBothWays)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> coordinate(0, 39);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const Point p{coordinate(random), coordinate(random)}, q{coordinate(random), coordinate(random)};
+        Surface forward(40, 40), backward(40, 40);
+        Canvas f(forward), b(backward);
+        f.MoveTo(p.X, p.Y);
+        f.LineTo(q.X, q.Y);
+        b.MoveTo(q.X, q.Y);
+        b.LineTo(p.X, p.Y);
+        auto there = PixelsOf(forward, clBlack), back = PixelsOf(backward, clBlack);
+        ASSERT_EQ(there, ErrorTermLine(p, q)) << "(" << p.X << "," << p.Y << ")-(" << q.X << "," << q.Y << ")";
+        if (p == q)
+            continue;
+        there.insert({q.X, q.Y});
+        back.insert({p.X, p.Y});
+        ASSERT_EQ(there, back) << "(" << p.X << "," << p.Y << ")-(" << q.X << "," << q.Y << ")";
+    }
+}
+
 TEST(Canvas, ConsecutiveLinesPaintSharedPointOnce)
 {
     Surface s(16, 16);
@@ -126,11 +227,39 @@ TEST(Canvas, WritesOutsideAreClipped)
     EXPECT_EQ(PixelsOf(s, clBlack).size(), 8u);
     c.MoveTo(INT32_MIN, INT32_MIN);
     c.LineTo(INT32_MAX, INT32_MAX);
-    c.Ellipse(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    EXPECT_EQ(s.ColourAt(7, 7), clBlack) << "the diagonal crosses the surface";
+    c.MoveTo(INT32_MAX, INT32_MIN);
+    c.LineTo(INT32_MIN, INT32_MAX);
+    c.Rectangle(INT32_MIN, INT32_MIN, INT32_MIN, INT32_MAX);
     c.Rectangle(-5, -5, 1000000, 2);
-    c.Ellipse(-20, -20, 4, 4);
-    SUCCEED() << "no crash and no wrap";
-    EXPECT_EQ(s.ColourAt(7, 7), clWhite) << "inside of a huge ellipse is brush-white";
+    const Surface before = s;
+    c.Brush.Color = clRed;
+    c.Ellipse(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    c.Ellipse(-65537, 0, 65530, 9);
+    EXPECT_EQ(s, before) << "boxes with a side over 65536 paint nothing";
+    c.Ellipse(-65530, -3, 6, 9);
+    EXPECT_NE(s, before) << "a box of 65536 is still drawn";
+}
+
+// Clipping only drops pixels: an ellipse running off a small surface paints
+// exactly the part of the same ellipse that a larger surface shows there.
+TEST(Canvas, ClippedEllipseIsPartOfTheWholeEllipse)
+{
+    for (const auto& [x1, y1, x2, y2] : {std::array{-4, -4, 8, 8}, {-20, 3, 5, 6}, {3, -9, 6, 30}, {-1, -1, 9, 9},
+                                        {-13, -2, 4, 20}, {5, 5, -10, -7}}) {
+        Surface small(8, 8), large(48, 48);
+        Canvas cs(small), cl(large);
+        for (Canvas* c : {&cs, &cl}) {
+            c->Pen.Color = clRed;
+            c->Brush.Color = clYellow;
+        }
+        cs.Ellipse(x1, y1, x2, y2);
+        cl.Ellipse(x1 + 20, y1 + 20, x2 + 20, y2 + 20);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(small.PixelAt(x, y), large.PixelAt(x + 20, y + 20))
+                    << "(" << x1 << "," << y1 << "," << x2 << "," << y2 << ") at " << x << "," << y;
+    }
 }
 
 // Clipping only drops pixels: a line running off a small surface paints
@@ -198,11 +327,90 @@ TEST_P(EllipseShape, InscribedSymmetricClosed)
 
 INSTANTIATE_TEST_SUITE_P(Boxes, EllipseShape,
                          testing::Values(std::tuple{210, 210}, std::tuple{2, 2}, std::tuple{8, 8}, std::tuple{4, 4},
-                                         std::tuple{21, 13}, std::tuple{1, 9}, std::tuple{224, 224}),
+                                         std::tuple{21, 13}, std::tuple{1, 9}, std::tuple{224, 224},
+                                         std::tuple{4, 99}, std::tuple{6, 28}, std::tuple{9, 4}),
                          [](const auto& info) {
                              return std::to_string(std::get<0>(info.param)) + "x" +
                                     std::to_string(std::get<1>(info.param));
                          });
+
+struct EllipseBox {
+    const char* Name;
+    int X1, Y1, X2, Y2;
+    std::vector<std::string> Rows;  // the box's rows: '#' pen, 'o' brush, '.' untouched
+};
+
+class EllipsePixels : public testing::TestWithParam<EllipseBox> {};
+
+// The ellipse through the centres of the box's outermost pixels; the right
+// and bottom edges are left out, as with Rectangle.
+TEST_P(EllipsePixels, PaintsTheOutlineWalk)
+{
+    const EllipseBox& e = GetParam();
+    Surface s(24, 24);
+    Canvas c(s);
+    c.Pen.Color = clRed;
+    c.Brush.Color = clYellow;
+    c.Ellipse(e.X1, e.Y1, e.X2, e.Y2);
+    std::vector<std::string> rows;
+    size_t painted = 0;
+    for (int y = 0; y < s.Height(); ++y) {
+        std::string row;
+        for (int x = 0; x < s.Width(); ++x) {
+            const Colour k = s.ColourAt(x, y);
+            row += k == clRed ? '#' : k == clYellow ? 'o' : '.';
+            painted += k != clWhite;
+        }
+        if (y >= std::min(e.Y1, e.Y2) && y < std::max(e.Y1, e.Y2))
+            rows.push_back(row.substr(std::min(e.X1, e.X2), std::abs(e.X2 - e.X1)));
+    }
+    EXPECT_EQ(rows, e.Rows);
+    size_t inBox = 0;
+    for (const std::string& row : e.Rows)
+        inBox += row.size() - std::count(row.begin(), row.end(), '.');
+    EXPECT_EQ(painted, inBox) << "nothing painted outside the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EllipsePixels,
+    testing::Values(
+        EllipseBox{"Odd11x11", 10, 10, 21, 21,
+                   {"...#####...", "..#ooooo#..", ".#ooooooo#.", "#ooooooooo#", "#ooooooooo#", "#ooooooooo#",
+                    "#ooooooooo#", "#ooooooooo#", ".#ooooooo#.", "..#ooooo#..", "...#####..."}},
+        EllipseBox{"Even10x10", 10, 10, 20, 20,
+                   {"...####...", "..#oooo#..", ".#oooooo#.", "#oooooooo#", "#oooooooo#", "#oooooooo#",
+                    "#oooooooo#", ".#oooooo#.", "..#oooo#..", "...####..."}},
+        EllipseBox{"Wide7x5", 0, 0, 7, 5, {"..###..", "##ooo##", "#ooooo#", "##ooo##", "..###.."}},
+        EllipseBox{"CornersReversed", 7, 5, 0, 0, {"..###..", "##ooo##", "#ooooo#", "##ooo##", "..###.."}},
+        EllipseBox{"Flat9x4", 2, 3, 11, 7, {"..#####..", "##ooooo##", "##ooooo##", "..#####.."}},
+        // The walk stops short of the ends of a tall narrow box; the middle
+        // column closes the outline.
+        EllipseBox{"Narrow3x8", 4, 4, 7, 12, {".#.", ".#.", "#o#", "#o#", "#o#", "#o#", ".#.", ".#."}},
+        EllipseBox{"Smallest3x3", 1, 1, 4, 4, {".#.", "#o#", ".#."}},
+        EllipseBox{"Rectangle2x2", 3, 3, 5, 5, {"##", "##"}}, EllipseBox{"Rectangle1x1", 3, 3, 4, 4, {"#"}},
+        EllipseBox{"Rectangle5x2", 3, 3, 8, 5, {"#####", "#####"}}, EllipseBox{"EmptyHeight", 3, 3, 9, 3, {}}),
+    [](const testing::TestParamInfo<EllipseBox>& info) { return info.param.Name; });
+
+// Brush and outline are painted once each, so an ellipse drawn twice in xor
+// mode leaves the surface as it was, and once leaves each pixel in exactly
+// one of three states. The window's circle at 294 × 281 has 592 outline pixels.
+TEST(Canvas, EllipsePaintsEachPixelOnce)
+{
+    for (const auto& [x1, y1, x2, y2, outline] :
+         {std::array{42, 35, 252, 245, 592}, {10, 10, 21, 21, 28}, {10, 10, 20, 20, 24}, {0, 0, 7, 5, 16}}) {
+        Surface s(294, 281);
+        Canvas c(s);
+        c.Pen.Mode = PenMode::pmXor;
+        c.Pen.Color = 0x000000FF;
+        c.Brush.Color = 0x0000FF00;
+        c.Ellipse(x1, y1, x2, y2);
+        const auto pen = PixelsOf(s, clWhite ^ 0x000000FF), brush = PixelsOf(s, clWhite ^ 0x0000FF00);
+        EXPECT_EQ(pen.size(), static_cast<size_t>(outline)) << x1 << "," << y1 << "," << x2 << "," << y2;
+        EXPECT_EQ(pen.size() + brush.size() + PixelsOf(s, clWhite).size(), 294u * 281u);
+        c.Ellipse(x2, y2, x1, y1);
+        EXPECT_EQ(s, Surface(294, 281));
+    }
+}
 
 TEST(Canvas, EveryDrawingCallReportsAChange)
 {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "OrbitDrawing.h"
 
 using namespace zelbrin;
@@ -36,6 +39,25 @@ TEST(Drawing, StartPictureMatchesLayout)
     EXPECT_EQ(p.Pixels.ColourAt(147 - 105, 140), clYellow) << "left end of the circle";
     for (const Point& pt : ComputeWavePoints(p.State))
         EXPECT_NE(p.Pixels.ColourAt(pt.X, pt.Y), clBlack);
+}
+
+// The circle is the ellipse of the box (42, 35, 252, 245): 592 outline pixels,
+// from column 42 to 251 and row 35 to 244.
+TEST(Drawing, CircleAtTheWindowSize)
+{
+    OrbitViewState state = InitialState(4);
+    Surface s(294, 281);
+    Canvas c(s);
+    DrawOrbit(state, c);
+    int outline = 0, left = 294, right = -1, top = 281, bottom = -1;
+    for (int y = 0; y < 281; ++y)
+        for (int x = 0; x < 294; ++x)
+            if (s.ColourAt(x, y) == clYellow) {
+                ++outline;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_EQ(outline, 592);
+    EXPECT_EQ(std::tuple(left, top, right, bottom), std::tuple(42, 35, 251, 244));
 }
 
 TEST(Drawing, WaveTwiceRestoresEveryPixel)
