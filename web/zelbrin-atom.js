@@ -312,9 +312,7 @@
         request.catch((error) => say(`Full screen is not available: ${failure(error)}`));
       });
       document.addEventListener('fullscreenchange', () => {
-        const on = Boolean(document.fullscreenElement);
-        fullscreenButton.setAttribute('aria-pressed', String(on));
-        fullscreenButton.textContent = on ? 'Leave full screen' : 'Full screen';
+        fullscreenButton.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
       });
     } else {
       fullscreenButton.hidden = true;
@@ -343,8 +341,7 @@
       picture.width(), picture.height());
     paint();
     showColours();
-    attach();
-    fitPicture();
+    attach();  // its ResizeObserver sizes the picture before the first frame
     describe();
     ticker.onTick = step;
     ticker.interval = period.value;

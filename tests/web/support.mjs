@@ -23,7 +23,8 @@ export const PictureWidth = 294;
 export const PictureHeight = 281;
 
 export async function launchBrowser() {
-  const args = ['--disable-gpu', '--no-first-run', '--no-default-browser-check', '--mute-audio'];
+  // A small /dev/shm (containers) would make Chromium's renderers crash.
+  const args = ['--disable-gpu', '--disable-dev-shm-usage', '--no-first-run', '--no-default-browser-check', '--mute-audio'];
   // Chromium's sandbox refuses to start as root; the pages run are our own.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: chromiumPath, headless: true, args, protocolTimeout: 120000 });
