@@ -2,10 +2,12 @@
 // network off and the browser's own clock. It asks for nothing but itself,
 // animates, and logs no error or warning while every control is used.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import http from 'node:http';
 import { after, before, test } from 'node:test';
 
 import {
-  canvasRgba, launchBrowser, openPage, pageUrl, pictureDifference, renderRgba, watchConsole,
+  canvasRgba, launchBrowser, openPage, pagePath, pageUrl, pictureDifference, renderRgba, watchConsole,
 } from './support.mjs';
 
 let browser;
@@ -71,4 +73,30 @@ test('starts the asynchronous way in a browser that will not compile on the page
   assert.equal(difference, null, difference);
   assert.deepEqual(problems, []);
   await page.close();
+});
+
+test('runs under a strict content security policy: inline script and WebAssembly only, no eval, no fetching', async () => {
+  const body = await readFile(pagePath);
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, {
+      'Content-Type': 'text/html; charset=utf-8',
+      'Content-Security-Policy': "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; "
+        + "style-src 'unsafe-inline'; img-src blob: data:",
+    });
+    response.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const page = await browser.newPage();
+    const problems = watchConsole(page);
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'load' });
+    await page.waitForFunction(() => !document.getElementById('atom').hasAttribute('aria-busy'), { polling: 'mutation' });
+    await page.click('#animate');
+    await page.click('#step');
+    assert.equal(await page.$eval('#status', (status) => status.textContent), '');
+    assert.deepEqual(problems, [], 'nothing refused by the policy');
+    await page.close();
+  } finally {
+    server.close();
+  }
 });
