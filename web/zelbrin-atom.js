@@ -24,6 +24,8 @@
 
   let picture = null;  // the core's AtomPicture, once loaded
   let imageData = null;  // over the core's RGBA pixels
+  // Opaque, as the picture is: the browser need not blend it with the page.
+  const context = canvas.getContext('2d', { alpha: false });
 
   const say = (text) => { status.textContent = text; };
 
@@ -136,7 +138,7 @@
 
   // Copies what the last drawing call changed into the canvas.
   const paint = () => {
-    canvas.getContext('2d').putImageData(imageData, 0, 0,
+    context.putImageData(imageData, 0, 0,
       picture.changedLeft(), picture.changedTop(), picture.changedWidth(), picture.changedHeight());
   };
 

@@ -7,7 +7,8 @@
 //     update), median and 99th percentile of 2000;
 //   ticks counted in 30 s at 100 ms and at 25 ms, against 300 and 1200;
 //   CPU of the page's renderer (and of all Chromium's processes) while it
-//     animates at 25 ms, over the same 30 s.
+//     animates at 25 ms, over the same 30 s; beside it the same standing
+//     still, and animating with the canvas left alone.
 // Usage: node bench/web/measure.mjs [--runs N] [--seconds S] [--screenshot FILE]
 import { readFile, readdir } from 'node:fs/promises';
 import http from 'node:http';
@@ -58,12 +59,13 @@ const firstPictureProbe = () => {
 };
 
 // Counts the picture's updates: each animation step is one putImageData.
-const updateCounter = () => {
+// skipCanvas makes them count only, leaving the canvas as it is.
+const updateCounter = (skipCanvas) => {
   const put = CanvasRenderingContext2D.prototype.putImageData;
   window.pictureUpdates = 0;
   CanvasRenderingContext2D.prototype.putImageData = function countedPut(...args) {
     window.pictureUpdates += 1;
-    return put.apply(this, args);
+    return skipCanvas ? undefined : put.apply(this, args);
   };
 };
 
@@ -155,13 +157,18 @@ async function chromiumCpu(browserPid) {
   return totals;
 }
 
-// Ticks and CPU while the page animates at the given period for `seconds`.
-async function animate(browser, periodMs) {
+// Ticks and CPU while the page animates at the given period for `seconds`;
+// with periodMs 0, CPU while it stands still (Animate cleared). withoutCanvas
+// leaves the canvas alone (putImageData does nothing): the page's own work
+// without the browser's copying of the picture to the screen.
+async function animate(browser, periodMs, { withoutCanvas = false } = {}) {
   const page = await browser.newPage();
-  await page.evaluateOnNewDocument(updateCounter);
+  await page.evaluateOnNewDocument(updateCounter, withoutCanvas);
   await page.goto(pageUrl, { waitUntil: 'load' });
   await page.waitForFunction(() => !document.getElementById('atom').hasAttribute('aria-busy'));
-  if (periodMs !== 100) {
+  if (periodMs === 0) {
+    await page.click('#animate');
+  } else if (periodMs !== 100) {
     await page.click('#picture', { count: 2 });
     await page.focus('#period');
     for (let i = 0; i < (100 - periodMs) / 25; ++i) await page.keyboard.press('ArrowDown');
@@ -212,6 +219,8 @@ try {
   const steps = await stepTimes(browser);
   const slow = await animate(browser, 100);
   const fast = await animate(browser, 25);
+  const still = await animate(browser, 0);
+  const uncopied = await animate(browser, 25, { withoutCanvas: true });
   if (options.screenshot) await screenshot(browser, options.screenshot);
 
   const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
@@ -231,7 +240,7 @@ try {
   console.log(`| One animation step: core call and canvas update (${stepCount} steps) | median ${us(stepMedian)}, 99th percentile ${us(percentile(steps.each, 99))}, mean ${us(steps.mean)} | | | median ≤ 100 µs | ${stepMedian <= 100 ? 'yes' : 'no'} |`);
   console.log(`| Ticks in ${seconds} s at 100 ms | ${slow.ticks} | ${expected100} expected | ${deviation(slow.ticks, expected100)} | within 0.5 % | ${within(slow.ticks, expected100)} |`);
   console.log(`| Ticks in ${seconds} s at 25 ms | ${fast.ticks} | ${expected25} expected | ${deviation(fast.ticks, expected25)} | within 0.5 % | ${within(fast.ticks, expected25)} |`);
-  console.log(`| CPU animating at 25 ms for ${seconds} s | renderer ${(fast.renderer * 100).toFixed(2)} % of a core; all of Chromium ${(fast.all * 100).toFixed(2)} % | desktop window 2.35 % | | report | |`);
+  console.log(`| CPU animating at 25 ms for ${seconds} s | renderer ${(fast.renderer * 100).toFixed(2)} % of a core; all of Chromium ${(fast.all * 100).toFixed(2)} % | desktop window 2.35 %; the page standing still: renderer ${(still.renderer * 100).toFixed(2)} %, all ${(still.all * 100).toFixed(2)} %; animating without copying the picture to the canvas: renderer ${(uncopied.renderer * 100).toFixed(2)} %, all ${(uncopied.all * 100).toFixed(2)} % | | report | |`);
   console.log('');
   console.log(`Chromium ${await browser.version()}, headless, software rendering; the time to the first picture is from navigation start to the first frame after the first putImageData.`);
 } finally {
