@@ -93,10 +93,12 @@
 
   // The window's timer: a tick every period while enabled. Ticks are due on a
   // grid of whole periods from the last start, read off the clock, so lateness
-  // does not add up. A tick more than a period late (a tab in the background,
-  // a busy machine) is taken once and the grid starts again from now: no burst
-  // of catching up. A hidden page takes no ticks; shown again, it goes on one
-  // period later from where it was.
+  // does not add up. Ticks missed in a short stall (under CatchUpMs) are
+  // taken together when it ends, so the count keeps to the clock; after a
+  // longer one (a tab in the background, a machine asleep) one tick is taken
+  // and the grid starts again from now: no burst of catching up. A hidden page
+  // takes no ticks; shown again, it goes on one period later from where it was.
+  const CatchUpMs = 200;
   const ticker = {
     interval: 100,
     enabled: true,
@@ -128,9 +130,10 @@
       this.handle = 0;
       const now = performance.now();
       if (now >= this.due) {
-        this.onTick();
-        this.due += this.interval;
-        if (this.due <= now) this.due = now + this.interval;
+        const late = now - this.due;
+        const ticks = late < CatchUpMs ? 1 + Math.floor(late / this.interval) : 1;
+        for (let i = 0; i < ticks; ++i) this.onTick();
+        this.due = late < CatchUpMs ? this.due + ticks * this.interval : now + this.interval;
       }
       this.arm();
     },

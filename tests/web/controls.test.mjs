@@ -71,7 +71,17 @@ describe('the timer', () => {
     await assertPicture(['--steps', '11'], 'after 11 ticks');
   });
 
-  test('a late tick steps once and starts the grid again: no burst of catching up', async () => {
+  test('ticks missed in a short stall are taken when it ends, keeping to the grid', async () => {
+    await advance(100);
+    const before = await puts();
+    await page.evaluate(() => testClock.jump(230));  // the clock at 330: the ticks of 200 and 300 missed
+    await advance(0);
+    assert.equal(await puts(), before + 2);
+    assert.deepEqual(await pendingTimers(), [70], 'the next at 400, on the grid');
+    await assertPicture(['--steps', '3'], 'after 3 ticks');
+  });
+
+  test('a tick held back long steps once and starts the grid again: no burst of catching up', async () => {
     await advance(300);
     const before = await puts();
     await page.evaluate(() => testClock.jump(10000));
