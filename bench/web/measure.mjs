@@ -195,8 +195,11 @@ async function animate(browser, periodMs, { withoutCanvas = false } = {}) {
 
 async function screenshot(browser, file) {
   const { page } = await openPage(browser);
-  await page.setViewport({ width: 760, height: 720 });
-  await page.evaluate(() => testClock.advance(300));
+  await page.setViewport({ width: 720, height: 800 });  // room for the picture at twice its size
+  await page.evaluate(() => {
+    testClock.advance(300);
+    document.activeElement.blur();  // no focus ring in the picture of the page
+  });
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   await page.screenshot({ path: file });
   await page.close();
