@@ -2,25 +2,29 @@
 #include <benchmark/benchmark.h>
 
 #include "OrbitDrawing.h"
+#include "WaveDefinition.h"
 
 using namespace zelbrin;
 
 namespace {
 
 struct Picture {
-    Picture() : State(InitialState(4)), Pixels(294, 281), Paint(Pixels) { FullRedraw(State, Paint); }
+    explicit Picture(int32_t n = DefaultQuantumNumber)
+        : State(InitialState(n)), Pixels(DefaultPictureWidth, DefaultPictureHeight), Paint(Pixels)
+    {
+        FullRedraw(State, Paint, Drawn);
+    }
     OrbitViewState State;
     Surface Pixels;
     Canvas Paint;
+    DrawnWave Drawn;
 };
 
 void AnimationStepBench(benchmark::State& run)
 {
-    Picture p;
-    p.State.QuantumNumber = Real48::FromInt(static_cast<int32_t>(run.range(0)));
-    FullRedraw(p.State, p.Paint);
+    Picture p(static_cast<int32_t>(run.range(0)));
     for (auto _ : run) {
-        AnimationStep(p.State, p.Paint);
+        AnimationStep(p.State, p.Paint, p.Drawn);
         benchmark::DoNotOptimize(p.Pixels.Data());
     }
 }
@@ -30,7 +34,7 @@ void FullRedrawBench(benchmark::State& run)
 {
     Picture p;
     for (auto _ : run) {
-        FullRedraw(p.State, p.Paint);
+        FullRedraw(p.State, p.Paint, p.Drawn);
         benchmark::DoNotOptimize(p.Pixels.Data());
         StepPhase(p.State);  // a new curve each time, as after a colour change
     }
@@ -54,7 +58,7 @@ void WavePointsDirectBench(benchmark::State& run)
     Picture p;
     for (auto _ : run) {
         StepPhase(p.State);
-        benchmark::DoNotOptimize(ComputeWavePointsDirect<long double>(p.State));
+        benchmark::DoNotOptimize(test::ComputeWavePointsDirect<ExtendedReal>(p.State));
     }
 }
 BENCHMARK(WavePointsDirectBench)->Name("WavePointsDirect");

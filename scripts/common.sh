@@ -14,6 +14,10 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What the test of the real window needs: an X server of its own, and X
 # programs that press keys and read the clipboard.
 WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip)
+# The core's tests on other processors: a 64-bit ARM cross compiler and
+# qemu to run its programs, emscripten and Node.js for WebAssembly, and
+# GoogleTest's sources to build the test framework for each.
+CROSS_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten nodejs googletest)
 # What the tests of the desktop install and its .deb need besides: the
 # validators, dpkg-shlibdeps for CPack, groff to check the man page.
 TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base)
@@ -59,11 +63,12 @@ configure_and_build() {
     build_into "$BUILD_DIR" "$@"
 }
 
-# build_into DIR [extra cmake arguments…]
+# build_into DIR [extra cmake arguments…]; CONFIGURE_WRAPPER (such as emcmake)
+# runs the configure step when set.
 build_into() {
     local dir="$1"
     shift
-    cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
+    ${CONFIGURE_WRAPPER:-} cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)" 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
     cmake --build "$dir" --parallel "$(nproc)" >/dev/null  # fails loudly if the first did
 }

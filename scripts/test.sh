@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds The Zelbrin Atom with warnings as errors and runs the whole suite:
 # the tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short run of each fuzzer.
+# the core's tests built for 64-bit ARM (run under qemu) and for WebAssembly
+# (run under Node.js), and a short run of each fuzzer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOW_TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOW_TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
+    "${CROSS_TEST_PACKAGES[@]}"
 
 echo "== build and test"
 configure_and_build -DZELBRIN_WERROR=ON
@@ -21,6 +23,19 @@ build_into "$asan_dir" -DZELBRIN_WERROR=ON -DZELBRIN_SANITIZE=ON -DZELBRIN_BUILD
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ctest --output-on-failure --parallel "$(nproc)"
 )
+
+echo "== core tests for 64-bit ARM, under qemu-aarch64"
+arm_dir="${ZELBRIN_AARCH64_DIR:-$ROOT/build-aarch64}"
+build_into "$arm_dir" -DZELBRIN_WERROR=ON -DZELBRIN_CORE_ONLY=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake"
+(cd "$arm_dir" && ctest --output-on-failure)
+
+echo "== core tests for WebAssembly, under Node.js"
+wasm_dir="${ZELBRIN_WASM_DIR:-$ROOT/build-wasm}"
+# Debian's emscripten finds its JavaScript modules here.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+CONFIGURE_WRAPPER=emcmake build_into "$wasm_dir" -DZELBRIN_WERROR=ON -DZELBRIN_CORE_ONLY=ON
+(cd "$wasm_dir" && ctest --output-on-failure)
 
 echo "== short fuzzing"
 bash "$ROOT/scripts/fuzz.sh" 20000

@@ -56,7 +56,7 @@ void TForm1::BuildLayout()
 
     Button2 = Place<TButton>("Button2", {188, 84, 77, 41}, client, QStringLiteral("Button2"));
     Panel1 = Place<TPanel>("Panel1", {0, 44, 298, 285}, client);
-    Image1 = Place<TImage>("Image1", {2, 2, 294, 281}, Panel1);
+    Image1 = Place<TImage>("Image1", {2, 2, DefaultPictureWidth, DefaultPictureHeight}, Panel1);
     SpinEdit2 = Place<TSpinEdit>("SpinEdit2", {4, 4, 49, 22}, Panel1);
     SpinEdit2->SetRange(25, 1000);
     SpinEdit2->SetIncrement(25);
@@ -133,6 +133,9 @@ void TForm1::FormCreate(QObject*)
     State.BackgroundColour = DefaultBackgroundColour;
     State.WaveColour = DefaultWaveColour;
     State.CircleColour = DefaultCircleColour;
+    // The orbit fits the surface, made by the first request for the canvas.
+    const Surface& picture = Image1->Canvas().Target();
+    Fit(State, picture.Width(), picture.Height());
     DrawOrbit();
     DrawWave();
 }
@@ -176,11 +179,15 @@ void TForm1::Exit1Click(QObject*) { platform::TApplication::Terminate(); }
 
 void TForm1::Button2Click(QObject*) { platform::CopyToClipboard(Image1->Picture()); }
 
-void TForm1::DrawOrbit() { zelbrin::DrawOrbit(State, Image1->Canvas()); }
+void TForm1::DrawOrbit()
+{
+    zelbrin::DrawOrbit(State, Image1->Canvas());
+    Drawn.OnSurface = false;
+}
 
-void TForm1::DrawWave() { zelbrin::DrawWave(State, Image1->Canvas()); }
+void TForm1::DrawWave() { zelbrin::DrawWave(State, Image1->Canvas(), Drawn); }
 
-void TForm1::AnimationStep() { zelbrin::AnimationStep(State, Image1->Canvas()); }
+void TForm1::AnimationStep() { zelbrin::AnimationStep(State, Image1->Canvas(), Drawn); }
 
 // The chooser opens on the field's colour, so Cancel keeps it; the picture is
 // redrawn either way. The animation goes on under the open chooser.

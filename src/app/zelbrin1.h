@@ -10,7 +10,7 @@
 #include "Dialogs.h"
 #include "Form.h"
 #include "Image.h"
-#include "Orbit.h"
+#include "OrbitDrawing.h"
 #include "Timer.h"
 
 class QAction;
@@ -58,6 +58,8 @@ public:
     QAction* About1;
 
     OrbitViewState State;
+    // The curve now on the picture, which the next step erases.
+    DrawnWave Drawn;
 
     // Handlers; `sender` is the control or menu item that raised the event.
     void FormCreate(QObject* sender);

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,6 +150,9 @@ void TCheckBox::setVisible(bool visible) { HideLeavingNoFocus<QCheckBox>(this, v
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent)
 {
+    // The value is read back from the shown text, so it is shown with the
+    // digits 0-9 whatever the desktop's locale writes digits with.
+    setLocale(QLocale::c());
     auto* repeatStyle = new SpinRepeatStyle;
     repeatStyle->setParent(this);
     setStyle(repeatStyle);

@@ -84,6 +84,7 @@ protected:
 };
 
 // An integer box with up and down arrows into which nothing can be typed.
+// It shows its value with the digits 0-9 in every locale.
 class TSpinEdit : public QSpinBox {
     Q_OBJECT
 public:

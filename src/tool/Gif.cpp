@@ -2,11 +2,12 @@
 
 #include <gif_lib.h>
 
-#include <QSaveFile>
-#include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "Output.h"
+#include "RenderOptions.h"
 
 namespace zelbrin::tool {
 
@@ -65,10 +66,11 @@ std::string GifError(int code)
     return text ? text : "GIF error " + std::to_string(code);
 }
 
-int WriteToSaveFile(GifFileType* gif, const GifByteType* data, int length)
+// The whole file is made in memory, so that nothing is written before giflib has finished.
+int AppendToString(GifFileType* gif, const GifByteType* data, int length)
 {
-    auto* file = static_cast<QSaveFile*>(gif->UserData);
-    return static_cast<int>(file->write(reinterpret_cast<const char*>(data), length));
+    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+    return length;
 }
 
 struct GifCloser {
@@ -83,7 +85,7 @@ struct MapFreer {
 
 bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, std::string& error)
 {
-    const std::string what = "cannot write '" + path + "': ";
+    const std::string what = "cannot write " + Shown(path) + ": ";
 
     Palette palette;
     bool tooManyColours = false, mixedSizes = false;
@@ -116,16 +118,11 @@ bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string&
         return false;
     }
 
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = what + file.errorString().toStdString();
-        return false;
-    }
+    std::string bytes;
     int status = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&file, WriteToSaveFile, &status));
+    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&bytes, AppendToString, &status));
     const auto gifFailed = [&] {
         error = what + GifError(gif ? gif->Error : status);
-        file.cancelWriting();
         return false;
     };
     if (!gif)
@@ -180,7 +177,6 @@ bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string&
     });
     if (changed) {
         error = what + "the frames changed between two passes";
-        file.cancelWriting();
         return false;
     }
     if (failed)
@@ -189,14 +185,9 @@ bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string&
     const bool closed = EGifCloseFile(gif.release(), &status) == GIF_OK;
     if (!closed) {
         error = what + GifError(status);
-        file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        error = what + file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return WriteOutput(path, bytes, error);
 }
 
 }  // namespace zelbrin::tool

@@ -14,10 +14,9 @@ using FrameSource = std::function<void(const FrameSink&)>;
 
 // Writes the frames as a GIF that loops forever, each frame shown for
 // delayHundredths hundredths of a second, with one global palette holding
-// exactly the colours the frames use. Writes through a temporary file beside
-// path, so a failure leaves neither a partial file nor a changed target.
-// false with a one-line reason on failure, also when the frames hold more
-// than 256 colours or differ in size.
+// exactly the colours the frames use. Encodes the whole file in memory, then
+// writes it to path as WriteOutput does. false with a one-line reason on
+// failure, also when the frames hold more than 256 colours or differ in size.
 bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, std::string& error);
 
 }  // namespace zelbrin::tool

@@ -1,44 +1,35 @@
 #include "Render.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <QString>
 #include <algorithm>
 
 #include "OrbitDrawing.h"
+#include "Output.h"
 
 namespace zelbrin::tool {
 
 OrbitViewState StateAfterSteps(const RenderOptions& options, int64_t steps)
 {
-    OrbitViewState state = InitialState(options.QuantumNumber);
+    OrbitViewState state = zelbrin::StateAfterSteps(options.QuantumNumber, steps, options.Width, options.Height);
     state.BackgroundColour = options.BackgroundColour;
     state.WaveColour = options.WaveColour;
     state.CircleColour = options.CircleColour;
-    for (int64_t s = 0; s < steps; ++s)
-        StepPhase(state);
-    Fit(state, options.Width, options.Height);
     return state;
-}
-
-Surface RenderPicture(OrbitViewState& state, int32_t width, int32_t height)
-{
-    Surface surface(width, height);
-    Canvas canvas(surface);
-    FullRedraw(state, canvas);
-    return surface;
 }
 
 FrameSource PeriodFrames(const RenderOptions& options)
 {
     return [options](const FrameSink& sink) {
         OrbitViewState state = StateAfterSteps(options, 0);
-        Surface surface = RenderPicture(state, options.Width, options.Height);
+        Surface surface(options.Width, options.Height);
         Canvas canvas(surface);
+        DrawnWave drawn;
+        FullRedraw(state, canvas, drawn);
         sink(surface);
-        for (int k = 1; k < PeriodSteps; ++k) {
-            AnimationStep(state, canvas);
+        for (int k = 1; k < StepsPerPeriod; ++k) {
+            AnimationStep(state, canvas, drawn);
             sink(surface);
         }
     };
@@ -52,8 +43,8 @@ Image RenderStrip(const RenderOptions& options)
     strip.Height = options.Height;
     strip.Pixels.assign(static_cast<size_t>(strip.Width) * strip.Height, PixelFromColour(StripGapColour));
     for (int32_t j = 0; j < frames; ++j) {
-        OrbitViewState state = StateAfterSteps(options, StripFrameStep(j, frames));
-        const Surface frame = RenderPicture(state, options.Width, options.Height);
+        const Surface frame =
+            FreshPicture(StateAfterSteps(options, StripFrameStep(j, frames)), options.Width, options.Height);
         const size_t left = static_cast<size_t>(j) * (options.Width + StripGap);
         for (int32_t y = 0; y < strip.Height; ++y)
             std::copy_n(frame.Data() + static_cast<size_t>(y) * options.Width, options.Width,
@@ -67,30 +58,24 @@ bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::str
     // The pixels are 0xFFRRGGBB words, which is RGB32's layout.
     const QImage image(reinterpret_cast<const uchar*>(pixels), width, height, static_cast<qsizetype>(width) * 4,
                        QImage::Format_RGB32);
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = "cannot write '" + path + "': " + file.errorString().toStdString();
-        return false;
-    }
-    QImageWriter writer(&file, "png");
+    // Encoded in full first, so that an encoder's failure is caught before anything is written.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
-        error = "cannot write '" + path + "': " + writer.errorString().toStdString();
-        file.cancelWriting();
+        error = "cannot write " + Shown(path) + ": " + writer.errorString().toStdString();
         return false;
     }
-    if (!file.commit()) {
-        error = "cannot write '" + path + "': " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
 }
 
 bool WritePicture(const RenderOptions& options, std::string& error)
 {
     switch (options.Action) {
     case Command::Png: {
-        OrbitViewState state = StateAfterSteps(options, options.Steps);
-        return WritePng(RenderPicture(state, options.Width, options.Height), options.Output, error);
+        return WritePng(FreshPicture(StateAfterSteps(options, options.Steps), options.Width, options.Height),
+                        options.Output, error);
     }
     case Command::Strip:
         return WritePng(RenderStrip(options), options.Output, error);

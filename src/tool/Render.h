@@ -5,20 +5,16 @@
 
 #include "Canvas.h"
 #include "Gif.h"
-#include "Orbit.h"
+#include "OrbitDrawing.h"
 #include "RenderOptions.h"
 
 namespace zelbrin::tool {
 
-// The window's state after its creation handler and `steps` animation steps
-// from phase 0, with the options' quantum number and colours, fitted to the
-// options' size.
+// The core's StateAfterSteps for the options' quantum number and size, in
+// the options' colours. Its FreshPicture is the picture the window shows
+// then: a full redraw at a state equals the surface reached by any sequence
+// of animation steps to it, so the steps' drawing is not replayed.
 OrbitViewState StateAfterSteps(const RenderOptions& options, int64_t steps);
-
-// The picture the window shows at that state. A full redraw at a state equals
-// the surface reached by any sequence of animation steps to it, so this does
-// not replay the steps' drawing.
-Surface RenderPicture(OrbitViewState& state, int32_t width, int32_t height);
 
 // The pictures after 0, 1, …, 19 steps from phase 0: one period, as the
 // window animates it.
@@ -35,9 +31,8 @@ struct Image {
 // steps, each StripGap pixels of StripGapColour from the next.
 Image RenderStrip(const RenderOptions& options);
 
-// Writes the pixels as PNG to path through a temporary file beside it, so a
-// failure leaves neither a partial file nor a changed target. false with a
-// one-line reason on failure.
+// Encodes the pixels as PNG in memory, then writes them to path as
+// WriteOutput does. false with a one-line reason on failure.
 bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, std::string& error);
 inline bool WritePng(const Surface& surface, const std::string& path, std::string& error)
 {

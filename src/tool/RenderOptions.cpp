@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "ExtendedReal.h"
+
 namespace zelbrin::tool {
 
 namespace {
@@ -25,10 +27,11 @@ std::optional<int64_t> ParseWhole(const std::string& text, int64_t lo, int64_t h
 }
 
 // Digits with at most one decimal point between digits ("4", "2.5"; not
-// ".5", "5.", "+1", "1e1", "nan" or "inf"), within [lo, hi].
-std::optional<long double> ParseDecimal(const std::string& text, long double lo, long double hi)
+// ".5", "5.", "+1", "1e1", "nan" or "inf"), within [lo, hi]: the value
+// nearest the decimal with a 64-bit significand.
+std::optional<ExtendedReal> ParseDecimal(const std::string& text, ExtendedReal lo, ExtendedReal hi)
 {
-    if (text.empty() || text.size() > 30)
+    if (text.empty() || text.size() > 30)  // at most 29 digits: below 2^127
         return std::nullopt;
     const auto point = text.find('.');
     for (size_t i = 0; i < text.size(); ++i)
@@ -36,9 +39,16 @@ std::optional<long double> ParseDecimal(const std::string& text, long double lo,
             return std::nullopt;
     if (point == 0 || point + 1 == text.size())
         return std::nullopt;
-    long double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (ec != std::errc() || end != text.data() + text.size() || !(value >= lo && value <= hi))
+    UInt128 digits = 0, scale = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == point)
+            continue;
+        digits = digits * 10 + static_cast<unsigned>(text[i] - '0');
+        if (point != std::string::npos && i > point)
+            scale *= 10;
+    }
+    const ExtendedReal value = ExtendedReal::FromRatio(digits, scale);
+    if (!(value >= lo && value <= hi))
         return std::nullopt;
     return value;
 }
@@ -55,24 +65,6 @@ bool ParseSize(const std::string& text, int32_t& width, int32_t& height)
     width = static_cast<int32_t>(*w);
     height = static_cast<int32_t>(*h);
     return true;
-}
-
-// A user's text as it may appear in a one-line message: control and other
-// non-printable bytes shown as \xNN.
-std::string Shown(const std::string& text)
-{
-    std::string out;
-    for (unsigned char ch : text) {
-        if (ch >= 0x20 && ch < 0x7F) {
-            out += static_cast<char>(ch);
-        } else {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        }
-    }
-    return "'" + out + "'";
 }
 
 // "#RRGGBB", hex digits in either case, as the program's 0x00BBGGRR.
@@ -124,9 +116,25 @@ const char* CommandName(Command c)
 
 }  // namespace
 
+std::string Shown(const std::string& text)
+{
+    std::string out;
+    for (unsigned char ch : text) {
+        if (ch >= 0x20 && ch < 0x7F) {
+            out += static_cast<char>(ch);
+        } else {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
+        }
+    }
+    return "'" + out + "'";
+}
+
 int64_t StripFrameStep(int32_t frame, int32_t frames)
 {
-    return int64_t{PeriodSteps} * frame / frames;
+    return int64_t{StepsPerPeriod} * frame / frames;
 }
 
 int64_t StripWidth(int32_t frames, int32_t width)
@@ -189,7 +197,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
                 return Fail("option " + Shown(arg) + " needs a value");
             const std::string& value = args[++i];
             if (arg == "--quantum") {
-                const auto n = ParseDecimal(value, 0.5L, 10.0L);
+                const auto n = ParseDecimal(value, ExtendedReal::FromParts(false, -1, uint64_t{1} << 63), ExtendedReal(10));
                 if (!n)
                     return Fail("--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not " +
                                 Shown(value));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Colour.h"
+#include "OrbitDrawing.h"
 #include "Real48.h"
 
 namespace zelbrin::tool {
@@ -14,11 +15,10 @@ enum class Command { Help, Version, Points, Png, Gif, Strip };
 
 inline constexpr int32_t MaxSide = 8192;
 inline constexpr int64_t MaxSteps = 2147483647;
-inline constexpr int PeriodSteps = 20;  // animation steps in one period of the wave
 inline constexpr int32_t MinPeriodMs = 20;
 inline constexpr int32_t MaxPeriodMs = 1000;
 inline constexpr int32_t MinStripFrames = 2;
-inline constexpr int32_t MaxStripFrames = PeriodSteps;
+inline constexpr int32_t MaxStripFrames = StepsPerPeriod;
 inline constexpr int32_t StripGap = 6;  // pixels between two frames of a strip
 // The gap's colour, 0x00BBGGRR: grey stands out on both black and white backgrounds.
 inline constexpr Colour StripGapColour = 0x808080;
@@ -27,10 +27,10 @@ inline constexpr int64_t MaxStripWidth = 32768;
 
 struct RenderOptions {
     Command Action = Command::Help;
-    Real48 QuantumNumber = Real48::FromInt(4);
+    Real48 QuantumNumber = Real48::FromInt(DefaultQuantumNumber);
     int64_t Steps = 0;
-    int32_t Width = 294;
-    int32_t Height = 281;
+    int32_t Width = DefaultPictureWidth;
+    int32_t Height = DefaultPictureHeight;
     Colour BackgroundColour = DefaultBackgroundColour;
     Colour WaveColour = DefaultWaveColour;
     Colour CircleColour = DefaultCircleColour;
@@ -49,6 +49,10 @@ struct ParseResult {
 ParseResult ParseArguments(const std::vector<std::string>& args);
 
 std::string UsageText();
+
+// A user's text as it may appear in a one-line message, in single quotes:
+// control and other non-printable bytes shown as \xNN.
+std::string Shown(const std::string& text);
 
 // The animation step shown by frame j of a strip of `frames`: ⌊20·j / frames⌋,
 // so the frames are equally spaced when `frames` divides 20.

@@ -1,9 +1,12 @@
 // zelbrin-render: the picture of The Zelbrin Atom without a display.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "Orbit.h"
+#include "Output.h"
 #include "Render.h"
 #include "RenderOptions.h"
 
@@ -13,6 +16,19 @@ using namespace zelbrin::tool;
 namespace {
 constexpr int ExitUsage = 2;
 constexpr int ExitIo = 1;
+
+// Writes text to standard output and closes it, so that a late write error
+// (a full disk, a closed pipe) is seen too.
+int Print(const std::string& text)
+{
+    const bool written = std::fputs(text.c_str(), stdout) >= 0;
+    const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (std::fclose(stdout) != 0 || !written || !flushed) {
+        std::fprintf(stderr, "zelbrin-render: cannot write to standard output: %s\n", std::strerror(errno));
+        return ExitIo;
+    }
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -26,26 +42,21 @@ int main(int argc, char** argv)
     try {
         switch (o.Action) {
         case Command::Help:
-            std::fputs(UsageText().c_str(), stdout);
-            return 0;
+            return Print(UsageText());
         case Command::Version:
-            std::printf("zelbrin-render %s\n", ZELBRIN_VERSION);
-            return 0;
+            return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
         case Command::Points: {
             const OrbitViewState state = StateAfterSteps(o, o.Steps);
             const WavePoints points = ComputeWavePoints(state);
             std::string text = "i,x,y\n";
             for (int i = 0; i < WavePointCount; ++i)
                 text += std::to_string(i) + ',' + std::to_string(points[i].X) + ',' + std::to_string(points[i].Y) + '\n';
-            if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-                std::fprintf(stderr, "zelbrin-render: cannot write to standard output\n");
-                return ExitIo;
-            }
-            return 0;
+            return Print(text);
         }
         case Command::Png:
         case Command::Strip:
         case Command::Gif: {
+            RemoveTempFilesOnSignals();
             std::string error;
             if (!WritePicture(o, error)) {
                 std::fprintf(stderr, "zelbrin-render: %s\n", error.c_str());

@@ -13,24 +13,6 @@
 
 namespace zelbrin::test {
 
-// The picture of Image1 for a state, drawn from scratch.
-inline Surface PictureOf(OrbitViewState state)
-{
-    Surface surface(294, 281);
-    Canvas canvas(surface);
-    FullRedraw(state, canvas);
-    return surface;
-}
-
-// The state after the creation handler with quantum number n and `steps` animation steps.
-inline OrbitViewState StateAfter(int n, int steps)
-{
-    OrbitViewState state = InitialState(n);
-    for (int i = 0; i < steps; ++i)
-        StepPhase(state);
-    return state;
-}
-
 class WindowUnderTest {
 public:
     // Makes the window and shows it, active. Its timer's ticks are held back

@@ -64,8 +64,8 @@ private slots:
         QCOMPARE(person.ChooserOpenedOn, QList<QColor>{before});
         QVERIFY(!person.ChooserShowedAlpha);
         QCOMPARE(field, ok ? Colour(0x804020) : FromQColor(before));
-        QCOMPARE(f.State.Phase, test::StateAfter(4, 3).Phase);
-        QCOMPARE(w.Picture(), test::PictureOf(f.State));
+        QCOMPARE(f.State.Phase, StateAfterSteps(4, 3).Phase);
+        QCOMPARE(w.Picture(), FreshPicture(f.State));
     }
 
     void aWaveColourEqualToTheBackgroundHidesTheWave()
@@ -77,14 +77,14 @@ private slots:
         test::DialogStandIn person;
         person.Choice = QColor(Qt::black);
         w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1);
-        Surface orbitOnly(294, 281);
+        Surface orbitOnly(DefaultPictureWidth, DefaultPictureHeight);
         Canvas canvas(orbitOnly);
         OrbitViewState state = w.Form->State;
         DrawOrbit(state, canvas);
         QCOMPARE(w.Picture(), orbitOnly);
         w.Steps(3);
         QCOMPARE(w.Picture(), orbitOnly);
-        QCOMPARE(w.Form->State.Phase, test::StateAfter(4, 3).Phase);
+        QCOMPARE(w.Form->State.Phase, StateAfterSteps(4, 3).Phase);
     }
 
     // The real chooser, modal, with ticks arriving in its own message loop.
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(watchdog.isActive());
         QCOMPARE_GE(ticks.count(), ticksAtOpen + 3);
         QCOMPARE(w.Form->State.CircleColour, Colour(0x00FF00));
-        QCOMPARE(w.Picture(), test::PictureOf(w.Form->State));
+        QCOMPARE(w.Picture(), FreshPicture(w.Form->State));
     }
 
     void aboutLeavesTheProgramSteppingAndShowsTheNotice_data()
@@ -232,8 +232,8 @@ private slots:
         w.Open();
         w.Key(key);
         const QImage copied = ClipboardImage();
-        QCOMPARE(copied.size(), QSize(294, 281));
-        QVERIFY(test::SamePixels(copied, test::PictureOf(test::StateAfter(4, 0))));
+        QCOMPARE(copied.size(), QSize(DefaultPictureWidth, DefaultPictureHeight));
+        QVERIFY(test::SamePixels(copied, FreshPicture(StateAfterSteps(4, 0))));
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
         InjectedFaults() = {};
         w.Key(Qt::Key_Return);
-        QCOMPARE(ClipboardImage().size(), QSize(294, 281));
+        QCOMPARE(ClipboardImage().size(), QSize(DefaultPictureWidth, DefaultPictureHeight));
     }
 };
 

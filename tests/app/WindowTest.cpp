@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(s.BackgroundColour, Colour(0x000000));
         QCOMPARE(s.WaveColour, Colour(0x0000FF));
         QCOMPARE(s.CircleColour, Colour(0x00FFFF));
-        QCOMPARE(w.Picture(), test::PictureOf(test::StateAfter(4, 0)));
+        QCOMPARE(w.Picture(), FreshPicture(StateAfterSteps(4, 0)));
         QVERIFY(f.CheckBox1->isChecked());
         QVERIFY(f.Button1->isHidden());
         QVERIFY(f.SpinEdit2->isHidden());
@@ -71,7 +71,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("Button2") << "Button2" << "" << QRect(188, 84, 77, 41) << "Button2";
         QTest::newRow("Panel1") << "Panel1" << "" << QRect(0, 44, 298, 285) << "";
-        QTest::newRow("Image1") << "Image1" << "Panel1" << QRect(2, 2, 294, 281) << "";
+        QTest::newRow("Image1") << "Image1" << "Panel1" << QRect(2, 2, DefaultPictureWidth, DefaultPictureHeight) << "";
         QTest::newRow("SpinEdit2") << "SpinEdit2" << "Panel1" << QRect(4, 4, 49, 22) << "";
         QTest::newRow("Panel2") << "Panel2" << "" << QRect(0, 0, 298, 44) << "Panel2";
         QTest::newRow("Panel4") << "Panel4" << "Panel2" << QRect(2, 2, 153, 40) << "";
@@ -213,8 +213,8 @@ private slots:
             w.Key(Qt::Key_Space);
         else
             w.Type(input);
-        QCOMPARE(w.Form->State.Phase, test::StateAfter(4, steps).Phase);
-        QCOMPARE(w.Picture(), test::PictureOf(test::StateAfter(4, steps)));
+        QCOMPARE(w.Form->State.Phase, StateAfterSteps(4, steps).Phase);
+        QCOMPARE(w.Picture(), FreshPicture(StateAfterSteps(4, steps)));
     }
 
     void theLimitsOfTheSpinEditsRaiseNothing_data()
@@ -387,7 +387,7 @@ private slots:
         w.StopAnimating();
         w.Key(Qt::Key_Tab);
         w.Steps(20);
-        QCOMPARE(w.Picture(), test::PictureOf(test::StateAfter(4, 0)));
+        QCOMPARE(w.Picture(), FreshPicture(StateAfterSteps(4, 0)));
         QCOMPARE(w.Form->State.Phase.AsDouble(), 6.283185307154781);  // just under a full turn, not reduced
         w.Steps(1);
         QCOMPARE(w.Form->State.Phase.AsDouble(), 0.314159265330545);
@@ -408,11 +408,11 @@ private slots:
         }
         w.Form->SpinEdit1->setFocus(Qt::TabFocusReason);
         w.Key(Qt::Key_Up);
-        OrbitViewState expected = test::StateAfter(5, 3);
+        OrbitViewState expected = StateAfterSteps(5, 3);
         QCOMPARE(w.Form->State.QuantumNumber.AsDouble(), 5.0);
         QCOMPARE(w.Form->State.Phase, expected.Phase);
         QCOMPARE(w.Form->State.WaveColour, Colour(0x0000FF));
-        QCOMPARE(w.Picture(), test::PictureOf(expected));
+        QCOMPARE(w.Picture(), FreshPicture(expected));
         QCOMPARE(w.Form->Timer1->Interval(), 100);
         QVERIFY(!w.Form->Timer1->Running());  // the period is set again, the mode kept
     }
@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(w.Form->State.Phase.AsDouble(), 0.0);
         InjectedFaults() = {};
         w.Steps(1);
-        QCOMPARE(w.Picture(), test::PictureOf(test::StateAfter(4, 1)));
+        QCOMPARE(w.Picture(), FreshPicture(StateAfterSteps(4, 1)));
     }
 
     void anErrorInATickIsReportedAndTheTimerRunsOn()
@@ -482,7 +482,7 @@ private slots:
         w.Key(Qt::Key_Tab);
         w.Steps(1);
         QVERIFY(w.Form->Image1->HasPicture());
-        QCOMPARE(w.Form->State.Phase, test::StateAfter(4, 1).Phase);
+        QCOMPARE(w.Form->State.Phase, StateAfterSteps(4, 1).Phase);
     }
 };
 

@@ -9,24 +9,21 @@ using namespace zelbrin;
 
 namespace {
 
+// A picture as the window animates it: the state fitted to its surface, and
+// the curve drawn last held for the next step.
 struct Picture {
-    explicit Picture(int32_t n, int32_t width = 294, int32_t height = 281)
-        : State(InitialState(n)), Pixels(width, height), Paint(Pixels)
+    explicit Picture(int32_t n, int32_t width = DefaultPictureWidth, int32_t height = DefaultPictureHeight)
+        : State(InitialState(n, width, height)), Pixels(width, height), Paint(Pixels)
     {
-        FullRedraw(State, Paint);
+        Redraw();
     }
+    void Redraw() { FullRedraw(State, Paint, Drawn); }
+    void Step() { AnimationStep(State, Paint, Drawn); }
     OrbitViewState State;
     Surface Pixels;
     Canvas Paint;
+    DrawnWave Drawn;
 };
-
-Surface FreshRedraw(OrbitViewState state, int32_t width = 294, int32_t height = 281)
-{
-    Surface s(width, height);
-    Canvas c(s);
-    FullRedraw(state, c);
-    return s;
-}
 
 TEST(Drawing, StartPictureMatchesLayout)
 {
@@ -34,7 +31,7 @@ TEST(Drawing, StartPictureMatchesLayout)
     EXPECT_EQ(p.State.CentreX, 147);
     EXPECT_EQ(p.State.CentreY, 140);
     EXPECT_EQ(p.State.Radius, 105);
-    EXPECT_EQ(p.State.Phase.Value(), 0);
+    EXPECT_EQ(p.State.Phase.AsDouble(), 0);
     EXPECT_EQ(p.Pixels.ColourAt(0, 0), clBlack);
     EXPECT_EQ(p.Pixels.ColourAt(147 - 105, 140), clYellow) << "left end of the circle";
     for (const Point& pt : ComputeWavePoints(p.State))
@@ -46,12 +43,12 @@ TEST(Drawing, StartPictureMatchesLayout)
 TEST(Drawing, CircleAtTheWindowSize)
 {
     OrbitViewState state = InitialState(4);
-    Surface s(294, 281);
+    Surface s(DefaultPictureWidth, DefaultPictureHeight);
     Canvas c(s);
     DrawOrbit(state, c);
-    int outline = 0, left = 294, right = -1, top = 281, bottom = -1;
-    for (int y = 0; y < 281; ++y)
-        for (int x = 0; x < 294; ++x)
+    int outline = 0, left = DefaultPictureWidth, right = -1, top = DefaultPictureHeight, bottom = -1;
+    for (int y = 0; y < DefaultPictureHeight; ++y)
+        for (int x = 0; x < DefaultPictureWidth; ++x)
             if (s.ColourAt(x, y) == clYellow) {
                 ++outline;
                 left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
@@ -78,13 +75,13 @@ TEST(Drawing, DefaultColoursShowRedAndGreen)
     for (int steps : {0, 5, 15}) {
         Picture p(4);
         for (int k = 0; k < steps; ++k)
-            AnimationStep(p.State, p.Paint);
-        Surface orbit(294, 281);
+            p.Step();
+        Surface orbit(DefaultPictureWidth, DefaultPictureHeight);
         Canvas c(orbit);
         DrawOrbit(p.State, c);
         int red = 0, green = 0;
-        for (int y = 0; y < 281; ++y)
-            for (int x = 0; x < 294; ++x) {
+        for (int y = 0; y < DefaultPictureHeight; ++y)
+            for (int x = 0; x < DefaultPictureWidth; ++x) {
                 const Colour was = orbit.ColourAt(x, y), is = p.Pixels.ColourAt(x, y);
                 if (was == is)
                     continue;
@@ -106,11 +103,11 @@ TEST(Drawing, WaveInBackgroundColourNeverChangesThePicture)
 {
     Picture p(4);
     p.State.WaveColour = p.State.BackgroundColour = 0x00336699;
-    FullRedraw(p.State, p.Paint);
+    p.Redraw();
     EXPECT_EQ(p.Paint.Pen.Color, 0u);
     const Surface before = p.Pixels;
     for (int k = 0; k < 25; ++k) {
-        AnimationStep(p.State, p.Paint);
+        p.Step();
         ASSERT_EQ(p.Pixels, before);
     }
 }
@@ -119,18 +116,18 @@ TEST(Drawing, FullRedrawKeepsPhase)
 {
     Picture p(7);
     for (int k = 0; k < 3; ++k)
-        AnimationStep(p.State, p.Paint);
+        p.Step();
     const Real48 phase = p.State.Phase;
-    FullRedraw(p.State, p.Paint);
+    p.Redraw();
     EXPECT_EQ(p.State.Phase, phase);
 }
 
-TEST(Drawing, TwentyStepsGiveThePhaseZeroPicture)
+TEST(Drawing, OnePeriodGivesThePhaseZeroPicture)
 {
     Picture p(4);
     const Surface start = p.Pixels;
-    for (int k = 0; k < 20; ++k)
-        AnimationStep(p.State, p.Paint);
+    for (int k = 0; k < StepsPerPeriod; ++k)
+        p.Step();
     EXPECT_EQ(p.Pixels, start);
 }
 
@@ -141,11 +138,33 @@ TEST(Drawing, LongAnimationEqualsFreshRedraw)
     for (int n = 1; n <= 10; ++n) {
         Picture p(n);
         for (int step = 1; step <= 1200; ++step) {
-            AnimationStep(p.State, p.Paint);
+            p.Step();
             if (step % 100 == 0 || step == 1 || step == 21) {
-                ASSERT_EQ(p.Pixels, FreshRedraw(p.State)) << "n " << n << " step " << step;
+                ASSERT_EQ(p.Pixels, FreshPicture(p.State)) << "n " << n << " step " << step;
             }
         }
+    }
+}
+
+// Erasing with the held points and erasing by computing them again leave the
+// same pixels; drawing changes no part of the state.
+TEST(Drawing, HeldCurveErasesLikeARecomputedOne)
+{
+    for (int n : {1, 6, 10}) {
+        Picture held(n), recomputed(n);
+        for (int k = 0; k < 2 * StepsPerPeriod + 3; ++k) {
+            held.Step();
+            AnimationStep(recomputed.State, recomputed.Paint);
+            ASSERT_EQ(held.Pixels, recomputed.Pixels) << "n " << n << " step " << k + 1;
+        }
+        const OrbitViewState before = held.State;
+        held.Redraw();
+        DrawWave(held.State, held.Paint, held.Drawn);
+        DrawWave(held.State, held.Paint, held.Drawn);
+        EXPECT_EQ(held.Pixels, FreshPicture(held.State)) << "drawn twice is erased";
+        EXPECT_EQ(held.State.Phase, before.Phase);
+        EXPECT_EQ(std::tuple(held.State.CentreX, held.State.CentreY, held.State.Radius, held.State.Amplitude),
+                  std::tuple(before.CentreX, before.CentreY, before.Radius, before.Amplitude));
     }
 }
 
@@ -155,10 +174,10 @@ TEST(Drawing, OddSizesAndColoursKeepInvariant)
         Picture p(3, w, h);
         p.State.CircleColour = 0x00808080;
         p.State.WaveColour = 0x00FFFFFF;
-        FullRedraw(p.State, p.Paint);
+        p.Redraw();
         for (int k = 0; k < 45; ++k)
-            AnimationStep(p.State, p.Paint);
-        EXPECT_EQ(p.Pixels, FreshRedraw(p.State, w, h)) << w << "x" << h;
+            p.Step();
+        EXPECT_EQ(p.Pixels, FreshPicture(p.State, w, h)) << w << "x" << h;
     }
 }
 

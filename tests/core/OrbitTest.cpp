@@ -4,20 +4,21 @@
 #include <cstdio>
 #include <random>
 
-#include "Orbit.h"
+#include "OrbitDrawing.h"
+#include "RealPrinting.h"
+#include "WaveDefinition.h"
 
 using namespace zelbrin;
+using zelbrin::test::ComputeWavePointsDirect;
+using zelbrin::test::NextPhaseIn;
+using zelbrin::test::RealConstants;
+using zelbrin::test::WaveRadii;
 
 namespace {
 
 OrbitViewState Fitted(int32_t n, int32_t width, int32_t height, int steps = 0)
 {
-    OrbitViewState s;
-    s.QuantumNumber = Real48::FromInt(n);
-    for (int k = 0; k < steps; ++k)
-        StepPhase(s);
-    Fit(s, width, height);
-    return s;
+    return StateAfterSteps(Real48::FromInt(n), steps, width, height);
 }
 
 std::string Fixed15(Real48 r)
@@ -27,24 +28,34 @@ std::string Fixed15(Real48 r)
     return text;
 }
 
+// Both arithmetics round the same way, to the ends of the 32-bit range.
 TEST(Round, TiesGoToEven)
 {
-    const std::pair<long double, int32_t> cases[] = {{1.5L, 2},  {2.5L, 2},   {-65.5L, -66}, {26.5L, 26},
-                                                     {26.25L, 26}, {-0.5L, 0}, {0.5000001L, 1}, {-2.5L, -2}};
-    for (auto [x, expected] : cases)
-        EXPECT_EQ(Round(x), expected) << static_cast<double>(x);
-    EXPECT_THROW(Round(4e9L), FloatError);
+    const std::pair<double, int32_t> cases[] = {
+        {1.5, 2},          {2.5, 2},          {-65.5, -66},        {26.5, 26},           {26.25, 26},
+        {-0.5, 0},         {0.5000001, 1},    {-2.5, -2},          {0.49999999999, 0},   {-0.0, 0},
+        {2147483647.4, 2147483647},           {2147483646.5, 2147483646},              {-2147483648.5, INT32_MIN},
+        {-2147483647.5, INT32_MIN}};
+    for (auto [x, expected] : cases) {
+        EXPECT_EQ(Round(x), expected) << x;
+        EXPECT_EQ(Round(ExtendedReal(x)), expected) << x;
+    }
+    for (double x : {4e9, 2147483647.5, -2147483648.75, 1e300}) {
+        EXPECT_THROW(Round(x), FloatError) << x;
+        EXPECT_THROW(Round(ExtendedReal(x)), FloatError) << x;
+    }
     EXPECT_THROW(Round(NAN), FloatError);
 }
 
 TEST(MinReal, TieReturnsSecondArgument)
 {
-    EXPECT_EQ(MinReal(3, 5), 3);
-    EXPECT_EQ(MinReal(5, 3), 3);
+    const ExtendedReal three(3), five(5), zero;
+    EXPECT_EQ(MinReal(three, five), three);
+    EXPECT_EQ(MinReal(five, three), three);
     // On a tie the result is b: distinguishable only by sign of zero.
-    EXPECT_TRUE(std::signbit(MinReal(0.0L, -0.0L)));
-    EXPECT_FALSE(std::signbit(MinReal(-0.0L, 0.0L)));
-    EXPECT_EQ(MinReal(5, 5), 5);
+    EXPECT_TRUE(MinReal(zero, -zero).Negative());
+    EXPECT_FALSE(MinReal(-zero, zero).Negative());
+    EXPECT_EQ(MinReal(five, five), five);
 }
 
 struct FitCase {
@@ -54,7 +65,7 @@ struct FitCase {
 
 class FitTable : public testing::TestWithParam<FitCase> {};
 
-TEST_P(FitTable, MatchesWorkedExample)
+TEST_P(FitTable, CentreRadiusAndAmplitude)
 {
     const FitCase& c = GetParam();
     OrbitViewState s;
@@ -66,7 +77,7 @@ TEST_P(FitTable, MatchesWorkedExample)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FitTable,
-                         testing::Values(FitCase{"Layout294x281", 294, 281, 147, 140, 105, 26},
+                         testing::Values(FitCase{"DefaultPicture294x281", DefaultPictureWidth, DefaultPictureHeight, 147, 140, 105, 26},
                                          FitCase{"AmplitudeTie295x282", 295, 282, 147, 141, 106, 26},
                                          FitCase{"RadiusTie300x300", 300, 300, 150, 150, 112, 28},
                                          FitCase{"AmplitudeTie20x20", 20, 20, 10, 10, 8, 2},
@@ -83,14 +94,14 @@ struct PointsCase {
     std::vector<std::pair<int, Point>> Expected;
 };
 
-class WorkedPoints : public testing::TestWithParam<PointsCase> {};
+class ReferencePoints : public testing::TestWithParam<PointsCase> {};
 
-TEST_P(WorkedPoints, InTheLayoutPicture)
+TEST_P(ReferencePoints, OfTheDefaultPicture)
 {
     const PointsCase& c = GetParam();
-    const OrbitViewState s = Fitted(c.QuantumNumber, 294, 281, c.Steps);
+    const OrbitViewState s = Fitted(c.QuantumNumber, DefaultPictureWidth, DefaultPictureHeight, c.Steps);
     const WavePoints fast = ComputeWavePoints(s);
-    const WavePoints direct = ComputeWavePointsDirect<long double>(s);
+    const WavePoints direct = ComputeWavePointsDirect<ExtendedReal>(s);
     for (const auto& [i, p] : c.Expected) {
         EXPECT_EQ(fast[i], p) << "point " << i << " is (" << fast[i].X << ", " << fast[i].Y << ")";
         EXPECT_EQ(direct[i], p) << "point " << i;
@@ -111,19 +122,19 @@ std::vector<std::pair<int, Point>> N1Phase0 = {
     {45, {86, 201}}, {60, {68, 140}},  {90, {147, 35}},  {119, {278, 133}}, {120, {278, 140}}};
 std::vector<std::pair<int, Point>> N3HalfPixels = {{10, {238, 193}}, {20, {186, 208}}, {40, {81, 253}}, {80, {82, 27}}};
 
-INSTANTIATE_TEST_SUITE_P(Spec, WorkedPoints,
+INSTANTIATE_TEST_SUITE_P(Picture294x281, ReferencePoints,
                          testing::Values(PointsCase{"N4Phase0", 4, 0, N4Phase0}, PointsCase{"N4OneStep", 4, 1, N4Step1},
                                          PointsCase{"N1Phase0", 1, 0, N1Phase0},
                                          PointsCase{"N3HalfPixelsDecidedByStores", 3, 0, N3HalfPixels},
-                                         PointsCase{"N4TwentyStepsIsPhase0Again", 4, 20, N4Phase0}),
+                                         PointsCase{"N4OnePeriodIsPhase0Again", 4, StepsPerPeriod, N4Phase0}),
                          [](const testing::TestParamInfo<PointsCase>& info) { return info.param.Name; });
 
-TEST(WavePoints, PointRadiiOfWorkedExample)
+TEST(WavePoints, PointRadiiOfTheDefaultPicture)
 {
     WaveRadii radii;
-    ComputeWavePointsDirect<long double>(Fitted(4, 294, 281), &radii);
-    EXPECT_EQ(radii[0].Value(), 131);
-    EXPECT_EQ(radii[15].Value(), 79);
+    ComputeWavePointsDirect<ExtendedReal>(Fitted(4, DefaultPictureWidth, DefaultPictureHeight), &radii);
+    EXPECT_EQ(radii[0].AsDouble(), 131);
+    EXPECT_EQ(radii[15].AsDouble(), 79);
 }
 
 // The 53-bit arithmetic with every 6-byte store left out: the four half-pixel
@@ -131,7 +142,7 @@ TEST(WavePoints, PointRadiiOfWorkedExample)
 // arithmetic (SixtyFourAndFiftyThreeBitArithmeticAgree).
 TEST(WavePoints, WithoutStoresTheHalfPixelsDiffer)
 {
-    const OrbitViewState s = Fitted(3, 294, 281);
+    const OrbitViewState s = Fitted(3, DefaultPictureWidth, DefaultPictureHeight);
     auto noStorePoint = [&](int i) {
         using K = RealConstants<double>;
         const double theta = i * K::FullTurn * K::SegmentFraction;
@@ -156,16 +167,16 @@ TEST(WavePoints, DegeneratePictures)
         for (const Point& p : single)
             EXPECT_EQ(p, (Point{0, 0}));
         WaveRadii radii;
-        ComputeWavePointsDirect<long double>(Fitted(n, 2, 2, n), &radii);
+        ComputeWavePointsDirect<ExtendedReal>(Fitted(n, 2, 2, n), &radii);
         for (const Real48& r : radii)
-            EXPECT_EQ(r.Value(), 1);
+            EXPECT_EQ(r.AsDouble(), 1);
     }
 }
 
 TEST(WavePoints, CurveIsClosedAndRepeatable)
 {
     for (int n = 1; n <= 10; ++n) {
-        const OrbitViewState s = Fitted(n, 294, 281, 3 * n);
+        const OrbitViewState s = Fitted(n, DefaultPictureWidth, DefaultPictureHeight, 3 * n);
         const WavePoints a = ComputeWavePoints(s);
         ComputeWavePoints(Fitted(n, 300, 300));  // disturbs any cache
         EXPECT_EQ(ComputeWavePoints(s), a);
@@ -178,12 +189,12 @@ TEST(WavePoints, CurveIsClosedAndRepeatable)
 TEST(WavePoints, SixtyFourAndFiftyThreeBitArithmeticAgree)
 {
     for (int n = 1; n <= 10; ++n) {
-        OrbitViewState wide = Fitted(n, 294, 281), narrow = wide;
+        OrbitViewState wide = Fitted(n, DefaultPictureWidth, DefaultPictureHeight), narrow = wide;
         for (int step = 0; step <= 40; ++step) {
-            ASSERT_EQ(ComputeWavePointsDirect<long double>(wide), ComputeWavePointsDirect<double>(narrow))
+            ASSERT_EQ(ComputeWavePointsDirect<ExtendedReal>(wide), ComputeWavePointsDirect<double>(narrow))
                 << "n " << n << " step " << step;
-            wide.Phase = NextPhase<long double>(wide.Phase);
-            narrow.Phase = NextPhase<double>(narrow.Phase);
+            wide.Phase = NextPhaseIn<ExtendedReal>(wide.Phase);
+            narrow.Phase = NextPhaseIn<double>(narrow.Phase);
         }
     }
 }
@@ -195,11 +206,11 @@ TEST(WavePoints, FastPathMatchesDefinition)
     std::uniform_int_distribution<int32_t> side(1, 8192), quantum(1, 10), steps(0, 200);
     for (int trial = 0; trial < 300; ++trial) {
         const OrbitViewState s = Fitted(quantum(random), side(random), side(random), steps(random));
-        ASSERT_EQ(ComputeWavePoints(s), ComputeWavePointsDirect<long double>(s)) << "trial " << trial;
+        ASSERT_EQ(ComputeWavePoints(s), ComputeWavePointsDirect<ExtendedReal>(s)) << "trial " << trial;
     }
 }
 
-TEST(Phase, WorkedStepsAndReduction)
+TEST(Phase, ReferenceStepsAndReduction)
 {
     Real48 phase;
     std::vector<Real48> phases;
@@ -213,11 +224,11 @@ TEST(Phase, WorkedStepsAndReduction)
     EXPECT_EQ(Fixed15(phases[20]), "0.314159265330545");
     for (int step : {41, 61}) {
         EXPECT_LT(phases[step - 1].Value(), phases[step - 2].Value()) << "reduced at step " << step;
-        EXPECT_GT(phases[step - 2].Value(), 6.28L) << "not before step " << step;
+        EXPECT_GT(phases[step - 2].AsDouble(), 6.28) << "not before step " << step;
     }
     // Each cycle lies a little below the one before.
-    const long double drift = phases[0].Value() - phases[20].Value();
-    EXPECT_NEAR(static_cast<double>(drift), 2.9e-11, 0.1e-11);
+    const double drift = (phases[0].Value() - phases[20].Value()).ToDouble();
+    EXPECT_NEAR(drift, 2.9e-11, 0.1e-11);
 }
 
 }  // namespace

@@ -38,11 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int32_t n = 1 + Take<uint8_t>(data, size) % 10;
     const int steps = Take<uint8_t>(data, size) % 64;
 
-    OrbitViewState state = InitialState(n);
-    for (int k = 0; k < steps; ++k)
-        StepPhase(state);
-    Check(state.Phase.Value() >= 0 && state.Phase.Value() <= FullTurn);
-    Fit(state, width, height);
+    OrbitViewState state = StateAfterSteps(n, steps, width, height);
+    Check(state.Phase.Value() >= ExtendedReal() && state.Phase.Value() <= FullTurn);
     const int32_t reach = state.Radius + state.Amplitude;
     for (const Point& p : ComputeWavePoints(state)) {
         Check(p.X >= state.CentreX - reach && p.X <= state.CentreX + reach);
@@ -52,23 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (width <= 512 && height <= 512) {
         Surface surface(width, height);
         Canvas canvas(surface);
-        FullRedraw(state, canvas);
-        const Surface before = surface;
-        AnimationStep(state, canvas);
-        DrawWave(state, canvas);
-        DrawWave(state, canvas);
-        Surface fresh(width, height);
-        Canvas freshCanvas(fresh);
-        FullRedraw(state, freshCanvas);
-        Check(fresh == surface);
-        (void)before;
+        DrawnWave drawn;
+        FullRedraw(state, canvas, drawn);
+        AnimationStep(state, canvas, drawn);
+        DrawWave(state, canvas, drawn);
+        DrawWave(state, canvas, drawn);
+        Check(FreshPicture(state, width, height) == surface);
     }
 
     // Store is monotonic: x <= y gives Store(x) <= Store(y).
-    while (size >= 2 * sizeof(long double)) {
-        long double x = Take<long double>(data, size), y = Take<long double>(data, size);
-        if (!(x == x) || !(y == y) || std::abs(x) >= 0x1p126L || std::abs(y) >= 0x1p126L)
-            continue;
+    auto takeReal = [&] {
+        const uint64_t sig = Take<uint64_t>(data, size);
+        const int8_t exponent = Take<int8_t>(data, size);
+        return ExtendedReal::FromParts(exponent & 1, exponent / 2, sig);  // within ±2^64
+    };
+    while (size >= 2 * (sizeof(uint64_t) + 1)) {
+        ExtendedReal x = takeReal(), y = takeReal();
         if (y < x)
             std::swap(x, y);
         Check(Real48::Store(x).Value() <= Real48::Store(y).Value());

@@ -105,6 +105,35 @@ private slots:
         QCOMPARE(spin.Value(), value);
     }
 
+    // Locales whose digits are not 0-9 change neither what is shown nor the
+    // value read back from it.
+    void theValueHoldsInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("Arabic, Egypt") << "ar_EG";
+        QTest::newRow("Persian, Iran") << "fa_IR";
+        QTest::newRow("Bangla, Bangladesh") << "bn_BD";
+        QTest::newRow("German, thousands grouped") << "de_DE";
+    }
+    void theValueHoldsInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QVERIFY(QLocale().toString(1234) != QLatin1String("1234"));  // the row's locale is in effect
+        SpinWindow w(25, 1000, 25, 975);
+        QVERIFY(w.Ready());
+        QCOMPARE(Field(*w.Spin)->text(), QString("975"));
+        QCOMPARE(w.Spin->Value(), 975);
+        w.Spin->setFocus();
+        w.Key(Qt::Key_Up);
+        QCOMPARE(Field(*w.Spin)->text(), QString("1000"));
+        QCOMPARE(w.Spin->Value(), 1000);
+        w.Key(Qt::Key_Down);
+        QCOMPARE(w.Spin->Value(), 975);
+    }
+
     void arrowsAndKeysStepThroughTheSetter_data()
     {
         QTest::addColumn<QString>("input");

@@ -18,7 +18,7 @@ struct Options {
     long long Steps = 1000000;
     long long Check = 1000;
     std::vector<int> Quanta{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    int Width = 294, Height = 281;
+    int Width = DefaultPictureWidth, Height = DefaultPictureHeight;
 };
 
 [[noreturn]] void Usage(const char* why)
@@ -78,21 +78,18 @@ int main(int argc, char** argv)
     int failures = 0;
     for (int n : o.Quanta) {
         const auto start = std::chrono::steady_clock::now();
-        OrbitViewState state = InitialState(n);
+        OrbitViewState state = InitialState(n, o.Width, o.Height);
         Surface surface(o.Width, o.Height);
         Canvas canvas(surface);
-        FullRedraw(state, canvas);
+        DrawnWave drawn;
+        FullRedraw(state, canvas, drawn);
         long long checks = 0, firstBad = -1;
         for (long long step = 1; step <= o.Steps; ++step) {
-            AnimationStep(state, canvas);
+            AnimationStep(state, canvas, drawn);
             if (step % o.Check != 0 && step != o.Steps)
                 continue;
-            Surface fresh(o.Width, o.Height);
-            Canvas freshCanvas(fresh);
-            OrbitViewState copy = state;
-            FullRedraw(copy, freshCanvas);
             ++checks;
-            if (fresh != surface) {
+            if (FreshPicture(state, o.Width, o.Height) != surface) {
                 firstBad = step;
                 break;
             }

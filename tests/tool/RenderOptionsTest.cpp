@@ -111,7 +111,7 @@ TEST(ParseArguments, DefaultsAndValues)
 
 struct Quantum {
     const char* Text;
-    long double Value;
+    double Stored;  // the 6-byte value, exact in a double
 };
 
 class QuantumNumbers : public testing::TestWithParam<Quantum> {};
@@ -121,14 +121,17 @@ TEST_P(QuantumNumbers, StoreTheDecimalValue)
 {
     const ParseResult r = ParseArguments({"points", "--quantum", GetParam().Text});
     ASSERT_TRUE(r.Ok) << r.Error;
-    EXPECT_EQ(r.Options.QuantumNumber, Real48::Store(GetParam().Value));
+    EXPECT_EQ(r.Options.QuantumNumber.AsDouble(), GetParam().Stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuantumNumbers,
-                         testing::Values(Quantum{"4", 4.0L}, Quantum{"4.0", 4.0L}, Quantum{"0.5", 0.5L},
-                                         Quantum{"10", 10.0L}, Quantum{"10.000", 10.0L}, Quantum{"2.5", 2.5L},
-                                         Quantum{"3.14159", 3.14159L}, Quantum{"007.25", 7.25L},
-                                         Quantum{"2.1000000000000000000001", 2.1000000000000000000001L}));
+                         testing::Values(Quantum{"4", 4.0}, Quantum{"4.0", 4.0}, Quantum{"0.5", 0.5},
+                                         Quantum{"10", 10.0}, Quantum{"10.000", 10.0}, Quantum{"2.5", 2.5},
+                                         Quantum{"3.14159", 0x1.921f9f01b8p+1}, Quantum{"007.25", 7.25},
+                                         Quantum{"2.1", 0x1.0cccccccccp+1},
+                                         Quantum{"2.1000000000000000000001", 0x1.0cccccccccp+1},
+                                         Quantum{"0.50000000000000000000000000", 0.5},
+                                         Quantum{"9.9999999999999999999999999999", 10.0}));
 
 TEST(ParseArguments, WholeQuantumNumbersAreTheIntegers)
 {

@@ -43,15 +43,16 @@ struct Look {
 // The surface after a full redraw and `steps` real animation steps.
 Surface Animated(Real48 n, int steps, int32_t width, int32_t height, Look look = {})
 {
-    OrbitViewState state = InitialState(n);
+    OrbitViewState state = InitialState(n, width, height);
     state.BackgroundColour = look.Background;
     state.WaveColour = look.Wave;
     state.CircleColour = look.Circle;
     Surface surface(width, height);
     Canvas canvas(surface);
-    FullRedraw(state, canvas);
+    DrawnWave drawn;
+    FullRedraw(state, canvas, drawn);
     for (int k = 0; k < steps; ++k)
-        AnimationStep(state, canvas);
+        AnimationStep(state, canvas, drawn);
     return surface;
 }
 
@@ -150,11 +151,9 @@ private slots:
         QCOMPARE(lines.size(), 122);
         QCOMPARE(lines[0], QByteArray("i,x,y"));
         const QStringList wh = size.split('x');
-        OrbitViewState state = InitialState(Real48::Store(n.toDouble()));  // the rows' n are exact in binary
-        for (int k = 0; k < steps; ++k)
-            StepPhase(state);
-        Fit(state, wh[0].toInt(), wh[1].toInt());
-        const WavePoints expected = ComputeWavePoints(state);
+        // The rows' n are exact in binary.
+        const WavePoints expected =
+            ComputeWavePoints(StateAfterSteps(Real48::Store(n.toDouble()), steps, wh[0].toInt(), wh[1].toInt()));
         for (int i = 0; i < WavePointCount; ++i)
             QCOMPARE(lines[i + 1], QByteArray::number(i) + ',' + QByteArray::number(expected[i].X) + ',' +
                                        QByteArray::number(expected[i].Y));
@@ -181,8 +180,8 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<QStringList>("colours");
         QTest::addColumn<Look>("look");
-        QTest::newRow("start") << "4" << 0 << 294 << 281 << QStringList{} << Look{};
-        QTest::newRow("n3 step 5, on the circle") << "3" << 5 << 294 << 281 << QStringList{} << Look{};
+        QTest::newRow("start") << "4" << 0 << DefaultPictureWidth << DefaultPictureHeight << QStringList{} << Look{};
+        QTest::newRow("n3 step 5, on the circle") << "3" << 5 << DefaultPictureWidth << DefaultPictureHeight << QStringList{} << Look{};
         QTest::newRow("n9 after two reductions") << "9" << 47 << 120 << 300 << QStringList{} << Look{};
         QTest::newRow("1x1") << "1" << 2 << 1 << 1 << QStringList{} << Look{};
         QTest::newRow("n 7.25, own colours")

@@ -22,8 +22,8 @@ using namespace zelbrin;
 
 namespace {
 
-constexpr int Width = 294;
-constexpr int Height = 281;
+constexpr int Width = DefaultPictureWidth;
+constexpr int Height = DefaultPictureHeight;
 constexpr int LongestRun = 1200;  // two minutes of animation at the start period
 
 int Fail(const QString& reason)
@@ -45,16 +45,17 @@ bool Matches(const QImage& image, const Surface& surface)
 
 int Step(const QImage& image)
 {
-    OrbitViewState state = InitialState(4);
+    OrbitViewState state = InitialState(DefaultQuantumNumber);
     Surface surface(Width, Height);
     Canvas canvas(surface);
-    FullRedraw(state, canvas);
+    DrawnWave drawn;
+    FullRedraw(state, canvas, drawn);
     for (int step = 0; step <= LongestRun; ++step) {
         if (Matches(image, surface)) {
             std::printf("%d\n", step);
             return 0;
         }
-        AnimationStep(state, canvas);
+        AnimationStep(state, canvas, drawn);
     }
     return Fail(QStringLiteral("not a picture of the first %1 steps").arg(LongestRun));
 }

@@ -3,7 +3,8 @@
 # key events: the title the window system sees, the placement, Enter on the
 # covered copy button read back by another program (xclip) as image/png, the
 # way by keys from a running animation to the start picture, and Alt+F4.
-# First, with no display at all: one line and status 1.
+# First, with no display at all, with one that is set but cannot be used, and
+# with too little memory to start a thread: one line and status 1 each.
 #
 # Usage: real_window_test.sh ZELBRINATOM ZELBRIN_RENDER PICTURE_CHECK
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when a tool is missing.
@@ -22,7 +23,29 @@ if [ "$no_display_status" -ne 1 ] || [ "$(printf '%s\n' "$no_display" | wc -l)" 
     exit 1
 fi
 
+# A display that is set but cannot be used: the same, not the toolkit's abort.
+unused=9873
+while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
+for setting in "DISPLAY=:$unused" "QT_QPA_PLATFORM=nonsense" "QT_QPA_PLATFORM=xcb DISPLAY=:$unused"; do
+    status=0
+    # shellcheck disable=SC2086 # the setting is one or two words
+    output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $setting timeout 10 "$app" 2>&1) || status=$?
+    if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ]; then
+        echo "FAIL: with $setting: status $status, output: $output" >&2
+        exit 1
+    fi
+done
+
 start_display
+# Too little address space for a thread: the toolkit would wait for it forever.
+if ldd "$app" | grep -q libasan; then
+    echo "(the start with little memory is not tried: the sanitizers reserve more address space)"
+else
+    status=0
+    output=$( (ulimit -v 100000 && exec env QT_QPA_PLATFORM=xcb timeout 20 "$app") 2>&1) || status=$?
+    [ "$status" -eq 1 ] && [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] ||
+        fail "with ulimit -v 100000: status $status, output: $output"
+fi
 start_program
 title=$(xdotool getwindowname "$win")
 [ "$title" = "The Zelbrin Atom" ] || fail "the window system sees the title '$title'"

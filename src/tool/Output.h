@@ -1,0 +1,32 @@
+#pragma once
+// Where the render tool puts a finished picture. The picture is encoded in
+// memory first, so that this is the only place that writes, and every write
+// is checked.
+#include <string>
+#include <string_view>
+
+namespace zelbrin::tool {
+
+// Temporary files beside the target start with this, so that one left by a
+// SIGKILL can be recognised (and removed) by hand.
+inline constexpr std::string_view TempPrefix = ".zelbrin-render-";
+
+// Writes `bytes` to `path`, the bytes of the argument as given:
+// - "-" is standard output;
+// - a character device or a FIFO (also through a link) is written straight
+//   into, never replaced;
+// - otherwise the file is written in full into a temporary file beside the
+//   final one, flushed to disk and renamed over it, so that a failure leaves
+//   the old file byte for byte as it was and never a partial one. A replaced
+//   file keeps its mode, and as root its owner and group too;
+// - anything else (a directory, a socket, a block device) is refused, as is a
+//   link that the kernel's protected_symlinks rule forbids following.
+// false with a one-line reason that names the path quoted on failure.
+bool WriteOutput(const std::string& path, std::string_view bytes, std::string& error);
+
+// Removes a named temporary file still being written when SIGINT, SIGTERM or
+// SIGHUP arrives, then dies of the signal as it would have. Called once at
+// start-up.
+void RemoveTempFilesOnSignals();
+
+}  // namespace zelbrin::tool
