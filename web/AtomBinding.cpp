@@ -17,11 +17,8 @@
 
 namespace zelbrin::web {
 
-inline constexpr int32_t PictureWidth = 294;
-inline constexpr int32_t PictureHeight = 281;
 inline constexpr int32_t MinQuantumNumber = 1;
 inline constexpr int32_t MaxQuantumNumber = 10;
-inline constexpr int32_t DefaultQuantumNumber = 4;
 
 // The surface's pixels are 0xFFRRGGBB words for a colour 0x00BBGGRR; a
 // browser's ImageData wants the bytes R, G, B, A, which on a little-endian
@@ -37,7 +34,10 @@ constexpr Colour SwapRedBlue(Colour c) { return ((c & 0xFFu) << 16) | (c & 0xFF0
 // handlers change, its colours held swapped as above.
 class AtomPicture {
 public:
-    AtomPicture() : surface_(PictureWidth, PictureHeight), canvas_(surface_) { Create(DefaultQuantumNumber); }
+    AtomPicture() : surface_(DefaultPictureWidth, DefaultPictureHeight), canvas_(surface_)
+    {
+        Create(DefaultQuantumNumber);
+    }
 
     // The window's creation handler: quantum number n, the default colours, a
     // full redraw; the phase goes on. false, and nothing changed, for an n
@@ -52,7 +52,8 @@ public:
             state_.BackgroundColour = SwapRedBlue(DefaultBackgroundColour);
             state_.WaveColour = SwapRedBlue(DefaultWaveColour);
             state_.CircleColour = SwapRedBlue(DefaultCircleColour);
-            FullRedraw(state_, canvas_);
+            Fit(state_, surface_.Width(), surface_.Height());
+            FullRedraw(state_, canvas_, drawn_);
             SetChangedAll();
         });
     }
@@ -63,9 +64,9 @@ public:
     bool Step()
     {
         return Guarded([this] {
-            const WavePoints before = ComputeWavePoints(state_);  // the last points drawn, kept by the core
-            AnimationStep(state_, canvas_);
-            SetChanged(before, ComputeWavePoints(state_));
+            const WavePoints before = drawn_.OnSurface ? drawn_.Points : ComputeWavePoints(state_);
+            AnimationStep(state_, canvas_, drawn_);
+            SetChanged(before, drawn_.Points);
         });
     }
 
@@ -108,7 +109,7 @@ private:
             return false;
         return Guarded([this, &field, rgb] {
             field = rgb;  // swapped, as held
-            FullRedraw(state_, canvas_);
+            FullRedraw(state_, canvas_, drawn_);
             SetChangedAll();
         });
     }
@@ -157,6 +158,7 @@ private:
     Surface surface_;
     Canvas canvas_;
     OrbitViewState state_;
+    DrawnWave drawn_;  // the curve on the surface, which the next step erases
     int32_t quantumNumber_ = DefaultQuantumNumber;
     int32_t changedLeft_ = 0, changedTop_ = 0, changedRight_ = 0, changedBottom_ = 0;
     std::string lastError_;
