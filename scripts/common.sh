@@ -3,6 +3,7 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${ZELBRIN_BUILD_DIR:-$ROOT/build}"
+WEB_BUILD_DIR="${ZELBRIN_WEB_BUILD_DIR:-$ROOT/build-web}"
 
 # What building and running the program needs.
 # The window's face (fonts-liberation), a face for Chinese, the translation
@@ -27,6 +28,12 @@ CROSS_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten nodejs googletes
 # validators, dpkg-shlibdeps and file for CPack, groff to check the man pages,
 # lintian to check the .deb.
 TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian)
+# The browser edition: Emscripten compiles the core to WebAssembly and runs
+# its tools on Node.js.
+WEB_PACKAGES=(cmake emscripten nodejs)
+# Its tests and measurements: the page in headless Chromium, driven from
+# Node.js with puppeteer-core (installed by npm from tests/web's lock file).
+WEB_TEST_PACKAGES=(chromium)
 
 # Runs an apt-get command, waiting while another process holds apt's or
 # dpkg's lock.
@@ -71,4 +78,25 @@ build_into() {
     ${CONFIGURE_WRAPPER:-} cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)" 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
     cmake --build "$dir" --parallel "$(nproc)" >/dev/null  # fails loudly if the first did
+}
+
+# Builds the browser edition into $WEB_BUILD_DIR: one self-contained page,
+# zelbrin-atom.html.
+build_web() {
+    # Debian's Emscripten finds its Node.js modules (acorn) only through NODE_PATH.
+    export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+    local log
+    log=$(emcmake cmake -S "$ROOT/web" -B "$WEB_BUILD_DIR" 2>&1) || { echo "$log" >&2; return 1; }
+    cmake --build "$WEB_BUILD_DIR" 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
+    cmake --build "$WEB_BUILD_DIR" >/dev/null  # fails loudly if the first did
+}
+
+# Installs the browser tests' Node.js packages exactly as locked, without the
+# browser puppeteer would download: the tests use the system's Chromium.
+install_web_test_tools() {
+    if ! command -v npm >/dev/null; then
+        echo "The browser tests need npm (it comes with Node.js from nodejs.org or NodeSource; Debian's nodejs lacks it)." >&2
+        exit 1
+    fi
+    (cd "$ROOT/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 }

@@ -1,0 +1,251 @@
+// The browser edition's figures, measured in headless Chromium and printed as
+// one Markdown table:
+//   the page's size, raw and gzipped;
+//   navigation to the first picture drawn, against a blank page with one
+//     canvas (blank.html), median of RUNS loads each, alternated in one run;
+//   one animation step in the page (the Step handler: core call and canvas
+//     update), median and 99th percentile of 2000;
+//   ticks counted in 30 s at 100 ms and at 25 ms, against 300 and 1200;
+//   CPU of the page's renderer (and of all Chromium's processes) while it
+//     animates at 25 ms, over the same 30 s; beside it the same standing
+//     still, and animating with the canvas left alone.
+// Usage: node bench/web/measure.mjs [--runs N] [--seconds S] [--screenshot FILE]
+import { readFile, readdir } from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { parseArgs } from 'node:util';
+import { gzipSync } from 'node:zlib';
+
+import { launchBrowser, openPage, pagePath, pageUrl } from '../../tests/web/support.mjs';
+
+const { values: options } = parseArgs({
+  options: {
+    runs: { type: 'string', default: '15' },
+    seconds: { type: 'string', default: '30' },
+    steps: { type: 'string', default: '2000' },
+    screenshot: { type: 'string' },
+  },
+});
+const runs = Number(options.runs);
+const seconds = Number(options.seconds);
+const stepCount = Number(options.steps);
+const blankUrl = pathToFileURL(path.join(path.dirname(fileURLToPath(import.meta.url)), 'blank.html')).href;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil(p / 100 * sorted.length) - 1)];
+};
+
+// Before a page's scripts: the time of its first putImageData, and of the
+// first frame after it, from navigation start.
+const firstPictureProbe = () => {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  window.firstPicture = null;
+  CanvasRenderingContext2D.prototype.putImageData = function probedPut(...args) {
+    const result = put.apply(this, args);
+    if (!window.firstPicture) {
+      window.firstPicture = { drawn: performance.now() };
+      requestAnimationFrame(() => { window.firstPicture.shown = performance.now(); });
+    }
+    return result;
+  };
+};
+
+// Counts the picture's updates: each animation step is one putImageData.
+// skipCanvas makes them count only, leaving the canvas as it is.
+const updateCounter = (skipCanvas) => {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  window.pictureUpdates = 0;
+  CanvasRenderingContext2D.prototype.putImageData = function countedPut(...args) {
+    window.pictureUpdates += 1;
+    return skipCanvas ? undefined : put.apply(this, args);
+  };
+};
+
+async function timeToFirstPicture(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(firstPictureProbe);
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.firstPicture && window.firstPicture.shown, { polling: 10 });
+  const { shown } = await page.evaluate(() => window.firstPicture);
+  await page.close();
+  return shown;
+}
+
+// The page over HTTP with cross-origin isolation, the only way a page's clock
+// reads finer than 0.1 ms in Chromium.
+async function isolatedServer() {
+  const body = await readFile(pagePath);
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, {
+      'Content-Type': 'text/html; charset=utf-8',
+      'Cross-Origin-Opener-Policy': 'same-origin',
+      'Cross-Origin-Embedder-Policy': 'require-corp',
+    });
+    response.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return server;
+}
+
+async function stepTimes(browser) {
+  const server = await isolatedServer();
+  try {
+    const page = await browser.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'load' });
+    await page.waitForFunction(() => !document.getElementById('atom').hasAttribute('aria-busy'));
+    if (!await page.evaluate(() => window.crossOriginIsolated)) throw new Error('the page is not cross-origin isolated');
+    await page.click('#animate');
+    const times = await page.evaluate((count) => {
+      const step = document.getElementById('step');
+      for (let i = 0; i < 200; ++i) step.click();  // warm up
+      const result = [];
+      for (let i = 0; i < count; ++i) {
+        const t0 = performance.now();
+        step.click();
+        result.push((performance.now() - t0) * 1000);
+      }
+      const t0 = performance.now();
+      for (let i = 0; i < count; ++i) step.click();
+      result.mean = (performance.now() - t0) * 1000 / count;
+      return { each: result, mean: result.mean };
+    }, stepCount);
+    await page.close();
+    return times;
+  } finally {
+    server.close();
+  }
+}
+
+const ClockTicks = 100;  // USER_HZ: /proc's CPU times are in hundredths of a second
+
+// CPU seconds used so far by each of the browser's processes, by kind.
+async function chromiumCpu(browserPid) {
+  const children = new Map();
+  for (const entry of await readdir('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = await readFile(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      children.set(Number(entry), { ppid: Number(fields[1]), cpu: (Number(fields[11]) + Number(fields[12])) / ClockTicks });
+    } catch {
+      // gone in the meantime
+    }
+  }
+  const family = new Set([browserPid]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const [pid, info] of children) {
+      if (!family.has(pid) && family.has(info.ppid)) { family.add(pid); grew = true; }
+    }
+  }
+  const totals = { renderer: 0, all: 0 };
+  for (const pid of family) {
+    const info = children.get(pid);
+    if (!info) continue;
+    totals.all += info.cpu;
+    const command = await readFile(`/proc/${pid}/cmdline`, 'utf8').catch(() => '');
+    if (command.includes('--type=renderer')) totals.renderer += info.cpu;
+  }
+  return totals;
+}
+
+// Ticks and CPU while the page animates at the given period for `seconds`;
+// with periodMs 0, CPU while it stands still (Animate cleared). withoutCanvas
+// leaves the canvas alone (putImageData does nothing): the page's own work
+// without the browser's copying of the picture to the screen.
+async function animate(browser, periodMs, { withoutCanvas = false } = {}) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(updateCounter, withoutCanvas);
+  await page.goto(pageUrl, { waitUntil: 'load' });
+  await page.waitForFunction(() => !document.getElementById('atom').hasAttribute('aria-busy'));
+  if (periodMs === 0) {
+    await page.click('#animate');
+  } else if (periodMs !== 100) {
+    await page.click('#picture', { count: 2 });
+    await page.focus('#period');
+    for (let i = 0; i < (100 - periodMs) / 25; ++i) await page.keyboard.press('ArrowDown');
+    await page.click('#picture', { count: 2 });
+  }
+  await sleep(1000);  // settled
+  const pid = browser.process().pid;
+  const cpu0 = await chromiumCpu(pid);
+  const count0 = await page.evaluate(() => window.pictureUpdates);
+  const t0 = process.hrtime.bigint();
+  await sleep(seconds * 1000);
+  const count1 = await page.evaluate(() => window.pictureUpdates);
+  const t1 = process.hrtime.bigint();
+  const cpu1 = await chromiumCpu(pid);
+  await page.close();
+  const elapsed = Number(t1 - t0) / 1e9;
+  return {
+    ticks: count1 - count0,
+    elapsed,
+    renderer: (cpu1.renderer - cpu0.renderer) / elapsed,
+    all: (cpu1.all - cpu0.all) / elapsed,
+  };
+}
+
+async function screenshot(browser, file) {
+  const { page } = await openPage(browser);
+  await page.setViewport({ width: 720, height: 800 });  // room for the picture at twice its size
+  await page.evaluate(() => {
+    testClock.advance(300);
+    document.activeElement.blur();  // no focus ring in the picture of the page
+  });
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await page.screenshot({ path: file });
+  await page.close();
+}
+
+const browser = await launchBrowser();
+try {
+  const html = await readFile(pagePath);
+  const gzipped = gzipSync(html, { level: 9 }).length;
+
+  const ours = [];
+  const blank = [];
+  await timeToFirstPicture(browser, pageUrl);  // the first load of all pays for the disk
+  await timeToFirstPicture(browser, blankUrl);
+  for (let i = 0; i < runs; ++i) {
+    ours.push(await timeToFirstPicture(browser, pageUrl));
+    blank.push(await timeToFirstPicture(browser, blankUrl));
+  }
+
+  const steps = await stepTimes(browser);
+  const slow = await animate(browser, 100);
+  const fast = await animate(browser, 25);
+  const still = await animate(browser, 0);
+  const uncopied = await animate(browser, 25, { withoutCanvas: true });
+  if (options.screenshot) await screenshot(browser, options.screenshot);
+
+  const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+  const ms = (value) => `${value.toFixed(1)} ms`;
+  const us = (value) => `${value.toFixed(0)} µs`;
+  const deviation = (count, expected) => `${count >= expected ? '+' : ''}${((count / expected - 1) * 100).toFixed(2)} %`;
+  const within = (count, expected) => (Math.abs(count / expected - 1) <= 0.005 ? 'yes' : 'no');
+  const expected100 = Math.round(slow.elapsed * 1000 / 100);
+  const expected25 = Math.round(fast.elapsed * 1000 / 25);
+  const ratio = median(ours) / median(blank);
+  const stepMedian = median(steps.each);
+
+  console.log('| Figure | The page | Baseline | Ratio or deviation | Goal | Met |');
+  console.log('|---|---|---|---|---|---|');
+  console.log(`| Size of zelbrin-atom.html | ${kb(html.length)} (${html.length} bytes); gzip -9: ${kb(gzipped)} | | | ≤ 300 KB | ${html.length <= 300 * 1024 ? 'yes' : 'no'} |`);
+  console.log(`| Navigation to the first picture drawn (median of ${runs}) | ${ms(median(ours))} | ${ms(median(blank))} (one canvas) | ${ratio.toFixed(3)} | ≤ 1.2 | ${ratio <= 1.2 ? 'yes' : 'no'} |`);
+  console.log(`| One animation step: core call and canvas update (${stepCount} steps) | median ${us(stepMedian)}, 99th percentile ${us(percentile(steps.each, 99))}, mean ${us(steps.mean)} | | | median ≤ 100 µs | ${stepMedian <= 100 ? 'yes' : 'no'} |`);
+  console.log(`| Ticks in ${seconds} s at 100 ms | ${slow.ticks} | ${expected100} expected | ${deviation(slow.ticks, expected100)} | within 0.5 % | ${within(slow.ticks, expected100)} |`);
+  console.log(`| Ticks in ${seconds} s at 25 ms | ${fast.ticks} | ${expected25} expected | ${deviation(fast.ticks, expected25)} | within 0.5 % | ${within(fast.ticks, expected25)} |`);
+  console.log(`| CPU animating at 25 ms for ${seconds} s | renderer ${(fast.renderer * 100).toFixed(2)} % of a core; all of Chromium ${(fast.all * 100).toFixed(2)} % | desktop window 2.35 %; the page standing still: renderer ${(still.renderer * 100).toFixed(2)} %, all ${(still.all * 100).toFixed(2)} %; animating without copying the picture to the canvas: renderer ${(uncopied.renderer * 100).toFixed(2)} %, all ${(uncopied.all * 100).toFixed(2)} % | | report | |`);
+  console.log('');
+  console.log(`Chromium ${await browser.version()}, headless, software rendering; the time to the first picture is from navigation start to the first frame after the first putImageData.`);
+} finally {
+  await browser.close();
+}

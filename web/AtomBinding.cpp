@@ -1,0 +1,190 @@
+// The browser edition's view of the core: the window's picture and the
+// handlers that draw on it, for the page's script. The page holds the
+// controls; every value it passes is checked here again, so nothing outside
+// the window's ranges reaches the core.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "Canvas.h"
+#include "Colour.h"
+#include "Orbit.h"
+#include "OrbitDrawing.h"
+
+namespace zelbrin::web {
+
+inline constexpr int32_t MinQuantumNumber = 1;
+inline constexpr int32_t MaxQuantumNumber = 10;
+
+// The surface's pixels are 0xFFRRGGBB words for a colour 0x00BBGGRR; a
+// browser's ImageData wants the bytes R, G, B, A, which on a little-endian
+// machine is the word 0xFFBBGGRR. So the picture here holds its colours with
+// red and blue swapped: every drawing operation treats the three bytes alike
+// (copy, or exclusive-or byte by byte), so the surface is then the true
+// picture with red and blue swapped, which is exactly the RGBA bytes, and the
+// page shows it without converting a pixel. A colour 0x00BBGGRR swapped is
+// 0x00RRGGBB: the page's own way of writing it.
+constexpr Colour SwapRedBlue(Colour c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+
+// The window's picture: Image1's surface and canvas, and the state the
+// handlers change, its colours held swapped as above.
+class AtomPicture {
+public:
+    AtomPicture() : surface_(DefaultPictureWidth, DefaultPictureHeight), canvas_(surface_)
+    {
+        Create(DefaultQuantumNumber);
+    }
+
+    // The window's creation handler: quantum number n, the default colours, a
+    // full redraw; the phase goes on. false, and nothing changed, for an n
+    // outside 1 … 10.
+    bool Create(int32_t quantumNumber)
+    {
+        if (quantumNumber < MinQuantumNumber || quantumNumber > MaxQuantumNumber)
+            return false;
+        quantumNumber_ = quantumNumber;
+        return Guarded([this, quantumNumber] {
+            state_.QuantumNumber = Real48::FromInt(quantumNumber);
+            state_.BackgroundColour = SwapRedBlue(DefaultBackgroundColour);
+            state_.WaveColour = SwapRedBlue(DefaultWaveColour);
+            state_.CircleColour = SwapRedBlue(DefaultCircleColour);
+            Fit(state_, surface_.Width(), surface_.Height());
+            FullRedraw(state_, canvas_, drawn_);
+            SetChangedAll();
+        });
+    }
+
+    // One animation step. The pixels it changes lie on the old and the new
+    // curve, each segment inside the box of its two ends, so the box of both
+    // curves' points holds them all: the page updates only that.
+    bool Step()
+    {
+        return Guarded([this] {
+            const WavePoints before = drawn_.OnSurface ? drawn_.Points : ComputeWavePoints(state_);
+            AnimationStep(state_, canvas_, drawn_);
+            SetChanged(before, drawn_.Points);
+        });
+    }
+
+    // The message of the error that stopped the last drawing call, or "".
+    std::string LastError() const { return lastError_; }
+
+    // The box the last drawing call changed, in pixels, clipped to the picture.
+    int32_t ChangedLeft() const { return changedLeft_; }
+    int32_t ChangedTop() const { return changedTop_; }
+    int32_t ChangedWidth() const { return changedRight_ - changedLeft_; }
+    int32_t ChangedHeight() const { return changedBottom_ - changedTop_; }
+
+    // Colours as 0xRRGGBB; false, and nothing changed, when the top byte is
+    // not clear. A colour choice redraws the whole picture at the current
+    // phase, as the window does.
+    bool SetBackgroundColour(uint32_t rgb) { return SetColour(state_.BackgroundColour, rgb); }
+    bool SetWaveColour(uint32_t rgb) { return SetColour(state_.WaveColour, rgb); }
+    bool SetCircleColour(uint32_t rgb) { return SetColour(state_.CircleColour, rgb); }
+    uint32_t BackgroundColour() const { return state_.BackgroundColour; }
+    uint32_t WaveColour() const { return state_.WaveColour; }
+    uint32_t CircleColour() const { return state_.CircleColour; }
+
+    int32_t QuantumNumber() const { return quantumNumber_; }
+    int32_t Width() const { return surface_.Width(); }
+    int32_t Height() const { return surface_.Height(); }
+
+    // The picture's RGBA bytes, a view into the module's memory that every
+    // drawing call updates in place (the memory never grows, so it stays valid).
+    emscripten::val Rgba() const
+    {
+        const auto& pixels = surface_.Pixels();
+        return emscripten::val(emscripten::typed_memory_view(pixels.size() * sizeof(Pixel),
+                                                             reinterpret_cast<const uint8_t*>(pixels.data())));
+    }
+
+private:
+    bool SetColour(Colour& field, uint32_t rgb)
+    {
+        if (rgb > 0xFFFFFFu)
+            return false;
+        return Guarded([this, &field, rgb] {
+            field = rgb;  // swapped, as held
+            FullRedraw(state_, canvas_, drawn_);
+            SetChangedAll();
+        });
+    }
+
+    // Runs a drawing call. An error of the core's arithmetic stops it where it
+    // is, as it stops a handler of the window; its message is kept for the page
+    // to show, the whole picture is marked changed, and the call gives false.
+    template <class Drawing>
+    bool Guarded(Drawing drawing)
+    {
+        lastError_.clear();
+        try {
+            drawing();
+            return true;
+        } catch (const std::exception& error) {
+            lastError_ = error.what();
+            SetChangedAll();
+            return false;
+        }
+    }
+
+    void SetChangedAll()
+    {
+        changedLeft_ = changedTop_ = 0;
+        changedRight_ = surface_.Width();
+        changedBottom_ = surface_.Height();
+    }
+
+    void SetChanged(const WavePoints& a, const WavePoints& b)
+    {
+        int32_t left = a[0].X, right = a[0].X, top = a[0].Y, bottom = a[0].Y;
+        for (const WavePoints* points : {&a, &b}) {
+            for (const Point& p : *points) {
+                left = std::min(left, p.X);
+                right = std::max(right, p.X);
+                top = std::min(top, p.Y);
+                bottom = std::max(bottom, p.Y);
+            }
+        }
+        changedLeft_ = std::clamp(left, 0, surface_.Width());
+        changedTop_ = std::clamp(top, 0, surface_.Height());
+        changedRight_ = std::clamp(right + 1, changedLeft_, surface_.Width());
+        changedBottom_ = std::clamp(bottom + 1, changedTop_, surface_.Height());
+    }
+
+    Surface surface_;
+    Canvas canvas_;
+    OrbitViewState state_;
+    DrawnWave drawn_;  // the curve on the surface, which the next step erases
+    int32_t quantumNumber_ = DefaultQuantumNumber;
+    int32_t changedLeft_ = 0, changedTop_ = 0, changedRight_ = 0, changedBottom_ = 0;
+    std::string lastError_;
+};
+
+EMSCRIPTEN_BINDINGS(zelbrin_atom)
+{
+    emscripten::class_<AtomPicture>("AtomPicture")
+        .constructor<>()
+        .function("create", &AtomPicture::Create)
+        .function("step", &AtomPicture::Step)
+        .function("lastError", &AtomPicture::LastError)
+        .function("setBackgroundColour", &AtomPicture::SetBackgroundColour)
+        .function("setWaveColour", &AtomPicture::SetWaveColour)
+        .function("setCircleColour", &AtomPicture::SetCircleColour)
+        .function("backgroundColour", &AtomPicture::BackgroundColour)
+        .function("waveColour", &AtomPicture::WaveColour)
+        .function("circleColour", &AtomPicture::CircleColour)
+        .function("quantumNumber", &AtomPicture::QuantumNumber)
+        .function("width", &AtomPicture::Width)
+        .function("height", &AtomPicture::Height)
+        .function("rgba", &AtomPicture::Rgba)
+        .function("changedLeft", &AtomPicture::ChangedLeft)
+        .function("changedTop", &AtomPicture::ChangedTop)
+        .function("changedWidth", &AtomPicture::ChangedWidth)
+        .function("changedHeight", &AtomPicture::ChangedHeight);
+}
+
+}  // namespace zelbrin::web
