@@ -5,6 +5,11 @@
 
 #include "ExtendedReal.h"
 
+// Marks a text for the translation tools; the parser itself needs no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace zelbrin::tool {
 
 namespace {
@@ -89,10 +94,11 @@ std::optional<Colour> ParseColour(const std::string& text)
     return ColourFromPixel(rgb);  // 0xRRGGBB reads as a pixel's layout
 }
 
-ParseResult Fail(std::string message)
+ParseResult Fail(const char* pattern, std::vector<std::string> args = {})
 {
     ParseResult result;
-    result.Error = std::move(message);
+    result.Error = Format(pattern, args);
+    result.ErrorMessage = {pattern, std::move(args)};
     return result;
 }
 
@@ -142,9 +148,24 @@ int64_t StripWidth(int32_t frames, int32_t width)
     return int64_t{frames} * width + int64_t{frames - 1} * StripGap;
 }
 
+std::string Format(const std::string& pattern, const std::vector<std::string>& args)
+{
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && static_cast<size_t>(next - '1') < args.size()) {
+            out += args[next - '1'];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 std::string UsageText()
 {
-    return "Usage: zelbrin-render COMMAND [OPTIONS]\n"
+    return QT_TRANSLATE_NOOP("zelbrin-render", "Usage: zelbrin-render COMMAND [OPTIONS]\n"
            "Draws the standing electron wave of The Zelbrin Atom without a display.\n"
            "\n"
            "Commands:\n"
@@ -170,7 +191,7 @@ std::string UsageText()
            "  --frames K          strip: number of frames, 2 to 20\n"
            "  -o, --output FILE   where a picture command writes\n"
            "  --help              show this help and exit\n"
-           "  --version           show the version and exit\n";
+           "  --version           show the version and exit\n");
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)
@@ -183,38 +204,39 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             options.Action = Command::Help;
-            return {true, options, {}};
+            return {true, options, {}, {}};
         }
         if (arg == "--version") {
             options.Action = Command::Version;
-            return {true, options, {}};
+            return {true, options, {}, {}};
         }
         const bool isColour = arg == "--background" || arg == "--wave" || arg == "--circle";
         const bool takesValue = isColour || arg == "--quantum" || arg == "--steps" || arg == "--size" ||
                                 arg == "--period" || arg == "--frames" || arg == "-o" || arg == "--output";
         if (takesValue) {
             if (i + 1 >= args.size())
-                return Fail("option " + Shown(arg) + " needs a value");
+                return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a value"), {Shown(arg)});
             const std::string& value = args[++i];
             if (arg == "--quantum") {
                 const auto n = ParseDecimal(value, ExtendedReal::FromParts(false, -1, uint64_t{1} << 63), ExtendedReal(10));
                 if (!n)
-                    return Fail("--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not " +
-                                Shown(value));
+                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1"),
+                                {Shown(value)});
                 options.QuantumNumber = Real48::Store(*n);
             } else if (arg == "--steps") {
                 const auto s = ParseWhole(value, 0, MaxSteps);
                 if (!s)
-                    return Fail("--steps must be a whole number from 0 to 2147483647, not " + Shown(value));
+                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--steps must be a whole number from 0 to 2147483647, not %1"), {Shown(value)});
                 options.Steps = *s;
                 haveSteps = true;
             } else if (arg == "--size") {
                 if (!ParseSize(value, options.Width, options.Height))
-                    return Fail("--size must be WxH with each side from 1 to 8192, not " + Shown(value));
+                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--size must be WxH with each side from 1 to 8192, not %1"), {Shown(value)});
             } else if (isColour) {
                 const auto c = ParseColour(value);
                 if (!c)
-                    return Fail(arg + " must be a colour #RRGGBB of hex digits (like #FF0000), not " + Shown(value));
+                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2"),
+                                {arg, Shown(value)});
                 (arg == "--background" ? options.BackgroundColour
                  : arg == "--wave"     ? options.WaveColour
                                        : options.CircleColour) = *c;
@@ -223,26 +245,27 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
             } else if (arg == "--period") {
                 const auto p = ParseWhole(value, MinPeriodMs, MaxPeriodMs);
                 if (!p || *p % 10 != 0)
-                    return Fail("--period must be 20 to 1000 milliseconds in steps of 10, not " + Shown(value));
+                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--period must be 20 to 1000 milliseconds in steps of 10, not %1"),
+                                {Shown(value)});
                 options.PeriodMs = static_cast<int32_t>(*p);
                 havePeriod = true;
             } else if (arg == "--frames") {
                 const auto k = ParseWhole(value, MinStripFrames, MaxStripFrames);
                 if (!k)
-                    return Fail("--frames must be a whole number from 2 to 20, not " + Shown(value));
+                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--frames must be a whole number from 2 to 20, not %1"), {Shown(value)});
                 options.StripFrames = static_cast<int32_t>(*k);
                 haveFrames = true;
             } else {
                 if (value.empty())
-                    return Fail("option " + Shown(arg) + " needs a file name");
+                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a file name"), {Shown(arg)});
                 options.Output = value;
             }
             continue;
         }
         if (!arg.empty() && arg[0] == '-')
-            return Fail("unknown option " + Shown(arg));
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown option %1"), {Shown(arg)});
         if (haveCommand)
-            return Fail("unexpected argument " + Shown(arg));
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unexpected argument %1"), {Shown(arg)});
         if (arg == "points")
             options.Action = Command::Points;
         else if (arg == "png")
@@ -252,37 +275,40 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
         else if (arg == "strip")
             options.Action = Command::Strip;
         else
-            return Fail("unknown command " + Shown(arg));
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown command %1"), {Shown(arg)});
         haveCommand = true;
     }
     if (!haveCommand)
-        return Fail("no command given");
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "no command given"));
 
     const Command c = options.Action;
     const std::string name = CommandName(c);
     if (IsPicture(c) && options.Output.empty())
-        return Fail(name + " needs an output file: -o FILE");
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs an output file: -o FILE"), {name});
     if (c == Command::Points && !options.Output.empty())
-        return Fail("points writes to standard output and takes no -o");
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "points writes to standard output and takes no -o"));
     if (haveSteps && c != Command::Points && c != Command::Png)
-        return Fail("--steps applies to points and png only; " + name + " always starts at phase 0");
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--steps applies to points and png only; %1 always starts at phase 0"),
+                    {name});
     if (!colourOption.empty() && !IsPicture(c))
-        return Fail(colourOption + " applies to the picture commands png, gif and strip only");
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to the picture commands png, gif and strip only"),
+                    {colourOption});
     if (havePeriod && c != Command::Gif)
-        return Fail("--period applies to gif only");
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--period applies to gif only"));
     if (haveFrames && c != Command::Strip)
-        return Fail("--frames applies to strip only");
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--frames applies to strip only"));
     if (c == Command::Strip) {
         if (!haveFrames)
-            return Fail("strip needs --frames K, a whole number from 2 to 20");
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from 2 to 20"));
         if (StripWidth(options.StripFrames, options.Width) > MaxStripWidth) {
             const int64_t widest = (MaxStripWidth - int64_t{options.StripFrames - 1} * StripGap) / options.StripFrames;
-            return Fail("--size width must be from 1 to " + std::to_string(widest) + " for a strip of " +
-                        std::to_string(options.StripFrames) + " frames (at most " + std::to_string(MaxStripWidth) +
-                        " pixels in all), not " + std::to_string(options.Width));
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--size width must be from 1 to %1 for a strip of %2 frames "
+                                          "(at most %3 pixels in all), not %4"),
+                        {std::to_string(widest), std::to_string(options.StripFrames), std::to_string(MaxStripWidth),
+                         std::to_string(options.Width)});
         }
     }
-    return {true, options, {}};
+    return {true, options, {}, {}};
 }
 
 }  // namespace zelbrin::tool

@@ -1,4 +1,6 @@
 // zelbrin-render: the picture of The Zelbrin Atom without a display.
+#include <QLocale>
+#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,21 @@ namespace {
 constexpr int ExitUsage = 2;
 constexpr int ExitIo = 1;
 
+// The tool's texts in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG); without a translation, the English text as it is.
+QTranslator translator;
+
+std::string Translated(const char* text)
+{
+    const QString translated = translator.translate(TextContext, text);
+    return translated.isEmpty() ? std::string(text) : translated.toStdString();
+}
+
+std::string Translated(const Message& message)
+{
+    return Format(Translated(message.Pattern), message.Args);
+}
+
 // Writes text to standard output and closes it, so that a late write error
 // (a full disk, a closed pipe) is seen too.
 int Print(const std::string& text)
@@ -24,7 +41,9 @@ int Print(const std::string& text)
     const bool written = std::fputs(text.c_str(), stdout) >= 0;
     const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (std::fclose(stdout) != 0 || !written || !flushed) {
-        std::fprintf(stderr, "zelbrin-render: cannot write to standard output: %s\n", std::strerror(errno));
+        const Message failed{QT_TRANSLATE_NOOP("zelbrin-render", "cannot write to standard output: %1"),
+                             {std::strerror(errno)}};
+        std::fprintf(stderr, "zelbrin-render: %s\n", Translated(failed).c_str());
         return ExitIo;
     }
     return 0;
@@ -33,16 +52,22 @@ int Print(const std::string& text)
 
 int main(int argc, char** argv)
 {
+    // Looked up directly, without an application object: none is needed, and
+    // one would set the C library's locale.
+    static_cast<void>(translator.load(QLocale::system(), QStringLiteral("zelbrin-render"), QStringLiteral("_"),
+                                      QStringLiteral(":/i18n")));
     const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.Ok) {
-        std::fprintf(stderr, "zelbrin-render: %s (try 'zelbrin-render --help')\n", parsed.Error.c_str());
+        const Message refused{QT_TRANSLATE_NOOP("zelbrin-render", "%1 (try 'zelbrin-render --help')"),
+                              {Translated(parsed.ErrorMessage)}};
+        std::fprintf(stderr, "zelbrin-render: %s\n", Translated(refused).c_str());
         return ExitUsage;
     }
     const RenderOptions& o = parsed.Options;
     try {
         switch (o.Action) {
         case Command::Help:
-            return Print(UsageText());
+            return Print(Translated(UsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
         case Command::Points: {

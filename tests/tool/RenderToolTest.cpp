@@ -24,9 +24,19 @@ struct Run {
     QByteArray Out, Err;
 };
 
-Run RunTool(const QStringList& args, const QString& workingDirectory = {})
+// The tool in the given language; English (the C locale) unless told, so
+// that the English texts are checked whatever the machine's language.
+Run RunTool(const QStringList& args, const QString& workingDirectory = {}, const QString& lang = QStringLiteral("C"),
+            const QString& language = {})
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), lang);
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(ZELBRIN_RENDER), args);
     process.waitForFinished(60000);
@@ -356,6 +366,74 @@ private slots:
         const Run version = RunTool({"--version"});
         QCOMPARE(version.ExitCode, 0);
         QVERIFY(version.Out.startsWith("zelbrin-render "));
+    }
+
+    // The help and the messages follow the user's language; English ones
+    // stay byte for byte the English texts.
+    void textsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("helpStart");
+        QTest::addColumn<QByteArray>("refusal");
+        const QByteArray englishHelp = "Usage: zelbrin-render COMMAND [OPTIONS]\n";
+        const QByteArray englishRefusal =
+            "zelbrin-render: --size must be WxH with each side from 1 to 8192, not '3' (try 'zelbrin-render --help')\n";
+        const QByteArray germanHelp = "Aufruf: zelbrin-render BEFEHL [OPTIONEN]\n";
+        const QByteArray germanRefusal =
+            "zelbrin-render: --size muss BxH sein, jede Seite von 1 bis 8192, nicht '3' (siehe 'zelbrin-render --help')\n";
+        QTest::newRow("C") << "C" << "" << englishHelp << englishRefusal;
+        QTest::newRow("unset") << "" << "" << englishHelp << englishRefusal;
+        QTest::newRow("en_GB") << "en_GB.UTF-8" << "" << englishHelp << englishRefusal;
+        QTest::newRow("LANG de_DE") << "de_DE.UTF-8" << "" << germanHelp << germanRefusal;
+        QTest::newRow("LANGUAGE de") << "C.UTF-8" << "de" << germanHelp << germanRefusal;
+        QTest::newRow("LANG fr_FR") << "fr_FR.UTF-8" << "" << QByteArray("Usage : zelbrin-render COMMANDE [OPTIONS]\n")
+                                    << QByteArray("zelbrin-render: --size doit être LxH avec chaque côté de 1 à 8192, "
+                                                  "pas '3' (voir 'zelbrin-render --help')\n");
+        QTest::newRow("LANG zh_CN") << "zh_CN.UTF-8" << "" << QByteArray("用法：zelbrin-render 命令 [选项]\n")
+                                    << QByteArray("zelbrin-render: --size 必须为 宽x高，每边 1 到 8192，而不是 '3'"
+                                                  "（请试 'zelbrin-render --help'）\n");
+    }
+    void textsFollowTheLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, language);
+        QFETCH(QByteArray, helpStart);
+        QFETCH(QByteArray, refusal);
+        const Run help = RunTool({"--help"}, {}, lang, language);
+        QCOMPARE(help.ExitCode, 0);
+        QVERIFY2(help.Out.startsWith(helpStart), help.Out.left(80).constData());
+        const Run refused = RunTool({"points", "--size", "3"}, {}, lang, language);
+        QCOMPARE(refused.ExitCode, 2);
+        QCOMPARE(refused.Err, refusal);
+    }
+
+    // Every shipped language has the whole help and its own wording of each
+    // refusal, and never splits a message over two lines.
+    void everyLanguageTranslatesTheTool_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const char* lang : {"de_DE", "fr_FR", "es_ES", "pt_BR", "it_IT", "pl_PL", "ar_EG", "zh_CN"})
+            QTest::newRow(lang) << QString::fromLatin1(lang) + ".UTF-8";
+    }
+    void everyLanguageTranslatesTheTool()
+    {
+        QFETCH(QString, lang);
+        const Run englishHelp = RunTool({"--help"});
+        const Run help = RunTool({"--help"}, {}, lang);
+        QCOMPARE(help.ExitCode, 0);
+        QVERIFY(help.Out != englishHelp.Out);
+        QCOMPARE(help.Out.count('\n'), englishHelp.Out.count('\n'));
+        for (const QStringList& args : {QStringList{"points", "--fast"}, QStringList{"png"},
+                                        QStringList{"strip", "-o", "x.png", "--frames", "20", "--size", "2000x10"}}) {
+            QTemporaryDir dir;
+            const Run english = RunTool(args, dir.path());
+            const Run translated = RunTool(args, dir.path(), lang);
+            QCOMPARE(translated.ExitCode, 2);
+            QCOMPARE(translated.Err.count('\n'), 1);
+            QVERIFY(translated.Err.startsWith("zelbrin-render: "));
+            QVERIFY2(translated.Err != english.Err, translated.Err.constData());
+        }
     }
 };
 

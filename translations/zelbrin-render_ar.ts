@@ -1,0 +1,153 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>zelbrin-render</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>تتعذر الكتابة إلى المخرج القياسي: %1</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;zelbrin-render --help&apos;)</source>
+        <translation>%1 (جرّب &apos;zelbrin-render --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Usage: zelbrin-render COMMAND [OPTIONS]
+Draws the standing electron wave of The Zelbrin Atom without a display.
+
+Commands:
+  points              print the 121 wave points as CSV lines i,x,y
+  png -o FILE         write the picture as a PNG image
+  gif -o FILE         write one period (20 steps from phase 0) as a looping GIF
+  strip -o FILE --frames K
+                      write K equally spaced phases of one period side by side
+                      as one PNG image
+
+Options:
+  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+                      only whole numbers close the wave
+  --steps S           points, png: animation steps from phase 0,
+                      0 to 2147483647 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      (default 294x281)
+  --background #RRGGBB  picture background (default #000000)
+  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
+  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
+                      (default 100)
+  --frames K          strip: number of frames, 2 to 20
+  -o, --output FILE   where a picture command writes
+  --help              show this help and exit
+  --version           show the version and exit
+</source>
+        <translation>الاستخدام: zelbrin-render COMMAND [OPTIONS]
+يرسم موجة الإلكترون الموقوفة في The Zelbrin Atom دون شاشة.
+
+الأوامر:
+  points              يطبع نقاط الموجة الـ121 أسطرًا بصيغة CSV: i,x,y
+  png -o FILE         يكتب الصورة بصيغة PNG
+  gif -o FILE         يكتب دورة واحدة (20 خطوة من الطور 0) صورة GIF متكررة
+  strip -o FILE --frames K
+                      يكتب K أطوارًا متساوية التباعد من دورة واحدة جنبًا إلى جنب
+                      في صورة PNG واحدة
+
+الخيارات:
+  --quantum N         العدد الكمي من 0.5 إلى 10، مثل 4 أو 2.5 (الافتراضي 4)؛
+                      الأعداد الصحيحة وحدها تغلق الموجة
+  --steps S           points، png: خطوات الحركة من الطور 0،
+                      من 0 إلى 2147483647 (الافتراضي 0)
+  --size WxH          حجم الصورة (أو إطار الشريط) بالبكسل، من 1 إلى 8192 للضلع
+                      (الافتراضي 294x281)
+  --background #RRGGBB  خلفية الصورة (الافتراضي #000000)
+  --wave #RRGGBB      لون الموجة فوق الخلفية (الافتراضي #FF0000)
+  --circle #RRGGBB    لون دائرة المدار (الافتراضي #FFFF00)
+  --period MS         gif: مدة عرض كل إطار، من 20 إلى 1000 بخطوات من 10
+                      (الافتراضي 100)
+  --frames K          strip: عدد الإطارات، من 2 إلى 20
+  -o, --output FILE   الملف الذي يكتب فيه أمر الصورة
+  --help              يعرض هذه المساعدة ويخرج
+  --version           يعرض الإصدار ويخرج
+</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>الخيار %1 يحتاج إلى قيمة</translation>
+    </message>
+    <message>
+        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
+        <translation>يجب أن تكون قيمة ‎--quantum‎ عددًا عشريًا من 0.5 إلى 10 (مثل 4 أو 2.5)، لا %1</translation>
+    </message>
+    <message>
+        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--steps‎ عددًا صحيحًا من 0 إلى 2147483647، لا %1</translation>
+    </message>
+    <message>
+        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--size‎ بالشكل WxH وكل ضلع من 1 إلى 8192، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
+        <translation>يجب أن تكون قيمة %1 لونًا ‎#RRGGBB‎ من أرقام ست عشرية (مثل ‎#FF0000‎)، لا %2</translation>
+    </message>
+    <message>
+        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--period‎ من 20 إلى 1000 ملّي ثانية بخطوات من 10، لا %1</translation>
+    </message>
+    <message>
+        <source>--frames must be a whole number from 2 to 20, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--frames‎ عددًا صحيحًا من 2 إلى 20، لا %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>الخيار %1 يحتاج إلى اسم ملف</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>خيار غير معروف %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>وسيط غير متوقع %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>أمر غير معروف %1</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>لم يُعطَ أي أمر</translation>
+    </message>
+    <message>
+        <source>%1 needs an output file: -o FILE</source>
+        <translation>الأمر %1 يحتاج إلى ملف إخراج: ‎-o FILE‎</translation>
+    </message>
+    <message>
+        <source>points writes to standard output and takes no -o</source>
+        <translation>الأمر points يكتب إلى المخرج القياسي ولا يقبل ‎-o‎</translation>
+    </message>
+    <message>
+        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
+        <translation>الخيار ‎--steps‎ خاص بـ points وpng؛ الأمر %1 يبدأ دائمًا من الطور 0</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif and strip only</source>
+        <translation>الخيار %1 خاص بأوامر الصور png وgif وstrip</translation>
+    </message>
+    <message>
+        <source>--period applies to gif only</source>
+        <translation>الخيار ‎--period‎ خاص بـ gif</translation>
+    </message>
+    <message>
+        <source>--frames applies to strip only</source>
+        <translation>الخيار ‎--frames‎ خاص بـ strip</translation>
+    </message>
+    <message>
+        <source>strip needs --frames K, a whole number from 2 to 20</source>
+        <translation>الأمر strip يحتاج إلى ‎--frames K‎، عدد صحيح من 2 إلى 20</translation>
+    </message>
+    <message>
+        <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
+        <translation>يجب أن يكون عرض ‎--size‎ من 1 إلى %1 لشريط من %2 إطارات (%3 بكسل على الأكثر في المجموع)، لا %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,153 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>zelbrin-render</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;zelbrin-render --help&apos;)</source>
+        <translation>%1 (siehe &apos;zelbrin-render --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Usage: zelbrin-render COMMAND [OPTIONS]
+Draws the standing electron wave of The Zelbrin Atom without a display.
+
+Commands:
+  points              print the 121 wave points as CSV lines i,x,y
+  png -o FILE         write the picture as a PNG image
+  gif -o FILE         write one period (20 steps from phase 0) as a looping GIF
+  strip -o FILE --frames K
+                      write K equally spaced phases of one period side by side
+                      as one PNG image
+
+Options:
+  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+                      only whole numbers close the wave
+  --steps S           points, png: animation steps from phase 0,
+                      0 to 2147483647 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      (default 294x281)
+  --background #RRGGBB  picture background (default #000000)
+  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
+  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
+                      (default 100)
+  --frames K          strip: number of frames, 2 to 20
+  -o, --output FILE   where a picture command writes
+  --help              show this help and exit
+  --version           show the version and exit
+</source>
+        <translation>Aufruf: zelbrin-render BEFEHL [OPTIONEN]
+Zeichnet die stehende Elektronenwelle von The Zelbrin Atom ohne Bildschirm.
+
+Befehle:
+  points              die 121 Wellenpunkte als CSV-Zeilen i,x,y ausgeben
+  png -o DATEI        das Bild als PNG-Datei schreiben
+  gif -o DATEI        eine Periode (20 Schritte ab Phase 0) als endloses GIF schreiben
+  strip -o DATEI --frames K
+                      K gleich verteilte Phasen einer Periode nebeneinander
+                      als ein PNG-Bild schreiben
+
+Optionen:
+  --quantum N         Quantenzahl von 0.5 bis 10, etwa 4 oder 2.5 (Vorgabe 4);
+                      nur ganze Zahlen schließen die Welle
+  --steps S           points, png: Animationsschritte ab Phase 0,
+                      0 bis 2147483647 (Vorgabe 0)
+  --size BxH          Größe des Bildes (oder Streifenbildes) in Pixeln, 1 bis 8192
+                      je Seite (Vorgabe 294x281)
+  --background #RRGGBB  Hintergrund des Bildes (Vorgabe #000000)
+  --wave #RRGGBB      Farbe der Welle auf dem Hintergrund (Vorgabe #FF0000)
+  --circle #RRGGBB    Farbe des Bahnkreises (Vorgabe #FFFF00)
+  --period MS         gif: Anzeigedauer jedes Bildes, 20 bis 1000 in Zehnerschritten
+                      (Vorgabe 100)
+  --frames K          strip: Anzahl der Bilder, 2 bis 20
+  -o, --output DATEI  wohin ein Bildbefehl schreibt
+  --help              diese Hilfe zeigen und beenden
+  --version           die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
+        <translation>--quantum muss eine Dezimalzahl von 0.5 bis 10 sein (etwa 4 oder 2.5), nicht %1</translation>
+    </message>
+    <message>
+        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
+        <translation>--steps muss eine ganze Zahl von 0 bis 2147483647 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
+        <translation>--size muss BxH sein, jede Seite von 1 bis 8192, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
+        <translation>%1 muss eine Farbe #RRGGBB aus Hexadezimalziffern sein (etwa #FF0000), nicht %2</translation>
+    </message>
+    <message>
+        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
+        <translation>--period muss 20 bis 1000 Millisekunden in Zehnerschritten sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>--frames must be a whole number from 2 to 20, not %1</source>
+        <translation>--frames muss eine ganze Zahl von 2 bis 20 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>Option %1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs an output file: -o FILE</source>
+        <translation>%1 braucht eine Ausgabedatei: -o DATEI</translation>
+    </message>
+    <message>
+        <source>points writes to standard output and takes no -o</source>
+        <translation>points schreibt in die Standardausgabe und nimmt kein -o</translation>
+    </message>
+    <message>
+        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
+        <translation>--steps gilt nur für points und png; %1 beginnt immer bei Phase 0</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif and strip only</source>
+        <translation>%1 gilt nur für die Bildbefehle png, gif und strip</translation>
+    </message>
+    <message>
+        <source>--period applies to gif only</source>
+        <translation>--period gilt nur für gif</translation>
+    </message>
+    <message>
+        <source>--frames applies to strip only</source>
+        <translation>--frames gilt nur für strip</translation>
+    </message>
+    <message>
+        <source>strip needs --frames K, a whole number from 2 to 20</source>
+        <translation>strip braucht --frames K, eine ganze Zahl von 2 bis 20</translation>
+    </message>
+    <message>
+        <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
+        <translation>--size-Breite muss für einen Streifen aus %2 Bildern von 1 bis %1 reichen (höchstens %3 Pixel insgesamt), nicht %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,153 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>zelbrin-render</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;zelbrin-render --help&apos;)</source>
+        <translation>%1 (voir &apos;zelbrin-render --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Usage: zelbrin-render COMMAND [OPTIONS]
+Draws the standing electron wave of The Zelbrin Atom without a display.
+
+Commands:
+  points              print the 121 wave points as CSV lines i,x,y
+  png -o FILE         write the picture as a PNG image
+  gif -o FILE         write one period (20 steps from phase 0) as a looping GIF
+  strip -o FILE --frames K
+                      write K equally spaced phases of one period side by side
+                      as one PNG image
+
+Options:
+  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+                      only whole numbers close the wave
+  --steps S           points, png: animation steps from phase 0,
+                      0 to 2147483647 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      (default 294x281)
+  --background #RRGGBB  picture background (default #000000)
+  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
+  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
+                      (default 100)
+  --frames K          strip: number of frames, 2 to 20
+  -o, --output FILE   where a picture command writes
+  --help              show this help and exit
+  --version           show the version and exit
+</source>
+        <translation>Usage : zelbrin-render COMMANDE [OPTIONS]
+Dessine l&apos;onde stationnaire de l&apos;électron de The Zelbrin Atom sans écran.
+
+Commandes :
+  points              affiche les 121 points de l&apos;onde en lignes CSV i,x,y
+  png -o FICHIER      écrit l&apos;image en PNG
+  gif -o FICHIER      écrit une période (20 pas depuis la phase 0) en GIF bouclé
+  strip -o FICHIER --frames K
+                      écrit K phases régulières d&apos;une période côte à côte
+                      dans une seule image PNG
+
+Options :
+  --quantum N         nombre quantique de 0.5 à 10, comme 4 ou 2.5 (défaut 4) ;
+                      seuls les entiers referment l&apos;onde
+  --steps S           points, png : pas d&apos;animation depuis la phase 0,
+                      0 à 2147483647 (défaut 0)
+  --size LxH          taille de l&apos;image (ou d&apos;une vue de la bande) en pixels,
+                      1 à 8192 par côté (défaut 294x281)
+  --background #RRGGBB  fond de l&apos;image (défaut #000000)
+  --wave #RRGGBB      couleur de l&apos;onde sur le fond (défaut #FF0000)
+  --circle #RRGGBB    couleur du cercle de l&apos;orbite (défaut #FFFF00)
+  --period MS         gif : durée de chaque vue, 20 à 1000 par pas de 10
+                      (défaut 100)
+  --frames K          strip : nombre de vues, 2 à 20
+  -o, --output FICHIER  où écrit une commande d&apos;image
+  --help              affiche cette aide et quitte
+  --version           affiche la version et quitte
+</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>l&apos;option %1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
+        <translation>--quantum doit être un nombre décimal de 0.5 à 10 (comme 4 ou 2.5), pas %1</translation>
+    </message>
+    <message>
+        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
+        <translation>--steps doit être un entier de 0 à 2147483647, pas %1</translation>
+    </message>
+    <message>
+        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
+        <translation>--size doit être LxH avec chaque côté de 1 à 8192, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
+        <translation>%1 doit être une couleur #RRGGBB en chiffres hexadécimaux (comme #FF0000), pas %2</translation>
+    </message>
+    <message>
+        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
+        <translation>--period doit valoir 20 à 1000 millisecondes par pas de 10, pas %1</translation>
+    </message>
+    <message>
+        <source>--frames must be a whole number from 2 to 20, not %1</source>
+        <translation>--frames doit être un entier de 2 à 20, pas %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>l&apos;option %1 demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>%1 needs an output file: -o FILE</source>
+        <translation>%1 demande un fichier de sortie : -o FICHIER</translation>
+    </message>
+    <message>
+        <source>points writes to standard output and takes no -o</source>
+        <translation>points écrit sur la sortie standard et ne prend pas -o</translation>
+    </message>
+    <message>
+        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
+        <translation>--steps ne s&apos;applique qu&apos;à points et png ; %1 part toujours de la phase 0</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif and strip only</source>
+        <translation>%1 ne s&apos;applique qu&apos;aux commandes d&apos;image png, gif et strip</translation>
+    </message>
+    <message>
+        <source>--period applies to gif only</source>
+        <translation>--period ne s&apos;applique qu&apos;à gif</translation>
+    </message>
+    <message>
+        <source>--frames applies to strip only</source>
+        <translation>--frames ne s&apos;applique qu&apos;à strip</translation>
+    </message>
+    <message>
+        <source>strip needs --frames K, a whole number from 2 to 20</source>
+        <translation>strip demande --frames K, un entier de 2 à 20</translation>
+    </message>
+    <message>
+        <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
+        <translation>la largeur de --size doit aller de 1 à %1 pour une bande de %2 vues (au plus %3 pixels en tout), pas %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,153 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>zelbrin-render</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossibile scrivere sull&apos;output standard: %1</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;zelbrin-render --help&apos;)</source>
+        <translation>%1 (provare &apos;zelbrin-render --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Usage: zelbrin-render COMMAND [OPTIONS]
+Draws the standing electron wave of The Zelbrin Atom without a display.
+
+Commands:
+  points              print the 121 wave points as CSV lines i,x,y
+  png -o FILE         write the picture as a PNG image
+  gif -o FILE         write one period (20 steps from phase 0) as a looping GIF
+  strip -o FILE --frames K
+                      write K equally spaced phases of one period side by side
+                      as one PNG image
+
+Options:
+  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+                      only whole numbers close the wave
+  --steps S           points, png: animation steps from phase 0,
+                      0 to 2147483647 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      (default 294x281)
+  --background #RRGGBB  picture background (default #000000)
+  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
+  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
+                      (default 100)
+  --frames K          strip: number of frames, 2 to 20
+  -o, --output FILE   where a picture command writes
+  --help              show this help and exit
+  --version           show the version and exit
+</source>
+        <translation>Uso: zelbrin-render COMANDO [OPZIONI]
+Disegna l&apos;onda stazionaria dell&apos;elettrone di The Zelbrin Atom senza schermo.
+
+Comandi:
+  points              stampa i 121 punti dell&apos;onda come righe CSV i,x,y
+  png -o FILE         scrive l&apos;immagine come PNG
+  gif -o FILE         scrive un periodo (20 passi dalla fase 0) come GIF in ciclo
+  strip -o FILE --frames K
+                      scrive K fasi equidistanti di un periodo affiancate
+                      in un&apos;unica immagine PNG
+
+Opzioni:
+  --quantum N         numero quantico da 0.5 a 10, come 4 o 2.5 (predefinito 4);
+                      solo i numeri interi chiudono l&apos;onda
+  --steps S           points, png: passi di animazione dalla fase 0,
+                      da 0 a 2147483647 (predefinito 0)
+  --size LxA          dimensione dell&apos;immagine (o di un fotogramma) in pixel,
+                      da 1 a 8192 per lato (predefinito 294x281)
+  --background #RRGGBB  sfondo dell&apos;immagine (predefinito #000000)
+  --wave #RRGGBB      colore dell&apos;onda sullo sfondo (predefinito #FF0000)
+  --circle #RRGGBB    colore del cerchio dell&apos;orbita (predefinito #FFFF00)
+  --period MS         gif: durata di ogni fotogramma, da 20 a 1000 a passi di 10
+                      (predefinito 100)
+  --frames K          strip: numero di fotogrammi, da 2 a 20
+  -o, --output FILE   dove scrive un comando di immagine
+  --help              mostra questo aiuto ed esce
+  --version           mostra la versione ed esce
+</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>l&apos;opzione %1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
+        <translation>--quantum deve essere un numero decimale da 0.5 a 10 (come 4 o 2.5), non %1</translation>
+    </message>
+    <message>
+        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
+        <translation>--steps deve essere un numero intero da 0 a 2147483647, non %1</translation>
+    </message>
+    <message>
+        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
+        <translation>--size deve essere LxA con ogni lato da 1 a 8192, non %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
+        <translation>%1 deve essere un colore #RRGGBB di cifre esadecimali (come #FF0000), non %2</translation>
+    </message>
+    <message>
+        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
+        <translation>--period deve essere da 20 a 1000 millisecondi a passi di 10, non %1</translation>
+    </message>
+    <message>
+        <source>--frames must be a whole number from 2 to 20, not %1</source>
+        <translation>--frames deve essere un numero intero da 2 a 20, non %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>l&apos;opzione %1 richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argomento inatteso %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nessun comando indicato</translation>
+    </message>
+    <message>
+        <source>%1 needs an output file: -o FILE</source>
+        <translation>%1 richiede un file di uscita: -o FILE</translation>
+    </message>
+    <message>
+        <source>points writes to standard output and takes no -o</source>
+        <translation>points scrive sull&apos;output standard e non accetta -o</translation>
+    </message>
+    <message>
+        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
+        <translation>--steps vale solo per points e png; %1 parte sempre dalla fase 0</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif and strip only</source>
+        <translation>%1 vale solo per i comandi di immagine png, gif e strip</translation>
+    </message>
+    <message>
+        <source>--period applies to gif only</source>
+        <translation>--period vale solo per gif</translation>
+    </message>
+    <message>
+        <source>--frames applies to strip only</source>
+        <translation>--frames vale solo per strip</translation>
+    </message>
+    <message>
+        <source>strip needs --frames K, a whole number from 2 to 20</source>
+        <translation>strip richiede --frames K, un numero intero da 2 a 20</translation>
+    </message>
+    <message>
+        <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
+        <translation>la larghezza di --size deve andare da 1 a %1 per una striscia di %2 fotogrammi (al massimo %3 pixel in tutto), non %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,153 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>zelbrin-render</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>nie można pisać na standardowe wyjście: %1</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;zelbrin-render --help&apos;)</source>
+        <translation>%1 (zobacz &apos;zelbrin-render --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Usage: zelbrin-render COMMAND [OPTIONS]
+Draws the standing electron wave of The Zelbrin Atom without a display.
+
+Commands:
+  points              print the 121 wave points as CSV lines i,x,y
+  png -o FILE         write the picture as a PNG image
+  gif -o FILE         write one period (20 steps from phase 0) as a looping GIF
+  strip -o FILE --frames K
+                      write K equally spaced phases of one period side by side
+                      as one PNG image
+
+Options:
+  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+                      only whole numbers close the wave
+  --steps S           points, png: animation steps from phase 0,
+                      0 to 2147483647 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      (default 294x281)
+  --background #RRGGBB  picture background (default #000000)
+  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
+  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
+                      (default 100)
+  --frames K          strip: number of frames, 2 to 20
+  -o, --output FILE   where a picture command writes
+  --help              show this help and exit
+  --version           show the version and exit
+</source>
+        <translation>Użycie: zelbrin-render POLECENIE [OPCJE]
+Rysuje falę stojącą elektronu z The Zelbrin Atom bez ekranu.
+
+Polecenia:
+  points              wypisuje 121 punktów fali jako wiersze CSV i,x,y
+  png -o PLIK         zapisuje obraz jako PNG
+  gif -o PLIK         zapisuje jeden okres (20 kroków od fazy 0) jako zapętlony GIF
+  strip -o PLIK --frames K
+                      zapisuje K równo rozłożonych faz jednego okresu obok siebie
+                      jako jeden obraz PNG
+
+Opcje:
+  --quantum N         liczba kwantowa od 0.5 do 10, np. 4 lub 2.5 (domyślnie 4);
+                      tylko liczby całkowite zamykają falę
+  --steps S           points, png: kroki animacji od fazy 0,
+                      od 0 do 2147483647 (domyślnie 0)
+  --size SxW          rozmiar obrazu (lub klatki paska) w pikselach, od 1 do 8192
+                      na bok (domyślnie 294x281)
+  --background #RRGGBB  tło obrazu (domyślnie #000000)
+  --wave #RRGGBB      kolor fali na tle (domyślnie #FF0000)
+  --circle #RRGGBB    kolor okręgu orbity (domyślnie #FFFF00)
+  --period MS         gif: czas wyświetlania klatki, od 20 do 1000 co 10
+                      (domyślnie 100)
+  --frames K          strip: liczba klatek, od 2 do 20
+  -o, --output PLIK   dokąd pisze polecenie obrazu
+  --help              pokazuje tę pomoc i kończy
+  --version           pokazuje wersję i kończy
+</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>opcja %1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
+        <translation>--quantum musi być liczbą dziesiętną od 0.5 do 10 (np. 4 lub 2.5), a nie %1</translation>
+    </message>
+    <message>
+        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
+        <translation>--steps musi być liczbą całkowitą od 0 do 2147483647, a nie %1</translation>
+    </message>
+    <message>
+        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
+        <translation>--size musi mieć postać SxW, każdy bok od 1 do 8192, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
+        <translation>%1 musi być kolorem #RRGGBB z cyfr szesnastkowych (np. #FF0000), a nie %2</translation>
+    </message>
+    <message>
+        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
+        <translation>--period musi wynosić od 20 do 1000 milisekund co 10, a nie %1</translation>
+    </message>
+    <message>
+        <source>--frames must be a whole number from 2 to 20, not %1</source>
+        <translation>--frames musi być liczbą całkowitą od 2 do 20, a nie %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>opcja %1 wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>nieoczekiwany argument %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>nieznane polecenie %1</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nie podano polecenia</translation>
+    </message>
+    <message>
+        <source>%1 needs an output file: -o FILE</source>
+        <translation>%1 wymaga pliku wyjściowego: -o PLIK</translation>
+    </message>
+    <message>
+        <source>points writes to standard output and takes no -o</source>
+        <translation>points pisze na standardowe wyjście i nie przyjmuje -o</translation>
+    </message>
+    <message>
+        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
+        <translation>--steps dotyczy tylko points i png; %1 zawsze zaczyna od fazy 0</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif and strip only</source>
+        <translation>%1 dotyczy tylko poleceń obrazu png, gif i strip</translation>
+    </message>
+    <message>
+        <source>--period applies to gif only</source>
+        <translation>--period dotyczy tylko gif</translation>
+    </message>
+    <message>
+        <source>--frames applies to strip only</source>
+        <translation>--frames dotyczy tylko strip</translation>
+    </message>
+    <message>
+        <source>strip needs --frames K, a whole number from 2 to 20</source>
+        <translation>strip wymaga --frames K, liczby całkowitej od 2 do 20</translation>
+    </message>
+    <message>
+        <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
+        <translation>szerokość w --size musi wynosić od 1 do %1 dla paska z %2 klatek (najwyżej %3 pikseli w sumie), a nie %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,153 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>zelbrin-render</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>não é possível escrever na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;zelbrin-render --help&apos;)</source>
+        <translation>%1 (tente &apos;zelbrin-render --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Usage: zelbrin-render COMMAND [OPTIONS]
+Draws the standing electron wave of The Zelbrin Atom without a display.
+
+Commands:
+  points              print the 121 wave points as CSV lines i,x,y
+  png -o FILE         write the picture as a PNG image
+  gif -o FILE         write one period (20 steps from phase 0) as a looping GIF
+  strip -o FILE --frames K
+                      write K equally spaced phases of one period side by side
+                      as one PNG image
+
+Options:
+  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+                      only whole numbers close the wave
+  --steps S           points, png: animation steps from phase 0,
+                      0 to 2147483647 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      (default 294x281)
+  --background #RRGGBB  picture background (default #000000)
+  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
+  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
+                      (default 100)
+  --frames K          strip: number of frames, 2 to 20
+  -o, --output FILE   where a picture command writes
+  --help              show this help and exit
+  --version           show the version and exit
+</source>
+        <translation>Uso: zelbrin-render COMANDO [OPÇÕES]
+Desenha a onda estacionária do elétron de The Zelbrin Atom sem tela.
+
+Comandos:
+  points              mostra os 121 pontos da onda como linhas CSV i,x,y
+  png -o ARQUIVO      grava a imagem como PNG
+  gif -o ARQUIVO      grava um período (20 passos desde a fase 0) como GIF em loop
+  strip -o ARQUIVO --frames K
+                      grava K fases igualmente espaçadas de um período lado a lado
+                      em uma só imagem PNG
+
+Opções:
+  --quantum N         número quântico de 0.5 a 10, como 4 ou 2.5 (padrão 4);
+                      só números inteiros fecham a onda
+  --steps S           points, png: passos de animação desde a fase 0,
+                      0 a 2147483647 (padrão 0)
+  --size LxA          tamanho da imagem (ou de cada quadro) em pixels, 1 a 8192
+                      por lado (padrão 294x281)
+  --background #RRGGBB  fundo da imagem (padrão #000000)
+  --wave #RRGGBB      cor da onda sobre o fundo (padrão #FF0000)
+  --circle #RRGGBB    cor do círculo da órbita (padrão #FFFF00)
+  --period MS         gif: tempo de cada quadro, 20 a 1000 em passos de 10
+                      (padrão 100)
+  --frames K          strip: número de quadros, 2 a 20
+  -o, --output ARQUIVO  onde um comando de imagem grava
+  --help              mostra esta ajuda e sai
+  --version           mostra a versão e sai
+</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>a opção %1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
+        <translation>--quantum deve ser um número decimal de 0.5 a 10 (como 4 ou 2.5), não %1</translation>
+    </message>
+    <message>
+        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
+        <translation>--steps deve ser um número inteiro de 0 a 2147483647, não %1</translation>
+    </message>
+    <message>
+        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
+        <translation>--size deve ser LxA com cada lado de 1 a 8192, não %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
+        <translation>%1 deve ser uma cor #RRGGBB de dígitos hexadecimais (como #FF0000), não %2</translation>
+    </message>
+    <message>
+        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
+        <translation>--period deve ser de 20 a 1000 milissegundos em passos de 10, não %1</translation>
+    </message>
+    <message>
+        <source>--frames must be a whole number from 2 to 20, not %1</source>
+        <translation>--frames deve ser um número inteiro de 2 a 20, não %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>a opção %1 precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando desconhecido %1</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nenhum comando dado</translation>
+    </message>
+    <message>
+        <source>%1 needs an output file: -o FILE</source>
+        <translation>%1 precisa de um arquivo de saída: -o ARQUIVO</translation>
+    </message>
+    <message>
+        <source>points writes to standard output and takes no -o</source>
+        <translation>points escreve na saída padrão e não aceita -o</translation>
+    </message>
+    <message>
+        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
+        <translation>--steps vale só para points e png; %1 sempre começa na fase 0</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif and strip only</source>
+        <translation>%1 vale só para os comandos de imagem png, gif e strip</translation>
+    </message>
+    <message>
+        <source>--period applies to gif only</source>
+        <translation>--period vale só para gif</translation>
+    </message>
+    <message>
+        <source>--frames applies to strip only</source>
+        <translation>--frames vale só para strip</translation>
+    </message>
+    <message>
+        <source>strip needs --frames K, a whole number from 2 to 20</source>
+        <translation>strip precisa de --frames K, um número inteiro de 2 a 20</translation>
+    </message>
+    <message>
+        <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
+        <translation>a largura de --size deve ir de 1 a %1 para uma faixa de %2 quadros (no máximo %3 pixels ao todo), não %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,153 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>zelbrin-render</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;zelbrin-render --help&apos;)</source>
+        <translation>%1（请试 &apos;zelbrin-render --help&apos;）</translation>
+    </message>
+    <message>
+        <source>Usage: zelbrin-render COMMAND [OPTIONS]
+Draws the standing electron wave of The Zelbrin Atom without a display.
+
+Commands:
+  points              print the 121 wave points as CSV lines i,x,y
+  png -o FILE         write the picture as a PNG image
+  gif -o FILE         write one period (20 steps from phase 0) as a looping GIF
+  strip -o FILE --frames K
+                      write K equally spaced phases of one period side by side
+                      as one PNG image
+
+Options:
+  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+                      only whole numbers close the wave
+  --steps S           points, png: animation steps from phase 0,
+                      0 to 2147483647 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      (default 294x281)
+  --background #RRGGBB  picture background (default #000000)
+  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
+  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
+                      (default 100)
+  --frames K          strip: number of frames, 2 to 20
+  -o, --output FILE   where a picture command writes
+  --help              show this help and exit
+  --version           show the version and exit
+</source>
+        <translation>用法：zelbrin-render 命令 [选项]
+无需显示器，绘制 The Zelbrin Atom 的电子驻波。
+
+命令：
+  points              以 CSV 行 i,x,y 输出波的 121 个点
+  png -o 文件         把图像写成 PNG 文件
+  gif -o 文件         把一个周期（从相位 0 起 20 步）写成循环 GIF
+  strip -o 文件 --frames K
+                      把一个周期中等距的 K 个相位并排
+                      写成一张 PNG 图像
+
+选项：
+  --quantum N         量子数，0.5 到 10，如 4 或 2.5（默认 4）；
+                      只有整数才能使波闭合
+  --steps S           points、png：从相位 0 起的动画步数，
+                      0 到 2147483647（默认 0）
+  --size 宽x高        图像（或条带中每帧）的像素大小，每边 1 到 8192
+                      （默认 294x281）
+  --background #RRGGBB  图像背景（默认 #000000）
+  --wave #RRGGBB      波在背景上的颜色（默认 #FF0000）
+  --circle #RRGGBB    轨道圆的颜色（默认 #FFFF00）
+  --period MS         gif：每帧显示时间，20 到 1000，步长 10
+                      （默认 100）
+  --frames K          strip：帧数，2 到 20
+  -o, --output 文件   图像命令写入的位置
+  --help              显示本帮助并退出
+  --version           显示版本并退出
+</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>选项 %1 需要一个值</translation>
+    </message>
+    <message>
+        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
+        <translation>--quantum 必须是 0.5 到 10 的十进制数（如 4 或 2.5），而不是 %1</translation>
+    </message>
+    <message>
+        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
+        <translation>--steps 必须是 0 到 2147483647 的整数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
+        <translation>--size 必须为 宽x高，每边 1 到 8192，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
+        <translation>%1 必须是十六进制数字组成的颜色 #RRGGBB（如 #FF0000），而不是 %2</translation>
+    </message>
+    <message>
+        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
+        <translation>--period 必须是 20 到 1000 毫秒、步长 10，而不是 %1</translation>
+    </message>
+    <message>
+        <source>--frames must be a whole number from 2 to 20, not %1</source>
+        <translation>--frames 必须是 2 到 20 的整数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>选项 %1 需要一个文件名</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>多余的参数 %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>未知命令 %1</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>未给出命令</translation>
+    </message>
+    <message>
+        <source>%1 needs an output file: -o FILE</source>
+        <translation>%1 需要输出文件：-o 文件</translation>
+    </message>
+    <message>
+        <source>points writes to standard output and takes no -o</source>
+        <translation>points 写到标准输出，不接受 -o</translation>
+    </message>
+    <message>
+        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
+        <translation>--steps 只适用于 points 和 png；%1 总是从相位 0 开始</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif and strip only</source>
+        <translation>%1 只适用于图像命令 png、gif 和 strip</translation>
+    </message>
+    <message>
+        <source>--period applies to gif only</source>
+        <translation>--period 只适用于 gif</translation>
+    </message>
+    <message>
+        <source>--frames applies to strip only</source>
+        <translation>--frames 只适用于 strip</translation>
+    </message>
+    <message>
+        <source>strip needs --frames K, a whole number from 2 to 20</source>
+        <translation>strip 需要 --frames K，2 到 20 的整数</translation>
+    </message>
+    <message>
+        <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
+        <translation>对于 %2 帧的条带，--size 的宽度必须在 1 到 %1 之间（总共最多 %3 像素），而不是 %4</translation>
+    </message>
+</context>
+</TS>
