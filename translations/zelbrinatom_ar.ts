@@ -157,4 +157,29 @@
         <translation>الألوان المخصصة</translation>
     </message>
 </context>
+<context>
+    <name>zelbrinatom</name>
+    <message>
+        <source>Usage: zelbrinatom [--help | --version]
+Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.
+The window takes no arguments; zelbrin-render draws the picture without a display.
+</source>
+        <translation>الاستخدام: zelbrinatom [--help | --version]
+يفتح The Zelbrin Atom: إلكترون الذرة موجةً موقوفة حول مداره.
+لا تقبل النافذة أي وسائط؛ يرسم zelbrin-render الصورة دون شاشة.
+</translation>
+    </message>
+    <message>
+        <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
+        <translation>لا توجد شاشة رسومية (المتغير DISPLAY غير مضبوط)؛ يرسم zelbrin-render الصورة دون شاشة</translation>
+    </message>
+    <message>
+        <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
+        <translation>لا يمكن استخدام الشاشة الرسومية (انظر DISPLAY وQT_QPA_PLATFORM)؛ يرسم zelbrin-render الصورة دون شاشة</translation>
+    </message>
+    <message>
+        <source>out of memory: a thread cannot be created</source>
+        <translation>نفدت الذاكرة: لا يمكن إنشاء خيط</translation>
+    </message>
+</context>
 </TS>

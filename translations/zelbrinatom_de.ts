@@ -153,4 +153,29 @@
         <translation>Benutzerdefinierte Farben</translation>
     </message>
 </context>
+<context>
+    <name>zelbrinatom</name>
+    <message>
+        <source>Usage: zelbrinatom [--help | --version]
+Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.
+The window takes no arguments; zelbrin-render draws the picture without a display.
+</source>
+        <translation>Aufruf: zelbrinatom [--help | --version]
+Öffnet The Zelbrin Atom: das Elektron eines Atoms als stehende Welle auf seiner Bahn.
+Das Fenster nimmt keine Argumente; zelbrin-render zeichnet das Bild ohne Bildschirm.
+</translation>
+    </message>
+    <message>
+        <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
+        <translation>kein grafischer Bildschirm (DISPLAY ist nicht gesetzt); zelbrin-render zeichnet das Bild ohne einen</translation>
+    </message>
+    <message>
+        <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
+        <translation>der grafische Bildschirm ist nicht nutzbar (siehe DISPLAY und QT_QPA_PLATFORM); zelbrin-render zeichnet das Bild ohne einen</translation>
+    </message>
+    <message>
+        <source>out of memory: a thread cannot be created</source>
+        <translation>zu wenig Speicher: ein Thread kann nicht erzeugt werden</translation>
+    </message>
+</context>
 </TS>

@@ -153,4 +153,29 @@
         <translation>Colores personalizados</translation>
     </message>
 </context>
+<context>
+    <name>zelbrinatom</name>
+    <message>
+        <source>Usage: zelbrinatom [--help | --version]
+Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.
+The window takes no arguments; zelbrin-render draws the picture without a display.
+</source>
+        <translation>Uso: zelbrinatom [--help | --version]
+Abre The Zelbrin Atom: el electrón de un átomo como onda estacionaria en su órbita.
+La ventana no admite argumentos; zelbrin-render dibuja la imagen sin pantalla.
+</translation>
+    </message>
+    <message>
+        <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
+        <translation>no hay pantalla gráfica (DISPLAY no está definida); zelbrin-render dibuja la imagen sin ella</translation>
+    </message>
+    <message>
+        <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
+        <translation>no se puede usar la pantalla gráfica (vea DISPLAY y QT_QPA_PLATFORM); zelbrin-render dibuja la imagen sin ella</translation>
+    </message>
+    <message>
+        <source>out of memory: a thread cannot be created</source>
+        <translation>memoria insuficiente: no se puede crear un hilo</translation>
+    </message>
+</context>
 </TS>

@@ -153,4 +153,29 @@
         <translation>Couleurs personnalisées</translation>
     </message>
 </context>
+<context>
+    <name>zelbrinatom</name>
+    <message>
+        <source>Usage: zelbrinatom [--help | --version]
+Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.
+The window takes no arguments; zelbrin-render draws the picture without a display.
+</source>
+        <translation>Usage : zelbrinatom [--help | --version]
+Ouvre The Zelbrin Atom : l&apos;électron d&apos;un atome, onde stationnaire sur son orbite.
+La fenêtre ne prend aucun argument ; zelbrin-render dessine l&apos;image sans écran.
+</translation>
+    </message>
+    <message>
+        <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
+        <translation>pas d&apos;écran graphique (DISPLAY n&apos;est pas défini) ; zelbrin-render dessine l&apos;image sans écran</translation>
+    </message>
+    <message>
+        <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
+        <translation>l&apos;écran graphique est inutilisable (voir DISPLAY et QT_QPA_PLATFORM) ; zelbrin-render dessine l&apos;image sans écran</translation>
+    </message>
+    <message>
+        <source>out of memory: a thread cannot be created</source>
+        <translation>mémoire insuffisante : impossible de créer un thread</translation>
+    </message>
+</context>
 </TS>

@@ -153,4 +153,29 @@
         <translation>Colori personalizzati</translation>
     </message>
 </context>
+<context>
+    <name>zelbrinatom</name>
+    <message>
+        <source>Usage: zelbrinatom [--help | --version]
+Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.
+The window takes no arguments; zelbrin-render draws the picture without a display.
+</source>
+        <translation>Uso: zelbrinatom [--help | --version]
+Apre The Zelbrin Atom: l&apos;elettrone di un atomo come onda stazionaria sulla sua orbita.
+La finestra non accetta argomenti; zelbrin-render disegna l&apos;immagine senza schermo.
+</translation>
+    </message>
+    <message>
+        <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
+        <translation>nessuno schermo grafico (DISPLAY non è impostato); zelbrin-render disegna l&apos;immagine senza</translation>
+    </message>
+    <message>
+        <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
+        <translation>lo schermo grafico non è utilizzabile (vedere DISPLAY e QT_QPA_PLATFORM); zelbrin-render disegna l&apos;immagine senza</translation>
+    </message>
+    <message>
+        <source>out of memory: a thread cannot be created</source>
+        <translation>memoria esaurita: impossibile creare un thread</translation>
+    </message>
+</context>
 </TS>

@@ -154,4 +154,29 @@
         <translation>Kolory niestandardowe</translation>
     </message>
 </context>
+<context>
+    <name>zelbrinatom</name>
+    <message>
+        <source>Usage: zelbrinatom [--help | --version]
+Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.
+The window takes no arguments; zelbrin-render draws the picture without a display.
+</source>
+        <translation>Użycie: zelbrinatom [--help | --version]
+Otwiera The Zelbrin Atom: elektron atomu jako falę stojącą na jego orbicie.
+Okno nie przyjmuje argumentów; zelbrin-render rysuje obraz bez ekranu.
+</translation>
+    </message>
+    <message>
+        <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
+        <translation>brak ekranu graficznego (DISPLAY nie jest ustawione); zelbrin-render rysuje obraz bez niego</translation>
+    </message>
+    <message>
+        <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
+        <translation>nie można użyć ekranu graficznego (zobacz DISPLAY i QT_QPA_PLATFORM); zelbrin-render rysuje obraz bez niego</translation>
+    </message>
+    <message>
+        <source>out of memory: a thread cannot be created</source>
+        <translation>brak pamięci: nie można utworzyć wątku</translation>
+    </message>
+</context>
 </TS>

@@ -153,4 +153,29 @@
         <translation>Cores personalizadas</translation>
     </message>
 </context>
+<context>
+    <name>zelbrinatom</name>
+    <message>
+        <source>Usage: zelbrinatom [--help | --version]
+Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.
+The window takes no arguments; zelbrin-render draws the picture without a display.
+</source>
+        <translation>Uso: zelbrinatom [--help | --version]
+Abre The Zelbrin Atom: o elétron de um átomo como onda estacionária em sua órbita.
+A janela não aceita argumentos; zelbrin-render desenha a imagem sem tela.
+</translation>
+    </message>
+    <message>
+        <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
+        <translation>nenhuma tela gráfica (DISPLAY não está definida); zelbrin-render desenha a imagem sem ela</translation>
+    </message>
+    <message>
+        <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
+        <translation>a tela gráfica não pode ser usada (veja DISPLAY e QT_QPA_PLATFORM); zelbrin-render desenha a imagem sem ela</translation>
+    </message>
+    <message>
+        <source>out of memory: a thread cannot be created</source>
+        <translation>memória insuficiente: não é possível criar uma thread</translation>
+    </message>
+</context>
 </TS>

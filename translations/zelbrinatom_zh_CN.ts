@@ -152,4 +152,29 @@
         <translation>自定义颜色</translation>
     </message>
 </context>
+<context>
+    <name>zelbrinatom</name>
+    <message>
+        <source>Usage: zelbrinatom [--help | --version]
+Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.
+The window takes no arguments; zelbrin-render draws the picture without a display.
+</source>
+        <translation>用法：zelbrinatom [--help | --version]
+打开 The Zelbrin Atom：原子中的电子，是绕轨道的驻波。
+窗口不接受参数；zelbrin-render 无需显示器即可绘制图像。
+</translation>
+    </message>
+    <message>
+        <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
+        <translation>没有图形显示（未设置 DISPLAY）；zelbrin-render 无需显示器即可绘制图像</translation>
+    </message>
+    <message>
+        <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
+        <translation>无法使用图形显示（参见 DISPLAY 和 QT_QPA_PLATFORM）；zelbrin-render 无需显示器即可绘制图像</translation>
+    </message>
+    <message>
+        <source>out of memory: a thread cannot be created</source>
+        <translation>内存不足：无法创建线程</translation>
+    </message>
+</context>
 </TS>

@@ -1,18 +1,53 @@
 // The Zelbrin Atom: the program entry. It takes no arguments of its own.
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "Application.h"
 #include "zelbrin1.h"
 
 namespace {
+
+// The start-up texts in the user's language, looked up before Qt is made, so
+// that a fatal fault needs no lookup. English without a translation.
+struct StartTexts {
+    std::string Help, NoDisplay, UnusableDisplay, NoThread;
+};
+StartTexts startTexts;
+
+std::string Translated(const QTranslator& translator, const char* text)
+{
+    const QString translated = translator.translate("zelbrinatom", text);
+    return translated.isEmpty() ? std::string(text) : translated.toStdString();
+}
+
+void LoadStartTexts()
+{
+    QTranslator translator;
+    static_cast<void>(translator.load(QLocale::system(), QStringLiteral("zelbrinatom"), QStringLiteral("_"),
+                                      QStringLiteral(":/i18n")));
+    const auto line = [&](const char* text) { return "zelbrinatom: " + Translated(translator, text) + "\n"; };
+    startTexts.Help = Translated(
+        translator,
+        QT_TRANSLATE_NOOP("zelbrinatom", "Usage: zelbrinatom [--help | --version]\n"
+                                         "Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.\n"
+                                         "The window takes no arguments; zelbrin-render draws the picture without a display.\n"));
+    startTexts.NoDisplay = line(QT_TRANSLATE_NOOP(
+        "zelbrinatom", "no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one"));
+    startTexts.UnusableDisplay = line(QT_TRANSLATE_NOOP("zelbrinatom",
+                                                        "the graphical display cannot be used (see DISPLAY and "
+                                                        "QT_QPA_PLATFORM); zelbrin-render draws the picture without one"));
+    startTexts.NoThread = line(QT_TRANSLATE_NOOP("zelbrinatom", "out of memory: a thread cannot be created"));
+}
 
 // Qt aborts with a page of text when it finds no display; say it in one line.
 bool DisplayReachable()
@@ -46,14 +81,13 @@ void ForwardMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (text.startsWith(QLatin1String("QThread::start: Thread creation error")))
-        FailWith("zelbrinatom: out of memory: a thread cannot be created\n");
+        FailWith(startTexts.NoThread.c_str());
     if (!starting) {
         ForwardMessage(type, context, text);
         return;
     }
     if (type == QtFatalMsg)
-        FailWith("zelbrinatom: the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); "
-                 "zelbrin-render draws the picture without one\n");
+        FailWith(startTexts.UnusableDisplay.c_str());
     const std::lock_guard lock(heldLock);
     heldMessages.append({type, text});  // shown once the display has opened; replaced by the line above if not
 }
@@ -65,10 +99,7 @@ int AnswerOption(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--help" || arg == "-h") {
-            std::fputs("Usage: zelbrinatom [--help | --version]\n"
-                       "Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.\n"
-                       "The window takes no arguments; zelbrin-render draws the picture without a display.\n",
-                       stdout);
+            std::fputs(startTexts.Help.c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
         if (arg == "--version") {
@@ -83,11 +114,11 @@ int AnswerOption(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    LoadStartTexts();
     if (const int status = AnswerOption(argc, argv); status >= 0)
         return status;
     if (!DisplayReachable()) {
-        std::fputs("zelbrinatom: no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one\n",
-                   stderr);
+        std::fputs(startTexts.NoDisplay.c_str(), stderr);
         return 1;
     }
     previousHandler = qInstallMessageHandler(OnQtMessage);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# zelbrinatom's own start-up texts (--help, no display) in the user's
+# language, and byte for byte in English under an English or unset locale.
+#
+# Usage: start_texts_test.sh ZELBRINATOM
+set -euo pipefail
+
+app=$1
+failed=0
+
+# Runs the program with no display in the given LANG (and LANGUAGE, if
+# given); prints its standard output and error.
+run() {
+    local lang=$1 language=${2:-} args=("${@:3}")
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANGUAGE \
+        LANG="$lang" ${language:+LANGUAGE=$language} "$app" "${args[@]}" 2>&1 || true
+}
+
+expect() {
+    local what=$1 said=$2 wanted=$3
+    if [ "$said" != "$wanted" ]; then
+        printf 'FAIL: %s\n  said:   %s\n  wanted: %s\n' "$what" "$said" "$wanted" >&2
+        failed=1
+    fi
+}
+
+english_help='Usage: zelbrinatom [--help | --version]
+Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orbit.
+The window takes no arguments; zelbrin-render draws the picture without a display.'
+english_no_display='zelbrinatom: no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one'
+german_help_start='Aufruf: zelbrinatom [--help | --version]'
+german_no_display='zelbrinatom: kein grafischer Bildschirm (DISPLAY ist nicht gesetzt); zelbrin-render zeichnet das Bild ohne einen'
+
+for lang in C "" en_US.UTF-8 en_GB.UTF-8; do
+    expect "--help under LANG='$lang'" "$(run "$lang" "" --help)" "$english_help"
+    expect "no display under LANG='$lang'" "$(run "$lang" "")" "$english_no_display"
+done
+expect "the help's last byte under LANG=C" "$(run C "" --help | tail -c 1 | od -An -tx1 | tr -d ' ')" 0a
+expect "--help under LANG=de_DE.UTF-8" "$(run de_DE.UTF-8 "" --help | head -n 1)" "$german_help_start"
+expect "no display under LANG=de_DE.UTF-8" "$(run de_DE.UTF-8 "")" "$german_no_display"
+expect "--help under LANGUAGE=de" "$(run C.UTF-8 de --help | head -n 1)" "$german_help_start"
+
+# Every shipped language has its own words for both, each still one line
+# for the error and three for the help.
+for lang in de_DE fr_FR es_ES pt_BR it_IT pl_PL ar_EG zh_CN; do
+    help=$(run "$lang.UTF-8" "" --help)
+    line=$(run "$lang.UTF-8" "")
+    if [ "$help" = "$english_help" ] || [ "$(printf '%s\n' "$help" | wc -l)" -ne 3 ] ||
+       [ "$line" = "$english_no_display" ] || [ "$(printf '%s\n' "$line" | wc -l)" -ne 1 ] ||
+       [[ $line != zelbrinatom:\ * ]]; then
+        printf 'FAIL: %s not translated as one line and a three-line help:\n%s\n%s\n' "$lang" "$help" "$line" >&2
+        failed=1
+    fi
+done
+exit $failed
