@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     }
     app.setWindowIcon(zelbrin::MainIcon());
     // Matches the window to its launcher (StartupWMClass in the desktop entry).
-    app.setDesktopFileName(QStringLiteral("org.zelbrinatom.ZelbrinAtom"));
+    app.setDesktopFileName(QStringLiteral("org.zelbrinatom.zelbrinatom"));
     app.LoadTranslations();
     app.SetTitle(zelbrin::TForm1::tr(zelbrin::ApplicationTitle));
 
