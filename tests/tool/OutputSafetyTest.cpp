@@ -55,6 +55,11 @@ Run RunTool(const std::vector<Bytes>& args, const std::vector<Bytes>& env = {}, 
             dup2(fd, 1);
         }
         dup2(err[1], 2);
+        // English, whatever the machine's language, unless a case sets one.
+        unsetenv("LANGUAGE");
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", "C", 1);
         for (const Bytes& e : env)
             putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv{const_cast<char*>(ZELBRIN_RENDER)};
