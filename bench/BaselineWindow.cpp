@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for whole-program figures: an empty Qt main window with the
 // same client size as the program's, and nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the picture's work at the window's size (294 × 281).
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu; the
 # programs built run under qemu-aarch64 (Debian's qemu-user).
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of everything `cmake --install` puts in place. Included at
 # the end of the top-level CMakeLists.txt, so that every target is known.
 set(CPACK_GENERATOR DEB)

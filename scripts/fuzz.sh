@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a fixed number of
 # runs (default 200000; the suite uses a short run). Usage: fuzz.sh [RUNS]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program figures, each beside its baseline from the same run, printed
 # as one Markdown table:
 #   start-up until the window is mapped, and peak resident memory, against an

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds The Zelbrin Atom with warnings as errors and runs the whole suite:
 # the tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the core's tests built for 64-bit ARM (run under qemu) and for WebAssembly

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition's figures in headless Chromium, printed as one Markdown
 # table (bench/web/measure.mjs says what each is): the page's size, the time
 # to its first picture against a blank page with one canvas, one animation

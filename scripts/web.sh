@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser edition, build-web/zelbrin-atom.html: one file holding
 # the page, its script and the core in WebAssembly, to open from disk or put
 # on any web site. Prints the page's path.

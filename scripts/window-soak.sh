@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real window (its own Xvfb) animating at the fastest period,
 # 25 ms, for MINUTES (default 10): resident memory sampled every 10 s and its
 # growth after the first minute of warm-up (goal: under 1 MiB). At the end the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An X server of our own for whole-program measurements, and the program's
 # window in it. Sourced by measure.sh and window-soak.sh, not run.
 

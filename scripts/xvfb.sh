@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the real-window tests and the whole-program scripts, not run.
 
 # start_xvfb DIR: an X server of our own (Xvfb) on a free display, which it

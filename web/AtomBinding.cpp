@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's view of the core: the window's picture and the
 // handlers that draw on it, for the page's script. The page holds the
 // controls; every value it passes is checked here again, so nothing outside

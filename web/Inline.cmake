@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the style sheet and the two scripts into the page template, so the
 # page is one file that loads nothing else. Written beside OUTPUT and renamed
 # into place, so a failed run leaves no partial page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs inside the core's module factory, before its loader, and replaces the
 // loader's way of starting the WebAssembly, which is in this file as base64:
 // - compiled at once, on the page's own thread, so the first picture is drawn

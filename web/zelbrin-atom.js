@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's controls and timer over the core's picture. The core draws
 // every pixel; this script only decides when, and copies its pixels into the
 // canvas. Each control keeps its value here, not in the element: the element

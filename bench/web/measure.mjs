@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's figures, measured in headless Chromium and printed as
 // one Markdown table:
 //   the page's size, raw and gzipped;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelbrin-icon DESIGN SIZE OUT.png: draws the pixel design as a SIZE × SIZE
 // PNG. Whole multiples of the design's size keep its palette (each design
 // pixel becomes a square block); other sizes average the covered area.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the README's pictures with our own render tool.
 # Usage: doc/pictures/make-pictures.sh [path to zelbrin-render]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the README's picture of the window: the program in an X server of
 # its own (no window manager, so no title bar), grabbed with our window_grab.
 # Usage: doc/pictures/make-window-picture.sh [BUILD_DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: its fixed layout of controls and menu, the picture's
 // state, and the handlers that turn the user's actions and the timer's ticks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Zelbrin Atom: the program entry. It takes no arguments of its own.
 #include <QByteArray>
 #include <QList>

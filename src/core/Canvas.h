@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 32-bit raster surface and a canvas that draws on it with one pen and one
 // brush, in copy or exclusive-or mode, painting the pixels the Windows graphics

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real with a 64-bit significand, in integers only, so that every processor
 // gives the same bits: sign, exponent and a significand with its top bit set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic of the picture: the fit of the orbit to the picture size, the
 // 121 points of the wave, and the phase step. No drawing here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing the orbit and the wave onto a canvas, and the animation step.
 // The surface always holds the background, the circle and exactly one copy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 6-byte real: sign, 8-bit biased exponent, 40-bit significand (39 stored
 // fraction bits under an implicit one). Magnitudes from 2^-128 to just below

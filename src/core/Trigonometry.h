@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cosine and sine correctly rounded (to nearest) to 64 bits for ExtendedReal
 // and to 53 bits for double, in integer fixed point so that every processor

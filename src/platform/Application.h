@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: its title, its message boxes, the error report
 // that catches what escapes an event handler, and the end of the program.

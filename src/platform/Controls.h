@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's controls, each a thin layer over the closest Qt widget that
 // adds only what the program's handlers rely on. Positions and sizes are

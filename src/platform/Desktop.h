@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of the desktop that block, make noise or fail only on their own
 // terms: modal dialogs, the beep, and system refusals. The program uses them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window of fixed size: its client area below the menu bar holds
 // controls at fixed positions, and it is centred on the primary screen the

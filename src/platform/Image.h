@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A control that shows a picture the program draws on: unscaled, its top-left
 // pixel at the control's top-left, and repainted from the picture alone, so

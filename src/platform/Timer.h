@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message-loop timer. Ticks come through the event loop of the thread
 // that owns it, on a precise system timer, so that a period of 100 ms really

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the render tool puts a finished picture. The picture is encoded in
 // memory first, so that this is the only place that writes, and every write

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of zelbrin-render, parsed without side effects so that it
 // can be tested and fuzzed on its own.

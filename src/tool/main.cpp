@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelbrin-render: the picture of The Zelbrin Atom without a display.
 #include <QLocale>
 #include <QTranslator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window under test, driven with real key and mouse events
 // through its native window, as a person at the desktop would.

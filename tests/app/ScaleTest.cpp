@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at a display scale other than 100 % (QT_SCALE_FACTOR set by the
 // suite): the layout scales, and the picture is drawn natively at the scaled
 // size, with 1-pixel lines, rather than magnified.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in every shipped language: each text translated, each caption
 // fitting its control of the fixed layout unsqueezed, the menu bar on one
 // line, numbers in the digits the window has always shown, and Arabic laid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: how it starts, its layout and focus, and the animation
 // controls, on the real window with real events.
 #include <QAccessible>

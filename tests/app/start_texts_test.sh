@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zelbrinatom's own start-up texts (--help, no display) in the user's
 # language, and byte for byte in English under an English or unset locale.
 #

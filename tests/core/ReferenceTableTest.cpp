@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every wave point and phase of n = 1 … 10 over 3000 steps at five picture
 // sizes, against the table the x87 arithmetic produced.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core over random picture sizes, quantum numbers and step counts: no
 // crash, no undefined behaviour, every wave point within the fitted orbit's
 // reach, and the 6-byte store monotonic.

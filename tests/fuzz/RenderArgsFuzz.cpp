@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The render tool's command line: any argument vector is parsed or refused
 // with one line, never a crash.
 #include <cstddef>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack's .deb holds the desktop install, depends on the Qt runtime it links,
 # and its zelbrin-render runs once unpacked into a scratch root.
 # Usage: DebPackageTest.sh CPACK BUILD_DIR APP_ID VERSION

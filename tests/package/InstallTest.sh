@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install puts exactly the desktop install in place, and it works.
 # Usage: InstallTest.sh CMAKE BUILD_DIR APP_ID VERSION
 set -euo pipefail

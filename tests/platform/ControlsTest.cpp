@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls as the window's handlers rely on them: the spin edit's value
 // and events, the push button's keys, the check box's click, the focus.
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's error report: what escapes a handler is shown in a stop
 // box with the application's title, and the program goes on.
 #include <QAbstractButton>

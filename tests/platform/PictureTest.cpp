@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image control, the clipboard copy, and what they report when the
 // system refuses them.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message-loop timer: what a change of its settings does to the ticks.
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long run of the animation: every `--check` steps the surface must equal a
 // fresh full redraw at the same state, pixel for pixel.
 //   orbit_soak [--steps S] [--check K] [--quantum N[,N…]] [--size WxH]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How GoogleTest shows an ExtendedReal: its bits and the nearest double.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the Qt tests of the window and its platform layer: the test
 // program's entry, and stand-ins for the person at the desktop so that no

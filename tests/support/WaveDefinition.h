@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the tests: the wave points computed straight from their definition, in
 // the 64-bit arithmetic (the reference for the core's fast path) or in double

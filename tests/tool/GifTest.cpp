@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WriteGif on frames made by hand: the palette's bounds and the failures that
 // must leave nothing behind.
 #include <gif_lib.h>

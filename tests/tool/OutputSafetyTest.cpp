@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelbrin-render's output under faults: a full disk, devices and FIFOs, links
 // planted in shared directories, names that are not UTF-8 or are as long as a
 // name may be, signals while writing, and what a replaced file keeps. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into zelbrin-render by its tests to recreate what a test cannot
 // ask of this machine's file systems:
 // ZELBRIN_SHIM_NO_TMPFILE=1   open(O_TMPFILE) fails with EOPNOTSUPP, as on FUSE;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelbrin-render as a user runs it: exit statuses, output, files.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying the picture to the clipboard and saving it as a file: the PNG holds
 // exactly the picture of the moment; a refused or missing clipboard is said
 // in the page and changes nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's controls behave as the window's: the timer, Animate and Step,
 // the quantum number and the period, the colours, About, the keyboard walk,
 // the text alternative and the picture's scale. The page's clock stands still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a student opens it from a USB stick: from file://, with the
 // network off and the browser's own clock. It asks for nothing but itself,
 // animates, and logs no error or warning while every control is used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's picture against zelbrin-render's, pixel for pixel: every
 // quantum number, one whole period stepped with the Step button.
 import assert from 'node:assert/strict';

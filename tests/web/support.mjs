@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the browser tests and the measurement script: where the page,
 // the render tool and the browser are, a browser launch, the page opened with
 // a clock the test moves by hand, and pictures as RGBA bytes.

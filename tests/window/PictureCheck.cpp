@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a picture that another program read from the window's clipboard,
 // or two pictures of the window against each other.
 //   picture_check step FILE         the least number of animation steps from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves what an X window shows now, its whole area, as a PNG:
 //   window_grab WINDOW FILE      WINDOW is the X window id in decimal
 // It reads the pixels the X server holds for the window, so another window

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running window's accessibility tree over AT-SPI, as a screen
 reader does: the names and descriptions of its controls, then the picture's
 description after a key changes n and another stops the animation.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window as a screen reader sees it: the program in an X server of its
 # own (Xvfb) and a session bus of its own (dbus-run-session), with Qt's
 # accessibility always on; accessibility_check.py reads the tree over AT-SPI.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a window manager (openbox) in an X server of its
 # own: the window is centred by its outer frame, title bar included, once the
 # window manager has framed it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bad input through the real window, with real X events under Xvfb:
 # - typing, deleting and pasting into either spin edit (letters, a digit,
 #   Backspace, Delete, Enter, Ctrl+V and Shift+Insert with text on the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server of its own (Xvfb), driven with real X
 # key events: the title the window system sees, the placement, Enter on the
 # covered copy button read back by another program (xclip) as image/png, the

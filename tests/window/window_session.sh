@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the real-window tests: an X server of their own (Xvfb), the
 # program run in it, its picture copied out through the clipboard, and a
 # cleanup that leaves no process behind, however the test ends. Every wait

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the reference table of wave points and phases (X87Reference.inc) from
 // the arithmetic of the build it is linked with. Generated once with the x87
 // arithmetic; the table test checks every later build against it.

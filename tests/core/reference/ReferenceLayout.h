@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of the reference table, shared by its generator and its test.
 // Included inside each one's anonymous namespace.
 
