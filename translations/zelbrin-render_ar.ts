@@ -149,5 +149,21 @@ Options:
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
         <translation>يجب أن يكون عرض ‎--size‎ من 1 إلى %1 لشريط من %2 إطارات (%3 بكسل على الأكثر في المجموع)، لا %4</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>تتعذر كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file, a character device or a FIFO</source>
+        <translation>ليس ملفًا عاديًا ولا جهازًا حرفيًا ولا FIFO</translation>
+    </message>
+    <message>
+        <source>changed while being opened</source>
+        <translation>تغيّر أثناء فتحه</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>الذاكرة غير كافية</translation>
+    </message>
 </context>
 </TS>

@@ -149,5 +149,21 @@ Optionen:
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
         <translation>--size-Breite muss für einen Streifen aus %2 Bildern von 1 bis %1 reichen (höchstens %3 Pixel insgesamt), nicht %4</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file, a character device or a FIFO</source>
+        <translation>weder eine normale Datei noch ein Zeichengerät oder FIFO</translation>
+    </message>
+    <message>
+        <source>changed while being opened</source>
+        <translation>wurde beim Öffnen verändert</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
 </context>
 </TS>

@@ -149,5 +149,21 @@ Opciones:
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
         <translation>el ancho de --size debe ir de 1 a %1 para una tira de %2 cuadros (como mucho %3 píxeles en total), no %4</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file, a character device or a FIFO</source>
+        <translation>no es un archivo normal, un dispositivo de caracteres ni un FIFO</translation>
+    </message>
+    <message>
+        <source>changed while being opened</source>
+        <translation>cambió mientras se abría</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
 </context>
 </TS>

@@ -149,5 +149,21 @@ Options :
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
         <translation>la largeur de --size doit aller de 1 à %1 pour une bande de %2 vues (au plus %3 pixels en tout), pas %4</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a regular file, a character device or a FIFO</source>
+        <translation>ni un fichier ordinaire, ni un périphérique caractère, ni une FIFO</translation>
+    </message>
+    <message>
+        <source>changed while being opened</source>
+        <translation>modifié pendant l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
 </context>
 </TS>

@@ -149,5 +149,21 @@ Opzioni:
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
         <translation>la larghezza di --size deve andare da 1 a %1 per una striscia di %2 fotogrammi (al massimo %3 pixel in tutto), non %4</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file, a character device or a FIFO</source>
+        <translation>non è un file normale, un dispositivo a caratteri o una FIFO</translation>
+    </message>
+    <message>
+        <source>changed while being opened</source>
+        <translation>è cambiato durante l&apos;apertura</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
 </context>
 </TS>

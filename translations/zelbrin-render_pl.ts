@@ -149,5 +149,21 @@ Opcje:
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
         <translation>szerokość w --size musi wynosić od 1 do %1 dla paska z %2 klatek (najwyżej %3 pikseli w sumie), a nie %4</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file, a character device or a FIFO</source>
+        <translation>nie jest zwykłym plikiem, urządzeniem znakowym ani FIFO</translation>
+    </message>
+    <message>
+        <source>changed while being opened</source>
+        <translation>zmienił się podczas otwierania</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>brak pamięci</translation>
+    </message>
 </context>
 </TS>

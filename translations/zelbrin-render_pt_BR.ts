@@ -149,5 +149,21 @@ Opções:
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
         <translation>a largura de --size deve ir de 1 a %1 para uma faixa de %2 quadros (no máximo %3 pixels ao todo), não %4</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file, a character device or a FIFO</source>
+        <translation>não é um arquivo comum, um dispositivo de caracteres nem um FIFO</translation>
+    </message>
+    <message>
+        <source>changed while being opened</source>
+        <translation>foi alterado durante a abertura</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
 </context>
 </TS>

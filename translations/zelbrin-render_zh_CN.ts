@@ -149,5 +149,21 @@ Options:
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>
         <translation>对于 %2 帧的条带，--size 的宽度必须在 1 到 %1 之间（总共最多 %3 像素），而不是 %4</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>not a regular file, a character device or a FIFO</source>
+        <translation>不是普通文件、字符设备或 FIFO</translation>
+    </message>
+    <message>
+        <source>changed while being opened</source>
+        <translation>在打开时被更改</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
 </context>
 </TS>

@@ -115,7 +115,7 @@ bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string&
     const std::unique_ptr<ColorMapObject, MapFreer> map(
         GifMakeMapObject(static_cast<int>(entries.size()), entries.data()));
     if (!map) {
-        error = what + "out of memory";
+        error = what + OutOfMemoryText;
         return false;
     }
 

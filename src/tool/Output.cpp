@@ -153,7 +153,7 @@ public:
         if (S_ISDIR(st.st_mode))
             return Fail(EISDIR);
         if (!S_ISREG(st.st_mode))
-            return Fail("not a regular file, a character device or a FIFO");
+            return Fail(NotWritableKindText);
         return Replace(target, &st, bytes);
     }
 
@@ -208,7 +208,7 @@ private:
         struct stat st {};
         if (fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
             close(fd);  // it was swapped for something else since it was looked at
-            return Fail("changed while being opened");
+            return Fail(ChangedWhileOpenedText);
         }
         const int err = WriteAll(fd, bytes);
         if (close(fd) != 0 && !err)

@@ -6,11 +6,28 @@
 #include <string>
 #include <string_view>
 
+// Marks a text for the translation tools; the same definition as Qt's, so
+// either may come first.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace zelbrin::tool {
 
 // Temporary files beside the target start with this, so that one left by a
 // SIGKILL can be recognised (and removed) by hand.
 inline constexpr std::string_view TempPrefix = ".zelbrin-render-";
+
+// A write error reads "cannot write 'FILE': REASON" or "cannot write to
+// standard output: REASON"; the program translates these patterns and the
+// reasons of our own below (the C library's reasons stay as it gives them).
+inline constexpr const char* CannotWriteText = QT_TRANSLATE_NOOP("zelbrin-render", "cannot write %1: %2");
+inline constexpr const char* CannotWriteStdoutText =
+    QT_TRANSLATE_NOOP("zelbrin-render", "cannot write to standard output: %1");
+inline constexpr const char* NotWritableKindText =
+    QT_TRANSLATE_NOOP("zelbrin-render", "not a regular file, a character device or a FIFO");
+inline constexpr const char* ChangedWhileOpenedText = QT_TRANSLATE_NOOP("zelbrin-render", "changed while being opened");
+inline constexpr const char* OutOfMemoryText = QT_TRANSLATE_NOOP("zelbrin-render", "out of memory");
 
 // Writes `bytes` to `path`, the bytes of the argument as given:
 // - "-" is standard output;

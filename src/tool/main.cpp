@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,24 @@ std::string Translated(const Message& message)
     return Format(Translated(message.Pattern), message.Args);
 }
 
+// The writers' one-line error in the user's language: its pattern and any
+// reason of our own translated, the file name and the C library's reason kept.
+std::string TranslatedWriteError(const std::string& path, const std::string& error)
+{
+    const auto reasonAfter = [&error](const std::string& prefix) -> std::optional<std::string> {
+        if (error.compare(0, prefix.size(), prefix) != 0)
+            return std::nullopt;
+        return Translated(error.c_str() + prefix.size());
+    };
+    const std::string toStdout = Format(CannotWriteStdoutText, {""});
+    if (const auto reason = reasonAfter(toStdout))
+        return Translated(Message{CannotWriteStdoutText, {*reason}});
+    const std::string shown = Shown(path);
+    if (const auto reason = reasonAfter(Format(CannotWriteText, {shown, ""})))
+        return Translated(Message{CannotWriteText, {shown, *reason}});
+    return error;
+}
+
 // Writes text to standard output and closes it, so that a late write error
 // (a full disk, a closed pipe) is seen too.
 int Print(const std::string& text)
@@ -42,8 +61,7 @@ int Print(const std::string& text)
     const bool written = std::fputs(text.c_str(), stdout) >= 0;
     const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (std::fclose(stdout) != 0 || !written || !flushed) {
-        const Message failed{QT_TRANSLATE_NOOP("zelbrin-render", "cannot write to standard output: %1"),
-                             {std::strerror(errno)}};
+        const Message failed{CannotWriteStdoutText, {std::strerror(errno)}};
         std::fprintf(stderr, "zelbrin-render: %s\n", Translated(failed).c_str());
         return ExitIo;
     }
@@ -85,7 +103,7 @@ int main(int argc, char** argv)
             RemoveTempFilesOnSignals();
             std::string error;
             if (!WritePicture(o, error)) {
-                std::fprintf(stderr, "zelbrin-render: %s\n", error.c_str());
+                std::fprintf(stderr, "zelbrin-render: %s\n", TranslatedWriteError(o.Output, error).c_str());
                 return ExitIo;
             }
             return 0;

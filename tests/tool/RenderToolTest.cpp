@@ -377,23 +377,28 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("helpStart");
         QTest::addColumn<QByteArray>("refusal");
+        QTest::addColumn<QByteArray>("writeError");  // the C library's reason stays English
+        const QByteArray englishWriteError = "zelbrin-render: cannot write 'taken': Is a directory\n";
+        const QByteArray germanWriteError = "zelbrin-render: 'taken' kann nicht geschrieben werden: Is a directory\n";
         const QByteArray englishHelp = "Usage: zelbrin-render COMMAND [OPTIONS]\n";
         const QByteArray englishRefusal =
             "zelbrin-render: --size must be WxH with each side from 1 to 8192, not '3' (try 'zelbrin-render --help')\n";
         const QByteArray germanHelp = "Aufruf: zelbrin-render BEFEHL [OPTIONEN]\n";
         const QByteArray germanRefusal =
             "zelbrin-render: --size muss BxH sein, jede Seite von 1 bis 8192, nicht '3' (siehe 'zelbrin-render --help')\n";
-        QTest::newRow("C") << "C" << "" << englishHelp << englishRefusal;
-        QTest::newRow("unset") << "" << "" << englishHelp << englishRefusal;
-        QTest::newRow("en_GB") << "en_GB.UTF-8" << "" << englishHelp << englishRefusal;
-        QTest::newRow("LANG de_DE") << "de_DE.UTF-8" << "" << germanHelp << germanRefusal;
-        QTest::newRow("LANGUAGE de") << "C.UTF-8" << "de" << germanHelp << germanRefusal;
+        QTest::newRow("C") << "C" << "" << englishHelp << englishRefusal << englishWriteError;
+        QTest::newRow("unset") << "" << "" << englishHelp << englishRefusal << englishWriteError;
+        QTest::newRow("en_GB") << "en_GB.UTF-8" << "" << englishHelp << englishRefusal << englishWriteError;
+        QTest::newRow("LANG de_DE") << "de_DE.UTF-8" << "" << germanHelp << germanRefusal << germanWriteError;
+        QTest::newRow("LANGUAGE de") << "C.UTF-8" << "de" << germanHelp << germanRefusal << germanWriteError;
         QTest::newRow("LANG fr_FR") << "fr_FR.UTF-8" << "" << QByteArray("Usage : zelbrin-render COMMANDE [OPTIONS]\n")
                                     << QByteArray("zelbrin-render: --size doit être LxH avec chaque côté de 1 à 8192, "
-                                                  "pas '3' (voir 'zelbrin-render --help')\n");
+                                                  "pas '3' (voir 'zelbrin-render --help')\n")
+                                    << QByteArray("zelbrin-render: impossible d'écrire 'taken' : Is a directory\n");
         QTest::newRow("LANG zh_CN") << "zh_CN.UTF-8" << "" << QByteArray("用法：zelbrin-render 命令 [选项]\n")
                                     << QByteArray("zelbrin-render: --size 必须为 宽x高，每边 1 到 8192，而不是 '3'"
-                                                  "（请试 'zelbrin-render --help'）\n");
+                                                  "（请试 'zelbrin-render --help'）\n")
+                                    << QByteArray("zelbrin-render: 无法写入 'taken'：Is a directory\n");
     }
     void textsFollowTheLanguage()
     {
@@ -401,12 +406,18 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QByteArray, helpStart);
         QFETCH(QByteArray, refusal);
+        QFETCH(QByteArray, writeError);
         const Run help = RunTool({"--help"}, {}, lang, language);
         QCOMPARE(help.ExitCode, 0);
         QVERIFY2(help.Out.startsWith(helpStart), help.Out.left(80).constData());
         const Run refused = RunTool({"points", "--size", "3"}, {}, lang, language);
         QCOMPARE(refused.ExitCode, 2);
         QCOMPARE(refused.Err, refusal);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
+        const Run unwritable = RunTool({"png", "-o", "taken"}, dir.path(), lang, language);
+        QCOMPARE(unwritable.ExitCode, 1);
+        QCOMPARE(unwritable.Err, writeError);
     }
 
     // Every shipped language has the whole help and its own wording of each
@@ -435,6 +446,13 @@ private slots:
             QVERIFY(translated.Err.startsWith("zelbrin-render: "));
             QVERIFY2(translated.Err != english.Err, translated.Err.constData());
         }
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
+        const Run english = RunTool({"png", "-o", "taken"}, dir.path());
+        const Run translated = RunTool({"png", "-o", "taken"}, dir.path(), lang);
+        QCOMPARE(translated.ExitCode, 1);
+        QCOMPARE(translated.Err.count('\n'), 1);
+        QVERIFY2(translated.Err != english.Err, translated.Err.constData());
     }
 };
 
