@@ -52,16 +52,14 @@ private slots:
         QFETCH(QString, thrown);
         QFETCH(QString, text);
         test::DialogStandIn person;
-        bool abandoned = true;
+        // The error is caught at the handler's edge: the test goes on past it.
         RunHandler([&] {
             if (thrown == "runtime")
                 throw std::runtime_error("Disk on fire");
             if (thrown == "desktop")
                 throw DesktopError(NotEnoughTimersText);
             throw 42;
-            abandoned = false;
         });
-        QVERIFY(abandoned);
         QCOMPARE(person.Boxes.size(), 1);
         QCOMPARE(person.Boxes[0].Title, QString(test::TestTitle));
         QCOMPARE(person.Boxes[0].Text, text);
