@@ -77,8 +77,15 @@ build_into() {
     local dir="$1"
     shift
     ${CONFIGURE_WRAPPER:-} cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)" 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
-    cmake --build "$dir" --parallel "$(nproc)" >/dev/null  # fails loudly if the first did
+    build_quietly "$dir" --parallel "$(nproc)"
+}
+
+# build_quietly DIR [cmake --build arguments…]: the build's messages without
+# its progress lines, and the build's own exit status (grep finding nothing
+# to print is no failure).
+build_quietly() {
+    cmake --build "$@" 2>&1 | grep -vE '^\[ *[0-9]+%\]' || return "${PIPESTATUS[0]}"
+    return "${PIPESTATUS[0]}"
 }
 
 # Builds the browser edition into $WEB_BUILD_DIR: one self-contained page,
@@ -88,8 +95,7 @@ build_web() {
     export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
     local log
     log=$(emcmake cmake -S "$ROOT/web" -B "$WEB_BUILD_DIR" 2>&1) || { echo "$log" >&2; return 1; }
-    cmake --build "$WEB_BUILD_DIR" 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
-    cmake --build "$WEB_BUILD_DIR" >/dev/null  # fails loudly if the first did
+    build_quietly "$WEB_BUILD_DIR"
 }
 
 # Installs the browser tests' Node.js packages exactly as locked, without the
