@@ -11,12 +11,12 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOW_TEST_PACK
     "${CROSS_TEST_PACKAGES[@]}"
 
 echo "== build and test"
-configure_and_build -DZELBRIN_WERROR=ON
+configure_and_build -DZELBRIN_WERROR=ON -DZELBRIN_BUILD_BENCH=ON
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
 
 echo "== build and test with sanitizers"
 asan_dir="${ZELBRIN_ASAN_DIR:-$ROOT/build-asan}"
-build_into "$asan_dir" -DZELBRIN_WERROR=ON -DZELBRIN_SANITIZE=ON -DZELBRIN_BUILD_BENCH=OFF
+build_into "$asan_dir" -DZELBRIN_WERROR=ON -DZELBRIN_SANITIZE=ON
 (
     cd "$asan_dir"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
