@@ -11,12 +11,12 @@
 # for time and memory, a gdb breakpoint for the steps.
 # Usage: measure.sh [RUNS]   (start-up and memory runs per program, default 15)
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 runs="${1:-15}"
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOW_TEST_PACKAGES[@]}" "${MEASURE_PACKAGES[@]}"
 configure_and_build >/dev/null
-source "$ROOT/scripts/xsession.sh"
+source "$ROOT/scripts/lib/xsession.sh"
 xsession_start
 
 app="$BUILD_DIR/src/app/zelbrinatom"

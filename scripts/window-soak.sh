@@ -8,12 +8,12 @@
 # counted from outside.
 # Usage: window-soak.sh [MINUTES]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 minutes="${1:-10}"
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOW_TEST_PACKAGES[@]}" "${MEASURE_PACKAGES[@]}"
 configure_and_build >/dev/null
-source "$ROOT/scripts/xsession.sh"
+source "$ROOT/scripts/lib/xsession.sh"
 xsession_start
 
 app="$BUILD_DIR/src/app/zelbrinatom"

@@ -9,7 +9,7 @@
 # The sourcing script sets `app` (the program) first. Exits 77 (skipped)
 # when a tool is missing.
 : "${app:?set app to the program before sourcing}"
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 for tool in Xvfb xdotool xclip; do
     if ! command -v "$tool" >/dev/null; then
