@@ -3,7 +3,7 @@
 # zelbrinatom's own start-up texts (--help, no display) in the user's
 # language, and byte for byte in English under an English or unset locale.
 #
-# Usage: start_texts_test.sh ZELBRINATOM
+# Usage: start-texts-test.sh ZELBRINATOM
 set -euo pipefail
 
 app=$1

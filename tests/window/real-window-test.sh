@@ -7,14 +7,14 @@
 # First, with no display at all, with one that is set but cannot be used, and
 # with too little memory to start a thread: one line and status 1 each.
 #
-# Usage: real_window_test.sh ZELBRINATOM ZELBRIN_RENDER PICTURE_CHECK
+# Usage: real-window-test.sh ZELBRINATOM ZELBRIN_RENDER PICTURE_CHECK
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 app=$1
 render=$2
 check=$3
-source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window-session.sh"
 
 # Without any display the program says so in one line and fails.
 no_display_status=0

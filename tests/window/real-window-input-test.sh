@@ -9,18 +9,18 @@
 # - opening every menu by mouse and by key, cancelling each colour chooser,
 #   closing the credit box and pressing the window's keys never ends the
 #   program; File › Exit does, by mouse and by its access keys, with status 0
-#   (Alt+F4 is real_window_test.sh's).
+#   (Alt+F4 is real-window-test.sh's).
 # The window is seen from outside: its picture through the copy button and
 # the clipboard, its whole face read from the X server (window_grab).
 #
-# Usage: real_window_input_test.sh ZELBRINATOM PICTURE_CHECK WINDOW_GRAB
+# Usage: real-window-input-test.sh ZELBRINATOM PICTURE_CHECK WINDOW_GRAB
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 app=$1
 check=$2
 grab=$3
-source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window-session.sh"
 
 start_display
 start_program

@@ -4,7 +4,7 @@
 # own: the window is centred by its outer frame, title bar included, once the
 # window manager has framed it.
 #
-# Usage: framed_window_test.sh ZELBRINATOM
+# Usage: framed-window-test.sh ZELBRINATOM
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when a tool is missing.
 set -euo pipefail
 
@@ -13,7 +13,7 @@ if ! command -v openbox >/dev/null; then
     echo "SKIP: openbox is not installed; scripts/test.sh installs it" >&2
     exit 77
 fi
-source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window-session.sh"
 
 start_display
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
