@@ -41,7 +41,7 @@ for _ in $(seq 40); do
     HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
     frame_x=$((X - left)) frame_y=$((Y - top))
     frame_w=$((WIDTH + left + right)) frame_h=$((HEIGHT + top + bottom))
-    if [ "$frame_x" -eq $(((1024 - frame_w) / 2)) ] && [ "$frame_y" -eq $(((768 - frame_h) / 2)) ]; then
+    if [ "$frame_x" -eq $(((SCREEN_WIDTH - frame_w) / 2)) ] && [ "$frame_y" -eq $(((SCREEN_HEIGHT - frame_h) / 2)) ]; then
         centred=yes
         break
     fi
@@ -49,5 +49,5 @@ done
 [ -n "${extents:-}" ] || fail "openbox set no frame extents"
 [ "$top" -gt 0 ] || fail "the frame has no title bar (extents $extents)"
 [ -n "$centred" ] ||
-    fail "frame ${frame_w}x$frame_h at ($frame_x, $frame_y) is not centred on the 1024 x 768 screen"
+    fail "frame ${frame_w}x$frame_h at ($frame_x, $frame_y) is not centred on the $SCREEN_WIDTH x $SCREEN_HEIGHT screen"
 echo "frame ${frame_w}x$frame_h at ($frame_x, $frame_y), centred"

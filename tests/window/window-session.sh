@@ -9,6 +9,7 @@
 # The sourcing script sets `app` (the program) first. Exits 77 (skipped)
 # when a tool is missing.
 : "${app:?set app to the program before sourcing}"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/fail.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 for tool in Xvfb xdotool xclip; do
@@ -36,18 +37,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    # The line of the test script that led here, through any helpers.
-    local depth=$((${#BASH_LINENO[@]} - 2))
-    echo "FAIL: $* (line ${BASH_LINENO[$depth]} of $(basename "${BASH_SOURCE[$depth + 1]}"))" >&2
+# What fail adds: whether the program has ended, and what it wrote.
+fail_details() {
     if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
-        echo "(the program has ended)" >&2
+        echo "(the program has ended)"
     fi
     if [ -s "$work/app.log" ]; then
-        echo "--- program output:" >&2
-        cat "$work/app.log" >&2
+        echo "--- program output:"
+        cat "$work/app.log"
     fi
-    exit 1
 }
 
 # A display of its own.
