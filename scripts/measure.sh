@@ -24,7 +24,8 @@ goal_steps_percent=0.5   # steps counted against expected, within this %
 count_seconds=30
 
 source "$ROOT/scripts/lib/xsession.sh"
-xsession_build_and_start
+# The baseline window is built with the benchmarks, which a plain configure leaves out.
+xsession_build_and_start -DZELBRIN_BUILD_BENCH=ON
 baseline="$BUILD_DIR/bench/baseline_window"
 title="The Zelbrin Atom"
 baseline_title="Baseline Window"

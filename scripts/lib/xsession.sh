@@ -15,11 +15,12 @@ xsession_start() {
     export QT_QPA_PLATFORM=xcb
 }
 
-# For the scripts that also source common.sh: installs what they need,
-# builds, and starts Xvfb; sets app and render to the built programs.
+# xsession_build_and_start [extra cmake arguments…], for the scripts that
+# also source common.sh: installs what they need, builds, and starts Xvfb;
+# sets app and render to the built programs.
 xsession_build_and_start() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOW_TEST_PACKAGES[@]}" "${MEASURE_PACKAGES[@]}"
-    configure_and_build >/dev/null
+    configure_and_build "$@" >/dev/null
     xsession_start
     app="$BUILD_DIR/src/app/zelbrinatom"
     render="$BUILD_DIR/src/tool/zelbrin-render"
