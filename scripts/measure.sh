@@ -27,7 +27,7 @@ source "$ROOT/scripts/lib/xsession.sh"
 # The baseline window is built with the benchmarks, which a plain configure leaves out.
 xsession_build_and_start -DZELBRIN_BUILD_BENCH=ON
 baseline="$BUILD_DIR/bench/baseline_window"
-title="The Zelbrin Atom"
+title=$WINDOW_TITLE
 baseline_title="Baseline Window"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

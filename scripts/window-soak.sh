@@ -41,7 +41,7 @@ kill
 GDB
 gdb -q -batch -x "$work/count.gdb" --args "$app" >"$work/gdb.log" 2>&1 &
 gdb_pid=$!
-win=$(wait_for_window "The Zelbrin Atom")
+win=$(wait_for_window "$WINDOW_TITLE")
 pid=$(xdotool getwindowpid "$win")
 
 set_fastest_period "$win"

@@ -1,10 +1,12 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The window's layout as the shell tests and scripts find it from outside, in
-# pixels at 100 %: the one place to change when the layout does. Client
-# positions count from the top left of the area below the menu bar, whose
-# height the X server's geometry gives (see client_geometry). Sourced, not run.
+# The window as the shell tests and scripts find it from outside: its title,
+# and its layout in pixels at 100 %, the one place to change when it does.
+# Client positions count from the top left of the area below the menu bar,
+# whose height the X server's geometry gives (see client_geometry). Sourced,
+# not run.
 
+WINDOW_TITLE="The Zelbrin Atom"
 # The X server of our own (xvfb.sh), on which the window is centred.
 SCREEN_WIDTH=1024
 SCREEN_HEIGHT=768

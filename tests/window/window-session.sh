@@ -59,8 +59,8 @@ start_display() {
 start_program() {
     QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
-    win=$(timeout 20 xdotool search --sync --name '^The Zelbrin Atom$' | head -n 1) || true
-    [ -n "$win" ] || fail "no window titled 'The Zelbrin Atom' appeared"
+    win=$(timeout 20 xdotool search --sync --name "^$WINDOW_TITLE\$" | head -n 1) || true
+    [ -n "$win" ] || fail "no window titled '$WINDOW_TITLE' appeared"
     timeout 10 xdotool windowfocus --sync "$win" || fail "the window did not take the keyboard focus"
 }
 
