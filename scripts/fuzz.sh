@@ -3,7 +3,7 @@
 # Builds the libFuzzer targets with clang and runs each for a fixed number of
 # runs (default 200000; the suite uses a short run). Usage: fuzz.sh [RUNS]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 runs="${1:-200000}"
 ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"

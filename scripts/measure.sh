@@ -11,18 +11,23 @@
 # for time and memory, a gdb breakpoint for the steps.
 # Usage: measure.sh [RUNS]   (start-up and memory runs per program, default 15)
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 runs="${1:-15}"
-ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOW_TEST_PACKAGES[@]}" "${MEASURE_PACKAGES[@]}"
-configure_and_build >/dev/null
-source "$ROOT/scripts/xsession.sh"
-xsession_start
 
-app="$BUILD_DIR/src/app/zelbrinatom"
+# The goals, the one place the table below reads them from.
+goal_start_ratio=1.15    # start-up against the baseline, at most
+goal_peak_ratio=1.15     # peak resident memory against the baseline, at most
+goal_cpu_percent=1       # CPU animating at 25 ms, below this % of a core
+goal_steps_percent=0.5   # steps counted against expected, within this %
+# Steps are counted for this long at each period; the expected count follows.
+count_seconds=30
+
+source "$ROOT/scripts/lib/xsession.sh"
+# The baseline window is built with the benchmarks, which a plain configure leaves out.
+xsession_build_and_start -DZELBRIN_BUILD_BENCH=ON
 baseline="$BUILD_DIR/bench/baseline_window"
-render="$BUILD_DIR/src/tool/zelbrin-render"
-title="The Zelbrin Atom"
+title=$WINDOW_TITLE
 baseline_title="Baseline Window"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -61,7 +66,7 @@ echo "measuring the animation (about two minutes)" >&2
 "$app" >/dev/null 2>&1 &
 pid=$!
 win=$(wait_for_window "$title")
-steps_100=$(watch_ticks "$pid" 30 | cut -d' ' -f1)
+steps_100=$(watch_ticks "$pid" "$count_seconds" | cut -d' ' -f1)
 set_fastest_period "$win"
 toggle_period_edit "$win"
 sleep 1
@@ -69,7 +74,7 @@ cpu0=$(cpu_ns "$pid")
 sleep 30
 cpu1=$(cpu_ns "$pid")
 cpu_share=$(awk -v a="$cpu0" -v b="$cpu1" 'BEGIN { printf "%.2f", (b - a) / 30e9 * 100 }')
-steps_25=$(watch_ticks "$pid" 30 | cut -d' ' -f1)
+steps_25=$(watch_ticks "$pid" "$count_seconds" | cut -d' ' -f1)
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
@@ -99,14 +104,16 @@ below() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v < limit) ? "yes" : "no" 
 
 start_ratio=$(ratio "$app_start" "$base_start")
 peak_ratio=$(ratio "$app_peak" "$base_peak")
+expected_100=$((count_seconds * 1000 / 100))
+expected_25=$((count_seconds * 1000 / 25))
 cat <<TABLE
 | Figure | The Zelbrin Atom | Baseline | Ratio or deviation | Goal | Met |
 |---|---|---|---|---|---|
-| Start-up until the window is mapped (median of $runs) | $app_start ms | $base_start ms | $start_ratio | ≤ 1.15 | $(at_most "$start_ratio" 1.15) |
-| Peak resident memory (median of $runs) | $((app_peak / 1024)).$(((app_peak % 1024) * 10 / 1024)) MiB | $((base_peak / 1024)).$(((base_peak % 1024) * 10 / 1024)) MiB | $peak_ratio | ≤ 1.15 | $(at_most "$peak_ratio" 1.15) |
-| CPU animating at 25 ms for 30 s | $cpu_share % of a core | | | < 1 % | $(below "$cpu_share" 1) |
-| Steps in 30 s at 100 ms | $steps_100 | 300 expected | $(deviation "$steps_100" 300) | within 0.5 % | $(within "$steps_100" 300 0.5) |
-| Steps in 30 s at 25 ms | $steps_25 | 1200 expected | $(deviation "$steps_25" 1200) | within 0.5 % | $(within "$steps_25" 1200 0.5) |
+| Start-up until the window is mapped (median of $runs) | $app_start ms | $base_start ms | $start_ratio | ≤ $goal_start_ratio | $(at_most "$start_ratio" "$goal_start_ratio") |
+| Peak resident memory (median of $runs) | $((app_peak / 1024)).$(((app_peak % 1024) * 10 / 1024)) MiB | $((base_peak / 1024)).$(((base_peak % 1024) * 10 / 1024)) MiB | $peak_ratio | ≤ $goal_peak_ratio | $(at_most "$peak_ratio" "$goal_peak_ratio") |
+| CPU animating at 25 ms for 30 s | $cpu_share % of a core | | | < $goal_cpu_percent % | $(below "$cpu_share" "$goal_cpu_percent") |
+| Steps in $count_seconds s at 100 ms | $steps_100 | $expected_100 expected | $(deviation "$steps_100" "$expected_100") | within $goal_steps_percent % | $(within "$steps_100" "$expected_100" "$goal_steps_percent") |
+| Steps in $count_seconds s at 25 ms | $steps_25 | $expected_25 expected | $(deviation "$steps_25" "$expected_25") | within $goal_steps_percent % | $(within "$steps_25" "$expected_25" "$goal_steps_percent") |
 | Render tool: one GIF period vs its 20 frames as PNGs (median of 5) | $gif_med ms | $png_med ms | $(ratio "$gif_med" "$png_med") | report | |
 
 Machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores, $(awk '/^MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo), $(uname -sr), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null | cut -d- -f1 | sed 's/.*://'), Xvfb, $(date +%F).

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds The Zelbrin Atom and opens its window.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 if [ $# -gt 0 ]; then
     echo "run.sh takes no arguments; for the picture alone use zelbrin-render (see README.md)" >&2

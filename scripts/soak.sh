@@ -4,7 +4,7 @@
 # quantum number 1 to 10, compared with a fresh redraw every 1,000 steps.
 # Extra arguments go to orbit_soak (for example --steps 5000000).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 configure_and_build >/dev/null

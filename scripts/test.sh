@@ -5,7 +5,7 @@
 # the core's tests built for 64-bit ARM (run under qemu) and for WebAssembly
 # (run under Node.js), and a short run of each fuzzer.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOW_TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
     "${CROSS_TEST_PACKAGES[@]}"

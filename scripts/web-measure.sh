@@ -7,7 +7,7 @@
 # animating. Also takes README's picture of the page, doc/pictures/web.png.
 # Usage: web-measure.sh [RUNS]   (loads of each page for the start-up, default 15)
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 runs="${1:-15}"
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"

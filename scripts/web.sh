@@ -4,7 +4,7 @@
 # the page, its script and the core in WebAssembly, to open from disk or put
 # on any web site. Prints the page's path.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 if [ $# -gt 0 ]; then
     echo "web.sh takes no arguments; it builds $WEB_BUILD_DIR/zelbrin-atom.html" >&2

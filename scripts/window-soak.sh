@@ -8,21 +8,21 @@
 # counted from outside.
 # Usage: window-soak.sh [MINUTES]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 minutes="${1:-10}"
-ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOW_TEST_PACKAGES[@]}" "${MEASURE_PACKAGES[@]}"
-configure_and_build >/dev/null
-source "$ROOT/scripts/xsession.sh"
-xsession_start
-
-app="$BUILD_DIR/src/app/zelbrinatom"
-render="$BUILD_DIR/src/tool/zelbrin-render"
+# Resident memory may grow by less than this after the first minute.
+growth_limit_kib=1024
+source "$ROOT/scripts/lib/xsession.sh"
+xsession_build_and_start
 check="$BUILD_DIR/tests/picture_check"
 work="$XSESSION_DIR/soak"
 mkdir -p "$work"
 
 # The program runs under gdb from its first instruction, so every step is counted.
+# zelbrin::TForm1::AnimationStep is the window's one animation step, run by
+# every tick and by Step: gdb counts steps there by name, so the program needs
+# no hook of its own; the method says so where it is defined.
 cat >"$work/count.gdb" <<'GDB'
 set pagination off
 python
@@ -41,7 +41,7 @@ kill
 GDB
 gdb -q -batch -x "$work/count.gdb" --args "$app" >"$work/gdb.log" 2>&1 &
 gdb_pid=$!
-win=$(wait_for_window "The Zelbrin Atom")
+win=$(wait_for_window "$WINDOW_TITLE")
 pid=$(xdotool getwindowpid "$win")
 
 set_fastest_period "$win"
@@ -70,19 +70,14 @@ timeout 10 xclip -selection clipboard -t image/png -o >"$work/copy.png"
 kill -INT "$pid"
 wait "$gdb_pid" || true
 steps=$(sed -n 's/^steps //p' "$work/gdb.log")
-[ -n "$steps" ] || { echo "gdb counted nothing:"; cat "$work/gdb.log"; exit 1; }
+[ -n "$steps" ] || fail "gdb counted nothing: $(cat "$work/gdb.log")"
 "$render" png -o "$work/expected.png" --steps "$steps"
 
 warm=${samples[$((${#samples[@]} > 6 ? 5 : 0))]}
 last=${samples[-1]}
 growth=$((last - warm))
 echo "steps: $steps; resident memory after warm-up ${warm} KiB, at the end ${last} KiB, growth ${growth} KiB"
-status=0
-[ "$growth" -lt 1024 ] || { echo "FAIL: memory grew by ${growth} KiB"; status=1; }
-if "$check" same "$work/copy.png" "$work/expected.png"; then
-    echo "the copied picture equals zelbrin-render png --steps $steps"
-else
-    echo "FAIL: the copied picture differs from zelbrin-render png --steps $steps"
-    status=1
-fi
-exit "$status"
+"$check" same "$work/copy.png" "$work/expected.png" ||
+    fail "the copied picture differs from zelbrin-render png --steps $steps"
+echo "the copied picture equals zelbrin-render png --steps $steps"
+[ "$growth" -lt "$growth_limit_kib" ] || fail "memory grew by ${growth} KiB"

@@ -6,10 +6,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${1:-$here/../../build}"
-source "$here/../../scripts/xsession.sh"
+source "$here/../../scripts/lib/xsession.sh"
 xsession_start
 "$build/src/app/zelbrinatom" >/dev/null 2>&1 &
-win=$(wait_for_window "The Zelbrin Atom")
+win=$(wait_for_window "$WINDOW_TITLE")
 sleep 1.5
 "$build/tests/window_grab" "$win" "$here/window.png"
 ls -l "$here/window.png"

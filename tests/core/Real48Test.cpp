@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <random>
+#include <array>
+#include <cstdint>
 
 #include "Real48.h"
 #include "RealPrinting.h"

@@ -3,10 +3,10 @@
 // sizes, against the table the x87 arithmetic produced.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cmath>  // for reference/ReferenceLayout.h, included below inside a namespace
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Orbit.h"

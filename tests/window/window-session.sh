@@ -9,7 +9,8 @@
 # The sourcing script sets `app` (the program) first. Exits 77 (skipped)
 # when a tool is missing.
 : "${app:?set app to the program before sourcing}"
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/fail.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 for tool in Xvfb xdotool xclip; do
     if ! command -v "$tool" >/dev/null; then
@@ -36,18 +37,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    # The line of the test script that led here, through any helpers.
-    local depth=$((${#BASH_LINENO[@]} - 2))
-    echo "FAIL: $* (line ${BASH_LINENO[$depth]} of $(basename "${BASH_SOURCE[$depth + 1]}"))" >&2
+# What fail adds: whether the program has ended, and what it wrote.
+fail_details() {
     if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
-        echo "(the program has ended)" >&2
+        echo "(the program has ended)"
     fi
     if [ -s "$work/app.log" ]; then
-        echo "--- program output:" >&2
-        cat "$work/app.log" >&2
+        echo "--- program output:"
+        cat "$work/app.log"
     fi
-    exit 1
 }
 
 # A display of its own.
@@ -61,8 +59,8 @@ start_display() {
 start_program() {
     QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
-    win=$(timeout 20 xdotool search --sync --name '^The Zelbrin Atom$' | head -n 1) || true
-    [ -n "$win" ] || fail "no window titled 'The Zelbrin Atom' appeared"
+    win=$(timeout 20 xdotool search --sync --name "^$WINDOW_TITLE\$" | head -n 1) || true
+    [ -n "$win" ] || fail "no window titled '$WINDOW_TITLE' appeared"
     timeout 10 xdotool windowfocus --sync "$win" || fail "the window did not take the keyboard focus"
 }
 

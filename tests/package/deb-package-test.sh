@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # CPack's .deb holds the desktop install, depends on the Qt runtime it links,
 # and its zelbrin-render runs once unpacked into a scratch root.
-# Usage: DebPackageTest.sh CPACK BUILD_DIR APP_ID VERSION
+# Usage: deb-package-test.sh CPACK BUILD_DIR APP_ID VERSION
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/Installed.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/installed.sh"
 cpack=$1 build=$2 app=$3 version=$4
 
 out=$(mktemp -d)

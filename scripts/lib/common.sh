@@ -2,7 +2,7 @@
 # Shared set-up for run.sh and test.sh: Debian packages, configure, build.
 # Sourced, not run.
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="${ZELBRIN_BUILD_DIR:-$ROOT/build}"
 WEB_BUILD_DIR="${ZELBRIN_WEB_BUILD_DIR:-$ROOT/build-web}"
 

@@ -1,10 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the install and package tests. Sourced, not run.
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/fail.sh"
 
 # expected_files APP_ID: every file the desktop install puts in
 # place, relative to the root, sorted.

@@ -7,22 +7,20 @@
 # First, with no display at all, with one that is set but cannot be used, and
 # with too little memory to start a thread: one line and status 1 each.
 #
-# Usage: real_window_test.sh ZELBRINATOM ZELBRIN_RENDER PICTURE_CHECK
+# Usage: real-window-test.sh ZELBRINATOM ZELBRIN_RENDER PICTURE_CHECK
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 app=$1
 render=$2
 check=$3
-source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window-session.sh"
 
 # Without any display the program says so in one line and fails.
 no_display_status=0
 no_display=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$app" 2>&1) || no_display_status=$?
-if [ "$no_display_status" -ne 1 ] || [ "$(printf '%s\n' "$no_display" | wc -l)" -ne 1 ]; then
-    echo "FAIL: without a display: status $no_display_status, output: $no_display" >&2
-    exit 1
-fi
+[ "$no_display_status" -eq 1 ] && [ "$(printf '%s\n' "$no_display" | wc -l)" -eq 1 ] ||
+    fail "without a display: status $no_display_status, output: $no_display"
 
 # A display that is set but cannot be used: the same, not the toolkit's abort.
 unused=9873
@@ -31,20 +29,18 @@ for setting in "DISPLAY=:$unused" "QT_QPA_PLATFORM=nonsense" "QT_QPA_PLATFORM=xc
     status=0
     # shellcheck disable=SC2086 # the setting is one or two words
     output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $setting timeout 10 "$app" 2>&1) || status=$?
-    if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ]; then
-        echo "FAIL: with $setting: status $status, output: $output" >&2
-        exit 1
-    fi
+    [ "$status" -eq 1 ] && [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] ||
+        fail "with $setting: status $status, output: $output"
 done
 
 # --help and --version answer and end with status 0, display or not.
 for option in --help --version; do
     said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$app" "$option") ||
-        { echo "FAIL: $option ended with status $?" >&2; exit 1; }
+        fail "$option ended with status $?"
     case "$option:$said" in
     --help:Usage:\ zelbrinatom*) ;;
     --version:zelbrinatom\ [0-9]*.[0-9]*.[0-9]*) ;;
-    *) echo "FAIL: $option said: $said" >&2; exit 1 ;;
+    *) fail "$option said: $said" ;;
     esac
 done
 
@@ -63,11 +59,11 @@ title=$(xdotool getwindowname "$win")
 [ "$title" = "The Zelbrin Atom" ] || fail "the window system sees the title '$title'"
 
 # No window manager here, so the window's frame is its client area.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" -eq 298 ] || fail "window width $WIDTH, not 298"
-[ "$HEIGHT" -gt 329 ] || fail "window height $HEIGHT leaves no room for 329 below the menu bar"
-[ "$X" -eq $(((1024 - WIDTH) / 2)) ] && [ "$Y" -eq $(((768 - HEIGHT) / 2)) ] ||
-    fail "window at ($X, $Y) is not centred on the 1024 x 768 screen"
+client_geometry "$win"
+[ "$WIDTH" -eq "$WINDOW_WIDTH" ] || fail "window width $WIDTH, not $WINDOW_WIDTH"
+[ "$MENU_HEIGHT" -gt 0 ] || fail "window height $HEIGHT leaves no room for $CLIENT_HEIGHT below the menu bar"
+[ "$X" -eq $(((SCREEN_WIDTH - WIDTH) / 2)) ] && [ "$Y" -eq $(((SCREEN_HEIGHT - HEIGHT) / 2)) ] ||
+    fail "window at ($X, $Y) is not centred on the $SCREEN_WIDTH x $SCREEN_HEIGHT screen"
 
 # Right after start-up the focus is on the covered copy button; the animation runs.
 copy_picture "$work/first.png"

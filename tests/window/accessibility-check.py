@@ -4,7 +4,7 @@
 reader does: the names and descriptions of its controls, then the picture's
 description after a key changes n and another stops the animation.
 
-Usage: accessibility_check.py   (the program and xdotool are already running
+Usage: accessibility-check.py   (the program and xdotool are already running
 in the same session and display). Exit status 0 when all holds, 1 on a
 failure, 77 when the accessibility bus cannot be reached."""
 import subprocess

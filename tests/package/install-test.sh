@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install puts exactly the desktop install in place, and it works.
-# Usage: InstallTest.sh CMAKE BUILD_DIR APP_ID VERSION
+# Usage: install-test.sh CMAKE BUILD_DIR APP_ID VERSION
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/Installed.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/installed.sh"
 cmake=$1 build=$2 app=$3 version=$4
 
 root=$(mktemp -d)

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window as a screen reader sees it: the program in an X server of its
 # own (Xvfb) and a session bus of its own (dbus-run-session), with Qt's
-# accessibility always on; accessibility_check.py reads the tree over AT-SPI.
+# accessibility always on; accessibility-check.py reads the tree over AT-SPI.
 #
-# Usage: accessibility_test.sh ZELBRINATOM (Debian's own python3 holds pyatspi)
+# Usage: accessibility-test.sh ZELBRINATOM (Debian's own python3 holds pyatspi)
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when a tool or
 # the accessibility bus is missing.
 set -euo pipefail
@@ -27,10 +27,10 @@ if [ -z "${ZELBRIN_IN_SESSION:-}" ]; then
     exec env ZELBRIN_IN_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
 fi
 
-source "$here/window_session.sh"
+source "$here/window-session.sh"
 start_display
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program
 status=0
-timeout 60 /usr/bin/python3 "$here/accessibility_check.py" || status=$?
+timeout 60 /usr/bin/python3 "$here/accessibility-check.py" || status=$?
 exit "$status"

@@ -3,11 +3,11 @@
 # zelbrinatom's own start-up texts (--help, no display) in the user's
 # language, and byte for byte in English under an English or unset locale.
 #
-# Usage: start_texts_test.sh ZELBRINATOM
+# Usage: start-texts-test.sh ZELBRINATOM
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/fail.sh"
 
 app=$1
-failed=0
 
 # Runs the program with no display in the given LANG (and LANGUAGE, if
 # given); prints its standard output and error.
@@ -19,10 +19,7 @@ run() {
 
 expect() {
     local what=$1 said=$2 wanted=$3
-    if [ "$said" != "$wanted" ]; then
-        printf 'FAIL: %s\n  said:   %s\n  wanted: %s\n' "$what" "$said" "$wanted" >&2
-        failed=1
-    fi
+    [ "$said" = "$wanted" ] || fail "$(printf '%s\n  said:   %s\n  wanted: %s' "$what" "$said" "$wanted")"
 }
 
 english_help='Usage: zelbrinatom [--help | --version]
@@ -49,8 +46,6 @@ for lang in de_DE fr_FR es_ES pt_BR it_IT pl_PL ar_EG zh_CN; do
     if [ "$help" = "$english_help" ] || [ "$(printf '%s\n' "$help" | wc -l)" -ne 3 ] ||
        [ "$line" = "$english_no_display" ] || [ "$(printf '%s\n' "$line" | wc -l)" -ne 1 ] ||
        [[ $line != zelbrinatom:\ * ]]; then
-        printf 'FAIL: %s not translated as one line and a three-line help:\n%s\n%s\n' "$lang" "$help" "$line" >&2
-        failed=1
+        fail "$(printf '%s not translated as one line and a three-line help:\n%s\n%s' "$lang" "$help" "$line")"
     fi
 done
-exit $failed

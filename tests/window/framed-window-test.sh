@@ -4,7 +4,7 @@
 # own: the window is centred by its outer frame, title bar included, once the
 # window manager has framed it.
 #
-# Usage: framed_window_test.sh ZELBRINATOM
+# Usage: framed-window-test.sh ZELBRINATOM
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when a tool is missing.
 set -euo pipefail
 
@@ -13,7 +13,7 @@ if ! command -v openbox >/dev/null; then
     echo "SKIP: openbox is not installed; scripts/test.sh installs it" >&2
     exit 77
 fi
-source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window-session.sh"
 
 start_display
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -41,7 +41,7 @@ for _ in $(seq 40); do
     HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
     frame_x=$((X - left)) frame_y=$((Y - top))
     frame_w=$((WIDTH + left + right)) frame_h=$((HEIGHT + top + bottom))
-    if [ "$frame_x" -eq $(((1024 - frame_w) / 2)) ] && [ "$frame_y" -eq $(((768 - frame_h) / 2)) ]; then
+    if [ "$frame_x" -eq $(((SCREEN_WIDTH - frame_w) / 2)) ] && [ "$frame_y" -eq $(((SCREEN_HEIGHT - frame_h) / 2)) ]; then
         centred=yes
         break
     fi
@@ -49,5 +49,5 @@ done
 [ -n "${extents:-}" ] || fail "openbox set no frame extents"
 [ "$top" -gt 0 ] || fail "the frame has no title bar (extents $extents)"
 [ -n "$centred" ] ||
-    fail "frame ${frame_w}x$frame_h at ($frame_x, $frame_y) is not centred on the 1024 x 768 screen"
+    fail "frame ${frame_w}x$frame_h at ($frame_x, $frame_y) is not centred on the $SCREEN_WIDTH x $SCREEN_HEIGHT screen"
 echo "frame ${frame_w}x$frame_h at ($frame_x, $frame_y), centred"

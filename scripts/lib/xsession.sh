@@ -1,16 +1,29 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # An X server of our own for whole-program measurements, and the program's
-# window in it. Sourced by measure.sh and window-soak.sh, not run.
+# window in it. Sourced by measure.sh, window-soak.sh and the README's window
+# picture, not run.
 
 XSESSION_DIR=$(mktemp -d)
 trap 'xsession_end' EXIT
 
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 # Starts Xvfb (see xvfb.sh); Qt programs started after this use it.
 xsession_start() {
-    start_xvfb "$XSESSION_DIR" || { echo "Xvfb did not start" >&2; exit 1; }
+    start_xvfb "$XSESSION_DIR" || fail "Xvfb did not start"
     export QT_QPA_PLATFORM=xcb
+}
+
+# xsession_build_and_start [extra cmake arguments…], for the scripts that
+# also source common.sh: installs what they need, builds, and starts Xvfb;
+# sets app and render to the built programs.
+xsession_build_and_start() {
+    ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOW_TEST_PACKAGES[@]}" "${MEASURE_PACKAGES[@]}"
+    configure_and_build "$@" >/dev/null
+    xsession_start
+    app="$BUILD_DIR/src/app/zelbrinatom"
+    render="$BUILD_DIR/src/tool/zelbrin-render"
 }
 
 xsession_end() {
@@ -29,7 +42,7 @@ wait_for_window() {
         win=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$win" ] && break
         sleep 0.002
     done
-    [ -n "$win" ] || { echo "no window titled '$title' appeared" >&2; return 1; }
+    [ -n "$win" ] || fail "no window titled '$title' appeared"
     echo "$win"
 }
 
@@ -50,6 +63,9 @@ set_fastest_period() {
 # Prints "TICKS_IN_WINDOW TICKS_IN_ALL".
 watch_ticks() {
     local pid="$1" seconds="$2"
+    # zelbrin::TForm1::Timer1Timer is the window's tick handler, called once
+    # per tick: gdb counts ticks there by name, so the program needs no hook
+    # of its own; the method says so where it is defined.
     cat >"$XSESSION_DIR/ticks.gdb" <<GDB
 set pagination off
 python
@@ -75,8 +91,9 @@ GDB
 # Shows or hides the period edit: a double click on the picture.
 toggle_period_edit() {
     local win="$1"
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    xdotool mousemove --window "$win" 150 $((HEIGHT - 329 + 46 + 140)) click --repeat 2 --delay 80 1
+    client_geometry "$win"
+    # shellcheck disable=SC2046,SC2086 # a point is two words
+    xdotool mousemove --window "$win" $(in_window $PICTURE_POINT) click --repeat 2 --delay 80 1
     sleep 0.3
 }
 
