@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             args.back().push_back(static_cast<char>(data[i]));
     }
     const zelbrin::tool::ParseResult result = zelbrin::tool::ParseArguments(args);
-    if (!result.Ok && (result.Error.empty() || result.Error.find('\n') != std::string::npos))
+    const std::string error = zelbrin::tool::English(result.Error);
+    if (!result.Ok && (error.empty() || error.find('\n') != std::string::npos))
         std::abort();
     return 0;
 }

@@ -198,6 +198,9 @@ private slots:
         QTest::newRow("n 7.25, own colours")
             << "7.25" << 3 << 400 << 250 << QStringList{"--background", "#FFFFFF", "--wave", "#0000ff", "--circle", "#808080"}
             << Look{clWhite, 0xFF0000, 0x808080};
+        QTest::newRow("n 7.25, colours by name after '='")
+            << "7.25" << 3 << 400 << 250 << QStringList{"--background=white", "--wave=Blue", "--circle=grey"}
+            << Look{clWhite, 0xFF0000, 0x808080};
         QTest::newRow("large, wave on background of the same colour")
             << "5" << 1 << 3000 << 2000 << QStringList{"--background", "#123456", "--wave", "#123456"}
             << Look{0x563412, 0x563412, clYellow};
@@ -306,7 +309,8 @@ private slots:
         QTest::newRow("negative steps") << QStringList{"png", "-o", "x.png", "--steps", "-3"};
         QTest::newRow("size 0") << QStringList{"points", "--size", "0x281"};
         QTest::newRow("size malformed") << QStringList{"points", "--size", "294*281"};
-        QTest::newRow("colour malformed") << QStringList{"png", "-o", "x.png", "--wave", "red"};
+        QTest::newRow("colour malformed") << QStringList{"png", "-o", "x.png", "--wave", "#red"};
+        QTest::newRow("colour name unknown") << QStringList{"png", "-o", "x.png", "--wave", "reddish"};
         QTest::newRow("period 15") << QStringList{"gif", "-o", "x.gif", "--period", "15"};
         QTest::newRow("gif size 8193") << QStringList{"gif", "-o", "x.gif", "--size", "8193x10"};
         QTest::newRow("strip frames 21") << QStringList{"strip", "-o", "x.png", "--frames", "21"};
