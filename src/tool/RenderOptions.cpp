@@ -121,7 +121,7 @@ std::optional<std::string> ParseFileName(const std::string& text)
 }
 
 // Parses a value into one field of the options; false when it does not parse.
-using Store = bool (*)(const std::string& value, RenderOptions& options);
+using ValueParser = bool (*)(const std::string& value, RenderOptions& options);
 
 template <auto Field, auto Parse>
 bool Into(const std::string& value, RenderOptions& options)
@@ -163,7 +163,7 @@ struct Option {
     std::string_view ShortName = {};
     // --help and --version: answered at once, whatever follows.
     std::optional<Command> Answers = std::nullopt;
-    Store Parse = nullptr;
+    ValueParser Parse = nullptr;
     // A value that does not parse: %1 the value as shown, %2 the option as
     // given, %3 the same quoted.
     const char* Invalid = nullptr;

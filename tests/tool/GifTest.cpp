@@ -4,14 +4,15 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <vector>
 
 #include "Gif.h"
+#include "ToolTestSupport.h"
 
 using namespace zelbrin;
 using namespace zelbrin::tool;
+using zelbrin::test::Entries;
 
 namespace {
 
@@ -35,11 +36,6 @@ FrameSource Frames(std::vector<Surface> frames)
     };
 }
 
-QStringList Entries(const QTemporaryDir& dir)
-{
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
 TEST(WriteGif, TwoHundredFiftySixColoursFitExactly)
 {
     QTemporaryDir dir;
@@ -48,7 +44,7 @@ TEST(WriteGif, TwoHundredFiftySixColoursFitExactly)
     Message error;
     ASSERT_FALSE(WriteGif(Frames({a, b}), 7, path, error)) << "257 colours in all";
     EXPECT_NE(English(error).find("256"), std::string::npos) << English(error);
-    EXPECT_TRUE(Entries(dir).isEmpty());
+    EXPECT_TRUE(Entries(dir.path().toStdString()).empty());
 
     ASSERT_TRUE(WriteGif(Frames({a, Ramp(256, 0x000100)}), 7, path, error)) << English(error);
     int status = 0;
@@ -79,7 +75,7 @@ TEST(WriteGif, RefusesFramesThatDoNotMakeOneAnimation)
     int pass = 0;
     const FrameSource changing = [&pass](const FrameSink& sink) { sink(Ramp(4, ++pass == 1 ? 0 : 9)); };
     EXPECT_FALSE(WriteGif(changing, 10, path, error));
-    EXPECT_TRUE(Entries(dir).isEmpty());
+    EXPECT_TRUE(Entries(dir.path().toStdString()).empty());
 }
 
 }  // namespace
