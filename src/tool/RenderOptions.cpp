@@ -2,6 +2,7 @@
 #include "RenderOptions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <optional>
@@ -260,6 +261,62 @@ ParseResult Answer(Command action)
     return result;
 }
 
+// Where each option of the table was first given, if it was.
+using Given = std::array<std::optional<size_t>, OptionCount>;
+
+// Reads the option at args[i] and its value, moving i past the value. A
+// result when the option ends the parsing: --help, --version or a refusal.
+std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size_t& i, RenderOptions& options,
+                                      Given& given)
+{
+    const std::string& arg = args[i];
+    const size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+    const std::string name = arg.substr(0, equals);
+    const Option* option = FindOption(name);
+    if (!option || (option->Answers && equals != std::string::npos))
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown option %1"), {Shown(arg)});
+    if (option->Answers)
+        return Answer(*option->Answers);
+    if (equals == std::string::npos && i + 1 >= args.size())
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a value"), {Shown(name)});
+    const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
+    if (!option->Parse(value, options))
+        return Fail(option->Invalid, {Shown(value), name, Shown(name)});
+    std::optional<size_t>& first = given[static_cast<size_t>(option - Options)];
+    if (!first)
+        first = i;
+    return std::nullopt;
+}
+
+// The refusal of the first option, in the table's order, given with a
+// command it does not apply to or missing where the command needs it; or of
+// a strip too wide.
+std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view command, const Given& given)
+{
+    const Commands bit = Bit(options.Action);
+    for (size_t k = 0; k < OptionCount; ++k) {
+        const Option& option = Options[k];
+        if (given[k] && !(option.AppliesTo & bit)) {
+            // Of the options refused alike, the one given first is named.
+            size_t named = k;
+            for (size_t other = 0; other < OptionCount; ++other)
+                if (given[other] && Options[other].Misplaced == option.Misplaced && *given[other] < *given[named])
+                    named = other;
+            return Fail(option.Misplaced, {std::string(Options[named].Name), std::string(command)});
+        }
+        if (!given[k] && (option.RequiredBy & bit))
+            return Fail(option.Missing, {std::string(command)});
+    }
+    if (options.Action == Command::Strip && StripWidth(options.StripFrames, options.Width) > MaxStripWidth) {
+        const int64_t widest = (MaxStripWidth - int64_t{options.StripFrames - 1} * StripGap) / options.StripFrames;
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--size width must be from 1 to %1 for a strip of %2 frames "
+                                      "(at most %3 pixels in all), not %4"),
+                    {std::to_string(widest), std::to_string(options.StripFrames), std::to_string(MaxStripWidth),
+                     std::to_string(options.Width)});
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int64_t StripFrameStep(int32_t frame, int32_t frames)
@@ -309,71 +366,33 @@ std::string UsageText()
 
 ParseResult ParseArguments(const std::vector<std::string>& args)
 {
-    ParseResult result;
-    RenderOptions& options = result.Options;
+    RenderOptions options;
+    Given given;
     std::string_view command;
-    // Where each option was first given, for the order of the refusals.
-    std::optional<size_t> given[OptionCount];
     bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
-            continue;
-        }
-        if (!optionsEnded && !arg.empty() && arg[0] == '-') {
-            const size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
-            const std::string name = arg.substr(0, equals);
-            const Option* option = FindOption(name);
-            if (!option || (option->Answers && equals != std::string::npos))
-                return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown option %1"), {Shown(arg)});
-            if (option->Answers)
-                return Answer(*option->Answers);
-            if (equals == std::string::npos && i + 1 >= args.size())
-                return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a value"), {Shown(name)});
-            const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
-            if (!option->Parse(value, options))
-                return Fail(option->Invalid, {Shown(value), name, Shown(name)});
-            std::optional<size_t>& first = given[option - Options];
-            if (!first)
-                first = i;
-            continue;
-        }
-        if (!command.empty())
+        } else if (!optionsEnded && !arg.empty() && arg[0] == '-') {
+            if (auto ended = ReadOption(args, i, options, given))
+                return *ended;
+        } else if (!command.empty()) {
             return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unexpected argument %1"), {Shown(arg)});
-        const auto known = std::find_if(std::begin(CommandNames), std::end(CommandNames),
-                                        [&arg](const NamedCommand& c) { return c.Name == arg; });
-        if (known == std::end(CommandNames))
-            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown command %1"), {Shown(arg)});
-        command = known->Name;
-        options.Action = known->Action;
+        } else {
+            const auto known = std::find_if(std::begin(CommandNames), std::end(CommandNames),
+                                            [&arg](const NamedCommand& c) { return c.Name == arg; });
+            if (known == std::end(CommandNames))
+                return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown command %1"), {Shown(arg)});
+            command = known->Name;
+            options.Action = known->Action;
+        }
     }
     if (command.empty())
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "no command given"));
-
-    const Commands bit = Bit(options.Action);
-    for (size_t k = 0; k < OptionCount; ++k) {
-        const Option& option = Options[k];
-        if (given[k] && !(option.AppliesTo & bit)) {
-            // Of the options refused alike, the one given first is named.
-            size_t named = k;
-            for (size_t other = 0; other < OptionCount; ++other)
-                if (given[other] && Options[other].Misplaced == option.Misplaced && *given[other] < *given[named])
-                    named = other;
-            return Fail(option.Misplaced, {std::string(Options[named].Name), std::string(command)});
-        }
-        if (!given[k] && (option.RequiredBy & bit))
-            return Fail(option.Missing, {std::string(command)});
-    }
-    if (options.Action == Command::Strip && StripWidth(options.StripFrames, options.Width) > MaxStripWidth) {
-        const int64_t widest = (MaxStripWidth - int64_t{options.StripFrames - 1} * StripGap) / options.StripFrames;
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--size width must be from 1 to %1 for a strip of %2 frames "
-                                      "(at most %3 pixels in all), not %4"),
-                    {std::to_string(widest), std::to_string(options.StripFrames), std::to_string(MaxStripWidth),
-                     std::to_string(options.Width)});
-    }
-    result.Ok = true;
-    return result;
+    if (auto refused = Misfit(options, command, given))
+        return *refused;
+    return {true, options, {}};
 }
 
 }  // namespace zelbrin::tool
