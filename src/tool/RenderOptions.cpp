@@ -176,7 +176,7 @@ struct Option {
 };
 
 // In the order their misuse is reported: the output first, --frames last.
-const Option Options[] = {
+const Option OptionTable[] = {
     {.Name = "--help", .ShortName = "-h", .Answers = Command::Help},
     {.Name = "--version", .Answers = Command::Version},
     {.Name = "--output",
@@ -228,11 +228,11 @@ const Option Options[] = {
      .RequiredBy = Bit(Command::Strip),
      .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from 2 to 20")},
 };
-constexpr size_t OptionCount = std::size(Options);
+constexpr size_t OptionCount = std::size(OptionTable);
 
 const Option* FindOption(std::string_view name)
 {
-    for (const Option& option : Options)
+    for (const Option& option : OptionTable)
         if (name == option.Name || (!option.ShortName.empty() && name == option.ShortName))
             return &option;
     return nullptr;
@@ -282,7 +282,7 @@ std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size
     const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
     if (!option->Parse(value, options))
         return Fail(option->Invalid, {Shown(value), name, Shown(name)});
-    std::optional<size_t>& first = given[static_cast<size_t>(option - Options)];
+    std::optional<size_t>& first = given[static_cast<size_t>(option - OptionTable)];
     if (!first)
         first = i;
     return std::nullopt;
@@ -295,14 +295,14 @@ std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view
 {
     const Commands bit = Bit(options.Action);
     for (size_t k = 0; k < OptionCount; ++k) {
-        const Option& option = Options[k];
+        const Option& option = OptionTable[k];
         if (given[k] && !(option.AppliesTo & bit)) {
             // Of the options refused alike, the one given first is named.
             size_t named = k;
             for (size_t other = 0; other < OptionCount; ++other)
-                if (given[other] && Options[other].Misplaced == option.Misplaced && *given[other] < *given[named])
+                if (given[other] && OptionTable[other].Misplaced == option.Misplaced && *given[other] < *given[named])
                     named = other;
-            return Fail(option.Misplaced, {std::string(Options[named].Name), std::string(command)});
+            return Fail(option.Misplaced, {std::string(OptionTable[named].Name), std::string(command)});
         }
         if (!given[k] && (option.RequiredBy & bit))
             return Fail(option.Missing, {std::string(command)});
