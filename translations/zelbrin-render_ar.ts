@@ -30,15 +30,19 @@ Options:
                       0 to 2147483647 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
-  --background #RRGGBB  picture background (default #000000)
-  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
-  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --background COLOUR picture background (default #000000)
+  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
   --frames K          strip: number of frames, 2 to 20
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
+
+A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.
+A value may also follow its option after &apos;=&apos; (like --size=400x300).
+After -- no argument is an option.
 </source>
         <translation>الاستخدام: zelbrin-render COMMAND [OPTIONS]
 يرسم موجة الإلكترون الموقوفة في The Zelbrin Atom دون شاشة.
@@ -58,15 +62,19 @@ Options:
                       من 0 إلى 2147483647 (الافتراضي 0)
   --size WxH          حجم الصورة (أو إطار الشريط) بالبكسل، من 1 إلى 8192 للضلع
                       (الافتراضي 294x281)
-  --background #RRGGBB  خلفية الصورة (الافتراضي #000000)
-  --wave #RRGGBB      لون الموجة فوق الخلفية (الافتراضي #FF0000)
-  --circle #RRGGBB    لون دائرة المدار (الافتراضي #FFFF00)
+  --background COLOUR خلفية الصورة (الافتراضي #000000)
+  --wave COLOUR       لون الموجة فوق الخلفية (الافتراضي #FF0000)
+  --circle COLOUR     لون دائرة المدار (الافتراضي #FFFF00)
   --period MS         gif: مدة عرض كل إطار، من 20 إلى 1000 بخطوات من 10
                       (الافتراضي 100)
   --frames K          strip: عدد الإطارات، من 2 إلى 20
   -o, --output FILE   الملف الذي يكتب فيه أمر الصورة
   --help              يعرض هذه المساعدة ويخرج
   --version           يعرض الإصدار ويخرج
+
+اللون COLOUR هو ‎#RRGGBB‎ بأرقام ست عشرية (مثل ‎#FF8000‎) أو اسم مثل white أو navy.
+يمكن أن تأتي قيمة الخيار بعده مباشرة بعد &apos;=&apos; (مثل ‎--size=400x300‎).
+بعد ‎--‎ لا يُعد أي وسيط خيارًا.
 </translation>
     </message>
     <message>
@@ -86,8 +94,8 @@ Options:
         <translation>يجب أن تكون قيمة ‎--size‎ بالشكل WxH وكل ضلع من 1 إلى 8192، لا %1</translation>
     </message>
     <message>
-        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
-        <translation>يجب أن تكون قيمة %1 لونًا ‎#RRGGBB‎ من أرقام ست عشرية (مثل ‎#FF0000‎)، لا %2</translation>
+        <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
+        <translation>يجب أن تكون قيمة %2 لونًا ‎#RRGGBB‎ من أرقام ست عشرية (مثل ‎#FF0000‎) أو اسم لون (مثل white)، لا %1</translation>
     </message>
     <message>
         <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
@@ -98,8 +106,8 @@ Options:
         <translation>يجب أن تكون قيمة ‎--frames‎ عددًا صحيحًا من 2 إلى 20، لا %1</translation>
     </message>
     <message>
-        <source>option %1 needs a file name</source>
-        <translation>الخيار %1 يحتاج إلى اسم ملف</translation>
+        <source>option %3 needs a file name</source>
+        <translation>الخيار %3 يحتاج إلى اسم ملف</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -126,8 +134,8 @@ Options:
         <translation>الأمر points يكتب إلى المخرج القياسي ولا يقبل ‎-o‎</translation>
     </message>
     <message>
-        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
-        <translation>الخيار ‎--steps‎ خاص بـ points وpng؛ الأمر %1 يبدأ دائمًا من الطور 0</translation>
+        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
+        <translation>الخيار ‎%1‎ خاص بـ points وpng؛ الأمر %2 يبدأ دائمًا من الطور 0</translation>
     </message>
     <message>
         <source>%1 applies to the picture commands png, gif and strip only</source>

@@ -30,15 +30,19 @@ Options:
                       0 to 2147483647 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
-  --background #RRGGBB  picture background (default #000000)
-  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
-  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --background COLOUR picture background (default #000000)
+  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
   --frames K          strip: number of frames, 2 to 20
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
+
+A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.
+A value may also follow its option after &apos;=&apos; (like --size=400x300).
+After -- no argument is an option.
 </source>
         <translation>Aufruf: zelbrin-render BEFEHL [OPTIONEN]
 Zeichnet die stehende Elektronenwelle von The Zelbrin Atom ohne Bildschirm.
@@ -58,15 +62,19 @@ Optionen:
                       0 bis 2147483647 (Vorgabe 0)
   --size BxH          Größe des Bildes (oder Streifenbildes) in Pixeln, 1 bis 8192
                       je Seite (Vorgabe 294x281)
-  --background #RRGGBB  Hintergrund des Bildes (Vorgabe #000000)
-  --wave #RRGGBB      Farbe der Welle auf dem Hintergrund (Vorgabe #FF0000)
-  --circle #RRGGBB    Farbe des Bahnkreises (Vorgabe #FFFF00)
+  --background FARBE  Hintergrund des Bildes (Vorgabe #000000)
+  --wave FARBE        Farbe der Welle auf dem Hintergrund (Vorgabe #FF0000)
+  --circle FARBE      Farbe des Bahnkreises (Vorgabe #FFFF00)
   --period MS         gif: Anzeigedauer jedes Bildes, 20 bis 1000 in Zehnerschritten
                       (Vorgabe 100)
   --frames K          strip: Anzahl der Bilder, 2 bis 20
   -o, --output DATEI  wohin ein Bildbefehl schreibt
   --help              diese Hilfe zeigen und beenden
   --version           die Version zeigen und beenden
+
+Eine FARBE ist #RRGGBB in Hexziffern (etwa #FF8000) oder ein Name wie white oder navy.
+Ein Wert kann seiner Option auch nach &apos;=&apos; folgen (etwa --size=400x300).
+Nach -- ist kein Argument eine Option.
 </translation>
     </message>
     <message>
@@ -86,8 +94,8 @@ Optionen:
         <translation>--size muss BxH sein, jede Seite von 1 bis 8192, nicht %1</translation>
     </message>
     <message>
-        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
-        <translation>%1 muss eine Farbe #RRGGBB aus Hexadezimalziffern sein (etwa #FF0000), nicht %2</translation>
+        <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
+        <translation>%2 muss eine Farbe #RRGGBB aus Hexadezimalziffern (etwa #FF0000) oder ein Farbname (etwa white) sein, nicht %1</translation>
     </message>
     <message>
         <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
@@ -98,8 +106,8 @@ Optionen:
         <translation>--frames muss eine ganze Zahl von 2 bis 20 sein, nicht %1</translation>
     </message>
     <message>
-        <source>option %1 needs a file name</source>
-        <translation>Option %1 braucht einen Dateinamen</translation>
+        <source>option %3 needs a file name</source>
+        <translation>Option %3 braucht einen Dateinamen</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -126,8 +134,8 @@ Optionen:
         <translation>points schreibt in die Standardausgabe und nimmt kein -o</translation>
     </message>
     <message>
-        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
-        <translation>--steps gilt nur für points und png; %1 beginnt immer bei Phase 0</translation>
+        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
+        <translation>%1 gilt nur für points und png; %2 beginnt immer bei Phase 0</translation>
     </message>
     <message>
         <source>%1 applies to the picture commands png, gif and strip only</source>

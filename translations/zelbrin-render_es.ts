@@ -30,15 +30,19 @@ Options:
                       0 to 2147483647 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
-  --background #RRGGBB  picture background (default #000000)
-  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
-  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --background COLOUR picture background (default #000000)
+  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
   --frames K          strip: number of frames, 2 to 20
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
+
+A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.
+A value may also follow its option after &apos;=&apos; (like --size=400x300).
+After -- no argument is an option.
 </source>
         <translation>Uso: zelbrin-render ORDEN [OPCIONES]
 Dibuja la onda estacionaria del electrón de The Zelbrin Atom sin pantalla.
@@ -58,15 +62,19 @@ Opciones:
                       0 a 2147483647 (por defecto 0)
   --size AxA          tamaño de la imagen (o de cada cuadro) en píxeles, 1 a 8192
                       por lado (por defecto 294x281)
-  --background #RRGGBB  fondo de la imagen (por defecto #000000)
-  --wave #RRGGBB      color de la onda sobre el fondo (por defecto #FF0000)
-  --circle #RRGGBB    color del círculo de la órbita (por defecto #FFFF00)
+  --background COLOR  fondo de la imagen (por defecto #000000)
+  --wave COLOR        color de la onda sobre el fondo (por defecto #FF0000)
+  --circle COLOR      color del círculo de la órbita (por defecto #FFFF00)
   --period MS         gif: tiempo de cada cuadro, 20 a 1000 en pasos de 10
                       (por defecto 100)
   --frames K          strip: número de cuadros, 2 a 20
   -o, --output ARCHIVO  dónde escribe una orden de imagen
   --help              muestra esta ayuda y sale
   --version           muestra la versión y sale
+
+Un COLOR es #RRGGBB en dígitos hexadecimales (como #FF8000) o un nombre como white o navy.
+Un valor también puede seguir a su opción tras &apos;=&apos; (como --size=400x300).
+Tras --, ningún argumento es una opción.
 </translation>
     </message>
     <message>
@@ -86,8 +94,8 @@ Opciones:
         <translation>--size debe ser AxA con cada lado de 1 a 8192, no %1</translation>
     </message>
     <message>
-        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
-        <translation>%1 debe ser un color #RRGGBB de dígitos hexadecimales (como #FF0000), no %2</translation>
+        <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
+        <translation>%2 debe ser un color #RRGGBB de dígitos hexadecimales (como #FF0000) o un nombre de color (como white), no %1</translation>
     </message>
     <message>
         <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
@@ -98,8 +106,8 @@ Opciones:
         <translation>--frames debe ser un número entero de 2 a 20, no %1</translation>
     </message>
     <message>
-        <source>option %1 needs a file name</source>
-        <translation>la opción %1 necesita un nombre de archivo</translation>
+        <source>option %3 needs a file name</source>
+        <translation>la opción %3 necesita un nombre de archivo</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -126,8 +134,8 @@ Opciones:
         <translation>points escribe en la salida estándar y no admite -o</translation>
     </message>
     <message>
-        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
-        <translation>--steps solo vale para points y png; %1 siempre empieza en la fase 0</translation>
+        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
+        <translation>%1 solo vale para points y png; %2 siempre empieza en la fase 0</translation>
     </message>
     <message>
         <source>%1 applies to the picture commands png, gif and strip only</source>

@@ -30,15 +30,19 @@ Options:
                       0 to 2147483647 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
-  --background #RRGGBB  picture background (default #000000)
-  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
-  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --background COLOUR picture background (default #000000)
+  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
   --frames K          strip: number of frames, 2 to 20
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
+
+A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.
+A value may also follow its option after &apos;=&apos; (like --size=400x300).
+After -- no argument is an option.
 </source>
         <translation>Usage : zelbrin-render COMMANDE [OPTIONS]
 Dessine l&apos;onde stationnaire de l&apos;électron de The Zelbrin Atom sans écran.
@@ -58,15 +62,19 @@ Options :
                       0 à 2147483647 (défaut 0)
   --size LxH          taille de l&apos;image (ou d&apos;une vue de la bande) en pixels,
                       1 à 8192 par côté (défaut 294x281)
-  --background #RRGGBB  fond de l&apos;image (défaut #000000)
-  --wave #RRGGBB      couleur de l&apos;onde sur le fond (défaut #FF0000)
-  --circle #RRGGBB    couleur du cercle de l&apos;orbite (défaut #FFFF00)
+  --background COULEUR fond de l&apos;image (défaut #000000)
+  --wave COULEUR      couleur de l&apos;onde sur le fond (défaut #FF0000)
+  --circle COULEUR    couleur du cercle de l&apos;orbite (défaut #FFFF00)
   --period MS         gif : durée de chaque vue, 20 à 1000 par pas de 10
                       (défaut 100)
   --frames K          strip : nombre de vues, 2 à 20
   -o, --output FICHIER  où écrit une commande d&apos;image
   --help              affiche cette aide et quitte
   --version           affiche la version et quitte
+
+Une COULEUR s&apos;écrit #RRGGBB en hexadécimal (comme #FF8000) ou par un nom comme white.
+Une valeur peut aussi suivre son option après &apos;=&apos; (comme --size=400x300).
+Après --, aucun argument n&apos;est une option.
 </translation>
     </message>
     <message>
@@ -86,8 +94,8 @@ Options :
         <translation>--size doit être LxH avec chaque côté de 1 à 8192, pas %1</translation>
     </message>
     <message>
-        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
-        <translation>%1 doit être une couleur #RRGGBB en chiffres hexadécimaux (comme #FF0000), pas %2</translation>
+        <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
+        <translation>%2 doit être une couleur #RRGGBB en chiffres hexadécimaux (comme #FF0000) ou un nom de couleur (comme white), pas %1</translation>
     </message>
     <message>
         <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
@@ -98,8 +106,8 @@ Options :
         <translation>--frames doit être un entier de 2 à 20, pas %1</translation>
     </message>
     <message>
-        <source>option %1 needs a file name</source>
-        <translation>l&apos;option %1 demande un nom de fichier</translation>
+        <source>option %3 needs a file name</source>
+        <translation>l&apos;option %3 demande un nom de fichier</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -126,8 +134,8 @@ Options :
         <translation>points écrit sur la sortie standard et ne prend pas -o</translation>
     </message>
     <message>
-        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
-        <translation>--steps ne s&apos;applique qu&apos;à points et png ; %1 part toujours de la phase 0</translation>
+        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
+        <translation>%1 ne s&apos;applique qu&apos;à points et png ; %2 part toujours de la phase 0</translation>
     </message>
     <message>
         <source>%1 applies to the picture commands png, gif and strip only</source>

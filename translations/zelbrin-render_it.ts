@@ -30,15 +30,19 @@ Options:
                       0 to 2147483647 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
-  --background #RRGGBB  picture background (default #000000)
-  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
-  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --background COLOUR picture background (default #000000)
+  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
   --frames K          strip: number of frames, 2 to 20
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
+
+A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.
+A value may also follow its option after &apos;=&apos; (like --size=400x300).
+After -- no argument is an option.
 </source>
         <translation>Uso: zelbrin-render COMANDO [OPZIONI]
 Disegna l&apos;onda stazionaria dell&apos;elettrone di The Zelbrin Atom senza schermo.
@@ -58,15 +62,19 @@ Opzioni:
                       da 0 a 2147483647 (predefinito 0)
   --size LxA          dimensione dell&apos;immagine (o di un fotogramma) in pixel,
                       da 1 a 8192 per lato (predefinito 294x281)
-  --background #RRGGBB  sfondo dell&apos;immagine (predefinito #000000)
-  --wave #RRGGBB      colore dell&apos;onda sullo sfondo (predefinito #FF0000)
-  --circle #RRGGBB    colore del cerchio dell&apos;orbita (predefinito #FFFF00)
+  --background COLORE sfondo dell&apos;immagine (predefinito #000000)
+  --wave COLORE       colore dell&apos;onda sullo sfondo (predefinito #FF0000)
+  --circle COLORE     colore del cerchio dell&apos;orbita (predefinito #FFFF00)
   --period MS         gif: durata di ogni fotogramma, da 20 a 1000 a passi di 10
                       (predefinito 100)
   --frames K          strip: numero di fotogrammi, da 2 a 20
   -o, --output FILE   dove scrive un comando di immagine
   --help              mostra questo aiuto ed esce
   --version           mostra la versione ed esce
+
+Un COLORE è #RRGGBB in cifre esadecimali (come #FF8000) o un nome come white o navy.
+Un valore può anche seguire la sua opzione dopo &apos;=&apos; (come --size=400x300).
+Dopo -- nessun argomento è un&apos;opzione.
 </translation>
     </message>
     <message>
@@ -86,8 +94,8 @@ Opzioni:
         <translation>--size deve essere LxA con ogni lato da 1 a 8192, non %1</translation>
     </message>
     <message>
-        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
-        <translation>%1 deve essere un colore #RRGGBB di cifre esadecimali (come #FF0000), non %2</translation>
+        <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
+        <translation>%2 deve essere un colore #RRGGBB di cifre esadecimali (come #FF0000) o un nome di colore (come white), non %1</translation>
     </message>
     <message>
         <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
@@ -98,8 +106,8 @@ Opzioni:
         <translation>--frames deve essere un numero intero da 2 a 20, non %1</translation>
     </message>
     <message>
-        <source>option %1 needs a file name</source>
-        <translation>l&apos;opzione %1 richiede un nome di file</translation>
+        <source>option %3 needs a file name</source>
+        <translation>l&apos;opzione %3 richiede un nome di file</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -126,8 +134,8 @@ Opzioni:
         <translation>points scrive sull&apos;output standard e non accetta -o</translation>
     </message>
     <message>
-        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
-        <translation>--steps vale solo per points e png; %1 parte sempre dalla fase 0</translation>
+        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
+        <translation>%1 vale solo per points e png; %2 parte sempre dalla fase 0</translation>
     </message>
     <message>
         <source>%1 applies to the picture commands png, gif and strip only</source>

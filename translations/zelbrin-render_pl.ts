@@ -30,15 +30,19 @@ Options:
                       0 to 2147483647 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
-  --background #RRGGBB  picture background (default #000000)
-  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
-  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --background COLOUR picture background (default #000000)
+  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
   --frames K          strip: number of frames, 2 to 20
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
+
+A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.
+A value may also follow its option after &apos;=&apos; (like --size=400x300).
+After -- no argument is an option.
 </source>
         <translation>Użycie: zelbrin-render POLECENIE [OPCJE]
 Rysuje falę stojącą elektronu z The Zelbrin Atom bez ekranu.
@@ -58,15 +62,19 @@ Opcje:
                       od 0 do 2147483647 (domyślnie 0)
   --size SxW          rozmiar obrazu (lub klatki paska) w pikselach, od 1 do 8192
                       na bok (domyślnie 294x281)
-  --background #RRGGBB  tło obrazu (domyślnie #000000)
-  --wave #RRGGBB      kolor fali na tle (domyślnie #FF0000)
-  --circle #RRGGBB    kolor okręgu orbity (domyślnie #FFFF00)
+  --background KOLOR  tło obrazu (domyślnie #000000)
+  --wave KOLOR        kolor fali na tle (domyślnie #FF0000)
+  --circle KOLOR      kolor okręgu orbity (domyślnie #FFFF00)
   --period MS         gif: czas wyświetlania klatki, od 20 do 1000 co 10
                       (domyślnie 100)
   --frames K          strip: liczba klatek, od 2 do 20
   -o, --output PLIK   dokąd pisze polecenie obrazu
   --help              pokazuje tę pomoc i kończy
   --version           pokazuje wersję i kończy
+
+KOLOR to #RRGGBB z cyfr szesnastkowych (np. #FF8000) lub nazwa, np. white lub navy.
+Wartość może też stać po opcji po znaku &apos;=&apos; (np. --size=400x300).
+Po -- żaden argument nie jest opcją.
 </translation>
     </message>
     <message>
@@ -86,8 +94,8 @@ Opcje:
         <translation>--size musi mieć postać SxW, każdy bok od 1 do 8192, a nie %1</translation>
     </message>
     <message>
-        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
-        <translation>%1 musi być kolorem #RRGGBB z cyfr szesnastkowych (np. #FF0000), a nie %2</translation>
+        <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
+        <translation>%2 musi być kolorem #RRGGBB z cyfr szesnastkowych (np. #FF0000) lub nazwą koloru (np. white), a nie %1</translation>
     </message>
     <message>
         <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
@@ -98,8 +106,8 @@ Opcje:
         <translation>--frames musi być liczbą całkowitą od 2 do 20, a nie %1</translation>
     </message>
     <message>
-        <source>option %1 needs a file name</source>
-        <translation>opcja %1 wymaga nazwy pliku</translation>
+        <source>option %3 needs a file name</source>
+        <translation>opcja %3 wymaga nazwy pliku</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -126,8 +134,8 @@ Opcje:
         <translation>points pisze na standardowe wyjście i nie przyjmuje -o</translation>
     </message>
     <message>
-        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
-        <translation>--steps dotyczy tylko points i png; %1 zawsze zaczyna od fazy 0</translation>
+        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
+        <translation>%1 dotyczy tylko points i png; %2 zawsze zaczyna od fazy 0</translation>
     </message>
     <message>
         <source>%1 applies to the picture commands png, gif and strip only</source>

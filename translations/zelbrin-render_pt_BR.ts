@@ -30,15 +30,19 @@ Options:
                       0 to 2147483647 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
-  --background #RRGGBB  picture background (default #000000)
-  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
-  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --background COLOUR picture background (default #000000)
+  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
   --frames K          strip: number of frames, 2 to 20
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
+
+A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.
+A value may also follow its option after &apos;=&apos; (like --size=400x300).
+After -- no argument is an option.
 </source>
         <translation>Uso: zelbrin-render COMANDO [OPÇÕES]
 Desenha a onda estacionária do elétron de The Zelbrin Atom sem tela.
@@ -58,15 +62,19 @@ Opções:
                       0 a 2147483647 (padrão 0)
   --size LxA          tamanho da imagem (ou de cada quadro) em pixels, 1 a 8192
                       por lado (padrão 294x281)
-  --background #RRGGBB  fundo da imagem (padrão #000000)
-  --wave #RRGGBB      cor da onda sobre o fundo (padrão #FF0000)
-  --circle #RRGGBB    cor do círculo da órbita (padrão #FFFF00)
+  --background COR    fundo da imagem (padrão #000000)
+  --wave COR          cor da onda sobre o fundo (padrão #FF0000)
+  --circle COR        cor do círculo da órbita (padrão #FFFF00)
   --period MS         gif: tempo de cada quadro, 20 a 1000 em passos de 10
                       (padrão 100)
   --frames K          strip: número de quadros, 2 a 20
   -o, --output ARQUIVO  onde um comando de imagem grava
   --help              mostra esta ajuda e sai
   --version           mostra a versão e sai
+
+Uma COR é #RRGGBB em dígitos hexadecimais (como #FF8000) ou um nome como white ou navy.
+Um valor também pode seguir a opção depois de &apos;=&apos; (como --size=400x300).
+Depois de --, nenhum argumento é uma opção.
 </translation>
     </message>
     <message>
@@ -86,8 +94,8 @@ Opções:
         <translation>--size deve ser LxA com cada lado de 1 a 8192, não %1</translation>
     </message>
     <message>
-        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
-        <translation>%1 deve ser uma cor #RRGGBB de dígitos hexadecimais (como #FF0000), não %2</translation>
+        <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
+        <translation>%2 deve ser uma cor #RRGGBB de dígitos hexadecimais (como #FF0000) ou um nome de cor (como white), não %1</translation>
     </message>
     <message>
         <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
@@ -98,8 +106,8 @@ Opções:
         <translation>--frames deve ser um número inteiro de 2 a 20, não %1</translation>
     </message>
     <message>
-        <source>option %1 needs a file name</source>
-        <translation>a opção %1 precisa de um nome de arquivo</translation>
+        <source>option %3 needs a file name</source>
+        <translation>a opção %3 precisa de um nome de arquivo</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -126,8 +134,8 @@ Opções:
         <translation>points escreve na saída padrão e não aceita -o</translation>
     </message>
     <message>
-        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
-        <translation>--steps vale só para points e png; %1 sempre começa na fase 0</translation>
+        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
+        <translation>%1 vale só para points e png; %2 sempre começa na fase 0</translation>
     </message>
     <message>
         <source>%1 applies to the picture commands png, gif and strip only</source>

@@ -30,15 +30,19 @@ Options:
                       0 to 2147483647 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
-  --background #RRGGBB  picture background (default #000000)
-  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)
-  --circle #RRGGBB    orbit circle colour (default #FFFF00)
+  --background COLOUR picture background (default #000000)
+  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
   --frames K          strip: number of frames, 2 to 20
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
+
+A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.
+A value may also follow its option after &apos;=&apos; (like --size=400x300).
+After -- no argument is an option.
 </source>
         <translation>用法：zelbrin-render 命令 [选项]
 无需显示器，绘制 The Zelbrin Atom 的电子驻波。
@@ -58,15 +62,19 @@ Options:
                       0 到 2147483647（默认 0）
   --size 宽x高        图像（或条带中每帧）的像素大小，每边 1 到 8192
                       （默认 294x281）
-  --background #RRGGBB  图像背景（默认 #000000）
-  --wave #RRGGBB      波在背景上的颜色（默认 #FF0000）
-  --circle #RRGGBB    轨道圆的颜色（默认 #FFFF00）
+  --background 颜色     图像背景（默认 #000000）
+  --wave 颜色           波在背景上的颜色（默认 #FF0000）
+  --circle 颜色         轨道圆的颜色（默认 #FFFF00）
   --period MS         gif：每帧显示时间，20 到 1000，步长 10
                       （默认 100）
   --frames K          strip：帧数，2 到 20
   -o, --output 文件   图像命令写入的位置
   --help              显示本帮助并退出
   --version           显示版本并退出
+
+颜色 可以是十六进制数字的 #RRGGBB（如 #FF8000），也可以是名称，如 white 或 navy。
+选项的值也可以写在 &apos;=&apos; 之后（如 --size=400x300）。
+-- 之后的参数都不是选项。
 </translation>
     </message>
     <message>
@@ -86,8 +94,8 @@ Options:
         <translation>--size 必须为 宽x高，每边 1 到 8192，而不是 %1</translation>
     </message>
     <message>
-        <source>%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2</source>
-        <translation>%1 必须是十六进制数字组成的颜色 #RRGGBB（如 #FF0000），而不是 %2</translation>
+        <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
+        <translation>%2 必须是十六进制数字组成的颜色 #RRGGBB（如 #FF0000）或颜色名称（如 white），而不是 %1</translation>
     </message>
     <message>
         <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
@@ -98,8 +106,8 @@ Options:
         <translation>--frames 必须是 2 到 20 的整数，而不是 %1</translation>
     </message>
     <message>
-        <source>option %1 needs a file name</source>
-        <translation>选项 %1 需要一个文件名</translation>
+        <source>option %3 needs a file name</source>
+        <translation>选项 %3 需要一个文件名</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -126,8 +134,8 @@ Options:
         <translation>points 写到标准输出，不接受 -o</translation>
     </message>
     <message>
-        <source>--steps applies to points and png only; %1 always starts at phase 0</source>
-        <translation>--steps 只适用于 points 和 png；%1 总是从相位 0 开始</translation>
+        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
+        <translation>%1 只适用于 points 和 png；%2 总是从相位 0 开始</translation>
     </message>
     <message>
         <source>%1 applies to the picture commands png, gif and strip only</source>

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Output.h"
-#include "RenderOptions.h"
 
 namespace zelbrin::tool {
 
@@ -82,113 +81,134 @@ struct MapFreer {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
-}  // namespace
+// One GIF made in memory, step by step; a step that fails says why in
+// Reason(), and the steps after it are not taken.
+class GifEncoder {
+public:
+    explicit GifEncoder(int delayHundredths) : delay_(delayHundredths) {}
 
-bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, std::string& error)
-{
-    const std::string what = "cannot write " + Shown(path) + ": ";
-
-    Palette palette;
-    bool tooManyColours = false, mixedSizes = false;
-    int32_t width = 0, height = 0;
-    frames([&](const Surface& frame) {
-        if (width == 0) {
-            width = frame.Width();
-            height = frame.Height();
-        }
-        mixedSizes = mixedSizes || frame.Width() != width || frame.Height() != height;
-        tooManyColours = tooManyColours || !palette.Add(frame);
-    });
-    if (width == 0) {
-        error = what + "an animation needs at least one frame";
-        return false;
-    }
-    if (mixedSizes) {
-        error = what + "the frames differ in size";
-        return false;
-    }
-    if (tooManyColours) {
-        error = what + "the frames hold more than 256 colours, too many for one GIF palette";
-        return false;
-    }
-    const std::vector<GifColorType> entries = palette.Entries();
-    const std::unique_ptr<ColorMapObject, MapFreer> map(
-        GifMakeMapObject(static_cast<int>(entries.size()), entries.data()));
-    if (!map) {
-        error = what + OutOfMemoryText;
-        return false;
+    // Runs through the frames once for their colours and their common size.
+    bool CollectPalette(const FrameSource& frames)
+    {
+        bool tooManyColours = false, mixedSizes = false;
+        frames([&](const Surface& frame) {
+            if (width_ == 0) {
+                width_ = frame.Width();
+                height_ = frame.Height();
+            }
+            mixedSizes = mixedSizes || frame.Width() != width_ || frame.Height() != height_;
+            tooManyColours = tooManyColours || !palette_.Add(frame);
+        });
+        if (width_ == 0)
+            return Fail(std::string("an animation needs at least one frame"));
+        if (mixedSizes)
+            return Fail(std::string("the frames differ in size"));
+        if (tooManyColours)
+            return Fail(std::string("the frames hold more than 256 colours, too many for one GIF palette"));
+        return true;
     }
 
-    std::string bytes;
-    int status = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&bytes, AppendToString, &status));
-    const auto gifFailed = [&] {
-        error = what + GifError(gif ? gif->Error : status);
-        return false;
-    };
-    if (!gif)
-        return gifFailed();
-    EGifSetGifVersion(gif.get(), true);
-    if (EGifPutScreenDesc(gif.get(), width, height, 8, 0, map.get()) == GIF_ERROR)
-        return gifFailed();
+    // The header with the palette, and the extension that loops forever.
+    bool Begin()
+    {
+        const std::vector<GifColorType> entries = palette_.Entries();
+        const std::unique_ptr<ColorMapObject, MapFreer> map(
+            GifMakeMapObject(static_cast<int>(entries.size()), entries.data()));
+        if (!map)
+            return Fail(Ours(OutOfMemoryText));
+        int status = 0;
+        gif_.reset(EGifOpen(&bytes_, AppendToString, &status));
+        if (!gif_)
+            return Fail(GifError(status));
+        EGifSetGifVersion(gif_.get(), true);
+        // The NETSCAPE2.0 application extension with loop count 0: repeat forever.
+        static const char application[] = "NETSCAPE2.0";
+        static const GifByteType loopForever[] = {1, 0, 0};
+        if (EGifPutScreenDesc(gif_.get(), width_, height_, 8, 0, map.get()) == GIF_ERROR ||
+            EGifPutExtensionLeader(gif_.get(), APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+            EGifPutExtensionBlock(gif_.get(), 11, application) == GIF_ERROR ||
+            EGifPutExtensionBlock(gif_.get(), sizeof loopForever, loopForever) == GIF_ERROR ||
+            EGifPutExtensionTrailer(gif_.get()) == GIF_ERROR)
+            return GifFailed();
+        return true;
+    }
 
-    // The NETSCAPE2.0 application extension with loop count 0: repeat forever.
-    static const char application[] = "NETSCAPE2.0";
-    static const GifByteType loopForever[] = {1, 0, 0};
-    if (EGifPutExtensionLeader(gif.get(), APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
-        EGifPutExtensionBlock(gif.get(), 11, application) == GIF_ERROR ||
-        EGifPutExtensionBlock(gif.get(), sizeof loopForever, loopForever) == GIF_ERROR ||
-        EGifPutExtensionTrailer(gif.get()) == GIF_ERROR)
-        return gifFailed();
+    // Runs through the frames again, encoding each with its delay.
+    bool PutFrames(const FrameSource& frames)
+    {
+        bool ok = true;
+        frames([&](const Surface& frame) { ok = ok && PutFrame(frame); });
+        return ok;
+    }
 
-    GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.UserInputFlag = false;
-    control.DelayTime = delayHundredths;
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
-    GifByteType controlBytes[4];
-    const size_t controlLength = EGifGCBToExtension(&control, controlBytes);
+    // Closes the file: then Bytes() holds all of it.
+    bool Finish()
+    {
+        int status = 0;
+        if (EGifCloseFile(gif_.release(), &status) != GIF_OK)
+            return Fail(GifError(status));
+        return true;
+    }
 
-    std::vector<GifPixelType> line(static_cast<size_t>(width));
-    bool failed = false, changed = false;
-    frames([&](const Surface& frame) {
-        if (failed)
-            return;
-        if (frame.Width() != width || frame.Height() != height) {
-            failed = changed = true;
-            return;
-        }
-        if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(controlLength), controlBytes) ==
+    const std::string& Bytes() const { return bytes_; }
+    const MessageArg& Reason() const { return reason_; }
+
+private:
+    bool PutFrame(const Surface& frame)
+    {
+        if (frame.Width() != width_ || frame.Height() != height_)
+            return Changed();
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSE_DO_NOT;
+        control.UserInputFlag = false;
+        control.DelayTime = delay_;
+        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType controlBytes[4];
+        const size_t controlLength = EGifGCBToExtension(&control, controlBytes);
+        if (EGifPutExtension(gif_.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(controlLength), controlBytes) ==
                 GIF_ERROR ||
-            EGifPutImageDesc(gif.get(), 0, 0, width, height, false, nullptr) == GIF_ERROR) {
-            failed = true;
-            return;
-        }
-        for (int32_t y = 0; y < height && !failed; ++y) {
-            for (int32_t x = 0; x < width; ++x) {
-                const auto index = palette.IndexOf(frame.PixelAt(x, y));
-                if (!index) {
-                    failed = changed = true;
-                    return;
-                }
+            EGifPutImageDesc(gif_.get(), 0, 0, width_, height_, false, nullptr) == GIF_ERROR)
+            return GifFailed();
+        std::vector<GifPixelType> line(static_cast<size_t>(width_));
+        for (int32_t y = 0; y < height_; ++y) {
+            for (int32_t x = 0; x < width_; ++x) {
+                const auto index = palette_.IndexOf(frame.PixelAt(x, y));
+                if (!index)
+                    return Changed();
                 line[x] = *index;
             }
-            failed = EGifPutLine(gif.get(), line.data(), width) == GIF_ERROR;
+            if (EGifPutLine(gif_.get(), line.data(), width_) == GIF_ERROR)
+                return GifFailed();
         }
-    });
-    if (changed) {
-        error = what + "the frames changed between two passes";
-        return false;
+        return true;
     }
-    if (failed)
-        return gifFailed();
 
-    const bool closed = EGifCloseFile(gif.release(), &status) == GIF_OK;
-    if (!closed) {
-        error = what + GifError(status);
+    bool Changed() { return Fail(std::string("the frames changed between two passes")); }
+    bool GifFailed() { return Fail(GifError(gif_->Error)); }
+    bool Fail(MessageArg reason)
+    {
+        reason_ = std::move(reason);
         return false;
     }
-    return WriteOutput(path, bytes, error);
+
+    int delay_;
+    Palette palette_;
+    int32_t width_ = 0, height_ = 0;
+    std::string bytes_;
+    std::unique_ptr<GifFileType, GifCloser> gif_;
+    MessageArg reason_{std::string()};
+};
+
+}  // namespace
+
+bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, Message& error)
+{
+    GifEncoder gif(delayHundredths);
+    if (!gif.CollectPalette(frames) || !gif.Begin() || !gif.PutFrames(frames) || !gif.Finish()) {
+        error = CannotWrite(path, gif.Reason());
+        return false;
+    }
+    return WriteOutput(path, gif.Bytes(), error);
 }
 
 }  // namespace zelbrin::tool

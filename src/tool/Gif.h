@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "Message.h"
 
 namespace zelbrin::tool {
 
@@ -18,6 +19,6 @@ using FrameSource = std::function<void(const FrameSink&)>;
 // exactly the colours the frames use. Encodes the whole file in memory, then
 // writes it to path as WriteOutput does. false with a one-line reason on
 // failure, also when the frames hold more than 256 colours or differ in size.
-bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, std::string& error);
+bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, Message& error);
 
 }  // namespace zelbrin::tool

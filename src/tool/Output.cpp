@@ -11,7 +11,6 @@
 #include <csignal>
 #include <cstring>
 
-#include "RenderOptions.h"
 
 namespace zelbrin::tool {
 
@@ -112,7 +111,7 @@ std::string TempName()
 
 class Writer {
 public:
-    Writer(const std::string& path, std::string& error) : path_(path), error_(error) {}
+    Writer(const std::string& path, Message& error) : path_(path), error_(error) {}
     ~Writer()
     {
         if (fd_ >= 0)
@@ -132,7 +131,7 @@ public:
     {
         if (path_ == "-") {
             if (const int err = WriteAll(STDOUT_FILENO, bytes)) {
-                error_ = "cannot write to standard output: " + std::string(std::strerror(err));
+                error_ = {CannotWriteStdoutText, {std::string(std::strerror(err))}};
                 return false;
             }
             return true;
@@ -153,17 +152,17 @@ public:
         if (S_ISDIR(st.st_mode))
             return Fail(EISDIR);
         if (!S_ISREG(st.st_mode))
-            return Fail(NotWritableKindText);
+            return Fail(Ours(NotWritableKindText));
         return Replace(target, &st, bytes);
     }
 
 private:
-    bool Fail(const std::string& reason)
+    bool Fail(MessageArg reason)
     {
-        error_ = "cannot write " + Shown(path_) + ": " + reason;
+        error_ = CannotWrite(path_, std::move(reason));
         return false;
     }
-    bool Fail(int err) { return Fail(std::strerror(err)); }
+    bool Fail(int err) { return Fail(std::string(std::strerror(err))); }
 
     // Follows the links the path ends in, as open(2) would, to the name to
     // write. A link in a sticky world-writable directory is followed only
@@ -208,7 +207,7 @@ private:
         struct stat st {};
         if (fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
             close(fd);  // it was swapped for something else since it was looked at
-            return Fail(ChangedWhileOpenedText);
+            return Fail(Ours(ChangedWhileOpenedText));
         }
         const int err = WriteAll(fd, bytes);
         if (close(fd) != 0 && !err)
@@ -312,7 +311,7 @@ private:
 
 private:
     const std::string& path_;
-    std::string& error_;
+    Message& error_;
     int dir_ = -1;
     int fd_ = -1;
     std::string temp_;  // the named temporary file in dir_, while it exists
@@ -320,7 +319,7 @@ private:
 
 }  // namespace
 
-bool WriteOutput(const std::string& path, std::string_view bytes, std::string& error)
+bool WriteOutput(const std::string& path, std::string_view bytes, Message& error)
 {
     return Writer(path, error).Write(bytes);
 }

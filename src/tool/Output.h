@@ -6,11 +6,7 @@
 #include <string>
 #include <string_view>
 
-// Marks a text for the translation tools; the same definition as Qt's, so
-// either may come first.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+#include "Message.h"
 
 namespace zelbrin::tool {
 
@@ -20,7 +16,7 @@ inline constexpr std::string_view TempPrefix = ".zelbrin-render-";
 
 // A write error reads "cannot write 'FILE': REASON" or "cannot write to
 // standard output: REASON"; the program translates these patterns and the
-// reasons of our own below (the C library's reasons stay as it gives them).
+// reasons of our own below (a library's reasons stay as it gives them).
 inline constexpr const char* CannotWriteText = QT_TRANSLATE_NOOP("zelbrin-render", "cannot write %1: %2");
 inline constexpr const char* CannotWriteStdoutText =
     QT_TRANSLATE_NOOP("zelbrin-render", "cannot write to standard output: %1");
@@ -28,6 +24,12 @@ inline constexpr const char* NotWritableKindText =
     QT_TRANSLATE_NOOP("zelbrin-render", "not a regular file, a character device or a FIFO");
 inline constexpr const char* ChangedWhileOpenedText = QT_TRANSLATE_NOOP("zelbrin-render", "changed while being opened");
 inline constexpr const char* OutOfMemoryText = QT_TRANSLATE_NOOP("zelbrin-render", "out of memory");
+
+// "cannot write 'FILE': REASON".
+inline Message CannotWrite(const std::string& path, MessageArg reason)
+{
+    return {CannotWriteText, {Shown(path), std::move(reason)}};
+}
 
 // Writes `bytes` to `path`, the bytes of the argument as given:
 // - "-" is standard output;
@@ -40,7 +42,7 @@ inline constexpr const char* OutOfMemoryText = QT_TRANSLATE_NOOP("zelbrin-render
 // - anything else (a directory, a socket, a block device) is refused, as is a
 //   link that the kernel's protected_symlinks rule forbids following.
 // false with a one-line reason that names the path quoted on failure.
-bool WriteOutput(const std::string& path, std::string_view bytes, std::string& error);
+bool WriteOutput(const std::string& path, std::string_view bytes, Message& error);
 
 // Removes a named temporary file still being written when SIGINT, SIGTERM or
 // SIGHUP arrives, then dies of the signal as it would have. Called once at

@@ -54,7 +54,16 @@ Image RenderStrip(const RenderOptions& options)
     return strip;
 }
 
-bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, std::string& error)
+std::string WavePointsCsv(const RenderOptions& options)
+{
+    const WavePoints points = ComputeWavePoints(StateAfterSteps(options, options.Steps));
+    std::string text = "i,x,y\n";
+    for (int i = 0; i < WavePointCount; ++i)
+        text += std::to_string(i) + ',' + std::to_string(points[i].X) + ',' + std::to_string(points[i].Y) + '\n';
+    return text;
+}
+
+bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, Message& error)
 {
     // The pixels are 0xFFRRGGBB words, which is RGB32's layout.
     const QImage image(reinterpret_cast<const uchar*>(pixels), width, height, static_cast<qsizetype>(width) * 4,
@@ -65,13 +74,13 @@ bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::str
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
-        error = "cannot write " + Shown(path) + ": " + writer.errorString().toStdString();
+        error = CannotWrite(path, writer.errorString().toStdString());
         return false;
     }
     return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
 }
 
-bool WritePicture(const RenderOptions& options, std::string& error)
+bool WritePicture(const RenderOptions& options, Message& error)
 {
     switch (options.Action) {
     case Command::Png: {
@@ -83,7 +92,7 @@ bool WritePicture(const RenderOptions& options, std::string& error)
     case Command::Gif:
         return WriteGif(PeriodFrames(options), options.PeriodMs / 10, options.Output, error);
     default:
-        error = "not a picture command";
+        error = {"not a picture command", {}};
         return false;
     }
 }

@@ -32,19 +32,23 @@ struct Image {
 // steps, each StripGap pixels of StripGapColour from the next.
 Image RenderStrip(const RenderOptions& options);
 
+// The wave's points after options.Steps steps as CSV lines "i,x,y", under a
+// header line.
+std::string WavePointsCsv(const RenderOptions& options);
+
 // Encodes the pixels as PNG in memory, then writes them to path as
 // WriteOutput does. false with a one-line reason on failure.
-bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, std::string& error);
-inline bool WritePng(const Surface& surface, const std::string& path, std::string& error)
+bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, Message& error);
+inline bool WritePng(const Surface& surface, const std::string& path, Message& error)
 {
     return WritePng(surface.Data(), surface.Width(), surface.Height(), path, error);
 }
-inline bool WritePng(const Image& image, const std::string& path, std::string& error)
+inline bool WritePng(const Image& image, const std::string& path, Message& error)
 {
     return WritePng(image.Pixels.data(), image.Width, image.Height, path, error);
 }
 
 // Writes what a picture command (png, strip or gif) asks for to options.Output.
-bool WritePicture(const RenderOptions& options, std::string& error);
+bool WritePicture(const RenderOptions& options, Message& error);
 
 }  // namespace zelbrin::tool

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RenderOptions.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
+#include "ColourNames.h"
 #include "ExtendedReal.h"
-
-// Marks a text for the translation tools; the parser itself needs no Qt.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
 
 namespace zelbrin::tool {
 
@@ -59,24 +59,43 @@ std::optional<ExtendedReal> ParseDecimal(const std::string& text, ExtendedReal l
     return value;
 }
 
-bool ParseSize(const std::string& text, int32_t& width, int32_t& height)
+std::optional<Real48> ParseQuantum(const std::string& text)
 {
-    const auto x = text.find('x');
-    if (x == std::string::npos)
-        return false;
-    const auto w = ParseWhole(text.substr(0, x), 1, MaxSide);
-    const auto h = ParseWhole(text.substr(x + 1), 1, MaxSide);
-    if (!w || !h)
-        return false;
-    width = static_cast<int32_t>(*w);
-    height = static_cast<int32_t>(*h);
-    return true;
+    const auto n = ParseDecimal(text, ExtendedReal::FromParts(false, -1, uint64_t{1} << 63), ExtendedReal(10));
+    if (!n)
+        return std::nullopt;
+    return Real48::Store(*n);
 }
 
-// "#RRGGBB", hex digits in either case, as the program's 0x00BBGGRR.
+std::optional<int64_t> ParseSteps(const std::string& text) { return ParseWhole(text, 0, MaxSteps); }
+
+std::optional<int32_t> ParsePeriod(const std::string& text)
+{
+    const auto p = ParseWhole(text, MinPeriodMs, MaxPeriodMs);
+    if (!p || *p % 10 != 0)
+        return std::nullopt;
+    return static_cast<int32_t>(*p);
+}
+
+std::optional<int32_t> ParseFrames(const std::string& text)
+{
+    const auto k = ParseWhole(text, MinStripFrames, MaxStripFrames);
+    if (!k)
+        return std::nullopt;
+    return static_cast<int32_t>(*k);
+}
+
+// "#RRGGBB", hex digits in either case, or a colour's name, as the program's
+// 0x00BBGGRR.
 std::optional<Colour> ParseColour(const std::string& text)
 {
-    if (text.size() != 7 || text[0] != '#')
+    if (text.empty() || text[0] != '#') {
+        const auto rgb = NamedColourRgb(text);
+        if (!rgb)
+            return std::nullopt;
+        return ColourFromPixel(*rgb);  // 0xRRGGBB reads as a pixel's layout
+    }
+    if (text.size() != 7)
         return std::nullopt;
     uint32_t rgb = 0;
     for (size_t i = 1; i < 7; ++i) {
@@ -92,52 +111,213 @@ std::optional<Colour> ParseColour(const std::string& text)
             return std::nullopt;
         rgb = rgb << 4 | digit;
     }
-    return ColourFromPixel(rgb);  // 0xRRGGBB reads as a pixel's layout
+    return ColourFromPixel(rgb);
 }
 
-ParseResult Fail(const char* pattern, std::vector<std::string> args = {})
+std::optional<std::string> ParseFileName(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
+// Parses a value into one field of the options; false when it does not parse.
+using ValueParser = bool (*)(const std::string& value, RenderOptions& options);
+
+template <auto Field, auto Parse>
+bool Into(const std::string& value, RenderOptions& options)
+{
+    const auto parsed = Parse(value);
+    if (parsed)
+        options.*Field = *parsed;
+    return parsed.has_value();
+}
+
+bool IntoSize(const std::string& value, RenderOptions& options)
+{
+    const auto x = value.find('x');
+    if (x == std::string::npos)
+        return false;
+    const auto w = ParseWhole(value.substr(0, x), 1, MaxSide);
+    const auto h = ParseWhole(value.substr(x + 1), 1, MaxSide);
+    if (!w || !h)
+        return false;
+    options.Width = static_cast<int32_t>(*w);
+    options.Height = static_cast<int32_t>(*h);
+    return true;
+}
+
+// The commands as bits, for the sets of commands an option applies to.
+using Commands = unsigned;
+constexpr Commands Bit(Command c) { return 1u << static_cast<unsigned>(c); }
+constexpr Commands Pictures = Bit(Command::Png) | Bit(Command::Gif) | Bit(Command::Strip);
+constexpr Commands AllCommands = Bit(Command::Points) | Pictures;
+
+// The colours are refused alike with a command they do not apply to.
+constexpr const char* ColourMisplacedText =
+    QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to the picture commands png, gif and strip only");
+constexpr const char* ColourInvalidText = QT_TRANSLATE_NOOP(
+    "zelbrin-render", "%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1");
+
+struct Option {
+    std::string_view Name;
+    std::string_view ShortName = {};
+    // --help and --version: answered at once, whatever follows.
+    std::optional<Command> Answers = std::nullopt;
+    ValueParser Parse = nullptr;
+    // A value that does not parse: %1 the value as shown, %2 the option as
+    // given, %3 the same quoted.
+    const char* Invalid = nullptr;
+    Commands AppliesTo = AllCommands;
+    // Given with a command outside AppliesTo: %1 the option, %2 the command.
+    const char* Misplaced = nullptr;
+    Commands RequiredBy = 0;
+    const char* Missing = nullptr;  // not given where required: %1 the command
+};
+
+// In the order their misuse is reported: the output first, --frames last.
+const Option OptionTable[] = {
+    {.Name = "--help", .ShortName = "-h", .Answers = Command::Help},
+    {.Name = "--version", .Answers = Command::Version},
+    {.Name = "--output",
+     .ShortName = "-o",
+     .Parse = Into<&RenderOptions::Output, ParseFileName>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "option %3 needs a file name"),
+     .AppliesTo = Pictures,
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "points writes to standard output and takes no -o"),
+     .RequiredBy = Pictures,
+     .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs an output file: -o FILE")},
+    {.Name = "--quantum",
+     .Parse = Into<&RenderOptions::QuantumNumber, ParseQuantum>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
+                                  "--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1")},
+    {.Name = "--steps",
+     .Parse = Into<&RenderOptions::Steps, ParseSteps>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--steps must be a whole number from 0 to 2147483647, not %1"),
+     .AppliesTo = Bit(Command::Points) | Bit(Command::Png),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render",
+                                    "%1 applies to points and png only; %2 always starts at phase 0")},
+    {.Name = "--size",
+     .Parse = IntoSize,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--size must be WxH with each side from 1 to 8192, not %1")},
+    {.Name = "--background",
+     .Parse = Into<&RenderOptions::BackgroundColour, ParseColour>,
+     .Invalid = ColourInvalidText,
+     .AppliesTo = Pictures,
+     .Misplaced = ColourMisplacedText},
+    {.Name = "--wave",
+     .Parse = Into<&RenderOptions::WaveColour, ParseColour>,
+     .Invalid = ColourInvalidText,
+     .AppliesTo = Pictures,
+     .Misplaced = ColourMisplacedText},
+    {.Name = "--circle",
+     .Parse = Into<&RenderOptions::CircleColour, ParseColour>,
+     .Invalid = ColourInvalidText,
+     .AppliesTo = Pictures,
+     .Misplaced = ColourMisplacedText},
+    {.Name = "--period",
+     .Parse = Into<&RenderOptions::PeriodMs, ParsePeriod>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--period must be 20 to 1000 milliseconds in steps of 10, not %1"),
+     .AppliesTo = Bit(Command::Gif),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--period applies to gif only")},
+    {.Name = "--frames",
+     .Parse = Into<&RenderOptions::StripFrames, ParseFrames>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--frames must be a whole number from 2 to 20, not %1"),
+     .AppliesTo = Bit(Command::Strip),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--frames applies to strip only"),
+     .RequiredBy = Bit(Command::Strip),
+     .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from 2 to 20")},
+};
+constexpr size_t OptionCount = std::size(OptionTable);
+
+const Option* FindOption(std::string_view name)
+{
+    for (const Option& option : OptionTable)
+        if (name == option.Name || (!option.ShortName.empty() && name == option.ShortName))
+            return &option;
+    return nullptr;
+}
+
+struct NamedCommand {
+    std::string_view Name;
+    Command Action;
+};
+
+constexpr NamedCommand CommandNames[] = {
+    {"points", Command::Points}, {"png", Command::Png}, {"gif", Command::Gif}, {"strip", Command::Strip}};
+
+ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {})
 {
     ParseResult result;
-    result.Error = Format(pattern, args);
-    result.ErrorMessage = {pattern, std::move(args)};
+    result.Error = {pattern, std::move(args)};
     return result;
 }
 
-bool IsPicture(Command c) { return c == Command::Png || c == Command::Gif || c == Command::Strip; }
-
-const char* CommandName(Command c)
+ParseResult Answer(Command action)
 {
-    switch (c) {
-    case Command::Points:
-        return "points";
-    case Command::Png:
-        return "png";
-    case Command::Gif:
-        return "gif";
-    case Command::Strip:
-        return "strip";
-    default:
-        return "";
+    ParseResult result;
+    result.Ok = true;
+    result.Options.Action = action;
+    return result;
+}
+
+// Where each option of the table was first given, if it was.
+using Given = std::array<std::optional<size_t>, OptionCount>;
+
+// Reads the option at args[i] and its value, moving i past the value. A
+// result when the option ends the parsing: --help, --version or a refusal.
+std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size_t& i, RenderOptions& options,
+                                      Given& given)
+{
+    const std::string& arg = args[i];
+    const size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+    const std::string name = arg.substr(0, equals);
+    const Option* option = FindOption(name);
+    if (!option || (option->Answers && equals != std::string::npos))
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown option %1"), {Shown(arg)});
+    if (option->Answers)
+        return Answer(*option->Answers);
+    if (equals == std::string::npos && i + 1 >= args.size())
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a value"), {Shown(name)});
+    const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
+    if (!option->Parse(value, options))
+        return Fail(option->Invalid, {Shown(value), name, Shown(name)});
+    std::optional<size_t>& first = given[static_cast<size_t>(option - OptionTable)];
+    if (!first)
+        first = i;
+    return std::nullopt;
+}
+
+// The refusal of the first option, in the table's order, given with a
+// command it does not apply to or missing where the command needs it; or of
+// a strip too wide.
+std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view command, const Given& given)
+{
+    const Commands bit = Bit(options.Action);
+    for (size_t k = 0; k < OptionCount; ++k) {
+        const Option& option = OptionTable[k];
+        if (given[k] && !(option.AppliesTo & bit)) {
+            // Of the options refused alike, the one given first is named.
+            size_t named = k;
+            for (size_t other = 0; other < OptionCount; ++other)
+                if (given[other] && OptionTable[other].Misplaced == option.Misplaced && *given[other] < *given[named])
+                    named = other;
+            return Fail(option.Misplaced, {std::string(OptionTable[named].Name), std::string(command)});
+        }
+        if (!given[k] && (option.RequiredBy & bit))
+            return Fail(option.Missing, {std::string(command)});
     }
+    if (options.Action == Command::Strip && StripWidth(options.StripFrames, options.Width) > MaxStripWidth) {
+        const int64_t widest = (MaxStripWidth - int64_t{options.StripFrames - 1} * StripGap) / options.StripFrames;
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--size width must be from 1 to %1 for a strip of %2 frames "
+                                      "(at most %3 pixels in all), not %4"),
+                    {std::to_string(widest), std::to_string(options.StripFrames), std::to_string(MaxStripWidth),
+                     std::to_string(options.Width)});
+    }
+    return std::nullopt;
 }
 
 }  // namespace
-
-std::string Shown(const std::string& text)
-{
-    std::string out;
-    for (unsigned char ch : text) {
-        if (ch >= 0x20 && ch < 0x7F) {
-            out += static_cast<char>(ch);
-        } else {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        }
-    }
-    return "'" + out + "'";
-}
 
 int64_t StripFrameStep(int32_t frame, int32_t frames)
 {
@@ -147,21 +327,6 @@ int64_t StripFrameStep(int32_t frame, int32_t frames)
 int64_t StripWidth(int32_t frames, int32_t width)
 {
     return int64_t{frames} * width + int64_t{frames - 1} * StripGap;
-}
-
-std::string Format(const std::string& pattern, const std::vector<std::string>& args)
-{
-    std::string out;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && static_cast<size_t>(next - '1') < args.size()) {
-            out += args[next - '1'];
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
 }
 
 std::string UsageText()
@@ -184,132 +349,50 @@ std::string UsageText()
            "                      0 to 2147483647 (default 0)\n"
            "  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side\n"
            "                      (default 294x281)\n"
-           "  --background #RRGGBB  picture background (default #000000)\n"
-           "  --wave #RRGGBB      wave colour where it lies on the background (default #FF0000)\n"
-           "  --circle #RRGGBB    orbit circle colour (default #FFFF00)\n"
+           "  --background COLOUR picture background (default #000000)\n"
+           "  --wave COLOUR       wave colour where it lies on the background (default #FF0000)\n"
+           "  --circle COLOUR     orbit circle colour (default #FFFF00)\n"
            "  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10\n"
            "                      (default 100)\n"
            "  --frames K          strip: number of frames, 2 to 20\n"
            "  -o, --output FILE   where a picture command writes\n"
            "  --help              show this help and exit\n"
-           "  --version           show the version and exit\n");
+           "  --version           show the version and exit\n"
+           "\n"
+           "A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.\n"
+           "A value may also follow its option after '=' (like --size=400x300).\n"
+           "After -- no argument is an option.\n");
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)
 {
     RenderOptions options;
-    bool haveCommand = false;
-    bool haveSteps = false, havePeriod = false, haveFrames = false;
-    std::string colourOption;  // the first colour option given, if any
+    Given given;
+    std::string_view command;
+    bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            options.Action = Command::Help;
-            return {true, options, {}, {}};
-        }
-        if (arg == "--version") {
-            options.Action = Command::Version;
-            return {true, options, {}, {}};
-        }
-        const bool isColour = arg == "--background" || arg == "--wave" || arg == "--circle";
-        const bool takesValue = isColour || arg == "--quantum" || arg == "--steps" || arg == "--size" ||
-                                arg == "--period" || arg == "--frames" || arg == "-o" || arg == "--output";
-        if (takesValue) {
-            if (i + 1 >= args.size())
-                return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a value"), {Shown(arg)});
-            const std::string& value = args[++i];
-            if (arg == "--quantum") {
-                const auto n = ParseDecimal(value, ExtendedReal::FromParts(false, -1, uint64_t{1} << 63), ExtendedReal(10));
-                if (!n)
-                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1"),
-                                {Shown(value)});
-                options.QuantumNumber = Real48::Store(*n);
-            } else if (arg == "--steps") {
-                const auto s = ParseWhole(value, 0, MaxSteps);
-                if (!s)
-                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--steps must be a whole number from 0 to 2147483647, not %1"), {Shown(value)});
-                options.Steps = *s;
-                haveSteps = true;
-            } else if (arg == "--size") {
-                if (!ParseSize(value, options.Width, options.Height))
-                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--size must be WxH with each side from 1 to 8192, not %1"), {Shown(value)});
-            } else if (isColour) {
-                const auto c = ParseColour(value);
-                if (!c)
-                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 must be a colour #RRGGBB of hex digits (like #FF0000), not %2"),
-                                {arg, Shown(value)});
-                (arg == "--background" ? options.BackgroundColour
-                 : arg == "--wave"     ? options.WaveColour
-                                       : options.CircleColour) = *c;
-                if (colourOption.empty())
-                    colourOption = arg;
-            } else if (arg == "--period") {
-                const auto p = ParseWhole(value, MinPeriodMs, MaxPeriodMs);
-                if (!p || *p % 10 != 0)
-                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--period must be 20 to 1000 milliseconds in steps of 10, not %1"),
-                                {Shown(value)});
-                options.PeriodMs = static_cast<int32_t>(*p);
-                havePeriod = true;
-            } else if (arg == "--frames") {
-                const auto k = ParseWhole(value, MinStripFrames, MaxStripFrames);
-                if (!k)
-                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--frames must be a whole number from 2 to 20, not %1"), {Shown(value)});
-                options.StripFrames = static_cast<int32_t>(*k);
-                haveFrames = true;
-            } else {
-                if (value.empty())
-                    return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a file name"), {Shown(arg)});
-                options.Output = value;
-            }
-            continue;
-        }
-        if (!arg.empty() && arg[0] == '-')
-            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown option %1"), {Shown(arg)});
-        if (haveCommand)
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && !arg.empty() && arg[0] == '-') {
+            if (auto ended = ReadOption(args, i, options, given))
+                return *ended;
+        } else if (!command.empty()) {
             return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unexpected argument %1"), {Shown(arg)});
-        if (arg == "points")
-            options.Action = Command::Points;
-        else if (arg == "png")
-            options.Action = Command::Png;
-        else if (arg == "gif")
-            options.Action = Command::Gif;
-        else if (arg == "strip")
-            options.Action = Command::Strip;
-        else
-            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown command %1"), {Shown(arg)});
-        haveCommand = true;
-    }
-    if (!haveCommand)
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "no command given"));
-
-    const Command c = options.Action;
-    const std::string name = CommandName(c);
-    if (IsPicture(c) && options.Output.empty())
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs an output file: -o FILE"), {name});
-    if (c == Command::Points && !options.Output.empty())
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "points writes to standard output and takes no -o"));
-    if (haveSteps && c != Command::Points && c != Command::Png)
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--steps applies to points and png only; %1 always starts at phase 0"),
-                    {name});
-    if (!colourOption.empty() && !IsPicture(c))
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to the picture commands png, gif and strip only"),
-                    {colourOption});
-    if (havePeriod && c != Command::Gif)
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--period applies to gif only"));
-    if (haveFrames && c != Command::Strip)
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--frames applies to strip only"));
-    if (c == Command::Strip) {
-        if (!haveFrames)
-            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from 2 to 20"));
-        if (StripWidth(options.StripFrames, options.Width) > MaxStripWidth) {
-            const int64_t widest = (MaxStripWidth - int64_t{options.StripFrames - 1} * StripGap) / options.StripFrames;
-            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--size width must be from 1 to %1 for a strip of %2 frames "
-                                          "(at most %3 pixels in all), not %4"),
-                        {std::to_string(widest), std::to_string(options.StripFrames), std::to_string(MaxStripWidth),
-                         std::to_string(options.Width)});
+        } else {
+            const auto known = std::find_if(std::begin(CommandNames), std::end(CommandNames),
+                                            [&arg](const NamedCommand& c) { return c.Name == arg; });
+            if (known == std::end(CommandNames))
+                return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown command %1"), {Shown(arg)});
+            command = known->Name;
+            options.Action = known->Action;
         }
     }
-    return {true, options, {}, {}};
+    if (command.empty())
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "no command given"));
+    if (auto refused = Misfit(options, command, given))
+        return *refused;
+    return {true, options, {}};
 }
 
 }  // namespace zelbrin::tool

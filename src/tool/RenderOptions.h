@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Colour.h"
+#include "Message.h"
 #include "OrbitDrawing.h"
 #include "Real48.h"
 
@@ -40,36 +41,18 @@ struct RenderOptions {
     std::string Output;       // required by the picture commands
 };
 
-// The context of the tool's texts for the translation tools.
-inline constexpr char TextContext[] = "zelbrin-render";
-
-// A one-line message as its English pattern, with %1, %2, ... standing for
-// Args, so that the program can show the pattern in the user's language.
-struct Message {
-    const char* Pattern = "";
-    std::vector<std::string> Args;
-};
-
-// The pattern with each %1..%9 replaced by its argument, in one pass, so an
-// argument's own '%' stays as it is.
-std::string Format(const std::string& pattern, const std::vector<std::string>& args);
-
 struct ParseResult {
     bool Ok = false;
     RenderOptions Options;
-    std::string Error;     // one line in English, without the program name, when !Ok
-    Message ErrorMessage;  // the same line to be translated
+    Message Error;  // one line, without the program name, when !Ok
 };
 
-// args excludes the program name.
+// args excludes the program name. A long option takes its value as the next
+// argument or after "=" (--size=400x300); after "--" no argument is an option.
 ParseResult ParseArguments(const std::vector<std::string>& args);
 
 // The help in English, as a single translatable text.
 std::string UsageText();
-
-// A user's text as it may appear in a one-line message, in single quotes:
-// control and other non-printable bytes shown as \xNN.
-std::string Shown(const std::string& text);
 
 // The animation step shown by frame j of a strip of `frames`: ⌊20·j / frames⌋,
 // so the frames are equally spaced when `frames` divides 20.

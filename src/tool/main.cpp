@@ -5,11 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "Orbit.h"
 #include "Output.h"
 #include "Render.h"
 #include "RenderOptions.h"
@@ -31,27 +29,14 @@ std::string Translated(const char* text)
     return translated.isEmpty() ? std::string(text) : translated.toStdString();
 }
 
+// The message in the user's language: its pattern and our own texts in it
+// translated, the user's values and the libraries' reasons kept.
 std::string Translated(const Message& message)
 {
-    return Format(Translated(message.Pattern), message.Args);
-}
-
-// The writers' one-line error in the user's language: its pattern and any
-// reason of our own translated, the file name and the C library's reason kept.
-std::string TranslatedWriteError(const std::string& path, const std::string& error)
-{
-    const auto reasonAfter = [&error](const std::string& prefix) -> std::optional<std::string> {
-        if (error.compare(0, prefix.size(), prefix) != 0)
-            return std::nullopt;
-        return Translated(error.c_str() + prefix.size());
-    };
-    const std::string toStdout = Format(CannotWriteStdoutText, {""});
-    if (const auto reason = reasonAfter(toStdout))
-        return Translated(Message{CannotWriteStdoutText, {*reason}});
-    const std::string shown = Shown(path);
-    if (const auto reason = reasonAfter(Format(CannotWriteText, {shown, ""})))
-        return Translated(Message{CannotWriteText, {shown, *reason}});
-    return error;
+    std::vector<std::string> args;
+    for (const MessageArg& arg : message.Args)
+        args.push_back(arg.Ours ? Translated(arg.Text.c_str()) : arg.Text);
+    return Format(Translated(message.Pattern), args);
 }
 
 // Writes text to standard output and closes it, so that a late write error
@@ -61,7 +46,7 @@ int Print(const std::string& text)
     const bool written = std::fputs(text.c_str(), stdout) >= 0;
     const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (std::fclose(stdout) != 0 || !written || !flushed) {
-        const Message failed{CannotWriteStdoutText, {std::strerror(errno)}};
+        const Message failed{CannotWriteStdoutText, {std::string(std::strerror(errno))}};
         std::fprintf(stderr, "zelbrin-render: %s\n", Translated(failed).c_str());
         return ExitIo;
     }
@@ -78,7 +63,7 @@ int main(int argc, char** argv)
     const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.Ok) {
         const Message refused{QT_TRANSLATE_NOOP("zelbrin-render", "%1 (try 'zelbrin-render --help')"),
-                              {Translated(parsed.ErrorMessage)}};
+                              {Translated(parsed.Error)}};
         std::fprintf(stderr, "zelbrin-render: %s\n", Translated(refused).c_str());
         return ExitUsage;
     }
@@ -89,21 +74,15 @@ int main(int argc, char** argv)
             return Print(Translated(UsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
-        case Command::Points: {
-            const OrbitViewState state = StateAfterSteps(o, o.Steps);
-            const WavePoints points = ComputeWavePoints(state);
-            std::string text = "i,x,y\n";
-            for (int i = 0; i < WavePointCount; ++i)
-                text += std::to_string(i) + ',' + std::to_string(points[i].X) + ',' + std::to_string(points[i].Y) + '\n';
-            return Print(text);
-        }
+        case Command::Points:
+            return Print(WavePointsCsv(o));
         case Command::Png:
         case Command::Strip:
         case Command::Gif: {
             RemoveTempFilesOnSignals();
-            std::string error;
+            Message error;
             if (!WritePicture(o, error)) {
-                std::fprintf(stderr, "zelbrin-render: %s\n", TranslatedWriteError(o.Output, error).c_str());
+                std::fprintf(stderr, "zelbrin-render: %s\n", Translated(error).c_str());
                 return ExitIo;
             }
             return 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The render tool's command line: any argument vector is parsed or refused
-// with one line, never a crash.
+// with one line, never a crash, and what is accepted is within the bounds the
+// writers rely on.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             args.back().push_back(static_cast<char>(data[i]));
     }
     const zelbrin::tool::ParseResult result = zelbrin::tool::ParseArguments(args);
-    if (!result.Ok && (result.Error.empty() || result.Error.find('\n') != std::string::npos))
+    using namespace zelbrin::tool;
+    const std::string error = English(result.Error);
+    if (!result.Ok && (error.empty() || error.find('\n') != std::string::npos))
+        std::abort();
+    const RenderOptions& o = result.Options;
+    if (result.Ok && (o.Width < 1 || o.Width > MaxSide || o.Height < 1 || o.Height > MaxSide))
+        std::abort();
+    const bool picture = o.Action == Command::Png || o.Action == Command::Gif || o.Action == Command::Strip;
+    if (result.Ok && picture && o.Output.empty())
+        std::abort();
+    if (result.Ok && o.Action == Command::Strip &&
+        (o.StripFrames < MinStripFrames || StripWidth(o.StripFrames, o.Width) > MaxStripWidth))
         std::abort();
     return 0;
 }

@@ -4,14 +4,15 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <vector>
 
 #include "Gif.h"
+#include "ToolTestSupport.h"
 
 using namespace zelbrin;
 using namespace zelbrin::tool;
+using zelbrin::test::Entries;
 
 namespace {
 
@@ -35,22 +36,17 @@ FrameSource Frames(std::vector<Surface> frames)
     };
 }
 
-QStringList Entries(const QTemporaryDir& dir)
-{
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
 TEST(WriteGif, TwoHundredFiftySixColoursFitExactly)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath("ramp.gif").toStdString();
     const Surface a = Ramp(256, 0x000100), b = Ramp(256, 0x000000);  // b shares 255 colours with a
-    std::string error;
+    Message error;
     ASSERT_FALSE(WriteGif(Frames({a, b}), 7, path, error)) << "257 colours in all";
-    EXPECT_NE(error.find("256"), std::string::npos) << error;
-    EXPECT_TRUE(Entries(dir).isEmpty());
+    EXPECT_NE(English(error).find("256"), std::string::npos) << English(error);
+    EXPECT_TRUE(Entries(dir.path().toStdString()).empty());
 
-    ASSERT_TRUE(WriteGif(Frames({a, Ramp(256, 0x000100)}), 7, path, error)) << error;
+    ASSERT_TRUE(WriteGif(Frames({a, Ramp(256, 0x000100)}), 7, path, error)) << English(error);
     int status = 0;
     GifFileType* gif = DGifOpenFileName(path.c_str(), &status);
     ASSERT_NE(gif, nullptr);
@@ -71,15 +67,15 @@ TEST(WriteGif, RefusesFramesThatDoNotMakeOneAnimation)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath("bad.gif").toStdString();
-    std::string error;
+    Message error;
     EXPECT_FALSE(WriteGif(Frames({}), 10, path, error));
     EXPECT_FALSE(WriteGif(Frames({Ramp(3, 0), Ramp(4, 0)}), 10, path, error));
-    EXPECT_NE(error.find("size"), std::string::npos) << error;
+    EXPECT_NE(English(error).find("size"), std::string::npos) << English(error);
     // A source that draws a colour on its second pass that it did not on the first.
     int pass = 0;
     const FrameSource changing = [&pass](const FrameSink& sink) { sink(Ramp(4, ++pass == 1 ? 0 : 9)); };
     EXPECT_FALSE(WriteGif(changing, 10, path, error));
-    EXPECT_TRUE(Entries(dir).isEmpty());
+    EXPECT_TRUE(Entries(dir.path().toStdString()).empty());
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ TEST_P(RefusedArguments, GiveOneClearLine)
 {
     const ParseResult r = ParseArguments(GetParam().Args);
     EXPECT_FALSE(r.Ok);
-    EXPECT_NE(r.Error.find(GetParam().MessagePart), std::string::npos) << r.Error;
-    EXPECT_EQ(r.Error.find('\n'), std::string::npos);
+    EXPECT_NE(English(r.Error).find(GetParam().MessagePart), std::string::npos) << English(r.Error);
+    EXPECT_EQ(English(r.Error).find('\n'), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +80,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"StripTooWide", {"strip", "-o", "a.png", "--frames", "20", "--size", "1633x10"},
                             "--size width must be from 1 to 1632"},
                     Refusal{"FramesForGif", {"gif", "-o", "a.gif", "--frames", "5"}, "--frames applies to strip"},
-                    Refusal{"StepsForStrip", {"strip", "-o", "a.png", "--frames", "5", "--steps", "1"}, "--steps"}),
+                    Refusal{"StepsForStrip", {"strip", "-o", "a.png", "--frames", "5", "--steps", "1"}, "--steps"},
+                    // Colour names: the opaque ones, written as one word.
+                    Refusal{"ColourNameUnknown", {"png", "-o", "a.png", "--wave", "reddish"}, "--wave must be a colour"},
+                    Refusal{"ColourTransparent", {"png", "-o", "a.png", "--wave", "transparent"}, "'transparent'"},
+                    Refusal{"ColourWithAlpha", {"png", "-o", "a.png", "--circle", "#80FF0000"}, "--circle must be"},
+                    Refusal{"ColourNameWithSpace", {"png", "-o", "a.png", "--background", "light blue"}, "--background"},
+                    // Of several misused options, the first in the table's order, and of
+                    // the colours the first given, is named.
+                    Refusal{"FirstColourGivenIsNamed", {"points", "--circle", "#000000", "--wave", "#111111"},
+                            "--circle applies to the picture"},
+                    Refusal{"StepsNamedBeforeFrames", {"gif", "-o", "a.gif", "--frames", "5", "--steps", "3"},
+                            "--steps applies to points and png only; gif always"},
+                    // Values after '='.
+                    Refusal{"EqualsEmptyValue", {"points", "--quantum="}, "not ''"},
+                    Refusal{"EqualsEmptyOutput", {"png", "--output="}, "option '--output' needs a file name"},
+                    Refusal{"EqualsOnAFlag", {"--help=yes"}, "unknown option '--help=yes'"},
+                    Refusal{"EqualsOnAShortOption", {"png", "-o=a.png"}, "unknown option '-o=a.png'"},
+                    Refusal{"EqualsOnAnUnknownOption", {"points", "--fast=1"}, "unknown option '--fast=1'"},
+                    Refusal{"EqualsValueRefused", {"points", "--steps=-1"}, "--steps must be a whole number"},
+                    // After "--" nothing is an option.
+                    Refusal{"OptionAfterDoubleDash", {"png", "--", "-o", "a.png"}, "unexpected argument '-o'"},
+                    Refusal{"HelpAfterDoubleDash", {"--", "--help"}, "unknown command '--help'"},
+                    Refusal{"SecondDoubleDash", {"points", "--", "--"}, "unexpected argument '--'"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
 
 TEST(ParseArguments, DefaultsAndValues)
@@ -94,7 +116,7 @@ TEST(ParseArguments, DefaultsAndValues)
     EXPECT_EQ(r.Options.Height, 281);
 
     r = ParseArguments({"--size", "8192x1", "png", "--quantum", "10", "-o", "a.png", "--steps", "2147483647"});
-    ASSERT_TRUE(r.Ok) << r.Error;
+    ASSERT_TRUE(r.Ok) << English(r.Error);
     EXPECT_EQ(r.Options.Action, Command::Png);
     EXPECT_EQ(r.Options.QuantumNumber, Real48::FromInt(10));
     EXPECT_EQ(r.Options.Steps, 2147483647);
@@ -106,7 +128,7 @@ TEST(ParseArguments, DefaultsAndValues)
     EXPECT_EQ(r.Options.CircleColour, DefaultCircleColour);
 
     r = ParseArguments({"gif", "-o", "a.gif"});
-    ASSERT_TRUE(r.Ok) << r.Error;
+    ASSERT_TRUE(r.Ok) << English(r.Error);
     EXPECT_EQ(r.Options.PeriodMs, 100);
 }
 
@@ -121,7 +143,7 @@ class QuantumNumbers : public testing::TestWithParam<Quantum> {};
 TEST_P(QuantumNumbers, StoreTheDecimalValue)
 {
     const ParseResult r = ParseArguments({"points", "--quantum", GetParam().Text});
-    ASSERT_TRUE(r.Ok) << r.Error;
+    ASSERT_TRUE(r.Ok) << English(r.Error);
     EXPECT_EQ(r.Options.QuantumNumber.AsDouble(), GetParam().Stored);
 }
 
@@ -146,22 +168,79 @@ TEST(ParseArguments, ColoursAreReadAsRedGreenBlue)
     const ParseResult r =
         ParseArguments({"strip", "-o", "a.png", "--frames", "2", "--background", "#123456", "--wave", "#abcDEF",
                         "--circle", "#FF0000"});
-    ASSERT_TRUE(r.Ok) << r.Error;
+    ASSERT_TRUE(r.Ok) << English(r.Error);
     EXPECT_EQ(r.Options.BackgroundColour, 0x563412u);  // 0x00BBGGRR
     EXPECT_EQ(r.Options.WaveColour, 0xEFCDABu);
     EXPECT_EQ(r.Options.CircleColour, clRed);
 }
 
+TEST(ParseArguments, ColoursByName)
+{
+    const ParseResult r = ParseArguments(
+        {"png", "-o", "a.png", "--background", "white", "--wave", "NaVy", "--circle", "LightGoldenrodYellow"});
+    ASSERT_TRUE(r.Ok) << English(r.Error);
+    EXPECT_EQ(r.Options.BackgroundColour, clWhite);
+    EXPECT_EQ(r.Options.WaveColour, 0x800000u);  // 0x00BBGGRR of #000080
+    EXPECT_EQ(r.Options.CircleColour, 0xD2FAFAu);
+}
+
+struct SameOptions {
+    const char* Name;
+    std::vector<std::string> Joined;    // values after '=', or after "--"
+    std::vector<std::string> Separate;  // the same in the plain form
+};
+
+class OptionForms : public testing::TestWithParam<SameOptions> {};
+
+TEST_P(OptionForms, ParseAsThePlainForm)
+{
+    const ParseResult joined = ParseArguments(GetParam().Joined);
+    const ParseResult separate = ParseArguments(GetParam().Separate);
+    ASSERT_TRUE(joined.Ok) << English(joined.Error);
+    ASSERT_TRUE(separate.Ok) << English(separate.Error);
+    const RenderOptions& a = joined.Options;
+    const RenderOptions& b = separate.Options;
+    EXPECT_EQ(a.Action, b.Action);
+    EXPECT_EQ(a.QuantumNumber, b.QuantumNumber);
+    EXPECT_EQ(a.Steps, b.Steps);
+    EXPECT_EQ(a.Width, b.Width);
+    EXPECT_EQ(a.Height, b.Height);
+    EXPECT_EQ(a.BackgroundColour, b.BackgroundColour);
+    EXPECT_EQ(a.WaveColour, b.WaveColour);
+    EXPECT_EQ(a.CircleColour, b.CircleColour);
+    EXPECT_EQ(a.PeriodMs, b.PeriodMs);
+    EXPECT_EQ(a.StripFrames, b.StripFrames);
+    EXPECT_EQ(a.Output, b.Output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionForms,
+    testing::Values(
+        SameOptions{"Numbers",
+                    {"points", "--quantum=2.5", "--steps=7", "--size=30x40"},
+                    {"points", "--quantum", "2.5", "--steps", "7", "--size", "30x40"}},
+        SameOptions{"PictureOptions",
+                    {"gif", "--output=a.gif", "--period=30", "--background=#102030", "--wave=white", "--circle=navy"},
+                    {"gif", "-o", "a.gif", "--period", "30", "--background", "#102030", "--wave", "white", "--circle",
+                     "navy"}},
+        SameOptions{"StripFrames", {"strip", "--frames=3", "--output=a.png"}, {"strip", "--frames", "3", "-o", "a.png"}},
+        SameOptions{"OnlyTheFirstEqualsSplits", {"png", "--output=a=b.png"}, {"png", "-o", "a=b.png"}},
+        SameOptions{"ValueStartingWithADash", {"png", "--output=-"}, {"png", "-o", "-"}},
+        SameOptions{"DoubleDashBeforeTheCommand", {"--size", "10x10", "--", "points"}, {"points", "--size", "10x10"}},
+        SameOptions{"DoubleDashAtTheEnd", {"png", "-o", "a.png", "--"}, {"png", "-o", "a.png"}},
+        SameOptions{"DoubleDashAsAValue", {"png", "-o", "--"}, {"png", "--output=--"}}),
+    [](const testing::TestParamInfo<SameOptions>& info) { return info.param.Name; });
+
 TEST(ParseArguments, PeriodAndFramesBounds)
 {
     for (const char* period : {"20", "30", "990", "1000"}) {
         const ParseResult r = ParseArguments({"gif", "-o", "a.gif", "--period", period});
-        ASSERT_TRUE(r.Ok) << r.Error;
+        ASSERT_TRUE(r.Ok) << English(r.Error);
         EXPECT_EQ(r.Options.PeriodMs, std::stoi(period));
     }
     for (const char* frames : {"2", "20"}) {
         const ParseResult r = ParseArguments({"strip", "-o", "a.png", "--frames", frames});
-        ASSERT_TRUE(r.Ok) << r.Error;
+        ASSERT_TRUE(r.Ok) << English(r.Error);
         EXPECT_EQ(r.Options.StripFrames, std::stoi(frames));
     }
     // The widest strip allowed: 20 × 1632 + 19 gaps of 6 = 32754 ≤ 32768.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,34 +14,40 @@
 #include <cstring>
 
 #include "OrbitDrawing.h"
+#include "ToolTestSupport.h"
 
 using namespace zelbrin;
 
 namespace {
 
-struct Run {
+// A run of the tool with its output as Qt's bytes, for the checks below.
+struct Result {
     int ExitCode = -1;
     QByteArray Out, Err;
 };
 
 // The tool in the given language; English (the C locale) unless told, so
 // that the English texts are checked whatever the machine's language.
-Run RunTool(const QStringList& args, const QString& workingDirectory = {}, const QString& lang = QStringLiteral("C"),
-            const QString& language = {})
+Result RunTool(const QStringList& args, const QString& workingDirectory = {}, const QString& lang = QStringLiteral("C"),
+               const QString& language = {})
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LANG"), lang);
+    std::vector<std::string> raw;
+    for (const QString& arg : args)
+        raw.push_back(QFile::encodeName(arg).toStdString());
+    std::vector<std::string> env{"LANG=" + lang.toStdString()};
     if (!language.isEmpty())
-        environment.insert(QStringLiteral("LANGUAGE"), language);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(ZELBRIN_RENDER), args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+        env.push_back("LANGUAGE=" + language.toStdString());
+    const test::Run run = test::RunTool(raw, env, {}, QFile::encodeName(workingDirectory).toStdString());
+    return {run.ExitCode, QByteArray::fromStdString(run.Out), QByteArray::fromStdString(run.Err)};
+}
+
+// Every name in the directory, hidden ones too.
+QStringList Entries(const QString& dir)
+{
+    QStringList names;
+    for (const std::string& name : test::Entries(QFile::encodeName(dir).toStdString()))
+        names.append(QFile::decodeName(name.c_str()));
+    return names;
 }
 
 struct Look {
@@ -72,7 +77,7 @@ QImage PngPicture(const QStringList& options, int64_t steps)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("frame.png");
-    const Run run = RunTool(QStringList{"png", "-o", path, "--steps", QString::number(steps)} + options);
+    const Result run = RunTool(QStringList{"png", "-o", path, "--steps", QString::number(steps)} + options);
     if (run.ExitCode != 0)
         qWarning() << run.Err;
     return QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -156,7 +161,7 @@ private slots:
         QFETCH(QString, n);
         QFETCH(int, steps);
         QFETCH(QString, size);
-        const Run run = RunTool({"points", "--quantum", n, "--steps", QString::number(steps), "--size", size});
+        const Result run = RunTool({"points", "--quantum", n, "--steps", QString::number(steps), "--size", size});
         QCOMPARE(run.ExitCode, 0);
         const QList<QByteArray> lines = run.Out.trimmed().split('\n');
         QCOMPARE(lines.size(), 122);
@@ -198,6 +203,9 @@ private slots:
         QTest::newRow("n 7.25, own colours")
             << "7.25" << 3 << 400 << 250 << QStringList{"--background", "#FFFFFF", "--wave", "#0000ff", "--circle", "#808080"}
             << Look{clWhite, 0xFF0000, 0x808080};
+        QTest::newRow("n 7.25, colours by name after '='")
+            << "7.25" << 3 << 400 << 250 << QStringList{"--background=white", "--wave=Blue", "--circle=grey"}
+            << Look{clWhite, 0xFF0000, 0x808080};
         QTest::newRow("large, wave on background of the same colour")
             << "5" << 1 << 3000 << 2000 << QStringList{"--background", "#123456", "--wave", "#123456"}
             << Look{0x563412, 0x563412, clYellow};
@@ -212,7 +220,7 @@ private slots:
         QFETCH(Look, look);
         QTemporaryDir dir;
         const QString path = dir.filePath("wave.png");
-        const Run run = RunTool(QStringList{"png", "-o", path, "--quantum", n, "--steps", QString::number(steps),
+        const Result run = RunTool(QStringList{"png", "-o", path, "--quantum", n, "--steps", QString::number(steps),
                                             "--size", QStringLiteral("%1x%2").arg(width).arg(height)} +
                                 colours);
         QCOMPARE(run.ExitCode, 0);
@@ -224,7 +232,7 @@ private slots:
             for (int x = 0; x < width; ++x)
                 QCOMPARE(image.pixel(x, y), expected.PixelAt(x, y));
         QCOMPARE(image.pixel(0, 0), PixelFromColour(look.Background));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"wave.png"});
+        QCOMPARE(Entries(dir.path()), QStringList{"wave.png"});
     }
 
     void gifIsOnePeriodOfPngPictures_data()
@@ -245,10 +253,10 @@ private slots:
         QFETCH(int, period);
         QTemporaryDir dir;
         const QString path = dir.filePath("period.gif");
-        const Run run = RunTool(QStringList{"gif", "-o", path, "--period", QString::number(period)} + options);
+        const Result run = RunTool(QStringList{"gif", "-o", path, "--period", QString::number(period)} + options);
         QCOMPARE(run.ExitCode, 0);
         QVERIFY(run.Err.isEmpty());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QCOMPARE(Entries(dir.path()),
                  QStringList{"period.gif"});
 
         const DecodedGif gif = DecodeGif(path);
@@ -280,7 +288,7 @@ private slots:
         QFETCH(int, frames);
         QTemporaryDir dir;
         const QString path = dir.filePath("strip.png");
-        const Run run = RunTool(QStringList{"strip", "-o", path, "--frames", QString::number(frames)} + options);
+        const Result run = RunTool(QStringList{"strip", "-o", path, "--frames", QString::number(frames)} + options);
         QCOMPARE(run.ExitCode, 0);
         QVERIFY(run.Err.isEmpty());
         const QImage strip = QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -306,7 +314,8 @@ private slots:
         QTest::newRow("negative steps") << QStringList{"png", "-o", "x.png", "--steps", "-3"};
         QTest::newRow("size 0") << QStringList{"points", "--size", "0x281"};
         QTest::newRow("size malformed") << QStringList{"points", "--size", "294*281"};
-        QTest::newRow("colour malformed") << QStringList{"png", "-o", "x.png", "--wave", "red"};
+        QTest::newRow("colour malformed") << QStringList{"png", "-o", "x.png", "--wave", "#red"};
+        QTest::newRow("colour name unknown") << QStringList{"png", "-o", "x.png", "--wave", "reddish"};
         QTest::newRow("period 15") << QStringList{"gif", "-o", "x.gif", "--period", "15"};
         QTest::newRow("gif size 8193") << QStringList{"gif", "-o", "x.gif", "--size", "8193x10"};
         QTest::newRow("strip frames 21") << QStringList{"strip", "-o", "x.png", "--frames", "21"};
@@ -317,12 +326,12 @@ private slots:
     {
         QFETCH(QStringList, args);
         QTemporaryDir dir;
-        const Run run = RunTool(args, dir.path());
+        const Result run = RunTool(args, dir.path());
         QCOMPARE(run.ExitCode, 2);
         QVERIFY(run.Out.isEmpty());
         QCOMPARE(run.Err.count('\n'), 1);
         QVERIFY(run.Err.startsWith("zelbrin-render: "));
-        QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QVERIFY(Entries(dir.path()).isEmpty());
     }
 
     void unwritableOutputExitsOneAndLeavesNothing_data()
@@ -347,24 +356,24 @@ private slots:
             paths.append(lockedDir + "/out");
         QFile::remove(lockedDir + "/probe");
         for (const QString& path : paths) {
-            const Run run = RunTool(command + QStringList{"-o", path});
+            const Result run = RunTool(command + QStringList{"-o", path});
             QCOMPARE(run.ExitCode, 1);
             QCOMPARE(run.Err.count('\n'), 1);
             QVERIFY(run.Err.startsWith("zelbrin-render: cannot write '" + path.toUtf8() + "'"));
         }
         QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QCOMPARE(Entries(dir.path()),
                  (QStringList{"locked", "taken"}));
-        QVERIFY(QDir(lockedDir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-        QVERIFY(QDir(dir.filePath("taken")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QVERIFY(Entries(lockedDir).isEmpty());
+        QVERIFY(Entries(dir.filePath("taken")).isEmpty());
     }
 
     void helpAndVersion()
     {
-        const Run help = RunTool({"--help"});
+        const Result help = RunTool({"--help"});
         QCOMPARE(help.ExitCode, 0);
         QVERIFY(help.Out.contains("Usage: zelbrin-render"));
-        const Run version = RunTool({"--version"});
+        const Result version = RunTool({"--version"});
         QCOMPARE(version.ExitCode, 0);
         QVERIFY(version.Out.startsWith("zelbrin-render "));
     }
@@ -407,15 +416,15 @@ private slots:
         QFETCH(QByteArray, helpStart);
         QFETCH(QByteArray, refusal);
         QFETCH(QByteArray, writeError);
-        const Run help = RunTool({"--help"}, {}, lang, language);
+        const Result help = RunTool({"--help"}, {}, lang, language);
         QCOMPARE(help.ExitCode, 0);
         QVERIFY2(help.Out.startsWith(helpStart), help.Out.left(80).constData());
-        const Run refused = RunTool({"points", "--size", "3"}, {}, lang, language);
+        const Result refused = RunTool({"points", "--size", "3"}, {}, lang, language);
         QCOMPARE(refused.ExitCode, 2);
         QCOMPARE(refused.Err, refusal);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
-        const Run unwritable = RunTool({"png", "-o", "taken"}, dir.path(), lang, language);
+        const Result unwritable = RunTool({"png", "-o", "taken"}, dir.path(), lang, language);
         QCOMPARE(unwritable.ExitCode, 1);
         QCOMPARE(unwritable.Err, writeError);
     }
@@ -431,16 +440,16 @@ private slots:
     void everyLanguageTranslatesTheTool()
     {
         QFETCH(QString, lang);
-        const Run englishHelp = RunTool({"--help"});
-        const Run help = RunTool({"--help"}, {}, lang);
+        const Result englishHelp = RunTool({"--help"});
+        const Result help = RunTool({"--help"}, {}, lang);
         QCOMPARE(help.ExitCode, 0);
         QVERIFY(help.Out != englishHelp.Out);
         QCOMPARE(help.Out.count('\n'), englishHelp.Out.count('\n'));
         for (const QStringList& args : {QStringList{"points", "--fast"}, QStringList{"png"},
                                         QStringList{"strip", "-o", "x.png", "--frames", "20", "--size", "2000x10"}}) {
             QTemporaryDir dir;
-            const Run english = RunTool(args, dir.path());
-            const Run translated = RunTool(args, dir.path(), lang);
+            const Result english = RunTool(args, dir.path());
+            const Result translated = RunTool(args, dir.path(), lang);
             QCOMPARE(translated.ExitCode, 2);
             QCOMPARE(translated.Err.count('\n'), 1);
             QVERIFY(translated.Err.startsWith("zelbrin-render: "));
@@ -448,8 +457,8 @@ private slots:
         }
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
-        const Run english = RunTool({"png", "-o", "taken"}, dir.path());
-        const Run translated = RunTool({"png", "-o", "taken"}, dir.path(), lang);
+        const Result english = RunTool({"png", "-o", "taken"}, dir.path());
+        const Result translated = RunTool({"png", "-o", "taken"}, dir.path(), lang);
         QCOMPARE(translated.ExitCode, 1);
         QCOMPARE(translated.Err.count('\n'), 1);
         QVERIFY2(translated.Err != english.Err, translated.Err.constData());
