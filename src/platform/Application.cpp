@@ -5,15 +5,11 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
+#include <stdexcept>
 
 #include "Desktop.h"
 
 namespace zelbrin::platform {
-
-std::string SystemErrorText(const std::error_code& code)
-{
-    return code ? code.message() : std::string(OutOfResourcesText);
-}
 
 QString ErrorBoxText(const QString& message)
 {

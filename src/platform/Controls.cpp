@@ -186,10 +186,7 @@ void TButton::FinishSpaceRelease()
 
 void TButton::setVisible(bool visible) { HideLeavingNoFocus<QPushButton>(this, visible); }
 
-TCheckBox::TCheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent)
-{
-    connect(this, &QCheckBox::toggled, this, &TCheckBox::Click);
-}
+TCheckBox::TCheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {}
 
 void TCheckBox::keyPressEvent(QKeyEvent* event)
 {
@@ -220,9 +217,9 @@ void TSpinEdit::SetRange(int minValue, int maxValue)
     minValue_ = minValue;
     maxValue_ = maxValue;
     if (minValue == maxValue)
-        setRange(INT_MIN, INT_MAX);
+        QSpinBox::setRange(INT_MIN, INT_MAX);
     else
-        setRange(minValue, maxValue);
+        QSpinBox::setRange(minValue, maxValue);
 }
 
 int TSpinEdit::Value() const
@@ -232,7 +229,7 @@ int TSpinEdit::Value() const
     return ok ? value : minValue_;
 }
 
-void TSpinEdit::SetValue(int value) { setValue(value); }
+void TSpinEdit::SetValue(int value) { QSpinBox::setValue(value); }
 
 void TSpinEdit::stepBy(int steps)
 {

@@ -78,17 +78,15 @@ private:
     Qt::KeyboardModifiers spaceReleaseModifiers_;
 };
 
+// A check box whose arrow keys move the focus among its siblings. The
+// window's handler follows Qt's toggled: once for each change of state, by
+// the user or from code, with the new state already shown, and never for
+// setting the state it has.
 class TCheckBox : public QCheckBox {
     Q_OBJECT
 public:
     TCheckBox(QWidget* parent, const QString& caption);
 
-signals:
-    // Once for each change of state, by the user or from code, with the new
-    // state already shown; never for setting the state it has.
-    void Click();
-
-public:
     void setVisible(bool visible) override;
 
 protected:
@@ -96,7 +94,10 @@ protected:
 };
 
 // An integer box with up and down arrows into which nothing can be typed.
-// It shows its value with the digits 0-9 in every locale.
+// It shows its value with the digits 0-9 in every locale. Its value, range
+// and step are reached only through its own members below: Qt's value(),
+// setValue(), setRange() and their kin are hidden, because the range here
+// may have equal ends (no clamping) and the value is read from the text.
 class TSpinEdit : public QSpinBox {
     Q_OBJECT
 public:
@@ -132,6 +133,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using QSpinBox::maximum;
+    using QSpinBox::minimum;
+    using QSpinBox::setMaximum;
+    using QSpinBox::setMinimum;
+    using QSpinBox::setRange;
+    using QSpinBox::setSingleStep;
+    using QSpinBox::setValue;
+    using QSpinBox::singleStep;
+    using QSpinBox::value;
+
     int minValue_ = 0;
     int maxValue_ = 0;
     bool textPressed_ = false;

@@ -21,11 +21,7 @@ class MenuTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        InjectedFaults() = {};
-        QCOMPARE(test::UnexpectedDialogs(), 0);
-    }
+    void cleanup() { QCOMPARE(test::UnexpectedDialogs(), 0); }
 
     void eachColourCommandOpensOnItsColourAndRedraws_data()
     {
@@ -44,23 +40,23 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QColor, before);
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
+        QVERIFY(w.Open());
+        QVERIFY(w.StopAnimating());
         w.Key(Qt::Key_Tab);
-        w.Steps(3);
+        QVERIFY(w.Steps(3));
         TForm1& f = *w.Form;
         QAction* item = command == "Background" ? f.Changebackground1 : command == "Wavefunction" ? f.Wavefunction1 : f.Circle1;
         Colour& field = command == "Background" ? f.State.BackgroundColour
                         : command == "Wavefunction" ? f.State.WaveColour
                                                     : f.State.CircleColour;
         // A smudge on the picture shows whether the command redraws it, Cancel or not.
-        Canvas& canvas = f.Image1->Canvas();
+        Canvas& canvas = f.Image1->PictureCanvas();
         canvas.Pen.Mode = PenMode::pmCopy;
         canvas.Rectangle(0, 0, 5, 5);
         test::DialogStandIn person;
         if (ok)
             person.Choice = QColor(0x20, 0x40, 0x80);
-        w.ChooseFromMenu(f.Colours1, item);
+        QVERIFY(w.ChooseFromMenu(f.Colours1, item));
         QCOMPARE(person.ChooserOpenedOn, QList<QColor>{before});
         QCOMPARE(field, ok ? Colour(0x804020) : FromQColor(before));
         QCOMPARE(f.State.Phase, StateAfterSteps(4, 3).Phase);
@@ -72,8 +68,8 @@ private slots:
     void theChooserOffersBasicColoursOnly()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
+        QVERIFY(w.Open());
+        QVERIFY(w.StopAnimating());
         bool seen = false;
         SetModalRunner([&](QDialog& dialog) {
             auto* chooser = qobject_cast<TColorChooser*>(&dialog);
@@ -104,9 +100,11 @@ private slots:
             chooser->accept();
             return chooser->result();
         });
-        w.ChooseFromMenu(w.Form->Colours1, w.Form->Circle1);
+        QVERIFY(w.ChooseFromMenu(w.Form->Colours1, w.Form->Circle1));
         test::RejectUnexpectedDialogs();
         QVERIFY(seen);
+        if (QTest::currentTestFailed())
+            return;  // a check inside the chooser failed; what follows would only repeat it
         QCOMPARE(w.Form->State.CircleColour, TColorChooser::BasicColours[17]);
     }
 
@@ -124,18 +122,18 @@ private slots:
     void aWaveColourEqualToTheBackgroundHidesTheWave()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
+        QVERIFY(w.Open());
+        QVERIFY(w.StopAnimating());
         w.Key(Qt::Key_Tab);
         test::DialogStandIn person;
         person.Choice = QColor(Qt::black);
-        w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1);
+        QVERIFY(w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1));
         Surface orbitOnly(DefaultPictureWidth, DefaultPictureHeight);
         Canvas canvas(orbitOnly);
         OrbitViewState state = w.Form->State;
         DrawOrbit(state, canvas);
         QCOMPARE(w.Picture(), orbitOnly);
-        w.Steps(3);
+        QVERIFY(w.Steps(3));
         QCOMPARE(w.Picture(), orbitOnly);
         QCOMPARE(w.Form->State.Phase, StateAfterSteps(4, 3).Phase);
     }
@@ -144,35 +142,24 @@ private slots:
     void theAnimationRunsOnUnderTheOpenChooser()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         w.Thaw();
-        SetModalRunner({});
         QSignalSpy ticks(w.Form->Timer1, &TTimer::Tick);
         int ticksAtOpen = -1;
-        QTimer watchdog;  // never lets the test hang on a dialog nobody closes
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        watchdog.start(10000);
-        QTimer person;
-        connect(&person, &QTimer::timeout, [&] {
-            auto* chooser = qobject_cast<TColorChooser*>(QApplication::activeModalWidget());
+        test::RealModalDialogs person([&](QWidget& modal) {
+            auto* chooser = qobject_cast<TColorChooser*>(&modal);
             if (!chooser)
-                return;
+                return false;
             if (ticksAtOpen < 0)
                 ticksAtOpen = ticks.count();
-            if (ticks.count() >= ticksAtOpen + 3) {
-                person.stop();
-                chooser->SetCurrentColor(QColor(0, 255, 0));
-                chooser->accept();
-            }
+            if (ticks.count() < ticksAtOpen + 3)
+                return false;
+            chooser->SetCurrentColor(QColor(0, 255, 0));
+            chooser->accept();
+            return true;
         });
-        person.start(20);
         w.Form->Circle1->trigger();
-        test::RejectUnexpectedDialogs();
-        QVERIFY(watchdog.isActive());
+        QVERIFY(!person.TimedOut());
         QCOMPARE_GE(ticks.count(), ticksAtOpen + 3);
         QCOMPARE(w.Form->State.CircleColour, Colour(0x00FF00));
         QCOMPARE(w.Picture(), FreshPicture(w.Form->State));
@@ -190,13 +177,13 @@ private slots:
         QFETCH(bool, animating);
         QFETCH(int, animateClicks);
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         if (animating)
             w.Thaw();
         else
-            w.StopAnimating();
+            QVERIFY(w.StopAnimating());
         TForm1& f = *w.Form;
-        QSignalSpy clicks(f.CheckBox1, &TCheckBox::Click);
+        QSignalSpy clicks(f.CheckBox1, &QCheckBox::toggled);
         test::DialogStandIn person;
         bool stillWhileShown = false;
         person.WhileOpen = [&] {
@@ -232,7 +219,7 @@ private slots:
     {
         QFETCH(QString, how);
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         TForm1& f = *w.Form;
         QTimer::singleShot(0, &f, [&] {
             if (how == "menu") {
@@ -245,10 +232,7 @@ private slots:
                 f.close();
             }
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        watchdog.start(10000);
+        const test::Watchdog watchdog([] { QCoreApplication::exit(99); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!f.isVisible());
     }
@@ -256,17 +240,17 @@ private slots:
     void theCopyIsThePictureAsItWasCopied()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
+        QVERIFY(w.Open());
+        QVERIFY(w.StopAnimating());
         w.Key(Qt::Key_Tab);
-        w.Steps(3);
+        QVERIFY(w.Steps(3));
         w.Key(Qt::Key_Tab);  // round to the covered copy button
         QCOMPARE(WindowUnderTest::Focused(), QString("Button2"));
         w.Key(Qt::Key_Space);
         const Surface copied = w.Picture();
         QVERIFY(test::SamePixels(ClipboardImage(), copied));
         w.Key(Qt::Key_Backtab, Qt::ShiftModifier);
-        w.Steps(2);
+        QVERIFY(w.Steps(2));
         QVERIFY(!(w.Picture() == copied));
         QVERIFY(test::SamePixels(ClipboardImage(), copied));
     }
@@ -282,7 +266,7 @@ private slots:
         QFETCH(int, key);
         QGuiApplication::clipboard()->setText("something else");
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         w.Key(key);
         const QImage copied = ClipboardImage();
         QCOMPARE(copied.size(), QSize(DefaultPictureWidth, DefaultPictureHeight));
@@ -294,15 +278,15 @@ private slots:
     {
         QGuiApplication::clipboard()->setText("kept");
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         test::DialogStandIn person;
-        InjectedFaults().ClipboardBitmap = std::error_code();
+        w.System.ClipboardImage = std::error_code();
         w.Key(Qt::Key_Return);
         QCOMPARE(person.Boxes.size(), 1);
         QCOMPARE(person.Boxes[0].Text, QString("Out of system resources."));
         QCOMPARE(person.Boxes[0].Icon, QMessageBox::Critical);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
-        InjectedFaults() = {};
+        w.System.Allow();
         w.Key(Qt::Key_Return);
         QCOMPARE(ClipboardImage().size(), QSize(DefaultPictureWidth, DefaultPictureHeight));
     }

@@ -60,7 +60,7 @@ private slots:
         QFETCH(QString, language);
         Use(language);
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         TForm1& f = *w.Form;
 
         // Translated: the caption, the label, the menus.
