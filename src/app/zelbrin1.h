@@ -5,7 +5,6 @@
 // into drawing.
 #include <QCoreApplication>
 #include <QIcon>
-#include <QString>
 
 #include "ColourChooser.h"
 #include "Controls.h"

@@ -43,6 +43,16 @@ public:
         Thaw();
         return true;
     }
+    // Into stepping mode, then Tab to the Step button: ready for Steps().
+    [[nodiscard]] bool StopAnimatingAndFocusStep()
+    {
+        ZELBRIN_REQUIRE(StopAnimating());
+        Key(Qt::Key_Tab);
+        ZELBRIN_REQUIRE_COMPARE(Focused(), QString("Button1"));
+        return true;
+    }
+    // Open() and StopAnimatingAndFocusStep().
+    [[nodiscard]] bool OpenStepping() { return Open() && StopAnimatingAndFocusStep(); }
     void ClickAnimate() { QTest::mouseClick(Form->CheckBox1, Qt::LeftButton, {}, QPoint(6, Form->CheckBox1->height() / 2)); }
 
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { test::Key(*Form, key, modifiers); }

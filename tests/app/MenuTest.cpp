@@ -40,9 +40,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QColor, before);
         WindowUnderTest w;
-        QVERIFY(w.Open());
-        QVERIFY(w.StopAnimating());
-        w.Key(Qt::Key_Tab);
+        QVERIFY(w.OpenStepping());
         QVERIFY(w.Steps(3));
         TForm1& f = *w.Form;
         QAction* item = command == "Background" ? f.Changebackground1 : command == "Wavefunction" ? f.Wavefunction1 : f.Circle1;
@@ -122,9 +120,7 @@ private slots:
     void aWaveColourEqualToTheBackgroundHidesTheWave()
     {
         WindowUnderTest w;
-        QVERIFY(w.Open());
-        QVERIFY(w.StopAnimating());
-        w.Key(Qt::Key_Tab);
+        QVERIFY(w.OpenStepping());
         test::DialogStandIn person;
         person.Choice = QColor(Qt::black);
         QVERIFY(w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1));
@@ -240,9 +236,7 @@ private slots:
     void theCopyIsThePictureAsItWasCopied()
     {
         WindowUnderTest w;
-        QVERIFY(w.Open());
-        QVERIFY(w.StopAnimating());
-        w.Key(Qt::Key_Tab);
+        QVERIFY(w.OpenStepping());
         QVERIFY(w.Steps(3));
         w.Key(Qt::Key_Tab);  // round to the covered copy button
         QCOMPARE(WindowUnderTest::Focused(), QString("Button2"));

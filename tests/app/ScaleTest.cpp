@@ -69,9 +69,7 @@ private slots:
     void stepsDrawAtTheScaledSize()
     {
         WindowUnderTest w;
-        QVERIFY(w.Open());
-        QVERIFY(w.StopAnimating());
-        w.Key(Qt::Key_Tab);
+        QVERIFY(w.OpenStepping());
         QVERIFY(w.Steps(3));
         const Surface& picture = w.Picture();
         Surface expected(picture.Width(), picture.Height());

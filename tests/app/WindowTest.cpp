@@ -3,11 +3,9 @@
 // controls, on the real window with real events.
 #include <QAccessible>
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStyleOptionSpinBox>
 #include <QtTest>
 
 #include "FormFixture.h"
@@ -457,9 +455,7 @@ private slots:
     void twentyStepsBringBackTheStartPicture()
     {
         WindowUnderTest w;
-        QVERIFY(w.Open());
-        QVERIFY(w.StopAnimating());
-        w.Key(Qt::Key_Tab);
+        QVERIFY(w.OpenStepping());
         QVERIFY(w.Steps(20));
         QCOMPARE(w.Picture(), FreshPicture(StateAfterSteps(4, 0)));
         QCOMPARE(w.Form->State.Phase.AsDouble(), 6.283185307154781);  // just under a full turn, not reduced
@@ -470,9 +466,7 @@ private slots:
     void aNewQuantumNumberKeepsThePhaseAndBringsBackTheDefaultColours()
     {
         WindowUnderTest w;
-        QVERIFY(w.Open());
-        QVERIFY(w.StopAnimating());
-        w.Key(Qt::Key_Tab);
+        QVERIFY(w.OpenStepping());
         QVERIFY(w.Steps(3));
         {
             test::DialogStandIn person;
@@ -494,9 +488,7 @@ private slots:
     void anErrorInAHandlerIsReportedAndTheProgramGoesOn()
     {
         WindowUnderTest w;
-        QVERIFY(w.Open());
-        QVERIFY(w.StopAnimating());
-        w.Key(Qt::Key_Tab);
+        QVERIFY(w.OpenStepping());
         test::DialogStandIn person;
         w.System.NoDrawingContext = true;
         QVERIFY(w.Steps(1));
@@ -552,8 +544,7 @@ private slots:
         QVERIFY(!w.Form->Image1->HasPicture());
         QCOMPARE(w.Form->Timer1->Interval(), 100);  // set before the drawing failed
         QVERIFY(w.Show());
-        QVERIFY(w.StopAnimating());
-        w.Key(Qt::Key_Tab);
+        QVERIFY(w.StopAnimatingAndFocusStep());
         QVERIFY(w.Steps(1));
         QVERIFY(w.Form->Image1->HasPicture());
         QCOMPARE(w.Form->State.Phase, StateAfterSteps(4, 1).Phase);
