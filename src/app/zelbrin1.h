@@ -48,7 +48,7 @@ public:
     platform::TButton* Button2;
     platform::TPanel* Panel1;        // the picture's lowered frame, over Button2
     platform::TImage* Image1;        // the picture; a double click shows or hides SpinEdit2
-    platform::TSpinEdit* SpinEdit2;  // animation period in ms over the picture, hidden; a click on its text hides it
+    platform::TSpinEdit* SpinEdit2;  // the animation's period in ms over the picture, hidden at start; a click on its text hides it
     platform::TPanel* Panel2;        // the bar above the picture; Panel4 and Panel3 cover its caption
     platform::TPanel* Panel4;        // holds the quantum number
     platform::TLabel* Label1;        // "Quantum Number ="

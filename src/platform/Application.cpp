@@ -11,6 +11,11 @@
 
 namespace zelbrin::platform {
 
+namespace {
+// In English; the error report shows it translated, as it does the desktop's refusals.
+constexpr const char* UnknownErrorText = QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Unknown error");
+}  // namespace
+
 QString ErrorBoxText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))

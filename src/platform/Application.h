@@ -10,9 +10,6 @@
 
 namespace zelbrin::platform {
 
-// In English; the error report shows it translated, as it does the desktop's refusals.
-inline constexpr const char* UnknownErrorText = QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Unknown error");
-
 // The text of an error box: the message, with a full stop added when its
 // last character sorts after ".".
 QString ErrorBoxText(const QString& message);

@@ -17,8 +17,6 @@
 
 namespace zelbrin::platform {
 
-QColor ToQColor(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
 Colour FromQColor(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
@@ -33,6 +31,8 @@ constexpr int CellHeight = 17;
 constexpr int CellGap = 4;
 
 constexpr Colour Rgb(uint32_t rgb) { return ColourFromPixel(rgb); }
+
+QColor ToQColor(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
 }  // namespace
 

@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace zelbrin::platform {
 
-QColor ToQColor(Colour colour);
+// A Qt colour as the picture's colour (its red, green and blue).
 Colour FromQColor(const QColor& colour);
 
 class ColourGrid;

@@ -12,13 +12,6 @@
 
 namespace zelbrin::platform {
 
-// Moves the focus from `from` to the next (or previous) control with the
-// same parent that can take it, in tab order and wrapping round; tab stop or
-// not does not matter. Nothing happens when there is none.
-void MoveFocusAmongSiblings(QWidget* from, bool forward);
-// An arrow key moves the focus as above (Right and Down forward); false for other keys.
-bool MoveFocusOnArrow(QWidget* from, QKeyEvent* event);
-
 // A panel with a lowered bevel and a centred caption.
 class TPanel : public QFrame {
     Q_OBJECT
@@ -62,8 +55,7 @@ public:
 
     // How long (ms) the click of a released Space waits for a press at the
     // same time, which shows the release was an X server's auto-repeat: 20
-    // on X, 0 (no wait) elsewhere unless set.
-    static int SpaceRepeatWait();
+    // on X, 0 (no wait) elsewhere unless set here.
     static void SetSpaceRepeatWait(int milliseconds);
 
 protected:
@@ -71,6 +63,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    static int SpaceRepeatWait();
     void FinishSpaceRelease();
 
     QTimer spaceRelease_;

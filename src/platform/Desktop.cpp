@@ -19,7 +19,10 @@ std::string SystemErrorText(const std::error_code& code)
     return code ? code.message() : std::string(OutOfResourcesText);
 }
 
-int SystemCalls::StartTimer(QObject& owner, int milliseconds) { return owner.startTimer(milliseconds, Qt::PreciseTimer); }
+int SystemCalls::StartTimer(QObject& owner, int milliseconds)
+{
+    return owner.startTimer(milliseconds, Qt::PreciseTimer);
+}
 
 std::unique_ptr<Surface> SystemCalls::MakeSurface(int width, int height)
 {
