@@ -28,10 +28,11 @@
 // QVERIFY and QCOMPARE for a helper that returns whether it succeeded: a
 // failure is recorded and the helper returns false, which its caller checks
 // with QVERIFY so that the test stops there.
-#define ZELBRIN_REQUIRE(condition)                                                              \
-    do {                                                                                        \
-        if (!QTest::qVerify(static_cast<bool>(condition), #condition, "", __FILE__, __LINE__)) \
-            return false;                                                                       \
+#define ZELBRIN_REQUIRE(condition) ZELBRIN_REQUIRE2(condition, "")
+#define ZELBRIN_REQUIRE2(condition, message)                                                         \
+    do {                                                                                             \
+        if (!QTest::qVerify(static_cast<bool>(condition), #condition, message, __FILE__, __LINE__)) \
+            return false;                                                                            \
     } while (false)
 #define ZELBRIN_REQUIRE_COMPARE(actual, expected)                                         \
     do {                                                                                  \
