@@ -52,23 +52,23 @@ public:
     platform::TPanel* Panel2;        // the bar above the picture; Panel4 and Panel3 cover its caption
     platform::TPanel* Panel4;        // holds the quantum number
     platform::TLabel* Label1;        // "Quantum Number ="
-    platform::TSpinEdit* SpinEdit1;  // quantum number n, 1 to 10; a change redraws from the start
+    platform::TSpinEdit* SpinEdit1;  // quantum number n, 1 to 10; a change redraws in the default colours, the phase kept
     platform::TPanel* Panel3;        // holds the animation's mode
     platform::TCheckBox* CheckBox1;  // Animate: on, the timer moves the wave; off, Step does
     platform::TButton* Button1;      // Step, shown while Animate is off; a click, Enter or a typed character steps
-    // Not shown: the animation's ticks, and the colour choice of the Colours menu.
-    platform::TTimer* Timer1;
-    platform::TColorDialog* ColorDialog1;
+    // Not shown:
+    platform::TTimer* Timer1;              // the animation's ticks, every SpinEdit2 ms while Animate is on
+    platform::TColorDialog* ColorDialog1;  // the colour choice of the three Colours commands
     // The menu bar and its menus, left to right, each followed by its items.
     QMenuBar* MainMenu1;
     QMenu* File1;
-    QAction* Exit1;
+    QAction* Exit1;              // Exit, also Alt+F4: ends the program
     QMenu* Colours1;
-    QAction* Changebackground1;
-    QAction* Wavefunction1;
-    QAction* Circle1;
+    QAction* Changebackground1;  // the background's colour
+    QAction* Wavefunction1;      // the wave's colour
+    QAction* Circle1;            // the orbit circle's colour
     QMenu* Help1;
-    QAction* About1;
+    QAction* About1;             // stops the animation and shows the credit notice
 
     OrbitViewState State;
 
