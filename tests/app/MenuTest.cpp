@@ -15,6 +15,32 @@ namespace {
 
 QImage ClipboardImage() { return QGuiApplication::clipboard()->image(); }
 
+// The chooser as the circle's command opens it: its 48 basic colours, the
+// circle's yellow selected, 16 empty custom slots and no editor; then a
+// click on swatch 9 and Down select swatch 17.
+[[nodiscard]] bool OffersBasicColoursOnlyOnYellow(TColorChooser& chooser)
+{
+    ColourGrid* basic = chooser.BasicGrid();
+    ColourGrid* custom = chooser.CustomGrid();
+    ZELBRIN_REQUIRE_COMPARE(basic->Count(), 48);
+    QSet<Colour> colours;
+    for (int i = 0; i < basic->Count(); ++i)
+        colours.insert(basic->CellColour(i).value());
+    for (Colour c : {clBlack, clWhite, clRed, clYellow, Colour(0xFF0000), Colour(0x00FF00)})
+        ZELBRIN_REQUIRE(colours.contains(c));
+    ZELBRIN_REQUIRE_COMPARE(basic->CellColour(basic->Selected()), std::optional<Colour>(clYellow));
+    ZELBRIN_REQUIRE_COMPARE(custom->Count(), 16);
+    for (int i = 0; i < custom->Count(); ++i)
+        ZELBRIN_REQUIRE(!custom->CellColour(i));
+    ZELBRIN_REQUIRE(!custom->isEnabled());
+    ZELBRIN_REQUIRE(!chooser.DefineCustomButton()->isEnabled());
+    QTest::mouseClick(basic, Qt::LeftButton, {}, basic->CellRect(9).center());
+    ZELBRIN_REQUIRE_COMPARE(basic->Selected(), 9);
+    QTest::keyClick(basic, Qt::Key_Down);
+    ZELBRIN_REQUIRE_COMPARE(basic->Selected(), 17);
+    return true;
+}
+
 }  // namespace
 
 class MenuTest : public QObject {
@@ -68,41 +94,19 @@ private slots:
         WindowUnderTest w;
         QVERIFY(w.Open());
         QVERIFY(w.StopAnimating());
-        bool seen = false;
+        std::optional<bool> offeredBasicOnly;  // empty until the chooser is seen
         SetModalRunner([&](QDialog& dialog) {
             auto* chooser = qobject_cast<TColorChooser*>(&dialog);
             if (!chooser)
                 return static_cast<int>(QDialog::Rejected);
-            seen = true;
-            ColourGrid* basic = chooser->BasicGrid();
-            ColourGrid* custom = chooser->CustomGrid();
-            [&] {
-                QCOMPARE(basic->Count(), 48);
-                QSet<Colour> colours;
-                for (int i = 0; i < basic->Count(); ++i)
-                    colours.insert(basic->CellColour(i).value());
-                for (Colour c : {clBlack, clWhite, clRed, clYellow, Colour(0xFF0000), Colour(0x00FF00)})
-                    QVERIFY(colours.contains(c));
-                QCOMPARE(basic->CellColour(basic->Selected()), std::optional<Colour>(clYellow));
-                QCOMPARE(custom->Count(), 16);
-                for (int i = 0; i < custom->Count(); ++i)
-                    QVERIFY(!custom->CellColour(i));
-                QVERIFY(!custom->isEnabled());
-                QVERIFY(!chooser->DefineCustomButton()->isEnabled());
-                // A click on a swatch, then an arrow key, then OK.
-                QTest::mouseClick(basic, Qt::LeftButton, {}, basic->CellRect(9).center());
-                QCOMPARE(basic->Selected(), 9);
-                QTest::keyClick(basic, Qt::Key_Down);
-                QCOMPARE(basic->Selected(), 17);
-            }();
+            offeredBasicOnly = OffersBasicColoursOnlyOnYellow(*chooser);
             chooser->accept();
             return chooser->result();
         });
         QVERIFY(w.ChooseFromMenu(w.Form->Colours1, w.Form->Circle1));
         test::RejectUnexpectedDialogs();
-        QVERIFY(seen);
-        if (QTest::currentTestFailed())
-            return;  // a check inside the chooser failed; what follows would only repeat it
+        QVERIFY(offeredBasicOnly.has_value());  // the chooser opened
+        QVERIFY(*offeredBasicOnly);
         QCOMPARE(w.Form->State.CircleColour, TColorChooser::BasicColours[17]);
     }
 
