@@ -9,7 +9,8 @@
 #include <QMenuBar>
 #include <utility>
 
-#include "OrbitDrawing.h"
+#include "Application.h"
+#include "Clipboard.h"
 
 namespace zelbrin {
 
@@ -41,7 +42,7 @@ void Bind(TForm1* form, Sender* sender, Event event, void (TForm1::*handler)(QOb
 
 QIcon MainIcon() { return QIcon(QStringLiteral(":/zelbrinatom.png")); }
 
-TForm1::TForm1(QWidget* parent) : platform::TForm(parent)
+TForm1::TForm1(QWidget* parent, platform::SystemCalls& system) : platform::TForm(parent), system_(system)
 {
     BuildLayout();
     BuildMenu();
@@ -64,7 +65,7 @@ void TForm1::BuildLayout()
 
     Button2 = Place<TButton>("Button2", {188, 84, 77, 41}, client, QStringLiteral("Button2"));
     Panel1 = Place<TPanel>("Panel1", {0, 44, 298, 285}, client);
-    Image1 = Place<TImage>("Image1", {2, 2, DefaultPictureWidth, DefaultPictureHeight}, Panel1);
+    Image1 = Place<TImage>("Image1", {2, 2, DefaultPictureWidth, DefaultPictureHeight}, Panel1, system_);
     SpinEdit2 = Place<TSpinEdit>("SpinEdit2", {4, 4, 49, 22}, Panel1);
     SpinEdit2->SetRange(25, 1000);
     SpinEdit2->SetIncrement(25);
@@ -91,7 +92,7 @@ void TForm1::BuildLayout()
 
     DescribeControls();
 
-    Timer1 = new TTimer(this);
+    Timer1 = new TTimer(this, system_);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(100);
     ColorDialog1 = new TColorDialog(this);
@@ -151,7 +152,7 @@ void TForm1::AttachHandlers()
     Bind(this, SpinEdit2, &TSpinEdit::Change, &TForm1::SpinEdit2Change);
     Bind(this, SpinEdit2, &TSpinEdit::Click, &TForm1::SpinEdit2Click);
     Bind(this, Image1, &TImage::DblClick, &TForm1::Image1DblClick);
-    Bind(this, CheckBox1, &TCheckBox::Click, &TForm1::CheckBox1Click);
+    Bind(this, CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
     Bind(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
     connect(Button1, &TButton::KeyPress, this,
             [this](QChar key) { RunHandler([this, key] { Button1KeyPress(Button1, key); }); });
@@ -176,7 +177,7 @@ void TForm1::FormCreate(QObject*)
     State.CircleColour = DefaultCircleColour;
     DescribePicture();
     // The orbit fits the surface, made by the first request for the canvas.
-    const Surface& picture = Image1->Canvas().Target();
+    const Surface& picture = Image1->PictureCanvas().Target();
     Fit(State, picture.Width(), picture.Height());
     DrawOrbit();
     DrawWave();
@@ -202,6 +203,7 @@ void TForm1::Button1Click(QObject*) { AnimationStep(); }
 
 void TForm1::Button1KeyPress(QObject*, QChar) { AnimationStep(); }
 
+// scripts/ set a gdb breakpoint here by this name to count the timer's ticks: keep the name.
 void TForm1::Timer1Timer(QObject*) { AnimationStep(); }
 
 void TForm1::Changebackground1Click(QObject*) { ChooseColour(State.BackgroundColour); }
@@ -220,17 +222,18 @@ void TForm1::About1Click(QObject*)
 
 void TForm1::Exit1Click(QObject*) { platform::TApplication::Terminate(); }
 
-void TForm1::Button2Click(QObject*) { platform::CopyToClipboard(Image1->Picture()); }
+void TForm1::Button2Click(QObject*) { platform::CopyToClipboard(Image1->Picture(), system_); }
 
 void TForm1::DrawOrbit()
 {
-    zelbrin::DrawOrbit(State, Image1->Canvas());
+    zelbrin::DrawOrbit(State, Image1->PictureCanvas());
     Drawn.OnSurface = false;
 }
 
-void TForm1::DrawWave() { zelbrin::DrawWave(State, Image1->Canvas(), Drawn); }
+void TForm1::DrawWave() { zelbrin::DrawWave(State, Image1->PictureCanvas(), Drawn); }
 
-void TForm1::AnimationStep() { zelbrin::AnimationStep(State, Image1->Canvas(), Drawn); }
+// scripts/ set a gdb breakpoint here by this name to count the steps: keep the name.
+void TForm1::AnimationStep() { zelbrin::AnimationStep(State, Image1->PictureCanvas(), Drawn); }
 
 // The chooser opens on the field's colour, so Cancel keeps it; the picture is
 // redrawn either way. The animation goes on under the open chooser.

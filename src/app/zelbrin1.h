@@ -5,11 +5,10 @@
 // into drawing.
 #include <QCoreApplication>
 #include <QIcon>
-#include <QString>
 
-#include "Application.h"
+#include "ColourChooser.h"
 #include "Controls.h"
-#include "Dialogs.h"
+#include "Desktop.h"
 #include "Form.h"
 #include "Image.h"
 #include "OrbitDrawing.h"
@@ -38,37 +37,42 @@ class TForm1 : public platform::TForm {
     Q_OBJECT
 public:
     // Builds the layout, then runs FormCreate, which draws the first picture;
-    // an error there is reported and creation goes on.
-    explicit TForm1(QWidget* parent = nullptr);
+    // an error there is reported and creation goes on. The timer, the
+    // picture and the clipboard copy make their system calls on `system`.
+    explicit TForm1(QWidget* parent = nullptr, platform::SystemCalls& system = platform::DesktopSystem());
 
     // The controls, in the order they are laid out; a later sibling lies above an earlier one.
+    // The copy command: a button captioned "Button2" that Panel1 covers
+    // entirely, so it is never seen, yet it has the focus at start and Enter
+    // or Space on it copies the picture to the clipboard.
     platform::TButton* Button2;
-    platform::TPanel* Panel1;
-    platform::TImage* Image1;
-    platform::TSpinEdit* SpinEdit2;  // period in ms, hidden tool over the picture
-    platform::TPanel* Panel2;
-    platform::TPanel* Panel4;
-    platform::TLabel* Label1;
-    platform::TSpinEdit* SpinEdit1;  // quantum number
-    platform::TPanel* Panel3;
-    platform::TCheckBox* CheckBox1;  // Animate
-    platform::TButton* Button1;      // Step
-    platform::TTimer* Timer1;
-    platform::TColorDialog* ColorDialog1;
+    platform::TPanel* Panel1;        // the picture's lowered frame, over Button2
+    platform::TImage* Image1;        // the picture; a double click shows or hides SpinEdit2
+    platform::TSpinEdit* SpinEdit2;  // the animation's period in ms over the picture, hidden at start; a click on its text hides it
+    platform::TPanel* Panel2;        // the bar above the picture; Panel4 and Panel3 cover its caption
+    platform::TPanel* Panel4;        // holds the quantum number
+    platform::TLabel* Label1;        // "Quantum Number ="
+    platform::TSpinEdit* SpinEdit1;  // quantum number n, 1 to 10; a change redraws in the default colours, the phase kept
+    platform::TPanel* Panel3;        // holds the animation's mode
+    platform::TCheckBox* CheckBox1;  // Animate: on, the timer moves the wave; off, Step does
+    platform::TButton* Button1;      // Step, shown while Animate is off; a click, Enter or a typed character steps
+    // Not shown:
+    platform::TTimer* Timer1;              // the animation's ticks, every SpinEdit2 ms while Animate is on
+    platform::TColorDialog* ColorDialog1;  // the colour choice of the three Colours commands
+    // The menu bar and its menus, left to right, each followed by its items.
     QMenuBar* MainMenu1;
     QMenu* File1;
-    QAction* Exit1;
+    QAction* Exit1;              // Exit, also Alt+F4: ends the program
     QMenu* Colours1;
-    QAction* Changebackground1;
-    QAction* Wavefunction1;
-    QAction* Circle1;
+    QAction* Changebackground1;  // the background's colour
+    QAction* Wavefunction1;      // the wave's colour
+    QAction* Circle1;            // the orbit circle's colour
     QMenu* Help1;
-    QAction* About1;
+    QAction* About1;             // stops the animation and shows the credit notice
 
     OrbitViewState State;
-    // The curve now on the picture, which the next step erases.
-    DrawnWave Drawn;
 
+private:
     // Handlers; `sender` is the control or menu item that raised the event.
     void FormCreate(QObject* sender);
     void SpinEdit1Change(QObject* sender);
@@ -86,20 +90,22 @@ public:
     void Exit1Click(QObject* sender);
     void Button2Click(QObject* sender);
 
-    // The picture, on Image1's canvas.
-    void DrawOrbit();
-    void DrawWave();
-
-private:
     void BuildLayout();
     void BuildMenu();
     void AttachHandlers();
     void DescribeControls();
     // The picture's description for screen readers: n, wavelengths, nodes, mode.
     void DescribePicture();
+    // The picture, on Image1's canvas.
+    void DrawOrbit();
+    void DrawWave();
     // Erase, advance the phase, draw.
     void AnimationStep();
     void ChooseColour(Colour& field);
+
+    platform::SystemCalls& system_;
+    // The curve now on the picture, which the next step erases.
+    DrawnWave Drawn;
 };
 
 }  // namespace zelbrin

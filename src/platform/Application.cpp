@@ -5,15 +5,16 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
+#include <stdexcept>
 
 #include "Desktop.h"
 
 namespace zelbrin::platform {
 
-std::string SystemErrorText(const std::error_code& code)
-{
-    return code ? code.message() : std::string(OutOfResourcesText);
-}
+namespace {
+// In English; the error report shows it translated, as it does the desktop's refusals.
+constexpr const char* UnknownErrorText = QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Unknown error");
+}  // namespace
 
 QString ErrorBoxText(const QString& message)
 {

@@ -7,31 +7,8 @@
 #include <QMessageBox>
 #include <QString>
 #include <exception>
-#include <string>
-#include <stdexcept>
-#include <system_error>
 
 namespace zelbrin::platform {
-
-// A refusal by the desktop (no timer, no surface, no drawing context), with
-// the text the error report shows.
-class DesktopError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// In English; the error report shows them translated (context zelbrin::platform::TApplication).
-inline constexpr const char* NotEnoughTimersText =
-    QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Not enough timers available");
-inline constexpr const char* OutOfResourcesText =
-    QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Out of system resources");
-inline constexpr const char* NoDrawingText =
-    QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Canvas does not allow drawing");
-inline constexpr const char* UnknownErrorText = QT_TRANSLATE_NOOP("zelbrin::platform::TApplication", "Unknown error");
-
-// The system's description of a failure, or OutOfResourcesText when it
-// gives none (code 0).
-std::string SystemErrorText(const std::error_code& code);
 
 // The text of an error box: the message, with a full stop added when its
 // last character sorts after ".".

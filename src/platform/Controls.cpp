@@ -23,6 +23,32 @@ constexpr Qt::KeyboardModifiers CommandModifiers = Qt::ControlModifier | Qt::Alt
 
 bool CanTakeFocus(const QWidget* w) { return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus; }
 
+// Moves the focus from `from` to the next (or previous) control with the
+// same parent that can take it, in tab order and wrapping round; tab stop or
+// not does not matter. Nothing happens when there is none.
+void MoveFocusAmongSiblings(QWidget* from, bool forward)
+{
+    const QWidget* parent = from->parentWidget();
+    auto next = [forward](QWidget* w) { return forward ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget* w = next(from); w && w != from; w = next(w)) {
+        if (w->parentWidget() == parent && CanTakeFocus(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// An arrow key moves the focus as above (Right and Down forward); false for other keys.
+bool MoveFocusOnArrow(QWidget* from, QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down)
+        return false;
+    event->accept();
+    MoveFocusAmongSiblings(from, key == Qt::Key_Right || key == Qt::Key_Down);
+    return true;
+}
+
 // Hides a control; if it had the focus, no control of the window keeps it
 // (Qt would otherwise pass the focus on to the next control).
 template <class Base>
@@ -52,28 +78,6 @@ public:
 };
 
 }  // namespace
-
-void MoveFocusAmongSiblings(QWidget* from, bool forward)
-{
-    const QWidget* parent = from->parentWidget();
-    auto next = [forward](QWidget* w) { return forward ? w->nextInFocusChain() : w->previousInFocusChain(); };
-    for (QWidget* w = next(from); w && w != from; w = next(w)) {
-        if (w->parentWidget() == parent && CanTakeFocus(w)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-}
-
-bool MoveFocusOnArrow(QWidget* from, QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down)
-        return false;
-    event->accept();
-    MoveFocusAmongSiblings(from, key == Qt::Key_Right || key == Qt::Key_Down);
-    return true;
-}
 
 TPanel::TPanel(QWidget* parent, const QString& caption) : QFrame(parent), caption_(caption)
 {
@@ -186,10 +190,7 @@ void TButton::FinishSpaceRelease()
 
 void TButton::setVisible(bool visible) { HideLeavingNoFocus<QPushButton>(this, visible); }
 
-TCheckBox::TCheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent)
-{
-    connect(this, &QCheckBox::toggled, this, &TCheckBox::Click);
-}
+TCheckBox::TCheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {}
 
 void TCheckBox::keyPressEvent(QKeyEvent* event)
 {
@@ -220,9 +221,9 @@ void TSpinEdit::SetRange(int minValue, int maxValue)
     minValue_ = minValue;
     maxValue_ = maxValue;
     if (minValue == maxValue)
-        setRange(INT_MIN, INT_MAX);
+        QSpinBox::setRange(INT_MIN, INT_MAX);
     else
-        setRange(minValue, maxValue);
+        QSpinBox::setRange(minValue, maxValue);
 }
 
 int TSpinEdit::Value() const
@@ -232,7 +233,7 @@ int TSpinEdit::Value() const
     return ok ? value : minValue_;
 }
 
-void TSpinEdit::SetValue(int value) { setValue(value); }
+void TSpinEdit::SetValue(int value) { QSpinBox::setValue(value); }
 
 void TSpinEdit::stepBy(int steps)
 {

@@ -12,13 +12,6 @@
 
 namespace zelbrin::platform {
 
-// Moves the focus from `from` to the next (or previous) control with the
-// same parent that can take it, in tab order and wrapping round; tab stop or
-// not does not matter. Nothing happens when there is none.
-void MoveFocusAmongSiblings(QWidget* from, bool forward);
-// An arrow key moves the focus as above (Right and Down forward); false for other keys.
-bool MoveFocusOnArrow(QWidget* from, QKeyEvent* event);
-
 // A panel with a lowered bevel and a centred caption.
 class TPanel : public QFrame {
     Q_OBJECT
@@ -62,8 +55,7 @@ public:
 
     // How long (ms) the click of a released Space waits for a press at the
     // same time, which shows the release was an X server's auto-repeat: 20
-    // on X, 0 (no wait) elsewhere unless set.
-    static int SpaceRepeatWait();
+    // on X, 0 (no wait) elsewhere unless set here.
     static void SetSpaceRepeatWait(int milliseconds);
 
 protected:
@@ -71,6 +63,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    static int SpaceRepeatWait();
     void FinishSpaceRelease();
 
     QTimer spaceRelease_;
@@ -78,17 +71,15 @@ private:
     Qt::KeyboardModifiers spaceReleaseModifiers_;
 };
 
+// A check box whose arrow keys move the focus among its siblings. The
+// window's handler follows Qt's toggled: once for each change of state, by
+// the user or from code, with the new state already shown, and never for
+// setting the state it has.
 class TCheckBox : public QCheckBox {
     Q_OBJECT
 public:
     TCheckBox(QWidget* parent, const QString& caption);
 
-signals:
-    // Once for each change of state, by the user or from code, with the new
-    // state already shown; never for setting the state it has.
-    void Click();
-
-public:
     void setVisible(bool visible) override;
 
 protected:
@@ -96,7 +87,10 @@ protected:
 };
 
 // An integer box with up and down arrows into which nothing can be typed.
-// It shows its value with the digits 0-9 in every locale.
+// It shows its value with the digits 0-9 in every locale. Its value, range
+// and step are reached only through its own members below: Qt's value(),
+// setValue(), setRange() and their kin are hidden, because the range here
+// may have equal ends (no clamping) and the value is read from the text.
 class TSpinEdit : public QSpinBox {
     Q_OBJECT
 public:
@@ -132,6 +126,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using QSpinBox::maximum;
+    using QSpinBox::minimum;
+    using QSpinBox::setMaximum;
+    using QSpinBox::setMinimum;
+    using QSpinBox::setRange;
+    using QSpinBox::setSingleStep;
+    using QSpinBox::setValue;
+    using QSpinBox::singleStep;
+    using QSpinBox::value;
+
     int minValue_ = 0;
     int maxValue_ = 0;
     bool textPressed_ = false;

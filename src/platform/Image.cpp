@@ -8,36 +8,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <new>
 #include <utility>
-#include <stdexcept>
-#include <system_error>
-
-#include "Application.h"
-#include "Desktop.h"
 
 namespace zelbrin::platform {
 
-namespace {
-
-std::unique_ptr<Surface> MakeSurface(int width, int height)
-{
-    if (const auto& refusal = InjectedFaults().SurfaceCreation)
-        throw DesktopError(SystemErrorText(*refusal));
-    try {
-        return std::make_unique<Surface>(width, height);
-    } catch (const std::system_error& e) {
-        throw DesktopError(SystemErrorText(e.code()));
-    } catch (const std::bad_alloc&) {
-        throw DesktopError(OutOfResourcesText);
-    } catch (const std::length_error&) {
-        throw DesktopError(OutOfResourcesText);
-    }
-}
-
-}  // namespace
-
-TImage::TImage(QWidget* parent) : QWidget(parent)
+TImage::TImage(QWidget* parent, SystemCalls& system) : QWidget(parent), system_(system)
 {
     // Every pixel is painted from the picture or the background: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -53,10 +28,10 @@ void TImage::MakePicture()
     // control's size in device pixels, shown one to one.
     pictureRatio_ = devicePixelRatioF();
     const bool native = pictureRatio_ == 1.0;
-    auto surface = native ? MakeSurface(width(), height())
-                          : MakeSurface(std::max(1, qRound(width() * pictureRatio_)),
-                                        std::max(1, qRound(height() * pictureRatio_)));
-    auto canvas = std::make_unique<zelbrin::Canvas>(*surface);
+    auto surface = native ? system_.MakeSurface(width(), height())
+                          : system_.MakeSurface(std::max(1, qRound(width() * pictureRatio_)),
+                                                std::max(1, qRound(height() * pictureRatio_)));
+    auto canvas = std::make_unique<Canvas>(*surface);
     // Any number of drawing calls before the next paint cost one repaint.
     canvas->OnChange = [this] { update(); };
     surface_ = std::move(surface);
@@ -64,10 +39,10 @@ void TImage::MakePicture()
     update();
 }
 
-zelbrin::Canvas& TImage::Canvas()
+Canvas& TImage::PictureCanvas()
 {
     MakePicture();
-    if (InjectedFaults().NoDrawingContext)
+    if (!system_.DrawingAllowed())
         throw DesktopError(NoDrawingText);
     return *canvas_;
 }

@@ -7,22 +7,24 @@
 #include <memory>
 
 #include "Canvas.h"
+#include "Desktop.h"
 
 namespace zelbrin::platform {
 
 class TImage : public QWidget {
     Q_OBJECT
 public:
-    explicit TImage(QWidget* parent);
+    // Its picture's surface and drawing context come from `system`.
+    explicit TImage(QWidget* parent, SystemCalls& system = DesktopSystem());
     ~TImage() override;
 
     // The canvas of the picture. The first call makes the picture, white, at
     // the control's size in device pixels (so at a scale other than 100 % the
-    // picture is drawn natively, with 1-pixel lines); later calls return the same canvas with its pen and
-    // brush as last set. Throws DesktopError when the picture cannot be made
-    // or cannot be drawn on.
-    zelbrin::Canvas& Canvas();
-    // The picture itself, made as by Canvas() if there is none yet.
+    // picture is drawn natively, with 1-pixel lines); later calls return the
+    // same canvas with its pen and brush as last set. Throws DesktopError
+    // when the picture cannot be made or cannot be drawn on.
+    Canvas& PictureCanvas();
+    // The picture itself, made as by PictureCanvas() if there is none yet.
     const Surface& Picture();
     bool HasPicture() const { return surface_ != nullptr; }
 
@@ -39,12 +41,14 @@ protected:
 private:
     void MakePicture();
 
+    SystemCalls& system_;
+
     qreal pictureRatio_ = 1;  // device pixels per control pixel, fixed when the picture is made
     bool pressPending_ = false;  // a left press here not yet taken into a double click
     quint64 lastPress_ = 0;
 
     std::unique_ptr<Surface> surface_;
-    std::unique_ptr<zelbrin::Canvas> canvas_;
+    std::unique_ptr<Canvas> canvas_;
 };
 
 }  // namespace zelbrin::platform

@@ -3,12 +3,9 @@
 
 #include <QTimerEvent>
 
-#include "Application.h"
-#include "Desktop.h"
-
 namespace zelbrin::platform {
 
-TTimer::TTimer(QObject* owner) : QObject(owner) {}
+TTimer::TTimer(QObject* owner, SystemCalls& system) : QObject(owner), system_(system) {}
 
 void TTimer::SetInterval(int milliseconds)
 {
@@ -34,7 +31,7 @@ void TTimer::Restart()
     }
     if (!enabled_ || interval_ <= 0)
         return;
-    timerId_ = InjectedFaults().RefuseTimers ? 0 : startTimer(interval_, Qt::PreciseTimer);
+    timerId_ = system_.StartTimer(*this, interval_);
     if (timerId_ == 0)
         throw DesktopError(NotEnoughTimersText);
 }

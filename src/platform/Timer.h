@@ -5,13 +5,15 @@
 // gives ten ticks a second.
 #include <QObject>
 
+#include "Desktop.h"
+
 namespace zelbrin::platform {
 
 class TTimer : public QObject {
     Q_OBJECT
 public:
-    // Disabled, period 1000 ms.
-    explicit TTimer(QObject* owner);
+    // Disabled, period 1000 ms; its system timer comes from `system`.
+    explicit TTimer(QObject* owner, SystemCalls& system = DesktopSystem());
 
     int Interval() const { return interval_; }
     bool Enabled() const { return enabled_; }
@@ -37,6 +39,7 @@ protected:
 private:
     void Restart();
 
+    SystemCalls& system_;
     int interval_ = 1000;
     bool enabled_ = false;
     int timerId_ = 0;

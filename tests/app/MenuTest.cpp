@@ -15,17 +15,39 @@ namespace {
 
 QImage ClipboardImage() { return QGuiApplication::clipboard()->image(); }
 
+// The chooser as the circle's command opens it: its 48 basic colours, the
+// circle's yellow selected, 16 empty custom slots and no editor; then a
+// click on swatch 9 and Down select swatch 17.
+[[nodiscard]] bool OffersBasicColoursOnlyOnYellow(TColorChooser& chooser)
+{
+    ColourGrid* basic = chooser.BasicGrid();
+    ColourGrid* custom = chooser.CustomGrid();
+    ZELBRIN_REQUIRE_COMPARE(basic->Count(), 48);
+    QSet<Colour> colours;
+    for (int i = 0; i < basic->Count(); ++i)
+        colours.insert(basic->CellColour(i).value());
+    for (Colour c : {clBlack, clWhite, clRed, clYellow, Colour(0xFF0000), Colour(0x00FF00)})
+        ZELBRIN_REQUIRE(colours.contains(c));
+    ZELBRIN_REQUIRE_COMPARE(basic->CellColour(basic->Selected()), std::optional<Colour>(clYellow));
+    ZELBRIN_REQUIRE_COMPARE(custom->Count(), 16);
+    for (int i = 0; i < custom->Count(); ++i)
+        ZELBRIN_REQUIRE(!custom->CellColour(i));
+    ZELBRIN_REQUIRE(!custom->isEnabled());
+    ZELBRIN_REQUIRE(!chooser.DefineCustomButton()->isEnabled());
+    QTest::mouseClick(basic, Qt::LeftButton, {}, basic->CellRect(9).center());
+    ZELBRIN_REQUIRE_COMPARE(basic->Selected(), 9);
+    QTest::keyClick(basic, Qt::Key_Down);
+    ZELBRIN_REQUIRE_COMPARE(basic->Selected(), 17);
+    return true;
+}
+
 }  // namespace
 
 class MenuTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        InjectedFaults() = {};
-        QCOMPARE(test::UnexpectedDialogs(), 0);
-    }
+    void cleanup() { QCOMPARE(test::UnexpectedDialogs(), 0); }
 
     void eachColourCommandOpensOnItsColourAndRedraws_data()
     {
@@ -44,23 +66,21 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QColor, before);
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
-        w.Key(Qt::Key_Tab);
-        w.Steps(3);
+        QVERIFY(w.OpenStepping());
+        QVERIFY(w.Steps(3));
         TForm1& f = *w.Form;
         QAction* item = command == "Background" ? f.Changebackground1 : command == "Wavefunction" ? f.Wavefunction1 : f.Circle1;
         Colour& field = command == "Background" ? f.State.BackgroundColour
                         : command == "Wavefunction" ? f.State.WaveColour
                                                     : f.State.CircleColour;
         // A smudge on the picture shows whether the command redraws it, Cancel or not.
-        Canvas& canvas = f.Image1->Canvas();
+        Canvas& canvas = f.Image1->PictureCanvas();
         canvas.Pen.Mode = PenMode::pmCopy;
         canvas.Rectangle(0, 0, 5, 5);
         test::DialogStandIn person;
         if (ok)
             person.Choice = QColor(0x20, 0x40, 0x80);
-        w.ChooseFromMenu(f.Colours1, item);
+        QVERIFY(w.ChooseFromMenu(f.Colours1, item));
         QCOMPARE(person.ChooserOpenedOn, QList<QColor>{before});
         QCOMPARE(field, ok ? Colour(0x804020) : FromQColor(before));
         QCOMPARE(f.State.Phase, StateAfterSteps(4, 3).Phase);
@@ -72,41 +92,21 @@ private slots:
     void theChooserOffersBasicColoursOnly()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
-        bool seen = false;
+        QVERIFY(w.Open());
+        QVERIFY(w.StopAnimating());
+        std::optional<bool> offeredBasicOnly;  // empty until the chooser is seen
         SetModalRunner([&](QDialog& dialog) {
             auto* chooser = qobject_cast<TColorChooser*>(&dialog);
             if (!chooser)
                 return static_cast<int>(QDialog::Rejected);
-            seen = true;
-            ColourGrid* basic = chooser->BasicGrid();
-            ColourGrid* custom = chooser->CustomGrid();
-            [&] {
-                QCOMPARE(basic->Count(), 48);
-                QSet<Colour> colours;
-                for (int i = 0; i < basic->Count(); ++i)
-                    colours.insert(basic->CellColour(i).value());
-                for (Colour c : {clBlack, clWhite, clRed, clYellow, Colour(0xFF0000), Colour(0x00FF00)})
-                    QVERIFY(colours.contains(c));
-                QCOMPARE(basic->CellColour(basic->Selected()), std::optional<Colour>(clYellow));
-                QCOMPARE(custom->Count(), 16);
-                for (int i = 0; i < custom->Count(); ++i)
-                    QVERIFY(!custom->CellColour(i));
-                QVERIFY(!custom->isEnabled());
-                QVERIFY(!chooser->DefineCustomButton()->isEnabled());
-                // A click on a swatch, then an arrow key, then OK.
-                QTest::mouseClick(basic, Qt::LeftButton, {}, basic->CellRect(9).center());
-                QCOMPARE(basic->Selected(), 9);
-                QTest::keyClick(basic, Qt::Key_Down);
-                QCOMPARE(basic->Selected(), 17);
-            }();
+            offeredBasicOnly = OffersBasicColoursOnlyOnYellow(*chooser);
             chooser->accept();
             return chooser->result();
         });
-        w.ChooseFromMenu(w.Form->Colours1, w.Form->Circle1);
+        QVERIFY(w.ChooseFromMenu(w.Form->Colours1, w.Form->Circle1));
         test::RejectUnexpectedDialogs();
-        QVERIFY(seen);
+        QVERIFY(offeredBasicOnly.has_value());  // the chooser opened
+        QVERIFY(*offeredBasicOnly);
         QCOMPARE(w.Form->State.CircleColour, TColorChooser::BasicColours[17]);
     }
 
@@ -124,18 +124,16 @@ private slots:
     void aWaveColourEqualToTheBackgroundHidesTheWave()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
-        w.Key(Qt::Key_Tab);
+        QVERIFY(w.OpenStepping());
         test::DialogStandIn person;
         person.Choice = QColor(Qt::black);
-        w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1);
+        QVERIFY(w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1));
         Surface orbitOnly(DefaultPictureWidth, DefaultPictureHeight);
         Canvas canvas(orbitOnly);
         OrbitViewState state = w.Form->State;
         DrawOrbit(state, canvas);
         QCOMPARE(w.Picture(), orbitOnly);
-        w.Steps(3);
+        QVERIFY(w.Steps(3));
         QCOMPARE(w.Picture(), orbitOnly);
         QCOMPARE(w.Form->State.Phase, StateAfterSteps(4, 3).Phase);
     }
@@ -144,35 +142,24 @@ private slots:
     void theAnimationRunsOnUnderTheOpenChooser()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         w.Thaw();
-        SetModalRunner({});
         QSignalSpy ticks(w.Form->Timer1, &TTimer::Tick);
         int ticksAtOpen = -1;
-        QTimer watchdog;  // never lets the test hang on a dialog nobody closes
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        watchdog.start(10000);
-        QTimer person;
-        connect(&person, &QTimer::timeout, [&] {
-            auto* chooser = qobject_cast<TColorChooser*>(QApplication::activeModalWidget());
+        test::RealModalDialogs person([&](QWidget& modal) {
+            auto* chooser = qobject_cast<TColorChooser*>(&modal);
             if (!chooser)
-                return;
+                return false;
             if (ticksAtOpen < 0)
                 ticksAtOpen = ticks.count();
-            if (ticks.count() >= ticksAtOpen + 3) {
-                person.stop();
-                chooser->SetCurrentColor(QColor(0, 255, 0));
-                chooser->accept();
-            }
+            if (ticks.count() < ticksAtOpen + 3)
+                return false;
+            chooser->SetCurrentColor(QColor(0, 255, 0));
+            chooser->accept();
+            return true;
         });
-        person.start(20);
         w.Form->Circle1->trigger();
-        test::RejectUnexpectedDialogs();
-        QVERIFY(watchdog.isActive());
+        QVERIFY(!person.TimedOut());
         QCOMPARE_GE(ticks.count(), ticksAtOpen + 3);
         QCOMPARE(w.Form->State.CircleColour, Colour(0x00FF00));
         QCOMPARE(w.Picture(), FreshPicture(w.Form->State));
@@ -190,13 +177,13 @@ private slots:
         QFETCH(bool, animating);
         QFETCH(int, animateClicks);
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         if (animating)
             w.Thaw();
         else
-            w.StopAnimating();
+            QVERIFY(w.StopAnimating());
         TForm1& f = *w.Form;
-        QSignalSpy clicks(f.CheckBox1, &TCheckBox::Click);
+        QSignalSpy clicks(f.CheckBox1, &QCheckBox::toggled);
         test::DialogStandIn person;
         bool stillWhileShown = false;
         person.WhileOpen = [&] {
@@ -232,7 +219,7 @@ private slots:
     {
         QFETCH(QString, how);
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         TForm1& f = *w.Form;
         QTimer::singleShot(0, &f, [&] {
             if (how == "menu") {
@@ -245,10 +232,7 @@ private slots:
                 f.close();
             }
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        watchdog.start(10000);
+        const test::Watchdog watchdog([] { QCoreApplication::exit(99); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!f.isVisible());
     }
@@ -256,17 +240,15 @@ private slots:
     void theCopyIsThePictureAsItWasCopied()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
-        w.Key(Qt::Key_Tab);
-        w.Steps(3);
+        QVERIFY(w.OpenStepping());
+        QVERIFY(w.Steps(3));
         w.Key(Qt::Key_Tab);  // round to the covered copy button
         QCOMPARE(WindowUnderTest::Focused(), QString("Button2"));
         w.Key(Qt::Key_Space);
         const Surface copied = w.Picture();
         QVERIFY(test::SamePixels(ClipboardImage(), copied));
         w.Key(Qt::Key_Backtab, Qt::ShiftModifier);
-        w.Steps(2);
+        QVERIFY(w.Steps(2));
         QVERIFY(!(w.Picture() == copied));
         QVERIFY(test::SamePixels(ClipboardImage(), copied));
     }
@@ -282,7 +264,7 @@ private slots:
         QFETCH(int, key);
         QGuiApplication::clipboard()->setText("something else");
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         w.Key(key);
         const QImage copied = ClipboardImage();
         QCOMPARE(copied.size(), QSize(DefaultPictureWidth, DefaultPictureHeight));
@@ -294,15 +276,15 @@ private slots:
     {
         QGuiApplication::clipboard()->setText("kept");
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         test::DialogStandIn person;
-        InjectedFaults().ClipboardBitmap = std::error_code();
+        w.System.ClipboardImage = std::error_code();
         w.Key(Qt::Key_Return);
         QCOMPARE(person.Boxes.size(), 1);
         QCOMPARE(person.Boxes[0].Text, QString("Out of system resources."));
         QCOMPARE(person.Boxes[0].Icon, QMessageBox::Critical);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
-        InjectedFaults() = {};
+        w.System.Allow();
         w.Key(Qt::Key_Return);
         QCOMPARE(ClipboardImage().size(), QSize(DefaultPictureWidth, DefaultPictureHeight));
     }

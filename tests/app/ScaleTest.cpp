@@ -25,7 +25,7 @@ private slots:
     void thePictureIsDrawnAtTheScaledSize()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         const qreal ratio = w.Form->Image1->devicePixelRatioF();
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
         QCOMPARE(w.Form->Image1->size(), QSize(294, 281));  // the layout is in scaled pixels
@@ -46,7 +46,7 @@ private slots:
     void theScreenShowsThePicturePixelForPixel()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         QImage shown = w.Form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         shown.setDevicePixelRatio(1);
         const QImage picture = test::ToImage(w.Picture());
@@ -60,7 +60,7 @@ private slots:
     void theCopyIsThePictureAtItsSize()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         w.Key(Qt::Key_Return);
         const QImage copied = QGuiApplication::clipboard()->image();
         QVERIFY(test::SamePixels(copied, w.Picture()));
@@ -69,10 +69,8 @@ private slots:
     void stepsDrawAtTheScaledSize()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
-        w.Key(Qt::Key_Tab);
-        w.Steps(3);
+        QVERIFY(w.OpenStepping());
+        QVERIFY(w.Steps(3));
         const Surface& picture = w.Picture();
         Surface expected(picture.Width(), picture.Height());
         Canvas canvas(expected);

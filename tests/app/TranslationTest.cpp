@@ -58,9 +58,9 @@ private slots:
     void everyLanguageFitsTheLayout()
     {
         QFETCH(QString, language);
-        Use(language);
+        QVERIFY(Use(language));
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         TForm1& f = *w.Form;
 
         // Translated: the caption, the label, the menus.
@@ -104,7 +104,7 @@ private slots:
     // Qt's own texts follow the language: the OK button of a message box.
     void standardButtonsFollowTheLanguage()
     {
-        Use("de");
+        QVERIFY(Use("de"));
         QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok);
         QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("OK"));
         QMessageBox question(QMessageBox::NoIcon, "t", "x", QMessageBox::Cancel);
@@ -113,18 +113,19 @@ private slots:
 
 private:
     // Installs the program's and Qt's translations for `language`, as the
-    // program does for a user of that language.
-    void Use(const QString& language)
+    // program does for a user of that language; false when one is missing.
+    [[nodiscard]] bool Use(const QString& language)
     {
         QLocale::setDefault(QLocale(language));
         for (const auto& [name, dir] : {std::pair{QString("zelbrinatom"), QString(":/i18n")},
                                        std::pair{QString("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}}) {
             auto t = std::make_unique<QTranslator>();
-            QVERIFY2(t->load(name + "_" + language, dir), qPrintable(name + "_" + language + " is missing"));
+            ZELBRIN_REQUIRE2(t->load(name + "_" + language, dir), qPrintable(name + "_" + language + " is missing"));
             QCoreApplication::installTranslator(t.get());
             translators_.push_back(std::move(t));
         }
         TApplication::FollowLanguageDirection();
+        return true;
     }
 
     std::vector<std::unique_ptr<QTranslator>> translators_;

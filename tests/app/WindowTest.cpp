@@ -3,11 +3,9 @@
 // controls, on the real window with real events.
 #include <QAccessible>
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStyleOptionSpinBox>
 #include <QtTest>
 
 #include "FormFixture.h"
@@ -18,19 +16,11 @@ using test::ArrowCentre;
 using test::Field;
 using test::WindowUnderTest;
 
-namespace {
-
-}  // namespace
-
 class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        InjectedFaults() = {};
-        QCOMPARE(test::UnexpectedDialogs(), 0);
-    }
+    void cleanup() { QCOMPARE(test::UnexpectedDialogs(), 0); }
 
     void theWindowStartsWithTheFirstPicture()
     {
@@ -91,7 +81,7 @@ private slots:
         QFETCH(QRect, bounds);
         QFETCH(QString, caption);
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         auto* control = w.Form->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -107,7 +97,7 @@ private slots:
     void theWindowIsFixedCentredAndCoversTheCopyButton()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         TForm1& f = *w.Form;
         QWidget* client = f.ClientArea();
         QCOMPARE(client->size(), QSize(298, 329));
@@ -147,7 +137,7 @@ private slots:
     void theFocusStartsOnTheCoveredCopyButton()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         QCOMPARE(WindowUnderTest::Focused(), QString("Button2"));
     }
 
@@ -168,9 +158,9 @@ private slots:
         QFETCH(bool, stepShown);
         QFETCH(QStringList, cycle);
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         if (stepShown)
-            w.StopAnimating();
+            QVERIFY(w.StopAnimating());
         if (periodShown)
             w.DoubleClickPicture();
         w.Form->Button2->setFocus(Qt::TabFocusReason);
@@ -204,8 +194,8 @@ private slots:
         QFETCH(QString, input);
         QFETCH(int, steps);
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
+        QVERIFY(w.Open());
+        QVERIFY(w.StopAnimating());
         QVERIFY(w.Form->Button1->isVisible());
         w.Key(Qt::Key_Tab);
         QCOMPARE(WindowUnderTest::Focused(), QString("Button1"));
@@ -243,8 +233,8 @@ private slots:
         QFETCH(bool, up);
         QFETCH(bool, byKey);
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
+        QVERIFY(w.Open());
+        QVERIFY(w.StopAnimating());
         w.DoubleClickPicture();
         auto* edit = w.Form->findChild<TSpinEdit*>(spin);
         edit->SetValue(limit);
@@ -275,7 +265,7 @@ private slots:
     {
         QFETCH(QString, spin);
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         w.DoubleClickPicture();
         auto* edit = w.Form->findChild<TSpinEdit*>(spin);
         const QString shown = edit->text();
@@ -304,9 +294,9 @@ private slots:
         QFETCH(QString, input);
         QFETCH(int, period);
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         if (!animating)
-            w.StopAnimating();
+            QVERIFY(w.StopAnimating());
         w.DoubleClickPicture();
         TSpinEdit* edit = w.Form->SpinEdit2;
         if (input == "Up key") {
@@ -324,8 +314,8 @@ private slots:
     void aNewPeriodTakesEffectAtOnce()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
+        QVERIFY(w.Open());
+        QVERIFY(w.StopAnimating());
         w.DoubleClickPicture();
         w.Form->SpinEdit2->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 4; ++i)
@@ -346,7 +336,7 @@ private slots:
     void thePeriodEditIsAHiddenTool()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         TSpinEdit* edit = w.Form->SpinEdit2;
         QStringList seen;
         auto doubleClick = [&] {
@@ -370,7 +360,7 @@ private slots:
     void aDoubleClickOnThePeriodNumberHidesIt()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         TSpinEdit* edit = w.Form->SpinEdit2;
         w.DoubleClickPicture(QPoint(100, 200));
         QVERIFY(edit->isVisible());
@@ -385,7 +375,7 @@ private slots:
     void captionsFitTheirControls()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         TForm1& f = *w.Form;
         QCOMPARE(QFontInfo(f.font()).family(), QString(WindowFontFamily));
         const QFontMetrics metrics(f.Label1->font());
@@ -410,7 +400,7 @@ private slots:
         QFETCH(QString, accessibleName);
         QFETCH(QString, descriptionHas);
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         auto* control = w.Form->findChild<QWidget*>(name);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
         QVERIFY(face);
@@ -423,7 +413,7 @@ private slots:
     void thePictureDescriptionFollowsNAndTheMode()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         TForm1& f = *w.Form;
         const QString start = "Standing wave, quantum number 4: 4 wavelengths and 8 nodes round the orbit, animating.";
         QCOMPARE(f.Image1->accessibleDescription(), start);
@@ -444,7 +434,7 @@ private slots:
     void animateTwiceReturnsToAnimatingWithTheWaveInPlace()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         w.Thaw();
         QTRY_VERIFY(w.Form->State.Phase.AsDouble() > 0.0);
         w.ClickAnimate();
@@ -465,27 +455,23 @@ private slots:
     void twentyStepsBringBackTheStartPicture()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
-        w.Key(Qt::Key_Tab);
-        w.Steps(20);
+        QVERIFY(w.OpenStepping());
+        QVERIFY(w.Steps(20));
         QCOMPARE(w.Picture(), FreshPicture(StateAfterSteps(4, 0)));
         QCOMPARE(w.Form->State.Phase.AsDouble(), 6.283185307154781);  // just under a full turn, not reduced
-        w.Steps(1);
+        QVERIFY(w.Steps(1));
         QCOMPARE(w.Form->State.Phase.AsDouble(), 0.314159265330545);
     }
 
     void aNewQuantumNumberKeepsThePhaseAndBringsBackTheDefaultColours()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
-        w.Key(Qt::Key_Tab);
-        w.Steps(3);
+        QVERIFY(w.OpenStepping());
+        QVERIFY(w.Steps(3));
         {
             test::DialogStandIn person;
             person.Choice = QColor(0, 0, 255);
-            w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1);
+            QVERIFY(w.ChooseFromMenu(w.Form->Colours1, w.Form->Wavefunction1));
             QCOMPARE(w.Form->State.WaveColour, Colour(0xFF0000));
         }
         w.Form->SpinEdit1->setFocus(Qt::TabFocusReason);
@@ -502,44 +488,42 @@ private slots:
     void anErrorInAHandlerIsReportedAndTheProgramGoesOn()
     {
         WindowUnderTest w;
-        w.Open();
-        w.StopAnimating();
-        w.Key(Qt::Key_Tab);
+        QVERIFY(w.OpenStepping());
         test::DialogStandIn person;
-        InjectedFaults().NoDrawingContext = true;
-        w.Steps(1);
+        w.System.NoDrawingContext = true;
+        QVERIFY(w.Steps(1));
         QCOMPARE(person.Boxes.size(), 1);
         QCOMPARE(person.Boxes[0].Text, QString("Canvas does not allow drawing."));
         QCOMPARE(person.Boxes[0].Title, QString(test::TestTitle));
         QCOMPARE(person.Boxes[0].Icon, QMessageBox::Critical);
         QCOMPARE(w.Form->State.Phase.AsDouble(), 0.0);
-        InjectedFaults() = {};
-        w.Steps(1);
+        w.System.Allow();
+        QVERIFY(w.Steps(1));
         QCOMPARE(w.Picture(), FreshPicture(StateAfterSteps(4, 1)));
     }
 
     void anErrorInATickIsReportedAndTheTimerRunsOn()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         test::DialogStandIn person;
-        InjectedFaults().NoDrawingContext = true;
+        w.System.NoDrawingContext = true;
         w.Thaw();
         QTRY_VERIFY(person.Boxes.size() >= 2);
         QCOMPARE(person.Boxes.back().Text, QString("Canvas does not allow drawing."));
         QVERIFY(w.Form->Timer1->Running());
-        InjectedFaults() = {};
+        w.System.Allow();
         QTRY_VERIFY(w.Form->State.Phase.AsDouble() > 0.0);
     }
 
     void aRefusedTimerIsReportedAndKeepsItsNewSettings()
     {
         WindowUnderTest w;
-        w.Open();
+        QVERIFY(w.Open());
         w.DoubleClickPicture();
         w.Form->SpinEdit2->setFocus(Qt::TabFocusReason);
         test::DialogStandIn person;
-        InjectedFaults().RefuseTimers = true;
+        w.System.RefuseTimers = true;
         w.Key(Qt::Key_Up);
         QCOMPARE(person.Boxes.size(), 1);
         QCOMPARE(person.Boxes[0].Text, QString("Not enough timers available."));
@@ -551,18 +535,17 @@ private slots:
     void creationGoesOnWhenTheFirstPictureCannotBeMade()
     {
         test::DialogStandIn person;
-        InjectedFaults().SurfaceCreation = std::error_code();
         WindowUnderTest w;
+        w.System.SurfaceCreation = std::error_code();
         w.Make();
         QCOMPARE(person.Boxes.size(), 1);
         QCOMPARE(person.Boxes[0].Text, QString("Out of system resources."));
-        InjectedFaults() = {};
+        w.System.Allow();
         QVERIFY(!w.Form->Image1->HasPicture());
         QCOMPARE(w.Form->Timer1->Interval(), 100);  // set before the drawing failed
-        w.Show();
-        w.StopAnimating();
-        w.Key(Qt::Key_Tab);
-        w.Steps(1);
+        QVERIFY(w.Show());
+        QVERIFY(w.StopAnimatingAndFocusStep());
+        QVERIFY(w.Steps(1));
         QVERIFY(w.Form->Image1->HasPicture());
         QCOMPARE(w.Form->State.Phase, StateAfterSteps(4, 1).Phase);
     }

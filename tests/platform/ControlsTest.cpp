@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls as the window's handlers rely on them: the spin edit's value
 // and events, the push button's keys, the check box's click, the focus.
-#include <QElapsedTimer>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QSignalSpy>
-#include <QStyleOptionSpinBox>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtTest>
-#include <memory>
 
 #include "Controls.h"
 #include "TestSupport.h"
@@ -35,15 +33,22 @@ struct SpinWindow {
         Spin->SetIncrement(increment);
         Spin->SetValue(value);
         Window.resize(140, 30);
-        Window.show();
-        Window.activateWindow();
     }
-    bool Ready() { return QTest::qWaitForWindowActive(&Window); }
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(Window.windowHandle(), static_cast<Qt::Key>(key), modifiers);
-    }
+    [[nodiscard]] bool Ready() { return test::ShowActive(Window); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { test::Key(Window, key, modifiers); }
 };
+
+// The spin edit's value, range and step are its own: Qt's members of the
+// same meaning cannot be reached through it, so none is called by mistake.
+template <class Spin>
+concept QtValueMembersReachable =
+    requires(Spin& spin) { spin.setValue(1); } || requires(Spin& spin) { spin.setRange(1, 2); } ||
+    requires(Spin& spin) { spin.setMinimum(1); } || requires(Spin& spin) { spin.setMaximum(1); } ||
+    requires(Spin& spin) { spin.setSingleStep(1); } || requires(const Spin& spin) { spin.value(); } ||
+    requires(const Spin& spin) { spin.minimum(); } || requires(const Spin& spin) { spin.maximum(); } ||
+    requires(const Spin& spin) { spin.singleStep(); };
+static_assert(QtValueMembersReachable<QSpinBox>, "the check itself sees Qt's members where they are public");
+static_assert(!QtValueMembersReachable<TSpinEdit>, "Qt's value members of TSpinEdit must stay hidden");
 
 }  // namespace
 
@@ -297,9 +302,7 @@ private slots:
         auto* button = new TButton(&window, "Step");
         auto* other = new TButton(&window, "Other");
         other->move(0, 30);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(test::ShowActive(window));
         button->setFocus();
         QString typed;
         connect(button, &TButton::KeyPress, button, [&](QChar c) { typed += c; });
@@ -336,9 +339,7 @@ private slots:
         auto restore = qScopeGuard([] { TButton::SetSpaceRepeatWait(0); });
         QWidget window;
         auto* button = new TButton(&window, "Step");
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(test::ShowActive(window));
         button->setFocus();
         QString typed;
         connect(button, &TButton::KeyPress, button, [&](QChar c) { typed += c; });
@@ -395,11 +396,9 @@ private slots:
         }
         controls[2]->setVisible(false);
         window.resize(300, 80);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(test::ShowActive(window));
         panel->findChild<QWidget*>(from)->setFocus();
-        QTest::keyClick(window.windowHandle(), static_cast<Qt::Key>(key));
+        test::Key(window, key);
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
         QVERIFY(!outside->hasFocus());
     }
@@ -420,9 +419,7 @@ private slots:
                            : kind == "check box" ? static_cast<QWidget*>(new TCheckBox(&window, "x"))
                                                  : static_cast<QWidget*>(new TSpinEdit(&window));
         control->move(0, 30);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(test::ShowActive(window));
         control->setFocus();
         QVERIFY(control->hasFocus());
         control->setVisible(false);
@@ -430,37 +427,35 @@ private slots:
         QVERIFY(window.isActiveWindow());
     }
 
-    void theCheckBoxClicksOncePerChange_data()
+    void theCheckBoxSignalsEachChangeOnce_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("changes");
         QTest::addColumn<bool>("checked");
         QTest::newRow("mouse click") << "mouse" << 1 << false;
         QTest::newRow("Space") << "space" << 1 << false;
         QTest::newRow("set from code to a new state") << "code new" << 1 << false;
         QTest::newRow("set from code to its state") << "code same" << 0 << true;
     }
-    void theCheckBoxClicksOncePerChange()
+    void theCheckBoxSignalsEachChangeOnce()
     {
         QFETCH(QString, action);
-        QFETCH(int, clicks);
+        QFETCH(int, changes);
         QFETCH(bool, checked);
         QWidget window;
         auto* box = new TCheckBox(&window, "Animate");
         box->setChecked(true);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(test::ShowActive(window));
         box->setFocus();
         QList<bool> seen;
-        connect(box, &TCheckBox::Click, box, [&] { seen << box->isChecked(); });
+        connect(box, &QCheckBox::toggled, box, [&] { seen << box->isChecked(); });
         if (action == "mouse")
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
         else if (action == "space")
-            QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+            test::Key(window, Qt::Key_Space);
         else
             box->setChecked(action == "code same");
-        QCOMPARE(seen.size(), clicks);
+        QCOMPARE(seen.size(), changes);
         QCOMPARE(box->isChecked(), checked);
         for (bool state : seen)
             QCOMPARE(state, checked);  // the new state is already shown when the event comes

@@ -2,9 +2,7 @@
 // The application's error report: what escapes a handler is shown in a stop
 // box with the application's title, and the program goes on.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 #include <stdexcept>
 
@@ -70,32 +68,21 @@ private slots:
     // The box the program really shows: modal, and OK ends it.
     void theRealBoxIsModalAndOkClosesIt()
     {
-        SetModalRunner({});
         QString seenTitle;
         bool wasModal = false;
-        QTimer watchdog;  // never lets the test hang on a box nobody closes
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        watchdog.start(10000);
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        test::RealModalDialogs person([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
             if (!box)
-                return;
-            poll.stop();
+                return false;
             seenTitle = box->windowTitle();
             wasModal = box->isModal();
             box->button(QMessageBox::Ok)->click();
+            return true;
         });
-        poll.start(20);
         RunHandler([] { throw std::runtime_error("Shown for real"); });
-        test::RejectUnexpectedDialogs();
+        QVERIFY(!person.TimedOut());
         QCOMPARE(seenTitle, QString(test::TestTitle));
         QVERIFY(wasModal);
-        QVERIFY(watchdog.isActive());
     }
 };
 

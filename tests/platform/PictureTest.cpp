@@ -3,12 +3,10 @@
 // system refuses them.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QtTest>
 
-#include "Application.h"
+#include "Clipboard.h"
 #include "Desktop.h"
-#include "Dialogs.h"
 #include "Image.h"
 #include "TestSupport.h"
 
@@ -50,19 +48,17 @@ class PictureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { InjectedFaults() = {}; }
-
     void theFirstCanvasMakesAWhitePictureAtTheControlsSize()
     {
         TImage image(nullptr);
         image.resize(37, 23);
         QVERIFY(!image.HasPicture());
-        Canvas& canvas = image.Canvas();
+        Canvas& canvas = image.PictureCanvas();
         QVERIFY(image.HasPicture());
         QCOMPARE(image.Picture(), Surface(37, 23));  // white
         canvas.Pen.Color = 0x123456;
-        QCOMPARE(&image.Canvas(), &canvas);
-        QCOMPARE(image.Canvas().Pen.Color, Colour(0x123456));
+        QCOMPARE(&image.PictureCanvas(), &canvas);
+        QCOMPARE(image.PictureCanvas().Pen.Color, Colour(0x123456));
     }
 
     void drawingSchedulesOneRepaintThatCopiesThePicture()
@@ -73,7 +69,7 @@ private slots:
         window.resize(60, 40);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Canvas& canvas = image->Canvas();
+        Canvas& canvas = image->PictureCanvas();
         QTest::qWait(50);
         PaintCounter paints(image);
         canvas.Pen.Color = 0xFF0000;
@@ -91,7 +87,7 @@ private slots:
     {
         TImage image(nullptr);
         image.resize(16, 12);
-        DrawCheckerboard(image.Canvas(), 16, 12);
+        DrawCheckerboard(image.PictureCanvas(), 16, 12);
         QImage shown(32, 24, QImage::Format_RGB32);
         shown.setDevicePixelRatio(2);
         image.render(&shown);
@@ -113,22 +109,23 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(QString, message);
+        test::RefusingSystem system;
         if (fault == "surface ENOMEM")
-            InjectedFaults().SurfaceCreation = std::make_error_code(std::errc::not_enough_memory);
+            system.SurfaceCreation = std::make_error_code(std::errc::not_enough_memory);
         else if (fault == "surface")
-            InjectedFaults().SurfaceCreation = std::error_code();
+            system.SurfaceCreation = std::error_code();
         else
-            InjectedFaults().NoDrawingContext = true;
-        TImage image(nullptr);
+            system.NoDrawingContext = true;
+        TImage image(nullptr, system);
         image.resize(10, 10);
         try {
-            image.Canvas();
+            image.PictureCanvas();
             QFAIL("the refusal was not reported");
         } catch (const DesktopError& e) {
             QCOMPARE(QString(e.what()), message);
         }
-        InjectedFaults() = {};
-        QCOMPARE(image.Canvas().Target().Width(), 10);  // the next request tries again
+        system.Allow();
+        QCOMPARE(image.PictureCanvas().Target().Width(), 10);  // the next request tries again
     }
 
     void theCopyIsExactAndStaysAsCopied()
@@ -159,9 +156,10 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         QGuiApplication::clipboard()->setText("held before");
-        InjectedFaults().ClipboardBitmap = std::error_code(code, std::generic_category());
+        test::RefusingSystem system;
+        system.ClipboardImage = std::error_code(code, std::generic_category());
         try {
-            CopyToClipboard(Surface(5, 5));
+            CopyToClipboard(Surface(5, 5), system);
             QFAIL("the failure was not reported");
         } catch (const DesktopError& e) {
             QCOMPARE(QString(e.what()), message);

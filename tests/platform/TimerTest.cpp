@@ -4,7 +4,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "Application.h"
 #include "Desktop.h"
 #include "TestSupport.h"
 #include "Timer.h"
@@ -31,8 +30,6 @@ class TimerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { platform::InjectedFaults() = {}; }
-
     void aRealChangeRestartsAFullPeriod_data()
     {
         QTest::addColumn<QString>("change");
@@ -93,9 +90,10 @@ private slots:
 
     void aRefusalLeavesTheTimerStoppedWithItsNewSettings()
     {
-        TTimer timer(nullptr);
+        test::RefusingSystem system;
+        TTimer timer(nullptr, system);
         timer.SetInterval(50);
-        platform::InjectedFaults().RefuseTimers = true;
+        system.RefuseTimers = true;
         try {
             timer.SetEnabled(true);
             QFAIL("the refusal was not reported");
@@ -107,7 +105,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(platform::DesktopError, timer.SetInterval(75));
         QCOMPARE(timer.Interval(), 75);
 
-        platform::InjectedFaults().RefuseTimers = false;
+        system.RefuseTimers = false;
         timer.SetInterval(40);
         QVERIFY(timer.Running());
         QVERIFY(MillisecondsToNextTick(timer) >= 0);

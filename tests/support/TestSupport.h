@@ -1,25 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the Qt tests of the window and its platform layer: the test
-// program's entry, and stand-ins for the person at the desktop so that no
-// modal dialog ever waits and every beep is counted.
+// program's entry, stand-ins for the person at the desktop so that no modal
+// dialog ever waits and every beep is counted, a system that refuses on
+// demand, and the steps every window test takes (show, type a key).
+#include <QApplication>
 #include <QColor>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
-#include <QStyleOptionSpinBox>
 #include <QList>
 #include <QMessageBox>
+#include <QStyleOptionSpinBox>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <system_error>
 
 #include "Application.h"
-#include "Controls.h"
 #include "Canvas.h"
+#include "ColourChooser.h"
+#include "Controls.h"
 #include "Desktop.h"
-#include "Dialogs.h"
+
+// QVERIFY and QCOMPARE for a helper that returns whether it succeeded: a
+// failure is recorded and the helper returns false, which its caller checks
+// with QVERIFY so that the test stops there.
+#define ZELBRIN_REQUIRE(condition) ZELBRIN_REQUIRE2(condition, "")
+#define ZELBRIN_REQUIRE2(condition, message)                                                         \
+    do {                                                                                             \
+        if (!QTest::qVerify(static_cast<bool>(condition), #condition, message, __FILE__, __LINE__)) \
+            return false;                                                                            \
+    } while (false)
+#define ZELBRIN_REQUIRE_COMPARE(actual, expected)                                         \
+    do {                                                                                  \
+        if (!QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__)) \
+            return false;                                                                 \
+    } while (false)
 
 namespace zelbrin::test {
 
@@ -107,10 +126,102 @@ public:
     int Count = 0;
 };
 
-// Ends a test's injected refusals with the test.
-struct FaultsReset {
-    ~FaultsReset() { platform::InjectedFaults() = {}; }
+// Never lets a test hang: 10 s after it is made, unless it is gone by
+// then, it bites once (closes the open dialog, ends the event loop).
+class Watchdog {
+public:
+    explicit Watchdog(std::function<void()> bite)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this, bite = std::move(bite)] {
+            bitten_ = true;
+            bite();
+        });
+        timer_.start(10000);
+    }
+    bool Bitten() const { return bitten_; }
+
+private:
+    QTimer timer_;
+    bool bitten_ = false;
 };
+
+// While it lives, modal dialogs run for real, in their own event loop: every
+// 20 ms `act` is handed the active modal dialog, until it returns true (done);
+// a watchdog closes any dialog still open after 10 s.
+class RealModalDialogs {
+public:
+    explicit RealModalDialogs(std::function<bool(QWidget&)> act)
+        : watchdog_([] {
+              if (QWidget* modal = QApplication::activeModalWidget())
+                  modal->close();
+          })
+    {
+        platform::SetModalRunner({});
+        QObject::connect(&poll_, &QTimer::timeout, [this, act = std::move(act)] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && act(*modal))
+                poll_.stop();
+        });
+        poll_.start(20);
+    }
+    ~RealModalDialogs() { RejectUnexpectedDialogs(); }
+    RealModalDialogs(const RealModalDialogs&) = delete;
+    RealModalDialogs& operator=(const RealModalDialogs&) = delete;
+
+    // Whether a dialog had to be closed because nobody answered it.
+    bool TimedOut() const { return watchdog_.Bitten(); }
+
+private:
+    Watchdog watchdog_;
+    QTimer poll_;
+};
+
+// The system calls of the desktop, each refused while its field says so.
+class RefusingSystem : public platform::SystemCalls {
+public:
+    bool RefuseTimers = false;
+    // The refusal's error code; 0 stands for one the system does not describe.
+    std::optional<std::error_code> SurfaceCreation;
+    bool NoDrawingContext = false;
+    std::optional<std::error_code> ClipboardImage;
+
+    // Refuses nothing from now on.
+    void Allow() { *this = RefusingSystem(); }
+
+    int StartTimer(QObject& owner, int milliseconds) override
+    {
+        return RefuseTimers ? 0 : SystemCalls::StartTimer(owner, milliseconds);
+    }
+    std::unique_ptr<Surface> MakeSurface(int width, int height) override
+    {
+        if (SurfaceCreation)
+            throw platform::DesktopError(platform::SystemErrorText(*SurfaceCreation));
+        return SystemCalls::MakeSurface(width, height);
+    }
+    bool DrawingAllowed() override { return !NoDrawingContext; }
+    void SetClipboardImage(const QImage& image) override
+    {
+        if (ClipboardImage)
+            throw platform::DesktopError(platform::SystemErrorText(*ClipboardImage));
+        SystemCalls::SetClipboardImage(image);
+    }
+};
+
+// Shows the window and waits until it is the active one.
+[[nodiscard]] inline bool ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ZELBRIN_REQUIRE(QTest::qWaitForWindowActive(&window));
+    return true;
+}
+
+// A key pressed and released on the window, as the desktop delivers it: to
+// the control with the focus, through the window's shortcuts.
+inline void Key(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.windowHandle(), static_cast<Qt::Key>(key), modifiers);
+}
 
 // The surface as an image of its own (pixels 0xFFRRGGBB).
 inline QImage ToImage(const Surface& surface)

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The colour chooser and the clipboard.
+// The colour chooser and the window's colour choice on it.
 #include <QColor>
 #include <QDialog>
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QWidget>
 #include <array>
 #include <optional>
 
-#include "Canvas.h"
 #include "Colour.h"
 
 class QLabel;
@@ -17,7 +16,7 @@ class QPushButton;
 
 namespace zelbrin::platform {
 
-QColor ToQColor(Colour colour);
+// A Qt colour as the picture's colour (its red, green and blue).
 Colour FromQColor(const QColor& colour);
 
 class ColourGrid;
@@ -105,10 +104,5 @@ public:
     // Shows the chooser modally over `window`; true when the user chose a colour.
     bool Execute(QWidget* window);
 };
-
-// Puts one image on the clipboard, a copy of the picture at its exact size,
-// in place of what the clipboard held. Throws DesktopError when the copy
-// cannot be made; the clipboard then keeps its former contents.
-void CopyToClipboard(const Surface& picture);
 
 }  // namespace zelbrin::platform

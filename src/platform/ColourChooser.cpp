@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Dialogs.h"
+#include "ColourChooser.h"
 
-#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,15 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 #include <utility>
 
-#include "Application.h"
 #include "Desktop.h"
 
 namespace zelbrin::platform {
-
-QColor ToQColor(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
 Colour FromQColor(const QColor& colour)
 {
@@ -36,12 +30,13 @@ constexpr int CellWidth = 20;
 constexpr int CellHeight = 17;
 constexpr int CellGap = 4;
 
+constexpr Colour Rgb(uint32_t rgb) { return ColourFromPixel(rgb); }
+
+QColor ToQColor(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
 }  // namespace
 
 // Written as 0xRRGGBB: light tints, full colours, darker shades, greys and white last.
-namespace {
-constexpr Colour Rgb(uint32_t rgb) { return ColourFromPixel(rgb); }
-}  // namespace
 const std::array<Colour, TColorChooser::BasicColumns * TColorChooser::BasicRows> TColorChooser::BasicColours = {
     Rgb(0xFF8080), Rgb(0xFFFF80), Rgb(0x80FF80), Rgb(0x00FF80), Rgb(0x80FFFF), Rgb(0x0080FF), Rgb(0xFF80C0), Rgb(0xFF80FF),
     Rgb(0xFF0000), Rgb(0xFFFF00), Rgb(0x80FF00), Rgb(0x00FF40), Rgb(0x00FFFF), Rgb(0x0080C0), Rgb(0x8080C0), Rgb(0xFF00FF),
@@ -203,20 +198,6 @@ bool TColorDialog::Execute(QWidget* window)
         return false;
     Color = FromQColor(dialog.CurrentColor());
     return true;
-}
-
-void CopyToClipboard(const Surface& picture)
-{
-    if (const auto& refusal = InjectedFaults().ClipboardBitmap)
-        throw DesktopError(SystemErrorText(*refusal));
-    QImage copy(picture.Width(), picture.Height(), QImage::Format_RGB32);
-    if (copy.isNull())
-        throw DesktopError(OutOfResourcesText);
-    const size_t rowBytes = static_cast<size_t>(picture.Width()) * sizeof(Pixel);
-    for (int y = 0; y < picture.Height(); ++y)
-        std::memcpy(copy.scanLine(y), picture.Data() + static_cast<size_t>(y) * picture.Width(), rowBytes);
-    // Only now is the clipboard touched, so a failed copy leaves it as it was.
-    QGuiApplication::clipboard()->setImage(copy);
 }
 
 }  // namespace zelbrin::platform
