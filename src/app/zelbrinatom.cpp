@@ -143,7 +143,8 @@ int main(int argc, char** argv)
     zelbrin::platform::TApplication app(argc, argv);
     starting = false;
     // A platform without a screen (linuxfb with no frame buffer) would abort
-    // when the window is made; what Qt said meanwhile is replaced by one line.
+    // when the window is made, and an 8-bit screen shows it blank; what Qt
+    // said meanwhile is replaced by one line.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         FailWith(startTexts.UnusableDisplay.c_str());
