@@ -181,5 +181,17 @@ The window takes no arguments; zelbrin-render draws the picture without a displa
         <source>out of memory: a thread cannot be created</source>
         <translation>نفدت الذاكرة: لا يمكن إنشاء خيط</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>يجب أن يكون QT_SCALE_FACTOR عددًا من 0.5 إلى 4</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>تُعامَل قيمة QT_SCALE_FACTOR الأقل من 1 على أنها 1: لا يمكن رسم النافذة بأصغر من 100 %</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>عمق الألوان في الشاشة غير مدعوم: تحتاج النافذة إلى 15 بت لكل بكسل أو أكثر</translation>
+    </message>
 </context>
 </TS>

@@ -177,5 +177,17 @@ Das Fenster nimmt keine Argumente; zelbrin-render zeichnet das Bild ohne Bildsch
         <source>out of memory: a thread cannot be created</source>
         <translation>zu wenig Speicher: ein Thread kann nicht erzeugt werden</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR muss eine Zahl von 0.5 bis 4 sein</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR unter 1 wird als 1 genommen: das Fenster kann nicht kleiner als 100 % gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>die Farbtiefe des Bildschirms wird nicht unterstützt: das Fenster braucht 15 Bit pro Pixel oder mehr</translation>
+    </message>
 </context>
 </TS>

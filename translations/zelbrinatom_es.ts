@@ -177,5 +177,17 @@ La ventana no admite argumentos; zelbrin-render dibuja la imagen sin pantalla.
         <source>out of memory: a thread cannot be created</source>
         <translation>memoria insuficiente: no se puede crear un hilo</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR debe ser un número de 0.5 a 4</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR menor que 1 se toma como 1: la ventana no se puede dibujar a menos del 100 %</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>la profundidad de color de la pantalla no es compatible: la ventana necesita 15 bits por píxel o más</translation>
+    </message>
 </context>
 </TS>

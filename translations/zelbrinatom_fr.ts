@@ -177,5 +177,17 @@ La fenêtre ne prend aucun argument ; zelbrin-render dessine l&apos;image sans �
         <source>out of memory: a thread cannot be created</source>
         <translation>mémoire insuffisante : impossible de créer un thread</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR doit être un nombre de 0.5 à 4</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR inférieur à 1 est pris comme 1 : la fenêtre ne peut pas être dessinée à moins de 100 %</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>la profondeur de couleur de l&apos;écran n&apos;est pas prise en charge : la fenêtre a besoin de 15 bits par pixel ou plus</translation>
+    </message>
 </context>
 </TS>

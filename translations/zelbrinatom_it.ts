@@ -177,5 +177,17 @@ La finestra non accetta argomenti; zelbrin-render disegna l&apos;immagine senza 
         <source>out of memory: a thread cannot be created</source>
         <translation>memoria esaurita: impossibile creare un thread</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR deve essere un numero da 0.5 a 4</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR inferiore a 1 è considerato 1: la finestra non può essere disegnata più piccola del 100 %</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>la profondità di colore dello schermo non è supportata: la finestra richiede 15 bit per pixel o più</translation>
+    </message>
 </context>
 </TS>

@@ -178,5 +178,17 @@ Okno nie przyjmuje argumentów; zelbrin-render rysuje obraz bez ekranu.
         <source>out of memory: a thread cannot be created</source>
         <translation>brak pamięci: nie można utworzyć wątku</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR musi być liczbą od 0.5 do 4</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR poniżej 1 jest traktowany jako 1: okna nie można narysować mniejszego niż 100 %</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>głębia kolorów ekranu nie jest obsługiwana: okno wymaga co najmniej 15 bitów na piksel</translation>
+    </message>
 </context>
 </TS>

@@ -177,5 +177,17 @@ A janela não aceita argumentos; zelbrin-render desenha a imagem sem tela.
         <source>out of memory: a thread cannot be created</source>
         <translation>memória insuficiente: não é possível criar uma thread</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR deve ser um número de 0.5 a 4</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR abaixo de 1 é tomado como 1: a janela não pode ser desenhada menor que 100 %</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>a profundidade de cor da tela não é suportada: a janela precisa de 15 bits por pixel ou mais</translation>
+    </message>
 </context>
 </TS>

@@ -176,5 +176,17 @@ The window takes no arguments; zelbrin-render draws the picture without a displa
         <source>out of memory: a thread cannot be created</source>
         <translation>内存不足：无法创建线程</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR 必须是 0.5 到 4 之间的数字</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR 小于 1 时按 1 处理：窗口无法以小于 100 % 的比例绘制</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>不支持显示器的色深：窗口需要每像素 15 位或更多</translation>
+    </message>
 </context>
 </TS>
