@@ -262,6 +262,7 @@
     if (hue < 195) return tr('cyan');
     if (hue < 255) return tr('blue');
     if (hue < 290) return tr('purple');
+    if (light < 0.35) return tr('purple');
     return light > 0.75 ? tr('pink') : tr('magenta');
   };
 
