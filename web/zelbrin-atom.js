@@ -490,6 +490,9 @@
     language = code;
     document.documentElement.lang = languageTag(code);
     document.documentElement.dir = code === 'ar' ? 'rtl' : 'ltr';
+    // A browser that shows a number field's value in the page's numbering
+    // system is held to the digits 0-9.
+    for (const input of document.querySelectorAll('input[type="number"]')) input.lang = `${languageTag(code)}-u-nu-latn`;
     for (const element of document.querySelectorAll('[data-text]')) element.textContent = tr(element.dataset.text);
     for (const element of document.querySelectorAll('[data-text-label]')) {
       element.setAttribute('aria-label', tr(element.dataset.textLabel));
