@@ -8,11 +8,10 @@
 (() => {
   const byId = (id) => document.getElementById(id);
 
-  // The page's texts: English is the key, the table (text-table.mjs, from the
-  // Qt Linguist files) gives each other language's text. Only digits 0-9 are
-  // put into them, as the window does in every language.
-  // The table (text-table.mjs) lists the English texts once and each
-  // language's in the same order, 0 where the English one stands.
+  // The page's texts: English is the key; the table (made by text-table.mjs
+  // from the Qt Linguist files) lists the English texts once and each
+  // language's in the same order, 0 where the English one stands. Numbers go
+  // into them as the digits 0-9, as the window does in every language.
   const table = typeof zelbrinTexts === 'object' && zelbrinTexts
     ? zelbrinTexts : { plurals: { en: ['one', 'other'] }, sources: [], texts: { en: [] } };
   const sourceIndex = new Map(table.sources.map((source, at) => [source, at]));
@@ -384,7 +383,24 @@
       step();
     });
 
-    canvas.addEventListener('dblclick', togglePeriod);
+    // Two taps of a finger are the double click, whether or not the browser
+    // makes one of them; the one it makes then is not taken again.
+    const DoubleTapMs = 400;
+    let lastTap = -Infinity;
+    let tapToggled = -Infinity;
+    canvas.addEventListener('pointerup', (e) => {
+      if (e.pointerType !== 'touch') return;
+      if (e.timeStamp - lastTap < DoubleTapMs) {
+        lastTap = -Infinity;
+        tapToggled = e.timeStamp;
+        togglePeriod();
+      } else {
+        lastTap = e.timeStamp;
+      }
+    });
+    canvas.addEventListener('dblclick', (e) => {
+      if (e.timeStamp - tapToggled >= 2 * DoubleTapMs) togglePeriod();
+    });
     canvas.addEventListener('keydown', (e) => {
       if (e.altKey || e.ctrlKey || e.metaKey) return;
       if (e.key === 'Enter' || e.key === ' ') {

@@ -95,11 +95,16 @@ describe('steppers and their keys', () => {
     assert.equal(await valueOf('#quantum'), '6');
     await page.tap('#quantum-panel button[data-step="-1"]');
     assert.equal(await valueOf('#quantum'), '5');
-    await page.click('#picture', { count: 2 });
+    await page.tap('#picture');
+    await page.tap('#picture');
+    assert.equal(await page.$eval('#period-box', (box) => box.hidden), false, 'two taps show the period');
     await page.tap('#period-box button[data-step="-1"]');
     assert.equal(await valueOf('#period'), '75');
     assert.equal(await page.$eval('#period-box', (box) => box.hidden), false, 'the period stays shown');
     assert.deepEqual(await pendingTimers(), [75]);
+    await page.tap('#picture');
+    await page.tap('#picture');
+    assert.equal(await page.$eval('#period-box', (box) => box.hidden), true, 'two more hide it');
   });
 
   // [field, key, value from the start (n = 4, period 100)]
