@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, afterEach, before, describe, test } from 'node:test';
 
 import { launchBrowser, PictureHeight, PictureWidth } from './support.mjs';
-import { openPageWith, settled } from './page-support.mjs';
+import { chooseLanguage, openPageWith, settled } from './page-support.mjs';
 
 let browser;
 let page;
@@ -82,6 +82,23 @@ describe('the picture on each screen', () => {
       for (const control of m.controls) {
         assert.ok(control.left >= 0 && control.right <= m.viewport.width + 0.01, `${control.id} within the width`);
       }
+    });
+  }
+
+  for (const [name, viewport, least] of [
+    ['a Chromebook, 1366 × 657', { width: 1366, height: 657 }, 2],
+    ['a 1920 × 1080 projector at 200 %', { width: 960, height: 540, deviceScaleFactor: 2 }, 3],
+  ]) {
+    test(`${name}: the scale holds in every language, with the longest caption`, async () => {
+      ({ page, problems } = await openPageWith(browser, { viewport }));
+      await page.click('#animate');  // "Stopped: …" is the longer caption
+      const scales = {};
+      for (const code of await page.$$eval('#language option', (options) => options.map((option) => option.value))) {
+        await chooseLanguage(page, code);
+        const m = await measure();
+        scales[code] = m.picture.width * m.ratio / PictureWidth;
+      }
+      assert.deepEqual(Object.entries(scales).filter(([, scale]) => scale < least), [], JSON.stringify(scales));
     });
   }
 
