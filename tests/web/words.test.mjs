@@ -195,3 +195,13 @@ describe('less motion', () => {
     assert.equal(await page.$eval('#motion-note', (element) => element.hidden), true);
   });
 });
+
+describe('names', () => {
+  test('the period\'s field is named by its visible caption', async () => {
+    ({ page, problems } = await openPage(browser));
+    await page.click('#picture', { count: 2 });
+    const snapshot = await page.accessibility.snapshot({ root: await page.$('#period') });
+    assert.equal(snapshot.name, 'Period (ms)');
+    assert.equal(await page.$eval('#period', (input) => input.hasAttribute('aria-label')), false);
+  });
+});
