@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zelbrin-render's own texts in every shipped language: each one the sources
+// mark is translated, with its placeholders; the help fits a terminal of 79
+// columns as a terminal counts them (a Chinese character takes two); Arabic
+// keeps option names left to right inside its messages.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <clocale>
+#include <cwchar>
+#include <map>
+
+#include "ToolTestSupport.h"
+
+namespace {
+
+const QStringList Languages{"de", "fr", "es", "pt_BR", "it", "pl", "ar", "zh_CN"};
+constexpr char16_t LeftToRightMark = u'\u200e';
+
+struct Translation {
+    QString Text;
+    bool Finished = false;
+};
+
+// Each source text of a .ts file with its translation.
+std::map<QString, Translation> ReadTs(const QString& path)
+{
+    std::map<QString, Translation> texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            Translation& t = texts[source];
+            t.Finished = type.isEmpty();
+            t.Text = xml.readElementText();
+        }
+    }
+    return texts;
+}
+
+// Columns a terminal gives the text: two for a wide character, none for a
+// mark or a combining character.
+int DisplayWidth(const QString& line)
+{
+    int width = 0;
+    for (const char32_t ch : line.toUcs4())
+        width += std::max(0, wcwidth(static_cast<wchar_t>(ch)));
+    return width;
+}
+
+QByteArray Run(const std::vector<std::string>& args, const QString& language)
+{
+    std::vector<std::string> env{"LANG=C.UTF-8"};
+    if (!language.isEmpty())
+        env.push_back("LANGUAGE=" + language.toStdString());
+    QTemporaryDir dir;
+    const zelbrin::test::Run run = zelbrin::test::RunTool(args, env, {}, QFile::encodeName(dir.path()).toStdString());
+    return QByteArray::fromStdString(run.Out + run.Err);
+}
+
+}  // namespace
+
+class RenderTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
+        // The texts the sources mark, as the translation tools find them.
+        QVERIFY(dir_.isValid());
+        const QString ts = dir_.filePath(QStringLiteral("sources.ts"));
+        QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+        for (const char* file : {"main.cpp", "RenderOptions.cpp", "Output.h", "Gif.cpp"})
+            args << QStringLiteral(ZELBRIN_TOOL_SOURCES "/") + QLatin1String(file);
+        args << QStringLiteral("-ts") << ts;
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(ZELBRIN_LUPDATE), args);
+        QVERIFY(lupdate.waitForFinished(60000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        for (const auto& [source, translation] : ReadTs(ts))
+            sources_ << source;
+        QVERIFY(sources_.size() > 20);
+    }
+
+    void everyTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, language);
+        const auto texts = ReadTs(QStringLiteral(ZELBRIN_TRANSLATIONS "/zelbrin-render_%1.ts").arg(language));
+        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        for (const QString& source : sources_) {
+            const auto found = texts.find(source);
+            QVERIFY2(found != texts.end(), qPrintable("not in the translations: " + source));
+            const Translation& t = found->second;
+            QVERIFY2(t.Finished && !t.Text.isEmpty() && t.Text != source, qPrintable("not translated: " + source));
+            for (auto match = placeholder.globalMatch(source); match.hasNext();) {
+                const QString p = match.next().captured();
+                QVERIFY2(t.Text.contains(p), qPrintable(QStringLiteral("%1 lost in: %2").arg(p, t.Text)));
+            }
+        }
+    }
+
+    // Every line within 79 columns, and each description that shares its
+    // line with an option starts in column 23, as the English ones do.
+    void helpFitsSeventyNineColumns_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        for (const QString& language : Languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void helpFitsSeventyNineColumns()
+    {
+        QFETCH(QString, language);
+        const QString help = QString::fromUtf8(Run({"--help"}, language));
+        QVERIFY(help.contains(QLatin1String("--quantum")));
+        static const QRegularExpression described(QStringLiteral("^  (\\S.*?\\S)( {2,})\\S"));
+        for (const QString& line : help.split(QLatin1Char('\n'))) {
+            QVERIFY2(DisplayWidth(line) <= 79, qPrintable(QStringLiteral("%1 columns: %2").arg(DisplayWidth(line)).arg(line)));
+            const QRegularExpressionMatch m = described.match(line);
+            if (m.hasMatch())
+                QVERIFY2(DisplayWidth(line.left(m.capturedEnd(2))) == 22, qPrintable("not in column 23: " + line));
+        }
+    }
+
+    // An option named in an Arabic message reads left to right, whichever
+    // message names it.
+    void arabicMessagesKeepOptionsLeftToRight_data()
+    {
+        QTest::addColumn<std::vector<std::string>>("args");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("colour for points") << std::vector<std::string>{"points", "--wave", "red"} << "--wave";
+        QTest::newRow("colour not a colour") << std::vector<std::string>{"png", "-o", "a.png", "--circle", "x"}
+                                             << "--circle";
+        QTest::newRow("steps for gif") << std::vector<std::string>{"gif", "-o", "a.gif", "--steps", "3"} << "--steps";
+        QTest::newRow("period for png") << std::vector<std::string>{"png", "-o", "a.png", "--period", "20"}
+                                        << "--period";
+    }
+    void arabicMessagesKeepOptionsLeftToRight()
+    {
+        QFETCH(std::vector<std::string>, args);
+        QFETCH(QString, option);
+        const QString message = QString::fromUtf8(Run(args, QStringLiteral("ar")));
+        QVERIFY2(message.contains(LeftToRightMark + option + LeftToRightMark), qPrintable(message));
+    }
+
+private:
+    QTemporaryDir dir_;
+    QStringList sources_;
+};
+
+
+QTEST_GUILESS_MAIN(RenderTextsTest)
+#include "RenderTextsTest.moc"
