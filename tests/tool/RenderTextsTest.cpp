@@ -2,13 +2,19 @@
 // zelbrin-render's own texts in every shipped language: each one the sources
 // mark is translated, with its placeholders; the help fits a terminal of 79
 // columns as a terminal counts them (a Chinese character takes two); Arabic
-// keeps option names left to right inside its messages.
+// keeps option names left to right inside its messages; a long count of
+// steps shows its progress on a terminal, and only there.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cwchar>
@@ -68,6 +74,36 @@ QByteArray Run(const std::vector<std::string>& args, const QString& language)
     QTemporaryDir dir;
     const zelbrin::test::Run run = zelbrin::test::RunTool(args, env, {}, QFile::encodeName(dir.path()).toStdString());
     return QByteArray::fromStdString(run.Out + run.Err);
+}
+
+// What the tool writes to standard error, a terminal or a pipe, while it
+// counts many steps; standard output goes to a file.
+QByteArray StandardErrorOfLongRun(bool terminal, const QString& outputFile)
+{
+    int ends[2] = {-1, -1};  // reader, writer
+    if (terminal ? openpty(&ends[0], &ends[1], nullptr, nullptr, nullptr) != 0 : pipe(ends) != 0)
+        return "cannot make a terminal or a pipe";
+    const int reader = ends[0], writer = ends[1];
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(QFile::encodeName(outputFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || dup2(out, 1) < 0 || dup2(writer, 2) < 0)
+            _exit(125);
+        setenv("LANG", "C", 1);
+        execl(ZELBRIN_RENDER, ZELBRIN_RENDER, "points", "--steps", "100000000", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(writer);
+    QByteArray err;
+    char buffer[4096];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)  // a terminal ends with EIO
+        err.append(buffer, n);
+    close(reader);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        err += "\n(the tool failed)";
+    return err;
 }
 
 }  // namespace
@@ -160,6 +196,34 @@ private slots:
         QFETCH(QString, option);
         const QString message = QString::fromUtf8(Run(args, QStringLiteral("ar")));
         QVERIFY2(message.contains(LeftToRightMark + option + LeftToRightMark), qPrintable(message));
+    }
+
+    // A count of steps that takes more than a second shows its progress on
+    // a terminal, on one line that ends when the work does; into a pipe or a
+    // file, standard error stays empty.
+    void progressShowsOnlyOnATerminal_data()
+    {
+        QTest::addColumn<bool>("terminal");
+        QTest::newRow("terminal") << true;
+        QTest::newRow("pipe") << false;
+    }
+    void progressShowsOnlyOnATerminal()
+    {
+        QFETCH(bool, terminal);
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("points.csv"));
+        const QByteArray err = StandardErrorOfLongRun(terminal, csv);
+        QFile points(csv);
+        QVERIFY(points.open(QIODevice::ReadOnly));
+        QVERIFY(points.readAll().startsWith("i,x,y\n"));
+        if (!terminal) {
+            QCOMPARE(err, QByteArray());
+            return;
+        }
+        QVERIFY2(err.startsWith("\rzelbrin-render: step "), err.constData());
+        QVERIFY2(err.contains(" of 100000000 ("), err.constData());
+        QVERIFY2(err.endsWith("step 100000000 of 100000000 (100%)\r\n"), err.constData());  // the terminal's \r\n
+        QCOMPARE(err.count('\n'), 1);
     }
 
 private:
