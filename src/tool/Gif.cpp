@@ -104,7 +104,8 @@ public:
         if (mixedSizes)
             return Fail(Ours(QT_TRANSLATE_NOOP("zelbrin-render", "the frames differ in size")));
         if (tooManyColours)
-            return Fail(Ours(QT_TRANSLATE_NOOP("zelbrin-render", "the frames hold more than 256 colours, too many for one GIF palette")));
+            return Fail(Ours(QT_TRANSLATE_NOOP("zelbrin-render",
+                                               "the frames hold more than 256 colours, too many for one GIF palette")));
         return true;
     }
 

@@ -25,8 +25,8 @@ inline constexpr const char* NotWritableKindText =
 inline constexpr const char* ChangedWhileOpenedText = QT_TRANSLATE_NOOP("zelbrin-render", "changed while being opened");
 inline constexpr const char* OutOfMemoryText = QT_TRANSLATE_NOOP("zelbrin-render", "out of memory");
 // %2 is the C library's "Permission denied".
-inline constexpr const char* StickyLinkText =
-    QT_TRANSLATE_NOOP("zelbrin-render", "cannot write %1: %2 (a link in a shared sticky directory, owned by another user)");
+inline constexpr const char* StickyLinkText = QT_TRANSLATE_NOOP(
+    "zelbrin-render", "cannot write %1: %2 (a link in a shared sticky directory, owned by another user)");
 inline constexpr const char* SocketText =
     QT_TRANSLATE_NOOP("zelbrin-render", "a socket, which takes no picture; use -o - to write to standard output");
 inline constexpr const char* ForeignDescriptorText =

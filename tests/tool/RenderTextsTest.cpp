@@ -170,7 +170,8 @@ private slots:
         QVERIFY(help.contains(QLatin1String("--quantum")));
         static const QRegularExpression described(QStringLiteral("^  (\\S.*?\\S)( {2,})\\S"));
         for (const QString& line : help.split(QLatin1Char('\n'))) {
-            QVERIFY2(DisplayWidth(line) <= 79, qPrintable(QStringLiteral("%1 columns: %2").arg(DisplayWidth(line)).arg(line)));
+            QVERIFY2(DisplayWidth(line) <= 79,
+                     qPrintable(QStringLiteral("%1 columns: %2").arg(DisplayWidth(line)).arg(line)));
             const QRegularExpressionMatch m = described.match(line);
             if (m.hasMatch())
                 QVERIFY2(DisplayWidth(line.left(m.capturedEnd(2))) == 22, qPrintable("not in column 23: " + line));
