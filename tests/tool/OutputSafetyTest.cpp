@@ -460,11 +460,17 @@ private slots:
         const Bytes path = QFile::encodeName(dir.path()).toStdString();
         const Bytes log = Path(dir, "log.txt");
         int fd = -1, peer = -1;
+        // What a tool that took the link's text as a name would make at the
+        // root, removed again should that ever happen.
+        const Bytes memoryFile = "zelbrin-test-" + std::to_string(getpid());
+        const Bytes stray = "/memfd:" + memoryFile + " (deleted)";
         const auto closeAll = qScopeGuard([&] {
             if (fd >= 0)
                 close(fd);
             if (peer >= 0)
                 close(peer);
+            if (kind == "memfd")
+                unlink(stray.c_str());
         });
         if (kind == "log") {
             QVERIFY(WriteFile(log, "log\n"));
@@ -473,7 +479,8 @@ private slots:
             fd = open(Path(dir, "victim.tmp").c_str(), O_RDWR | O_CREAT, 0644);
             QVERIFY(unlink(Path(dir, "victim.tmp").c_str()) == 0);
         } else if (kind == "memfd") {
-            fd = memfd_create("zelbrin-test", 0);
+            QVERIFY(access(stray.c_str(), F_OK) != 0);
+            fd = memfd_create(memoryFile.c_str(), 0);
         } else if (kind == "socket") {
             int pair[2];
             QVERIFY(socketpair(AF_UNIX, SOCK_STREAM, 0, pair) == 0);
@@ -510,8 +517,7 @@ private slots:
         }
         // Nothing named after the link's text, here or at the root.
         QCOMPARE(Entries(path), kind == "log" ? std::vector<Bytes>{"log.txt"} : std::vector<Bytes>{});
-        for (const Bytes& entry : Entries("/"))
-            QVERIFY2(entry.find("(deleted)") == Bytes::npos && entry.rfind("memfd:", 0) != 0, entry.c_str());
+        QVERIFY2(access(stray.c_str(), F_OK) != 0, stray.c_str());
     }
 
     // A link is followed to the file it names, which is replaced; the links stay.

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +153,30 @@ private slots:
                 QVERIFY2(t.Text.contains(p), qPrintable(QStringLiteral("%1 lost in: %2").arg(p, t.Text)));
             }
         }
+    }
+
+    // Our own reasons within a message are translated too; only the C
+    // library's reason ("Permission denied") stays English.
+    void ourReasonsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void ourReasonsAreTranslated()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        const std::string shared = QFile::encodeName(dir.filePath(QStringLiteral("shared"))).toStdString();
+        const std::string link = shared + "/x.png";
+        QVERIFY(mkdir(shared.c_str(), 01777) == 0 && chmod(shared.c_str(), 01777) == 0);
+        QVERIFY(symlink("elsewhere.png", link.c_str()) == 0);
+        if (lchown(link.c_str(), 4242, -1) != 0)
+            QSKIP("giving a link to another user was refused; needs root");
+        const QString message = QString::fromUtf8(Run({"png", "-o", link}, language));
+        QVERIFY2(message.contains(QLatin1String("Permission denied")), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1String("sticky directory")), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1String("cannot write")), qPrintable(message));
     }
 
     // Every line within 79 columns, and each description that shares its
