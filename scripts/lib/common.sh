@@ -8,9 +8,10 @@ WEB_BUILD_DIR="${ZELBRIN_WEB_BUILD_DIR:-$ROOT/build-web}"
 
 # What building and running the program needs.
 # The window's face (fonts-liberation), a face for Chinese, the translation
-# tools and Qt's own translations.
+# tools and Qt's own translations; libacl for the access lists a replaced
+# file keeps.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgif-dev libgtest-dev libbenchmark-dev
-    fonts-liberation fonts-wqy-microhei qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+    fonts-liberation fonts-wqy-microhei qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libacl1-dev)
 # Whole-program measurements: gdb counts the animation's steps from outside.
 MEASURE_PACKAGES=(gdb)
 # The fuzzers: clang with its libFuzzer and sanitizer runtimes.
@@ -27,8 +28,8 @@ WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi
 CROSS_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten nodejs googletest)
 # What the tests of the desktop install and its .deb need besides: the
 # validators, dpkg-shlibdeps and file for CPack, groff to check the man pages,
-# lintian to check the .deb.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian)
+# lintian to check the .deb; setfacl and getfacl for the access lists.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian acl)
 # The browser edition: Emscripten compiles the core to WebAssembly and runs
 # its tools on Node.js.
 WEB_PACKAGES=(cmake emscripten nodejs)

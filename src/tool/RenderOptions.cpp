@@ -173,6 +173,7 @@ struct Option {
     const char* Misplaced = nullptr;
     Commands RequiredBy = 0;
     const char* Missing = nullptr;  // not given where required: %1 the command
+    bool Once = false;              // given twice, the first would be lost silently
 };
 
 // In the order their misuse is reported: the output first, --frames last.
@@ -186,7 +187,8 @@ const Option OptionTable[] = {
      .AppliesTo = Pictures,
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "points writes to standard output and takes no -o"),
      .RequiredBy = Pictures,
-     .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs an output file: -o FILE")},
+     .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs an output file: -o FILE"),
+     .Once = true},
     {.Name = "--quantum",
      .Parse = Into<&RenderOptions::QuantumNumber, ParseQuantum>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
@@ -283,6 +285,8 @@ std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size
     if (!option->Parse(value, options))
         return Fail(option->Invalid, {Shown(value), name, Shown(name)});
     std::optional<size_t>& first = given[static_cast<size_t>(option - OptionTable)];
+    if (first && option->Once)
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 may be given only once"), {Shown(name)});
     if (!first)
         first = i;
     return std::nullopt;
@@ -350,7 +354,8 @@ std::string UsageText()
            "  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side\n"
            "                      (default 294x281)\n"
            "  --background COLOUR picture background (default #000000)\n"
-           "  --wave COLOUR       wave colour where it lies on the background (default #FF0000)\n"
+           "  --wave COLOUR       wave colour where it lies on the background\n"
+           "                      (default #FF0000)\n"
            "  --circle COLOUR     orbit circle colour (default #FFFF00)\n"
            "  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10\n"
            "                      (default 100)\n"

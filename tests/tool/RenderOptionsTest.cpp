@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"EqualsOnAFlag", {"--help=yes"}, "unknown option '--help=yes'"},
                     Refusal{"EqualsOnAShortOption", {"png", "-o=a.png"}, "unknown option '-o=a.png'"},
                     Refusal{"EqualsOnAnUnknownOption", {"points", "--fast=1"}, "unknown option '--fast=1'"},
+                    // Two outputs: one picture would be lost without a word.
+                    Refusal{"OutputTwice", {"png", "-o", "a.png", "-o", "b.png"}, "option '-o' may be given only"},
+                    Refusal{"OutputLongAndShort", {"png", "--output=a.png", "-o", "a.png"}, "'-o' may be given only"},
+                    Refusal{"OutputLongTwice", {"gif", "--output", "a.gif", "--output=b.gif"}, "'--output' may be"},
                     Refusal{"EqualsValueRefused", {"points", "--steps=-1"}, "--steps must be a whole number"},
                     // After "--" nothing is an option.
                     Refusal{"OptionAfterDoubleDash", {"png", "--", "-o", "a.png"}, "unexpected argument '-o'"},

@@ -444,7 +444,11 @@ private slots:
         const Result help = RunTool({"--help"}, {}, lang);
         QCOMPARE(help.ExitCode, 0);
         QVERIFY(help.Out != englishHelp.Out);
-        QCOMPARE(help.Out.count('\n'), englishHelp.Out.count('\n'));
+        // The same paragraphs and every option, however each language wraps its lines.
+        QCOMPARE(help.Out.count("\n\n"), englishHelp.Out.count("\n\n"));
+        for (const char* option : {"--quantum", "--steps", "--size", "--background", "--wave", "--circle", "--period",
+                                   "--frames", "--output", "--help", "--version"})
+            QVERIFY2(help.Out.contains(option), option);
         for (const QStringList& args : {QStringList{"points", "--fast"}, QStringList{"png"},
                                         QStringList{"strip", "-o", "x.png", "--frames", "20", "--size", "2000x10"}}) {
             QTemporaryDir dir;
