@@ -145,7 +145,10 @@ Transition TransitionOf(int32_t nuclearCharge, int32_t upper, int32_t lower)
     if (t.HasAirWavelength)
         t.AirWavelengthM = AirWavelength(t.VacuumWavelengthM);
     t.Series = SeriesName(nuclearCharge, lower);
-    t.Look = t.HasAirWavelength ? ColourOfWavelength(t.AirWavelengthM) : LineColour{SpectralRegion::Ultraviolet, clBlack};
+    if (t.HasAirWavelength)
+        t.Look = ColourOfWavelength(t.AirWavelengthM);
+    else
+        t.Look = {SpectralRegion::Ultraviolet, clBlack};
     return t;
 }
 

@@ -93,12 +93,14 @@ TEST_P(EveryIon, LinesFollowRydbergsFormulaWithTheNucleusRecoil)
     for (int lower = 1; lower <= 9; ++lower)
         for (int upper = lower + 1; upper <= 10; ++upper) {
             const Transition t = TransitionOf(z, upper, lower);
-            const std::string at = "Z=" + std::to_string(z) + " " + std::to_string(upper) + "->" + std::to_string(lower);
+            const std::string at =
+                "Z=" + std::to_string(z) + " " + std::to_string(upper) + "->" + std::to_string(lower);
             const double vacuum = 1 / (RInf * mu * z * z * (1.0 / (lower * lower) - 1.0 / (upper * upper)));
             ExpectRelative(t.VacuumWavelengthM, vacuum, at + " vacuum wavelength");
             ExpectRelative(t.EnergyEv, H * C / vacuum / E, at + " photon energy");
             // The photon carries the difference of the two levels, less the recoil.
-            ExpectRelative(t.EnergyEv, mu * (LevelOf(z, upper).EnergyEv - LevelOf(z, lower).EnergyEv), at + " level gap");
+            const double gap = LevelOf(z, upper).EnergyEv - LevelOf(z, lower).EnergyEv;
+            ExpectRelative(t.EnergyEv, mu * gap, at + " level gap");
             EXPECT_EQ(t.HasAirWavelength, vacuum > 200e-9) << at;
             if (t.HasAirWavelength) {
                 ExpectRelative(t.AirWavelengthM, Air(vacuum), at + " air wavelength");
