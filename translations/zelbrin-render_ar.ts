@@ -218,5 +218,35 @@ After -- no argument is an option.
         <source>the frames changed between two passes</source>
         <translation>تغيّرت الإطارات بين مرورين</translation>
     </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>يجب أن تكون قيمة ‎--z‎ 1 (الهيدروجين) أو 2 (أيون الهيليوم He+) أو 3 (أيون الليثيوم Li2+)، لا %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>الخيار ‎--z‎ خاص بـ numbers و transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 لا ينطبق على %2، الذي لا يقبل إلا ‎--z‎</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>أعداد الذرة بصيغة CSV على الخرج القياسي (10 أرقام معنوية):
+  numbers [--z Z]     المستويات n = 1 إلى 10: نصف القطر، السرعة، طول الموجة،
+                      الزخم الزاوي والطاقة
+  transitions [--z Z] كل قفزة بين مستويين منها: طاقة الفوتون،
+                      طول الموجة في الفراغ وفي الهواء، السلسلة، مرئي أم لا
+  --z Z               شحنة النواة: 1 الهيدروجين، 2 أيون الهيليوم He+،
+                      3 أيون الليثيوم Li2+ (الافتراضي 1)
+</translation>
+    </message>
 </context>
 </TS>

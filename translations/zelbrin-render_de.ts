@@ -220,5 +220,35 @@ Nach -- ist kein Argument eine Option.
         <source>the frames changed between two passes</source>
         <translation>die Bilder haben sich zwischen zwei Durchläufen geändert</translation>
     </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z muss 1 (Wasserstoff), 2 (Heliumion He+) oder 3 (Lithiumion Li2+) sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z gilt nur für numbers und transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 gilt nicht für %2, das nur --z nimmt</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>Die Zahlen des Atoms als CSV in die Standardausgabe (10 signifikante Stellen):
+  numbers [--z Z]     Niveaus n = 1 bis 10: Radius, Geschwindigkeit, Wellenlänge,
+                      Drehimpuls und Energie
+  transitions [--z Z] jeder Sprung zwischen zwei der Niveaus: Photonenenergie,
+                      Wellenlänge im Vakuum und in Luft, Serie, sichtbar oder nicht
+  --z Z               Kernladung: 1 Wasserstoff, 2 Heliumion He+,
+                      3 Lithiumion Li2+ (Vorgabe 1)
+</translation>
+    </message>
 </context>
 </TS>

@@ -221,5 +221,35 @@ Tras --, ningún argumento es una opción.
         <source>the frames changed between two passes</source>
         <translation>los cuadros cambiaron entre dos pasadas</translation>
     </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z debe ser 1 (hidrógeno), 2 (ion de helio He+) o 3 (ion de litio Li2+), no %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z solo vale para numbers y transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 no vale para %2, que solo admite --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>Los números del átomo, en CSV por la salida estándar (10 cifras significativas):
+  numbers [--z Z]     niveles n = 1 a 10: radio, velocidad, longitud de onda,
+                      momento angular y energía
+  transitions [--z Z] cada salto entre dos de los niveles: energía del fotón,
+                      longitud de onda en el vacío y en el aire, serie, visible o no
+  --z Z               carga nuclear: 1 hidrógeno, 2 ion de helio He+,
+                      3 ion de litio Li2+ (por defecto 1)
+</translation>
+    </message>
 </context>
 </TS>

@@ -222,5 +222,35 @@ Après --, aucun argument n&apos;est une option.
         <source>the frames changed between two passes</source>
         <translation>les vues ont changé entre deux passes</translation>
     </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z doit être 1 (hydrogène), 2 (ion hélium He+) ou 3 (ion lithium Li2+), pas %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z ne s&apos;applique qu&apos;à numbers et transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 ne s&apos;applique pas à %2, qui ne prend que --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>Les nombres de l&apos;atome, en CSV sur la sortie standard (10 chiffres significatifs) :
+  numbers [--z Z]     niveaux n = 1 à 10 : rayon, vitesse, longueur d&apos;onde,
+                      moment cinétique et énergie
+  transitions [--z Z] chaque saut entre deux des niveaux : énergie du photon,
+                      longueur d&apos;onde dans le vide et dans l&apos;air, série, visible ou non
+  --z Z               charge du noyau : 1 hydrogène, 2 ion hélium He+,
+                      3 ion lithium Li2+ (par défaut 1)
+</translation>
+    </message>
 </context>
 </TS>

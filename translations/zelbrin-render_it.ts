@@ -220,5 +220,35 @@ Dopo -- nessun argomento è un&apos;opzione.
         <source>the frames changed between two passes</source>
         <translation>i fotogrammi sono cambiati tra due passate</translation>
     </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z deve essere 1 (idrogeno), 2 (ione elio He+) o 3 (ione litio Li2+), non %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z vale solo per numbers e transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 non vale per %2, che accetta solo --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>I numeri dell&apos;atomo, in CSV sullo standard output (10 cifre significative):
+  numbers [--z Z]     livelli n = 1 a 10: raggio, velocità, lunghezza d&apos;onda,
+                      momento angolare ed energia
+  transitions [--z Z] ogni salto tra due dei livelli: energia del fotone,
+                      lunghezza d&apos;onda nel vuoto e in aria, serie, visibile o no
+  --z Z               carica nucleare: 1 idrogeno, 2 ione elio He+,
+                      3 ione litio Li2+ (predefinito 1)
+</translation>
+    </message>
 </context>
 </TS>

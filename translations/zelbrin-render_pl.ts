@@ -220,5 +220,35 @@ Po -- żaden argument nie jest opcją.
         <source>the frames changed between two passes</source>
         <translation>klatki zmieniły się między dwoma przebiegami</translation>
     </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z musi być 1 (wodór), 2 (jon helu He+) lub 3 (jon litu Li2+), a nie %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z dotyczy tylko numbers i transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 nie dotyczy %2, które przyjmuje tylko --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>Liczby atomu jako CSV na standardowe wyjście (10 cyfr znaczących):
+  numbers [--z Z]     poziomy n = 1 do 10: promień, prędkość, długość fali,
+                      moment pędu i energia
+  transitions [--z Z] każde przejście między dwoma poziomami: energia fotonu,
+                      długość fali w próżni i w powietrzu, seria, widoczna czy nie
+  --z Z               ładunek jądra: 1 wodór, 2 jon helu He+,
+                      3 jon litu Li2+ (domyślnie 1)
+</translation>
+    </message>
 </context>
 </TS>

@@ -221,5 +221,35 @@ Depois de --, nenhum argumento é uma opção.
         <source>the frames changed between two passes</source>
         <translation>os quadros mudaram entre duas passagens</translation>
     </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z deve ser 1 (hidrogênio), 2 (íon de hélio He+) ou 3 (íon de lítio Li2+), não %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z vale só para numbers e transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 não vale para %2, que só aceita --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>Os números do átomo, em CSV na saída padrão (10 algarismos significativos):
+  numbers [--z Z]     níveis n = 1 a 10: raio, velocidade, comprimento de onda,
+                      momento angular e energia
+  transitions [--z Z] cada salto entre dois dos níveis: energia do fóton,
+                      comprimento de onda no vácuo e no ar, série, visível ou não
+  --z Z               carga nuclear: 1 hidrogênio, 2 íon de hélio He+,
+                      3 íon de lítio Li2+ (padrão 1)
+</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,35 @@ After -- no argument is an option.
         <source>the frames changed between two passes</source>
         <translation>两遍之间各帧发生了变化</translation>
     </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z 必须为 1（氢）、2（氦离子 He+）或 3（锂离子 Li2+），而不是 %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z 只适用于 numbers 和 transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 不适用于 %2，它只接受 --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>原子的数值，以 CSV 写到标准输出（10 位有效数字）：
+  numbers [--z Z]     能级 n = 1 到 10：半径、速度、波长、
+                      角动量和能量
+  transitions [--z Z] 任意两个能级之间的每次跃迁：光子能量、
+                      真空和空气中的波长、线系、是否可见
+  --z Z               核电荷数：1 氢，2 氦离子 He+，
+                      3 锂离子 Li2+（默认 1）
+</translation>
+    </message>
 </context>
 </TS>

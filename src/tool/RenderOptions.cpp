@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Atom.h"
 #include "ColourNames.h"
 #include "ExtendedReal.h"
 
@@ -114,6 +115,14 @@ std::optional<Colour> ParseColour(const std::string& text)
     return ColourFromPixel(rgb);
 }
 
+std::optional<int32_t> ParseCharge(const std::string& text)
+{
+    const auto z = ParseWhole(text, atom::MinNuclearCharge, atom::MaxNuclearCharge);
+    if (!z)
+        return std::nullopt;
+    return static_cast<int32_t>(*z);
+}
+
 std::optional<std::string> ParseFileName(const std::string& text)
 {
     if (text.empty())
@@ -152,6 +161,7 @@ using Commands = unsigned;
 constexpr Commands Bit(Command c) { return 1u << static_cast<unsigned>(c); }
 constexpr Commands Pictures = Bit(Command::Png) | Bit(Command::Gif) | Bit(Command::Strip);
 constexpr Commands AllCommands = Bit(Command::Points) | Pictures;
+constexpr Commands AtomTables = Bit(Command::Numbers) | Bit(Command::Transitions);
 
 // The colours are refused alike with a command they do not apply to.
 constexpr const char* ColourMisplacedText =
@@ -229,6 +239,12 @@ const Option OptionTable[] = {
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--frames applies to strip only"),
      .RequiredBy = Bit(Command::Strip),
      .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from 2 to 20")},
+    {.Name = "--z",
+     .Parse = Into<&RenderOptions::NuclearCharge, ParseCharge>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
+                                  "--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1"),
+     .AppliesTo = AtomTables,
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--z applies to numbers and transitions only")},
 };
 constexpr size_t OptionCount = std::size(OptionTable);
 
@@ -246,7 +262,8 @@ struct NamedCommand {
 };
 
 constexpr NamedCommand CommandNames[] = {
-    {"points", Command::Points}, {"png", Command::Png}, {"gif", Command::Gif}, {"strip", Command::Strip}};
+    {"points", Command::Points}, {"png", Command::Png}, {"gif", Command::Gif}, {"strip", Command::Strip},
+    {"numbers", Command::Numbers}, {"transitions", Command::Transitions}};
 
 ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {})
 {
@@ -298,6 +315,16 @@ std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size
 std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view command, const Given& given)
 {
     const Commands bit = Bit(options.Action);
+    if (bit & AtomTables) {
+        // The tables take --z alone: the first other option given is named.
+        std::optional<size_t> named;
+        for (size_t k = 0; k < OptionCount; ++k)
+            if (given[k] && !(OptionTable[k].AppliesTo & bit) && (!named || *given[k] < *given[*named]))
+                named = k;
+        if (named)
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2, which takes only --z"),
+                        {std::string(OptionTable[*named].Name), std::string(command)});
+    }
     for (size_t k = 0; k < OptionCount; ++k) {
         const Option& option = OptionTable[k];
         if (given[k] && !(option.AppliesTo & bit)) {
@@ -367,6 +394,18 @@ std::string UsageText()
            "A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.\n"
            "A value may also follow its option after '=' (like --size=400x300).\n"
            "After -- no argument is an option.\n");
+}
+
+std::string AtomUsageText()
+{
+    return QT_TRANSLATE_NOOP("zelbrin-render",
+           "The atom's numbers, as CSV on standard output (10 significant digits):\n"
+           "  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,\n"
+           "                      angular momentum and energy\n"
+           "  transitions [--z Z] every jump between two of the levels: photon energy,\n"
+           "                      wavelength in vacuum and in air, series, visible or not\n"
+           "  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,\n"
+           "                      3 lithium ion Li2+ (default 1)\n");
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AtomTables.h"
 #include "Output.h"
 #include "Render.h"
 #include "RenderOptions.h"
@@ -115,7 +116,7 @@ int main(int argc, char** argv)
     try {
         switch (o.Action) {
         case Command::Help:
-            return Print(Translated(UsageText().c_str()));
+            return Print(Translated(UsageText().c_str()) + '\n' + Translated(AtomUsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
         case Command::Points: {
@@ -126,6 +127,10 @@ int main(int argc, char** argv)
             }
             return Print(csv);
         }
+        case Command::Numbers:
+            return Print(LevelsCsv(o.NuclearCharge));
+        case Command::Transitions:
+            return Print(TransitionsCsv(o.NuclearCharge));
         case Command::Png:
         case Command::Strip:
         case Command::Gif: {
