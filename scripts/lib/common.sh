@@ -20,7 +20,7 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # And for the screen reader's view: a session bus, the accessibility bus and
 # its Python bindings; a window manager to frame the window; xprop to read
 # the window and its frame.
-WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi openbox x11-utils)
+WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi openbox x11-utils orca)
 # The core's tests on other processors: a 64-bit ARM cross compiler and
 # qemu to run its programs, emscripten and Node.js for WebAssembly, and
 # GoogleTest's sources to build the test framework for each.
