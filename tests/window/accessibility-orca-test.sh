@@ -62,6 +62,12 @@ stop_orca() {
     cleanup
 }
 trap stop_orca EXIT
+# What a failure adds: what Orca said last.
+fail_details() {
+    echo "--- Orca's last words:"
+    grep -a "SPEECH OUTPUT:" "$log" | tail -n 12 || true
+    [ -z "${ZELBRIN_ORCA_LOG_COPY:-}" ] || cp "$log" "$ZELBRIN_ORCA_LOG_COPY"
+}
 
 # Orca says "Screen reader on." once it listens; a loaded machine may take a minute.
 for _ in $(seq 900); do
@@ -99,6 +105,9 @@ spoken_after "$at" "Quantum number 4 spin button" "when the focus reached the qu
 at=$(mark)
 xdotool key Up
 spoken_after "$at" "Standing wave, n = 5: 5 wavelengths, 10 nodes, animating." "after Up on n"
+# Each control told its new description once.
+told=$(tail -n "+$at" "$log" | grep -ac "Dequeued object:property-change:accessible-description \[spin button | Quantum number\]" || true)
+[ "$told" -eq 1 ] || fail "the quantum number's new description was told $told times"
 
 at=$(mark)
 xdotool key Tab
@@ -122,11 +131,13 @@ at=$(mark)
 xdotool key Escape
 spoken_after "$at" "Copy picture push button" "after Escape on the period"
 
-# Colours › Background by keys: the chooser, titled after its target, names its colours.
+# Colours › Background by mouse (Orca holds each key until it has heard it,
+# which closes a menu opened by keys): the chooser, titled after its
+# target, names its colours as the arrows move the selection.
 popup() {
     local found
     for _ in $(seq 200); do
-        found=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx -e "$win" -e "${1:-none}" || true)
+        found=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx -e "$win" || true)
         if [ -n "$found" ] && [ "$(wc -l <<<"$found")" -eq 1 ]; then
             echo "$found"
             return 0
@@ -135,12 +146,30 @@ popup() {
     done
     return 1
 }
-xdotool key alt+f
-file_menu=$(popup) || fail "Alt+F opened no menu"
-xdotool key Right
-popup "$file_menu" >/dev/null || fail "Right from File opened no menu"
+# The menu's title where the accessibility tree says it is.
+title=$(timeout 30 /usr/bin/python3 - <<'PY'
+import pyatspi
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "zelbrinatom":
+        for node in walk(app):
+            if node.name == "Colours" and node.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM):
+                box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print(box.x + box.width // 2, box.y + box.height // 2)
+                raise SystemExit(0)
+PY
+) || true
+[ -n "$title" ] || fail "no menu titled Colours in the accessibility tree"
+xdotool mousemove $title click 1
+menu=$(popup) || fail "a click on Colours opened no menu"
+eval "$(xdotool getwindowgeometry --shell "$menu")"
 at=$(mark)
-xdotool key Return
+xdotool mousemove --window "$menu" 20 $((HEIGHT / 6)) click 1
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^Background colour\$" | head -n 1) || true
 [ -n "$dialog" ] || fail "Colours › Background showed no window titled 'Background colour'"
 # No window manager hands the dialog the keyboard.
