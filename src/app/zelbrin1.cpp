@@ -166,17 +166,16 @@ void TForm1::DescribePicture()
                          .arg(mode));
     // The focused control speaks for the picture: a screen reader reads a
     // change of its description, and only of its. The notice says a change
-    // aloud where the description's change comes without its text.
-    const QString summary = PictureSummary() + QLatin1Char(' ');
-    if (Notice1->Text() != PictureSummary()) {
-        const bool first = Notice1->Text().isEmpty();
-        Notice1->setAccessibleName(PictureSummary());
-        if (!first)
-            Notice1->Say(PictureSummary());
-    }
+    // aloud (not the first summary, which the focused copy button reads).
+    const QString said = PictureSummary();
+    if (Notice1->Text().isEmpty())
+        Notice1->setAccessibleName(said);
+    else if (Notice1->Text() != said)
+        Notice1->Say(said);
+    const QString summary = said + QLatin1Char(' ');
     Describe(Button2, summary + tr("Enter or Space copies the picture to the clipboard.") + QLatin1Char(' ') +
                           tr("P or the context-menu key shows or hides the animation period."));
-    Describe(SpinEdit1, PictureSummary());
+    Describe(SpinEdit1, said);
     Describe(CheckBox1, summary + tr("When on, the wave moves on its own; when off, Step moves it."));
     Describe(Button1, summary + tr("Moves the wave one step; any typed character does the same."));
 }
