@@ -9,7 +9,8 @@
 #
 # Usage: accessibility-orca-test.sh ZELBRINATOM
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when Orca, a
-# tool or the accessibility bus is missing, or Orca does not start.
+# tool or the accessibility bus is missing, or Orca does not start. With
+# ZELBRIN_ORCA_LOG_COPY=FILE a failure also leaves Orca's whole log in FILE.
 set -euo pipefail
 
 app=$1
