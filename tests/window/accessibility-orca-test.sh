@@ -4,8 +4,9 @@
 # of their own (Xvfb) and a session bus of their own (dbus-run-session), Qt's
 # accessibility always on. Keys go in as a user types them; Orca's debug log
 # shows what it would have spoken: the picture's summary after Up on n and
-# after Animate is switched off, the period edit reached by P and left by
-# Escape, and a colour named in the chooser as the arrows move over it.
+# after Animate is switched off, the period edit reached and left by P,
+# Escape and the context-menu key, and a colour named in the chooser as the
+# arrows move over it.
 #
 # Usage: accessibility-orca-test.sh ZELBRINATOM
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when Orca, a
@@ -131,6 +132,13 @@ spoken_after "$at" "125" "after Up on the period"
 at=$(mark)
 xdotool key Escape
 spoken_after "$at" "Copy picture push button" "after Escape on the period"
+# The context-menu key does the same.
+at=$(mark)
+xdotool key Menu
+spoken_after "$at" "Animation period in milliseconds 125 spin button" "after the context-menu key on the copy button"
+at=$(mark)
+xdotool key Menu
+spoken_after "$at" "Copy picture push button" "after the context-menu key on the period"
 
 # Colours › Background by mouse (Orca holds each key until it has heard it,
 # which closes a menu opened by keys): the chooser, titled after its
