@@ -19,9 +19,9 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What the test of the real window needs: an X server of its own, and X
 # programs that press keys and read the clipboard.
 # And for the screen reader's view: a session bus, the accessibility bus and
-# its Python bindings; a window manager to frame the window; xprop to read
-# the window and its frame.
-WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi openbox x11-utils)
+# its Python bindings, and Orca to hear it; a window manager to frame the
+# window; xprop to read the window and its frame.
+WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi openbox x11-utils orca)
 # The core's tests on other processors: a 64-bit ARM cross compiler and
 # qemu to run its programs, emscripten and Node.js for WebAssembly, and
 # GoogleTest's sources to build the test framework for each.
