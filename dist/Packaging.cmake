@@ -18,5 +18,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps turns the linked libraries (Qt, giflib, libacl, the C++ runtime) into Depends.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window needs a Qt platform plugin, which no linked library names.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# The browser edition's launcher opens the page with xdg-open.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils")
+# Qt's own texts (standard buttons) in the user's language, and a face for
+# the Chinese texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
+# Reproducible: every time in the package is the last commit's, so two
+# packages of one commit are the same byte for byte. Read when cpack runs.
+set(CPACK_ZELBRIN_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/dist/SourceDate.cmake")
 include(CPack)

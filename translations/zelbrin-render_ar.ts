@@ -45,14 +45,14 @@ A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.
 A value may also follow its option after &apos;=&apos; (like --size=400x300).
 After -- no argument is an option.
 </source>
-        <translation>الاستخدام: zelbrin-render COMMAND [OPTIONS]
-يرسم موجة الإلكترون الموقوفة في The Zelbrin Atom دون شاشة.
+        <translation>الاستخدام: zelbrin-render أمر [خيارات]
+يرسم موجة الإلكترون الواقفة في ذرة زلبرين دون شاشة.
 
 الأوامر:
   points              يطبع نقاط الموجة الـ121 أسطرًا بصيغة CSV: i,x,y
-  png -o FILE         يكتب الصورة بصيغة PNG
-  gif -o FILE         يكتب دورة واحدة (20 خطوة من الطور 0) صورة GIF متكررة
-  strip -o FILE --frames K
+  png -o ملف          يكتب الصورة بصيغة PNG
+  gif -o ملف          يكتب دورة واحدة (20 خطوة من الطور 0) صورة GIF متكررة
+  strip -o ملف --frames K
                       يكتب K أطوارًا متساوية التباعد من دورة واحدة جنبًا إلى جنب
                       في صورة PNG واحدة
 
@@ -63,17 +63,17 @@ After -- no argument is an option.
                       من 0 إلى 2147483647 (الافتراضي 0)
   --size WxH          حجم الصورة (أو إطار الشريط) بالبكسل، من 1 إلى 8192 للضلع
                       (الافتراضي 294x281)
-  --background COLOUR خلفية الصورة (الافتراضي #000000)
-  --wave COLOUR       لون الموجة فوق الخلفية (الافتراضي #FF0000)
-  --circle COLOUR     لون دائرة المدار (الافتراضي #FFFF00)
+  --background لون    خلفية الصورة (الافتراضي #000000)
+  --wave لون          لون الموجة فوق الخلفية (الافتراضي #FF0000)
+  --circle لون        لون دائرة المدار (الافتراضي #FFFF00)
   --period MS         gif: مدة عرض كل إطار، من 20 إلى 1000 بخطوات من 10
                       (الافتراضي 100)
   --frames K          strip: عدد الإطارات، من 2 إلى 20
-  -o, --output FILE   الملف الذي يكتب فيه أمر الصورة
+  -o, --output ملف    الملف الذي يكتب فيه أمر الصورة
   --help              يعرض هذه المساعدة ويخرج
   --version           يعرض الإصدار ويخرج
 
-اللون COLOUR هو ‎#RRGGBB‎ بأرقام ست عشرية (مثل ‎#FF8000‎) أو اسم مثل white أو navy.
+اللون هو ‎#RRGGBB‎ بأرقام ست عشرية (مثل ‎#FF8000‎) أو اسم مثل white أو navy.
 يمكن أن تأتي قيمة الخيار بعده مباشرة بعد &apos;=&apos; (مثل ‎--size=400x300‎).
 بعد ‎--‎ لا يُعد أي وسيط خيارًا.
 </translation>
@@ -128,7 +128,7 @@ After -- no argument is an option.
     </message>
     <message>
         <source>%1 needs an output file: -o FILE</source>
-        <translation>الأمر %1 يحتاج إلى ملف إخراج: ‎-o FILE‎</translation>
+        <translation>الأمر %1 يحتاج إلى ملف إخراج: ‎-o‎ ملف</translation>
     </message>
     <message>
         <source>points writes to standard output and takes no -o</source>

@@ -46,7 +46,7 @@ A value may also follow its option after &apos;=&apos; (like --size=400x300).
 After -- no argument is an option.
 </source>
         <translation>Aufruf: zelbrin-render BEFEHL [OPTIONEN]
-Zeichnet die stehende Elektronenwelle von The Zelbrin Atom ohne Bildschirm.
+Zeichnet die stehende Elektronenwelle aus „Das Zelbrin-Atom“ ohne Bildschirm.
 
 Befehle:
   points              die 121 Wellenpunkte als CSV-Zeilen i,x,y ausgeben

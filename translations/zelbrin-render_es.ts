@@ -46,7 +46,7 @@ A value may also follow its option after &apos;=&apos; (like --size=400x300).
 After -- no argument is an option.
 </source>
         <translation>Uso: zelbrin-render ORDEN [OPCIONES]
-Dibuja la onda estacionaria del electrón de The Zelbrin Atom sin pantalla.
+Dibuja la onda estacionaria del electrón de «El átomo de Zelbrin» sin pantalla.
 
 Órdenes:
   points              muestra los 121 puntos de la onda como líneas CSV i,x,y

@@ -5,7 +5,7 @@
     <name>zelbrin-render</name>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+        <translation>impossible d’écrire sur la sortie standard : %1</translation>
     </message>
     <message>
         <source>%1 (try &apos;zelbrin-render --help&apos;)</source>
@@ -46,45 +46,45 @@ A value may also follow its option after &apos;=&apos; (like --size=400x300).
 After -- no argument is an option.
 </source>
         <translation>Usage : zelbrin-render COMMANDE [OPTIONS]
-Dessine l&apos;onde stationnaire de l&apos;électron de The Zelbrin Atom sans écran.
+Dessine l’onde stationnaire de l’électron de « L’atome de Zelbrin » sans écran.
 
 Commandes :
-  points              affiche les 121 points de l&apos;onde en lignes CSV i,x,y
-  png -o FICHIER      écrit l&apos;image en PNG
+  points              affiche les 121 points de l’onde en lignes CSV i,x,y
+  png -o FICHIER      écrit l’image en PNG
   gif -o FICHIER      écrit une période (20 pas depuis la phase 0)
                       en GIF bouclé
   strip -o FICHIER --frames K
-                      écrit K phases régulières d&apos;une période côte à côte
+                      écrit K phases régulières d’une période côte à côte
                       dans une seule image PNG
 
 Options :
   --quantum N         nombre quantique de 0.5 à 10, comme 4 ou 2.5 (défaut 4) ;
-                      seuls les entiers referment l&apos;onde
-  --steps S           points, png : pas d&apos;animation depuis la phase 0,
+                      seuls les entiers referment l’onde
+  --steps S           points, png : pas d’animation depuis la phase 0,
                       0 à 2147483647 (défaut 0)
-  --size LxH          taille de l&apos;image (ou d&apos;une vue de la bande) en pixels,
+  --size LxH          taille de l’image (ou d’une vue de la bande) en pixels,
                       1 à 8192 par côté (défaut 294x281)
   --background COULEUR
-                      fond de l&apos;image (défaut #000000)
-  --wave COULEUR      couleur de l&apos;onde sur le fond (défaut #FF0000)
-  --circle COULEUR    couleur du cercle de l&apos;orbite (défaut #FFFF00)
+                      fond de l’image (défaut #000000)
+  --wave COULEUR      couleur de l’onde sur le fond (défaut #FF0000)
+  --circle COULEUR    couleur du cercle de l’orbite (défaut #FFFF00)
   --period MS         gif : durée de chaque vue, 20 à 1000 par pas de 10
                       (défaut 100)
   --frames K          strip : nombre de vues, 2 à 20
   -o, --output FICHIER
-                      où écrit une commande d&apos;image
+                      où écrit une commande d’image
   --help              affiche cette aide et quitte
   --version           affiche la version et quitte
 
-Une COULEUR s&apos;écrit #RRGGBB en hexadécimal (comme #FF8000) ou par un nom
+Une COULEUR s’écrit #RRGGBB en hexadécimal (comme #FF8000) ou par un nom
 comme white ou navy.
 Une valeur peut aussi suivre son option après &apos;=&apos; (comme --size=400x300).
-Après --, aucun argument n&apos;est une option.
+Après --, aucun argument n’est une option.
 </translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>l&apos;option %1 demande une valeur</translation>
+        <translation>l’option %1 demande une valeur</translation>
     </message>
     <message>
         <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
@@ -112,7 +112,7 @@ Après --, aucun argument n&apos;est une option.
     </message>
     <message>
         <source>option %3 needs a file name</source>
-        <translation>l&apos;option %3 demande un nom de fichier</translation>
+        <translation>l’option %3 demande un nom de fichier</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -140,19 +140,19 @@ Après --, aucun argument n&apos;est une option.
     </message>
     <message>
         <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>%1 ne s&apos;applique qu&apos;à points et png ; %2 part toujours de la phase 0</translation>
+        <translation>%1 ne s’applique qu’à points et png ; %2 part toujours de la phase 0</translation>
     </message>
     <message>
         <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>%1 ne s&apos;applique qu&apos;aux commandes d&apos;image png, gif et strip</translation>
+        <translation>%1 ne s’applique qu’aux commandes d’image png, gif et strip</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
-        <translation>--period ne s&apos;applique qu&apos;à gif</translation>
+        <translation>--period ne s’applique qu’à gif</translation>
     </message>
     <message>
         <source>--frames applies to strip only</source>
-        <translation>--frames ne s&apos;applique qu&apos;à strip</translation>
+        <translation>--frames ne s’applique qu’à strip</translation>
     </message>
     <message>
         <source>strip needs --frames K, a whole number from 2 to 20</source>
@@ -164,7 +164,7 @@ Après --, aucun argument n&apos;est une option.
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message>
         <source>not a regular file, a character device or a FIFO</source>
@@ -172,7 +172,7 @@ Après --, aucun argument n&apos;est une option.
     </message>
     <message>
         <source>changed while being opened</source>
-        <translation>modifié pendant l&apos;ouverture</translation>
+        <translation>modifié pendant l’ouverture</translation>
     </message>
     <message>
         <source>out of memory</source>

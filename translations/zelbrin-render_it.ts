@@ -5,7 +5,7 @@
     <name>zelbrin-render</name>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>impossibile scrivere sull&apos;output standard: %1</translation>
+        <translation>impossibile scrivere sull’output standard: %1</translation>
     </message>
     <message>
         <source>%1 (try &apos;zelbrin-render --help&apos;)</source>
@@ -46,27 +46,27 @@ A value may also follow its option after &apos;=&apos; (like --size=400x300).
 After -- no argument is an option.
 </source>
         <translation>Uso: zelbrin-render COMANDO [OPZIONI]
-Disegna l&apos;onda stazionaria dell&apos;elettrone di The Zelbrin Atom senza schermo.
+Disegna l’onda stazionaria dell’elettrone in «L’atomo di Zelbrin» senza schermo.
 
 Comandi:
-  points              stampa i 121 punti dell&apos;onda come righe CSV i,x,y
-  png -o FILE         scrive l&apos;immagine come PNG
+  points              stampa i 121 punti dell’onda come righe CSV i,x,y
+  png -o FILE         scrive l’immagine come PNG
   gif -o FILE         scrive un periodo (20 passi dalla fase 0)
                       come GIF in ciclo
   strip -o FILE --frames K
                       scrive K fasi equidistanti di un periodo affiancate
-                      in un&apos;unica immagine PNG
+                      in un’unica immagine PNG
 
 Opzioni:
   --quantum N         numero quantico da 0.5 a 10, come 4 o 2.5
-                      (predefinito 4); solo i numeri interi chiudono l&apos;onda
+                      (predefinito 4); solo i numeri interi chiudono l’onda
   --steps S           points, png: passi di animazione dalla fase 0,
                       da 0 a 2147483647 (predefinito 0)
-  --size LxA          dimensione dell&apos;immagine (o di un fotogramma) in pixel,
+  --size LxA          dimensione dell’immagine (o di un fotogramma) in pixel,
                       da 1 a 8192 per lato (predefinito 294x281)
-  --background COLORE sfondo dell&apos;immagine (predefinito #000000)
-  --wave COLORE       colore dell&apos;onda sullo sfondo (predefinito #FF0000)
-  --circle COLORE     colore del cerchio dell&apos;orbita (predefinito #FFFF00)
+  --background COLORE sfondo dell’immagine (predefinito #000000)
+  --wave COLORE       colore dell’onda sullo sfondo (predefinito #FF0000)
+  --circle COLORE     colore del cerchio dell’orbita (predefinito #FFFF00)
   --period MS         gif: durata di ogni fotogramma, da 20 a 1000
                       a passi di 10 (predefinito 100)
   --frames K          strip: numero di fotogrammi, da 2 a 20
@@ -77,12 +77,12 @@ Opzioni:
 Un COLORE è #RRGGBB in cifre esadecimali (come #FF8000) o un nome
 come white o navy.
 Un valore può anche seguire la sua opzione dopo &apos;=&apos; (come --size=400x300).
-Dopo -- nessun argomento è un&apos;opzione.
+Dopo -- nessun argomento è un’opzione.
 </translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>l&apos;opzione %1 richiede un valore</translation>
+        <translation>l’opzione %1 richiede un valore</translation>
     </message>
     <message>
         <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
@@ -110,7 +110,7 @@ Dopo -- nessun argomento è un&apos;opzione.
     </message>
     <message>
         <source>option %3 needs a file name</source>
-        <translation>l&apos;opzione %3 richiede un nome di file</translation>
+        <translation>l’opzione %3 richiede un nome di file</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -134,7 +134,7 @@ Dopo -- nessun argomento è un&apos;opzione.
     </message>
     <message>
         <source>points writes to standard output and takes no -o</source>
-        <translation>points scrive sull&apos;output standard e non accetta -o</translation>
+        <translation>points scrive sull’output standard e non accetta -o</translation>
     </message>
     <message>
         <source>%1 applies to points and png only; %2 always starts at phase 0</source>
@@ -170,7 +170,7 @@ Dopo -- nessun argomento è un&apos;opzione.
     </message>
     <message>
         <source>changed while being opened</source>
-        <translation>è cambiato durante l&apos;apertura</translation>
+        <translation>è cambiato durante l’apertura</translation>
     </message>
     <message>
         <source>out of memory</source>

@@ -46,7 +46,7 @@ A value may also follow its option after &apos;=&apos; (like --size=400x300).
 After -- no argument is an option.
 </source>
         <translation>Użycie: zelbrin-render POLECENIE [OPCJE]
-Rysuje falę stojącą elektronu z The Zelbrin Atom bez ekranu.
+Rysuje falę stojącą elektronu z programu „Atom Zelbrina” bez ekranu.
 
 Polecenia:
   points              wypisuje 121 punktów fali jako wiersze CSV i,x,y

@@ -46,7 +46,7 @@ A value may also follow its option after &apos;=&apos; (like --size=400x300).
 After -- no argument is an option.
 </source>
         <translation>Uso: zelbrin-render COMANDO [OPÇÕES]
-Desenha a onda estacionária do elétron de The Zelbrin Atom sem tela.
+Desenha a onda estacionária do elétron de “O átomo de Zelbrin” sem tela.
 
 Comandos:
   points              mostra os 121 pontos da onda como linhas CSV i,x,y

@@ -46,7 +46,7 @@ A value may also follow its option after &apos;=&apos; (like --size=400x300).
 After -- no argument is an option.
 </source>
         <translation>用法：zelbrin-render 命令 [选项]
-无需显示器，绘制 The Zelbrin Atom 的电子驻波。
+无需显示器，绘制 Zelbrin 原子的电子驻波。
 
 命令：
   points              以 CSV 行 i,x,y 输出波的 121 个点

@@ -405,7 +405,7 @@ Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orb
 The window takes no arguments; zelbrin-render draws the picture without a display.
 </source>
         <translation>الاستخدام: zelbrinatom [--help | --version]
-يفتح The Zelbrin Atom: إلكترون الذرة موجةً موقوفة حول مداره.
+يفتح ذرة زلبرين: إلكترون الذرة موجةً واقفة حول مداره.
 لا تقبل النافذة أي وسائط؛ يرسم zelbrin-render الصورة دون شاشة.
 </translation>
     </message>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>When on, the wave moves on its own; when off, Step moves it.</source>
-        <translation>Eingeschaltet bewegt sich die Welle selbst; ausgeschaltet bewegt sie „Schritt“.</translation>
+        <translation>Eingeschaltet bewegt sich die Welle selbst; ausgeschaltet wird sie mit „Schritt“ weiterbewegt.</translation>
     </message>
     <message>
         <source>Moves the wave one step; any typed character does the same.</source>
@@ -397,17 +397,17 @@ Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orb
 The window takes no arguments; zelbrin-render draws the picture without a display.
 </source>
         <translation>Aufruf: zelbrinatom [--help | --version]
-Öffnet The Zelbrin Atom: das Elektron eines Atoms als stehende Welle auf seiner Bahn.
+Öffnet „Das Zelbrin-Atom“: das Elektron eines Atoms als stehende Welle auf seiner Bahn.
 Das Fenster nimmt keine Argumente; zelbrin-render zeichnet das Bild ohne Bildschirm.
 </translation>
     </message>
     <message>
         <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
-        <translation>kein grafischer Bildschirm (DISPLAY ist nicht gesetzt); zelbrin-render zeichnet das Bild ohne einen</translation>
+        <translation>kein grafischer Bildschirm (DISPLAY ist nicht gesetzt); zelbrin-render zeichnet das Bild ohne Bildschirm</translation>
     </message>
     <message>
         <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
-        <translation>der grafische Bildschirm ist nicht nutzbar (siehe DISPLAY und QT_QPA_PLATFORM); zelbrin-render zeichnet das Bild ohne einen</translation>
+        <translation>der grafische Bildschirm ist nicht nutzbar (siehe DISPLAY und QT_QPA_PLATFORM); zelbrin-render zeichnet das Bild ohne Bildschirm</translation>
     </message>
     <message>
         <source>out of memory: a thread cannot be created</source>

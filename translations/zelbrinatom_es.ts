@@ -397,7 +397,7 @@ Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orb
 The window takes no arguments; zelbrin-render draws the picture without a display.
 </source>
         <translation>Uso: zelbrinatom [--help | --version]
-Abre The Zelbrin Atom: el electrón de un átomo como onda estacionaria en su órbita.
+Abre «El átomo de Zelbrin»: el electrón de un átomo como onda estacionaria en su órbita.
 La ventana no admite argumentos; zelbrin-render dibuja la imagen sin pantalla.
 </translation>
     </message>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Step</source>
-        <translation>Pas</translation>
+        <translation>Pas à pas</translation>
     </message>
     <message>
         <source>Quantum number</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>When on, the wave moves on its own; when off, Step moves it.</source>
-        <translation>Activé, l’onde bouge seule ; désactivé, Pas la fait avancer.</translation>
+        <translation>Activé, l’onde bouge seule ; désactivé, le bouton Pas à pas la fait avancer.</translation>
     </message>
     <message>
         <source>Moves the wave one step; any typed character does the same.</source>
@@ -397,17 +397,17 @@ Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orb
 The window takes no arguments; zelbrin-render draws the picture without a display.
 </source>
         <translation>Usage : zelbrinatom [--help | --version]
-Ouvre The Zelbrin Atom : l&apos;électron d&apos;un atome, onde stationnaire sur son orbite.
-La fenêtre ne prend aucun argument ; zelbrin-render dessine l&apos;image sans écran.
+Ouvre « L’atome de Zelbrin » : l’électron d’un atome, onde stationnaire sur son orbite.
+La fenêtre ne prend aucun argument ; zelbrin-render dessine l’image sans écran.
 </translation>
     </message>
     <message>
         <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
-        <translation>pas d&apos;écran graphique (DISPLAY n&apos;est pas défini) ; zelbrin-render dessine l&apos;image sans écran</translation>
+        <translation>pas d’écran graphique (DISPLAY n’est pas défini) ; zelbrin-render dessine l’image sans écran</translation>
     </message>
     <message>
         <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
-        <translation>l&apos;écran graphique est inutilisable (voir DISPLAY et QT_QPA_PLATFORM) ; zelbrin-render dessine l&apos;image sans écran</translation>
+        <translation>l’écran graphique est inutilisable (voir DISPLAY et QT_QPA_PLATFORM) ; zelbrin-render dessine l’image sans écran</translation>
     </message>
     <message>
         <source>out of memory: a thread cannot be created</source>

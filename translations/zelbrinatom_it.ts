@@ -397,17 +397,17 @@ Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orb
 The window takes no arguments; zelbrin-render draws the picture without a display.
 </source>
         <translation>Uso: zelbrinatom [--help | --version]
-Apre The Zelbrin Atom: l&apos;elettrone di un atomo come onda stazionaria sulla sua orbita.
-La finestra non accetta argomenti; zelbrin-render disegna l&apos;immagine senza schermo.
+Apre «L’atomo di Zelbrin»: l’elettrone di un atomo come onda stazionaria sulla sua orbita.
+La finestra non accetta argomenti; zelbrin-render disegna l’immagine senza schermo.
 </translation>
     </message>
     <message>
         <source>no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one</source>
-        <translation>nessuno schermo grafico (DISPLAY non è impostato); zelbrin-render disegna l&apos;immagine senza</translation>
+        <translation>nessuno schermo grafico (DISPLAY non è impostato); zelbrin-render disegna l’immagine senza schermo</translation>
     </message>
     <message>
         <source>the graphical display cannot be used (see DISPLAY and QT_QPA_PLATFORM); zelbrin-render draws the picture without one</source>
-        <translation>lo schermo grafico non è utilizzabile (vedere DISPLAY e QT_QPA_PLATFORM); zelbrin-render disegna l&apos;immagine senza</translation>
+        <translation>lo schermo grafico non è utilizzabile (vedere DISPLAY e QT_QPA_PLATFORM); zelbrin-render disegna l’immagine senza schermo</translation>
     </message>
     <message>
         <source>out of memory: a thread cannot be created</source>

@@ -54,9 +54,9 @@
     <message numerus="yes">
         <source>Standing wave, quantum number %1: %n wavelength(s) and %2 nodes round the orbit, %3.</source>
         <translation>
-            <numerusform>Fala stojąca, liczba kwantowa %1: fal na orbicie: %n, węzłów: %2; %3.</numerusform>
-            <numerusform>Fala stojąca, liczba kwantowa %1: fal na orbicie: %n, węzłów: %2; %3.</numerusform>
-            <numerusform>Fala stojąca, liczba kwantowa %1: fal na orbicie: %n, węzłów: %2; %3.</numerusform>
+            <numerusform>Fala stojąca, liczba kwantowa %1: długości fali na orbicie: %n, węzłów: %2; %3.</numerusform>
+            <numerusform>Fala stojąca, liczba kwantowa %1: długości fali na orbicie: %n, węzłów: %2; %3.</numerusform>
+            <numerusform>Fala stojąca, liczba kwantowa %1: długości fali na orbicie: %n, węzłów: %2; %3.</numerusform>
         </translation>
     </message>
     <message>
@@ -399,7 +399,7 @@ Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orb
 The window takes no arguments; zelbrin-render draws the picture without a display.
 </source>
         <translation>Użycie: zelbrinatom [--help | --version]
-Otwiera The Zelbrin Atom: elektron atomu jako falę stojącą na jego orbicie.
+Otwiera „Atom Zelbrina”: elektron atomu jako falę stojącą na jego orbicie.
 Okno nie przyjmuje argumentów; zelbrin-render rysuje obraz bez ekranu.
 </translation>
     </message>

@@ -397,7 +397,7 @@ Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orb
 The window takes no arguments; zelbrin-render draws the picture without a display.
 </source>
         <translation>Uso: zelbrinatom [--help | --version]
-Abre The Zelbrin Atom: o elétron de um átomo como onda estacionária em sua órbita.
+Abre “O átomo de Zelbrin”: o elétron de um átomo como onda estacionária em sua órbita.
 A janela não aceita argumentos; zelbrin-render desenha a imagem sem tela.
 </translation>
     </message>

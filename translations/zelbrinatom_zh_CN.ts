@@ -395,7 +395,7 @@ Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orb
 The window takes no arguments; zelbrin-render draws the picture without a display.
 </source>
         <translation>用法：zelbrinatom [--help | --version]
-打开 The Zelbrin Atom：原子中的电子，是绕轨道的驻波。
+打开 Zelbrin 原子：原子中的电子，是绕轨道的驻波。
 窗口不接受参数；zelbrin-render 无需显示器即可绘制图像。
 </translation>
     </message>

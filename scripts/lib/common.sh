@@ -5,13 +5,19 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="${ZELBRIN_BUILD_DIR:-$ROOT/build}"
 WEB_BUILD_DIR="${ZELBRIN_WEB_BUILD_DIR:-$ROOT/build-web}"
+# Every time a build records (Qt's resources, the package's files) is the
+# last commit's, so two builds of one commit are the same byte for byte.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$ROOT" log -1 --format=%ct 2>/dev/null) || SOURCE_DATE_EPOCH=
+fi
+if [ -n "$SOURCE_DATE_EPOCH" ]; then export SOURCE_DATE_EPOCH; else unset SOURCE_DATE_EPOCH; fi
 
 # What building and running the program needs.
 # The window's face (fonts-liberation), a face for Chinese, the translation
 # tools and Qt's own translations; libacl for the access lists a replaced
-# file keeps.
+# file keeps; rsvg-convert draws the desktop icons from their scalable design.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgif-dev libgtest-dev libbenchmark-dev
-    fonts-liberation fonts-wqy-microhei qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libacl1-dev)
+    fonts-liberation fonts-wqy-microhei qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libacl1-dev librsvg2-bin)
 # Whole-program measurements: gdb counts the animation's steps from outside.
 MEASURE_PACKAGES=(gdb)
 # The fuzzers: clang with its libFuzzer and sanitizer runtimes.
@@ -28,8 +34,9 @@ WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi
 CROSS_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten nodejs googletest)
 # What the tests of the desktop install and its .deb need besides: the
 # validators, dpkg-shlibdeps and file for CPack, groff to check the man pages,
-# lintian to check the .deb; setfacl and getfacl for the access lists.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian acl)
+# lintian to check the .deb; setfacl and getfacl for the access lists;
+# xdg-utils that its browser launcher depends on.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian acl xdg-utils)
 # The browser edition: Emscripten compiles the core to WebAssembly and runs
 # its tools on Node.js.
 WEB_PACKAGES=(cmake emscripten nodejs)
@@ -67,9 +74,10 @@ ensure_packages() {
     apt_get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# configure_and_build [extra cmake arguments…]: into $BUILD_DIR
+# configure_and_build [extra cmake arguments…]: into $BUILD_DIR, installing
+# the browser edition's page from $WEB_BUILD_DIR.
 configure_and_build() {
-    build_into "$BUILD_DIR" "$@"
+    build_into "$BUILD_DIR" -DZELBRIN_WEB_PAGE="$WEB_BUILD_DIR/zelbrin-atom.html" "$@"
 }
 
 # build_into DIR [extra cmake arguments…]; CONFIGURE_WRAPPER (such as emcmake)

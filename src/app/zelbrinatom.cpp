@@ -36,8 +36,9 @@ std::string Translated(const QTranslator& translator, const char* text)
 void LoadStartTexts()
 {
     QTranslator translator;
-    static_cast<void>(translator.load(QLocale::system(), QStringLiteral("zelbrinatom"), QStringLiteral("_"),
-                                      QStringLiteral(":/i18n")));
+    const QString language = zelbrin::platform::ShippedTranslation(QLocale::system(), QStringLiteral("zelbrinatom"));
+    if (!language.isEmpty())
+        static_cast<void>(translator.load(QStringLiteral("zelbrinatom_") + language, QStringLiteral(":/i18n")));
     const auto line = [&](const char* text) { return "zelbrinatom: " + Translated(translator, text) + "\n"; };
     startTexts.Help = Translated(
         translator,

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Desktop.h"
+#include "Languages.h"
 
 namespace zelbrin::platform {
 
@@ -39,17 +43,34 @@ ScaleFactorSetting SettleScaleFactor()
     return ScaleFactorSetting::BelowOne;
 }
 
+QString ShippedTranslation(const QLocale& locale, const QString& base)
+{
+    std::vector<std::string> wanted;
+    for (const QString& name : locale.uiLanguages())
+        wanted.push_back(name.toStdString());
+    const QString prefix = base + QLatin1Char('_');
+    std::vector<std::string> shipped;
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        shipped.push_back(file.mid(prefix.size()).chopped(3).toStdString());
+    return QString::fromStdString(PickTranslation(wanted, shipped));
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void TApplication::LoadTranslations(const QLocale& locale)
 {
+    const QString language = ShippedTranslation(locale, QStringLiteral("zelbrinatom"));
     auto* own = new QTranslator(this);
     // The English file holds only the plural forms of the English texts.
-    if (own->load(locale, QStringLiteral("zelbrinatom"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||
-        own->load(QStringLiteral("zelbrinatom_en"), QStringLiteral(":/i18n")))
+    if (own->load(QStringLiteral("zelbrinatom_") + (language.isEmpty() ? QStringLiteral("en") : language),
+                  QStringLiteral(":/i18n")))
         installTranslator(own);
+    // Qt's own texts in the user's exact language if Qt has it, else in the
+    // one our texts fell back to, so that the buttons match the window.
+    const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* qt = new QTranslator(this);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qtDir) ||
+        (!language.isEmpty() && qt->load(QStringLiteral("qtbase_") + language, qtDir)))
         installTranslator(qt);
     FollowLanguageDirection();
 }

@@ -14,6 +14,11 @@ namespace zelbrin::platform {
 // last character sorts after ".".
 QString ErrorBoxText(const QString& message);
 
+// The suffix of the translation under :/i18n named BASE_suffix.qm that serves
+// the locale's languages, falling back within a language (pt_PT to pt_BR);
+// empty when the texts stay English.
+QString ShippedTranslation(const QLocale& locale, const QString& base);
+
 class TApplication : public QApplication {
     Q_OBJECT
 public:

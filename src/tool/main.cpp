@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zelbrin-render: the picture of The Zelbrin Atom without a display.
+#include <QDir>
 #include <QLocale>
 #include <QTranslator>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "AtomTables.h"
+#include "Languages.h"
 #include "Output.h"
 #include "Render.h"
 #include "RenderOptions.h"
@@ -103,8 +105,16 @@ int main(int argc, char** argv)
 {
     // Looked up directly, without an application object: none is needed, and
     // one would set the C library's locale.
-    static_cast<void>(translator.load(QLocale::system(), QStringLiteral("zelbrin-render"), QStringLiteral("_"),
-                                      QStringLiteral(":/i18n")));
+    // Falling back within a language (pt_PT to pt_BR), as the window does.
+    std::vector<std::string> wanted, shipped;
+    for (const QString& name : QLocale::system().uiLanguages())
+        wanted.push_back(name.toStdString());
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zelbrin-render_*.qm")}))
+        shipped.push_back(file.mid(15).chopped(3).toStdString());  // between "zelbrin-render_" and ".qm"
+    const std::string language = PickTranslation(wanted, shipped);
+    if (!language.empty())
+        static_cast<void>(translator.load(QStringLiteral("zelbrin-render_") + QString::fromStdString(language),
+                                          QStringLiteral(":/i18n")));
     const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.Ok) {
         const Message refused{QT_TRANSLATE_NOOP("zelbrin-render", "%1 (try 'zelbrin-render --help')"),

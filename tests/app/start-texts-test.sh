@@ -29,7 +29,7 @@ Opens The Zelbrin Atom: the electron of an atom as a standing wave round its orb
 The window takes no arguments; zelbrin-render draws the picture without a display.'
 english_no_display='zelbrinatom: no graphical display (DISPLAY is not set); zelbrin-render draws the picture without one'
 german_help_start='Aufruf: zelbrinatom [--help | --version]'
-german_no_display='zelbrinatom: kein grafischer Bildschirm (DISPLAY ist nicht gesetzt); zelbrin-render zeichnet das Bild ohne einen'
+german_no_display='zelbrinatom: kein grafischer Bildschirm (DISPLAY ist nicht gesetzt); zelbrin-render zeichnet das Bild ohne Bildschirm'
 english_bad_scale='zelbrinatom: QT_SCALE_FACTOR must be a number from 0.5 to 4'
 
 for lang in C "" en_US.UTF-8 en_GB.UTF-8; do
@@ -69,3 +69,31 @@ for lang in de_DE fr_FR es_ES pt_BR it_IT pl_PL ar_EG zh_CN; do
         fail "$(printf '%s not translated as one-line messages and a three-line help:\n%s\n%s\n%s' "$lang" "$help" "$line" "$scale_line")"
     fi
 done
+
+# --help names the program as the window's title does in that language.
+while read -r lang name; do
+    second=$(run "$lang.UTF-8" "" --help | sed -n 2p)
+    [[ $second == *"$name"* ]] || fail "--help under $lang does not name the program '$name': $second"
+done <<'NAMES'
+de_DE Das Zelbrin-Atom
+fr_FR L’atome de Zelbrin
+es_ES El átomo de Zelbrin
+pt_BR O átomo de Zelbrin
+it_IT L’atomo di Zelbrin
+pl_PL Atom Zelbrina
+ar_EG ذرة زلبرين
+zh_CN Zelbrin 原子
+NAMES
+
+# A language shipped only for another territory serves the whole language.
+while read -r lang shipped; do
+    expect "--help under LANG=$lang" "$(run "$lang" "" --help)" "$(run "$shipped" "" --help)"
+    expect "no display under LANG=$lang" "$(run "$lang" "")" "$(run "$shipped" "")"
+done <<'FALLBACKS'
+pt_PT.UTF-8 pt_BR.UTF-8
+zh_TW.UTF-8 zh_CN.UTF-8
+ar_MA.UTF-8 ar_EG.UTF-8
+de_AT.UTF-8 de_DE.UTF-8
+FALLBACKS
+expect "--help under LANGUAGE=sv:pt" "$(run C.UTF-8 sv:pt --help)" "$(run pt_BR.UTF-8 "" --help)"
+expect "--help under LANGUAGE=en:de" "$(run de_DE.UTF-8 en:de --help)" "$english_help"

@@ -9,5 +9,5 @@ cmake=$1 build=$2 app=$3 version=$4
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 "$cmake" --install "$build" --prefix "$root/usr" >/dev/null
-check_tree "$root" "$app" "$version"
+check_tree "$root" "$app" "$version" "$build"
 echo "installed tree OK"

@@ -533,7 +533,7 @@ private slots:
         QTest::newRow("LANG fr_FR") << "fr_FR.UTF-8" << "" << QByteArray("Usage : zelbrin-render COMMANDE [OPTIONS]\n")
                                     << QByteArray("zelbrin-render: --size doit être LxH avec chaque côté de 1 à 8192, "
                                                   "pas '3' (voir 'zelbrin-render --help')\n")
-                                    << QByteArray("zelbrin-render: impossible d'écrire 'taken' : Is a directory\n");
+                                    << QByteArray("zelbrin-render: impossible d’écrire 'taken' : Is a directory\n");
         QTest::newRow("LANG zh_CN") << "zh_CN.UTF-8" << "" << QByteArray("用法：zelbrin-render 命令 [选项]\n")
                                     << QByteArray("zelbrin-render: --size 必须为 宽x高，每边 1 到 8192，而不是 '3'"
                                                   "（请试 'zelbrin-render --help'）\n")
@@ -599,6 +599,31 @@ private slots:
         QCOMPARE(translated.ExitCode, 1);
         QCOMPARE(translated.Err.count('\n'), 1);
         QVERIFY2(translated.Err != english.Err, translated.Err.constData());
+    }
+
+    // A language we ship only for another territory falls back to it: a
+    // Portuguese user gets the Brazilian texts, not English.
+    void languageFallsBackWithinItself_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shipped");
+        QTest::newRow("pt_PT") << "pt_PT.UTF-8" << "" << "pt_BR.UTF-8";
+        QTest::newRow("bare pt") << "pt" << "" << "pt_BR.UTF-8";
+        QTest::newRow("zh_TW") << "zh_TW.UTF-8" << "" << "zh_CN.UTF-8";
+        QTest::newRow("ar_MA") << "ar_MA.UTF-8" << "" << "ar_EG.UTF-8";
+        QTest::newRow("de_CH") << "de_CH.UTF-8" << "" << "de_DE.UTF-8";
+        QTest::newRow("LANGUAGE sv:pt") << "C.UTF-8" << "sv:pt" << "pt_BR.UTF-8";
+    }
+    void languageFallsBackWithinItself()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, language);
+        QFETCH(QString, shipped);
+        const Result help = RunTool({"--help"}, {}, lang, language);
+        QCOMPARE(help.ExitCode, 0);
+        QCOMPARE(help.Out, RunTool({"--help"}, {}, shipped).Out);
+        QVERIFY(help.Out != RunTool({"--help"}).Out);
     }
 };
 
