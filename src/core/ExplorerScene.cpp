@@ -287,23 +287,16 @@ Scene ExploreScene(int32_t width, int32_t height, const ExplorerSettings& settin
 
 namespace {
 
-// The orbit bent at constant length C: unroll 0 is the ring of the fit, cut
-// at θ0; unroll 1 a straight line left to right. In between it is an arc of
-// curvature (1 − u)/R whose middle, opposite the cut, turns its tangent from
-// the ring's to the horizontal and moves from the ring to the centre.
+// The orbit bent at constant length C, the cut at the bottom: unroll 0 is the
+// ring of the fit, unroll 1 a straight line from left to right. In between it
+// is an arc of curvature (1 − u)/R whose middle, opposite the cut, stays at
+// the top with its tangent level, so the ends open downwards and outwards and
+// the arc never grows past the ring's height or the line's width.
 class Bend {
 public:
-    Bend(const SceneFit& fit, double cutTurns, double unroll)
-        : half_(Pi * fit.Radius), curvature_((1 - unroll) / fit.Radius)
+    Bend(const SceneFit& fit, double unroll)
+        : half_(Pi * fit.Radius), curvature_((1 - unroll) / fit.Radius), middle_(explorer::At(fit.CentreX, fit.CentreY))
     {
-        // On the ring the tangent at θ points along θ + π/2 (y down); at the
-        // middle θ = θ0 + π. Turned to the nearest multiple of a full turn.
-        const double ringTurns = cutTurns + 0.75;
-        const double target = std::round(ringTurns);
-        middleTurns_ = (1 - unroll) * ringTurns + unroll * target;
-        const double midAngle = cutTurns + 0.5;
-        middle_ = At((1 - unroll) * (fit.CentreX + fit.Radius * CosTurns(midAngle)) + unroll * fit.CentreX,
-                     (1 - unroll) * (fit.CentreY + fit.Radius * SinTurns(midAngle)) + unroll * fit.CentreY);
     }
 
     // The point at distance s from the cut along the bent orbit, moved by
@@ -311,21 +304,21 @@ public:
     PointF At(double s, double offset) const
     {
         const double d = s - half_;
-        // The chord from the middle: 2·sin(κd/2)/κ long, along the tangent turned by κd/2.
+        // The chord from the middle: 2·sin(κd/2)/κ long, along the tangent
+        // turned by κd/2 (angles grow clockwise on the picture, as θ does).
         const double half = curvature_ * d / 2;
         const double chord = half == 0 ? d : 2 * std::sin(half) / curvature_;
-        const double chordTurns = middleTurns_ + half / (2 * Pi);
-        const double tangentTurns = middleTurns_ + 2 * half / (2 * Pi);
+        const double tangent = 2 * half;
         // The outward normal is the tangent turned back a quarter.
-        return explorer::At(middle_.X + chord * CosTurns(chordTurns) + offset * SinTurns(tangentTurns),
-                            middle_.Y + chord * SinTurns(chordTurns) - offset * CosTurns(tangentTurns));
+        return explorer::At(middle_.X + chord * std::cos(half) + offset * std::sin(tangent),
+                            middle_.Y + chord * std::sin(half) - offset * std::cos(tangent));
     }
 
     // The outward normal at s.
     PointF Normal(double s) const
     {
-        const double tangentTurns = middleTurns_ + curvature_ * (s - half_) / (2 * Pi);
-        return explorer::At(SinTurns(tangentTurns), -CosTurns(tangentTurns));
+        const double tangent = curvature_ * (s - half_);
+        return explorer::At(std::sin(tangent), -std::cos(tangent));
     }
 
     void Shift(double dx, double dy)
@@ -337,7 +330,6 @@ public:
 private:
     double half_;       // C/2
     double curvature_;  // κ
-    double middleTurns_ = 0;
     PointF middle_;
 };
 
@@ -357,7 +349,7 @@ Scene UnrolledScene(int32_t width, int32_t height, const ExplorerSettings& setti
     const double unroll = std::clamp(settings.Unroll, 0.0, 1.0);
 
     // The bent orbit, its box centred on the picture.
-    Bend bend(fit, settings.CutDegrees / 360, unroll);
+    Bend bend(fit, unroll);
     {
         double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
         for (int i = 0; i <= SceneSegments; ++i) {
@@ -381,10 +373,11 @@ Scene UnrolledScene(int32_t width, int32_t height, const ExplorerSettings& setti
         baseline.Points.push_back(bend.At(c * i / SceneSegments, 0));
     scene.Items.emplace_back(std::move(baseline));
 
-    // λ brackets inside the baseline: 1..⌊n⌋ whole, then the part left over.
+    // λ brackets under the straight baseline: 1..⌊n⌋ whole, then the part
+    // left over.
     const double bracketOffset = -(fit.Amplitude + 0.6 * fontSize);
     const int whole = numbers.WholeWavelengths;
-    for (int j = 1; j <= whole + 1; ++j) {
+    for (int j = 1; unroll == 1 && j <= whole + 1; ++j) {
         const double from = (j - 1) * lambda;
         const double to = j <= whole ? j * lambda : c;
         if (j > whole && numbers.Whole)
@@ -480,9 +473,9 @@ Scene UnrolledScene(int32_t width, int32_t height, const ExplorerSettings& setti
                                   {{numbers.Circumference, 0}, {n, 2}, {lambda, 1}}));
     scene.Items.emplace_back(StepCaption(n, At(width / 2.0, margin + 1.3 * fontSize), HorizontalAlign::Centre,
                                          VerticalAlign::Top, fontSize, palette.Text));
-    scene.Items.emplace_back(OrbitCaption(n, At(margin, height - margin), HorizontalAlign::Left, VerticalAlign::Bottom,
-                                          fontSize, palette.Text));
-    scene.Items.emplace_back(Text(TextId::NotToScale, At(width - margin, height - margin), HorizontalAlign::Right,
+    scene.Items.emplace_back(OrbitCaption(n, At(margin, height - margin - 1.2 * fontSize), HorizontalAlign::Left,
+                                          VerticalAlign::Bottom, fontSize, palette.Text));
+    scene.Items.emplace_back(Text(TextId::NotToScale, At(margin, height - margin), HorizontalAlign::Left,
                                   VerticalAlign::Bottom, 0.85 * fontSize, palette.Mark));
     return scene;
 }

@@ -195,9 +195,12 @@ std::vector<double> NodePositions(double quantumNumber, double circumference);
 // the captions.
 Scene ExploreScene(int32_t width, int32_t height, const ExplorerSettings& settings);
 
-// The unrolled orbit: the ring cut at θ0 and bent, at constant length, into a
+// The unrolled orbit: the ring cut and bent, at constant length, into a
 // straight baseline as Unroll goes from 0 to 1, carrying the same wave; its
-// nodes, λ brackets, both ends, the ghost of the start, and "2πr = n·λ".
+// nodes, both ends, the ghost of the start, "2πr = n·λ", and once straight
+// the λ brackets. Distances are measured from the cut, so the wave along the
+// baseline is the same wherever the cut is; the ring here has the cut at the
+// bottom and opens downwards.
 Scene UnrolledScene(int32_t width, int32_t height, const ExplorerSettings& settings);
 
 // The unrolled wave's samples at θ − θ0 = 2π·i/120 for i = 0..120, the

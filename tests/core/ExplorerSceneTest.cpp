@@ -353,7 +353,7 @@ TEST(Unrolled, GhostRepeatsTheStartAfterTheEnd)
 
 struct BendCase {
     double Unroll;
-    double CutDegrees;
+    double N;
 };
 
 class BaselineLength : public testing::TestWithParam<BendCase> {};
@@ -362,23 +362,28 @@ TEST_P(BaselineLength, StaysTheCircumference)
 {
     const BendCase c = GetParam();
     for (const auto& [w, h] : {std::pair{W, H}, std::pair{1920, 1080}}) {
-        ExplorerSettings settings = With(3.5);
+        ExplorerSettings settings = With(c.N);
         settings.Unroll = c.Unroll;
-        settings.CutDegrees = c.CutDegrees;
-        const Polyline baseline = OnlyItem<Polyline>(UnrolledScene(w, h, settings), Role::Orbit);
+        const Scene scene = UnrolledScene(w, h, settings);
+        const Polyline baseline = OnlyItem<Polyline>(scene, Role::Orbit);
         EXPECT_NEAR(Length(baseline), 2 * Pi * UnrolledFit(w, h).Radius, 1.0) << w << "x" << h;
+        // The wave stays on the picture as it unrolls.
+        for (const PointF p : OnlyItem<Polyline>(scene, Role::Wave).Points) {
+            ASSERT_TRUE(p.X >= 0 && p.X <= w - 1) << p.X << " " << w << "x" << h;
+            ASSERT_TRUE(p.Y >= 0 && p.Y <= h - 1) << p.Y << " " << w << "x" << h;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BaselineLength,
-                         testing::Values(BendCase{0, 0}, BendCase{0.5, 0}, BendCase{1, 0}, BendCase{0.5, 123},
-                                         BendCase{0.25, 300}, BendCase{0.9, 45}),
+                         testing::Values(BendCase{0, 3.5}, BendCase{0.5, 3.5}, BendCase{1, 3.5}, BendCase{0, 4},
+                                         BendCase{0.5, 4}, BendCase{1, 4}, BendCase{0.25, 0.5}, BendCase{0.99, 10}),
                          [](const auto& info) {
-                             return "unroll" + std::to_string(int(info.param.Unroll * 100)) + "_cut" +
-                                    std::to_string(int(info.param.CutDegrees));
+                             return "unroll" + std::to_string(int(info.param.Unroll * 100)) + "_" +
+                                    NameOf(info.param.N);
                          });
 
-TEST(Unrolled, AtZeroItIsTheRingCutAtTheCut)
+TEST(Unrolled, AtZeroItIsTheRingCutAtTheBottom)
 {
     ExplorerSettings settings = With(3, 0);
     settings.Unroll = 0;
@@ -386,7 +391,10 @@ TEST(Unrolled, AtZeroItIsTheRingCutAtTheCut)
     const Polyline baseline = OnlyItem<Polyline>(UnrolledScene(W, H, settings), Role::Orbit);
     for (const PointF p : baseline.Points)
         ASSERT_NEAR(std::hypot(p.X - fit.CentreX, p.Y - fit.CentreY), fit.Radius, 1e-9);
-    EXPECT_NEAR(baseline.Points.front().X, fit.CentreX + fit.Radius, 1e-9);
+    EXPECT_NEAR(baseline.Points.front().X, fit.CentreX, 1e-9);
+    EXPECT_NEAR(baseline.Points.front().Y, fit.CentreY + fit.Radius, 1e-9);
+    // Clockwise from the cut, as θ grows on the picture: a quarter on, left of the centre.
+    EXPECT_NEAR(baseline.Points[SceneSegments / 4].X, fit.CentreX - fit.Radius, 1e-9);
 }
 
 TEST(Unrolled, FitsTheBaselineAcrossThePicture)
