@@ -134,12 +134,12 @@ Après --, aucun argument n&apos;est une option.
         <translation>points écrit sur la sortie standard et ne prend pas -o</translation>
     </message>
     <message>
-        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>%1 ne s&apos;applique qu&apos;à points et png ; %2 part toujours de la phase 0</translation>
+        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
+        <translation>%1 ne s&apos;applique qu&apos;à points, png, explore et unrolled ; %2 part toujours de la phase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>%1 ne s&apos;applique qu&apos;aux commandes d&apos;image png, gif et strip</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
+        <translation>%1 ne s&apos;applique qu&apos;aux commandes d&apos;image png, gif, strip, explore et unrolled</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -172,6 +172,147 @@ Après --, aucun argument n&apos;est une option.
     <message>
         <source>out of memory</source>
         <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 ne s&apos;applique pas à %2</translation>
+    </message>
+    <message>
+        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
+        <translation>--cut doit être un angle en degrés de 0 à 360, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore only</source>
+        <translation>%1 ne s&apos;applique qu&apos;à explore</translation>
+    </message>
+    <message>
+        <source>--laps must be a whole number from 1 to 10, not %1</source>
+        <translation>--laps doit être un nombre entier de 1 à 10, pas %1</translation>
+    </message>
+    <message>
+        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
+        <translation>--unroll doit être un nombre décimal de 0 à 1, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to unrolled only</source>
+        <translation>%1 ne s&apos;applique qu&apos;à unrolled</translation>
+    </message>
+    <message>
+        <source>--view must be ring or unrolled, not %1</source>
+        <translation>--view doit valoir ring ou unrolled, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to points only</source>
+        <translation>%1 ne s&apos;applique qu&apos;à points</translation>
+    </message>
+    <message>
+        <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
+        <translation>--seconds doit être un nombre décimal de 0.1 à 60, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to listen only</source>
+        <translation>%1 ne s&apos;applique qu&apos;à listen</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>l&apos;option %1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>
+Why n must be whole:
+  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+
+  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
+                      right of the centre (default 0)
+  --laps K            explore: draw K laps, 1 to 10 (default 1)
+  --sum               explore: also draw the mean of the laps
+  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
+  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>
+Pourquoi n doit être entier :
+  explore -o FICHIER  écrit l&apos;anneau de l&apos;explorateur en PNG : l&apos;onde depuis
+                      la coupure sur un tour, la barre là où elle ne se
+                      referme pas, l&apos;orbite en pointillés sauf si n est entier
+  unrolled -o FICHIER écrit l&apos;orbite coupée et mise à plat en PNG,
+                      avec ses longueurs d&apos;onde, ses nœuds et ses deux bouts
+  points --view unrolled
+                      affiche l&apos;onde déroulée en lignes CSV i,s,offset
+  listen -o FICHIER   écrit un tour de l&apos;onde comme un son de 110 tours par
+                      seconde, en WAV mono 16 bits à 44100 Hz
+
+  --cut DEG           explore : angle de la coupure, 0 à 360, dans le sens
+                      horaire depuis la droite du centre (défaut 0)
+  --laps K            explore : dessine K tours, 1 à 10 (défaut 1)
+  --sum               explore : dessine aussi la moyenne des tours
+  --unroll U          unrolled : 0 l&apos;anneau à 1 la ligne droite (défaut 1)
+  --view VUE          points : ring (défaut) ou unrolled
+  --seconds S         listen : durée, 0.1 à 60 (défaut 2)
+</translation>
+    </message>
+</context>
+<context>
+    <name>zelbrin-explorer</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>orbite permise</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>orbite non permise</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>revient en phase : l&apos;onde se referme</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>revient décalée d&apos;une demi-longueur d&apos;onde</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>revient décalée de %1 longueur d&apos;onde</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>rayon et hauteur de l&apos;onde pas à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>mean of %1 laps: %2 × one lap</source>
+        <translation>moyenne de %1 tours : %2 × un tour</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ : %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fin</translation>
     </message>
 </context>
 </TS>

@@ -134,12 +134,12 @@ Dopo -- nessun argomento è un&apos;opzione.
         <translation>points scrive sull&apos;output standard e non accetta -o</translation>
     </message>
     <message>
-        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>%1 vale solo per points e png; %2 parte sempre dalla fase 0</translation>
+        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
+        <translation>%1 vale solo per points, png, explore e unrolled; %2 parte sempre dalla fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>%1 vale solo per i comandi di immagine png, gif e strip</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
+        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore e unrolled</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -172,6 +172,147 @@ Dopo -- nessun argomento è un&apos;opzione.
     <message>
         <source>out of memory</source>
         <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 non vale per %2</translation>
+    </message>
+    <message>
+        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
+        <translation>--cut deve essere un angolo in gradi da 0 a 360, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore only</source>
+        <translation>%1 vale solo per explore</translation>
+    </message>
+    <message>
+        <source>--laps must be a whole number from 1 to 10, not %1</source>
+        <translation>--laps deve essere un numero intero da 1 a 10, non %1</translation>
+    </message>
+    <message>
+        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
+        <translation>--unroll deve essere un numero decimale da 0 a 1, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to unrolled only</source>
+        <translation>%1 vale solo per unrolled</translation>
+    </message>
+    <message>
+        <source>--view must be ring or unrolled, not %1</source>
+        <translation>--view deve essere ring o unrolled, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to points only</source>
+        <translation>%1 vale solo per points</translation>
+    </message>
+    <message>
+        <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
+        <translation>--seconds deve essere un numero decimale da 0.1 a 60, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to listen only</source>
+        <translation>%1 vale solo per listen</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>l&apos;opzione %1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>
+Why n must be whole:
+  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+
+  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
+                      right of the centre (default 0)
+  --laps K            explore: draw K laps, 1 to 10 (default 1)
+  --sum               explore: also draw the mean of the laps
+  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
+  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>
+Perché n deve essere intero:
+  explore -o FILE     scrive l&apos;anello dell&apos;esploratore come PNG: l&apos;onda dal
+                      taglio per un giro, la barra dove non si richiude,
+                      l&apos;orbita tratteggiata se n non è intero
+  unrolled -o FILE    scrive l&apos;orbita tagliata e distesa come PNG,
+                      con lunghezze d&apos;onda, nodi ed entrambi gli estremi
+  points --view unrolled
+                      stampa l&apos;onda srotolata come righe CSV i,s,offset
+  listen -o FILE      scrive un giro dell&apos;onda come un suono di 110 giri al
+                      secondo, WAV mono a 16 bit a 44100 Hz
+
+  --cut GRADI         explore: angolo del taglio, da 0 a 360, in senso orario
+                      dalla destra del centro (predefinito 0)
+  --laps K            explore: disegna K giri, da 1 a 10 (predefinito 1)
+  --sum               explore: disegna anche la media dei giri
+  --unroll U          unrolled: 0 l&apos;anello, 1 la linea retta (predefinito 1)
+  --view VISTA        points: ring (predefinito) o unrolled
+  --seconds S         listen: durata, da 0.1 a 60 (predefinito 2)
+</translation>
+    </message>
+</context>
+<context>
+    <name>zelbrin-explorer</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>orbita permessa</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>orbita non permessa</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>torna in fase: l&apos;onda si richiude</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>torna sfasata di mezza lunghezza d&apos;onda</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>torna sfasata di %1 di lunghezza d&apos;onda</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>raggio e altezza dell&apos;onda non in scala</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modello</translation>
+    </message>
+    <message>
+        <source>mean of %1 laps: %2 × one lap</source>
+        <translation>media di %1 giri: %2 × un giro</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>inizio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fine</translation>
     </message>
 </context>
 </TS>
