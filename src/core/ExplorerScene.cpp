@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -514,21 +513,23 @@ std::string_view TextPattern(TextId text)
 
 std::string FormatNumber(TextArg arg)
 {
-    std::array<char, 64> buffer{};
+    // In whole units of the last decimal, so that no locale (and no library's
+    // floating-point formatting, which not every target has) is involved.
     const int decimals = std::clamp(arg.Decimals, 0, 6);
-    const double value = std::fabs(arg.Value) < 1e15 ? arg.Value : 0;
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
-                                   decimals);
-    std::string text(buffer.data(), ec == std::errc() ? end : buffer.data());
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    if (text == "-0")
-        text = "0";
-    return text;
+    int64_t scale = 1;
+    for (int d = 0; d < decimals; ++d)
+        scale *= 10;
+    const double scaled = arg.Value * static_cast<double>(scale);
+    int64_t units = std::fabs(scaled) < 1e15 ? std::llround(scaled) : 0;
+    const bool negative = units < 0;
+    units = negative ? -units : units;
+    std::string text = std::to_string(units / scale);
+    std::string fraction = std::to_string(units % scale + scale).substr(1);  // zero-padded to `decimals`
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty())
+        text += '.' + fraction;
+    return negative && text != "0" ? '-' + text : text;
 }
 
 std::string EnglishText(const Label& label)
