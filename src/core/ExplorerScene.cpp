@@ -294,7 +294,7 @@ namespace {
 class Bend {
 public:
     Bend(const SceneFit& fit, double unroll)
-        : half_(Pi * fit.Radius), curvature_((1 - unroll) / fit.Radius), middle_(explorer::At(fit.CentreX, fit.CentreY))
+        : half_(Pi * fit.Radius), curvature_(fit.Radius > 0 ? (1 - unroll) / fit.Radius : 0), middle_(explorer::At(fit.CentreX, fit.CentreY))
     {
     }
 
@@ -409,8 +409,9 @@ Scene UnrolledScene(int32_t width, int32_t height, const ExplorerSettings& setti
     }
 
     // The ghost: the wave's start again after the end, where a wave that
-    // joined itself would go on; for whole n it would continue the end.
-    if (!numbers.Whole) {
+    // joined itself would go on; for whole n it would continue the end. No
+    // orbit (a picture too small for one), no ghost.
+    if (!numbers.Whole && c > 0) {
         const double length = std::min(lambda / 2, 1.5 * fontSize + fit.Amplitude);
         const int segments = std::max(2, static_cast<int>(std::ceil(SceneSegments * length / c)));
         Polyline ghost;

@@ -409,6 +409,25 @@ TEST(Unrolled, FitsTheBaselineAcrossThePicture)
     EXPECT_EQ(UnrolledFit(2000, 300).Radius, RingFit(2000, 300).Radius);
 }
 
+TEST(ExplorerScenes, TinyPicturesGiveFinitePoints)
+{
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 100}, std::pair{100, 3}})
+        for (const double unroll : {0.0, 0.5, 1.0}) {
+            ExplorerSettings settings = With(0.5);
+            settings.Unroll = unroll;
+            settings.Laps = 10;
+            settings.SumLaps = true;
+            for (const Scene& scene : {ExploreScene(w, h, settings), UnrolledScene(w, h, settings)})
+                for (const Primitive& item : scene.Items)
+                    if (const Polyline* line = std::get_if<Polyline>(&item)) {
+                        for (const PointF p : line->Points) {
+                            ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y))
+                                << w << "x" << h << " unroll " << unroll;
+                        }
+                    }
+        }
+}
+
 class SamplesAgainstRing : public testing::TestWithParam<double> {};
 
 TEST_P(SamplesAgainstRing, OffsetsAreTheRingsRadiiLessR)
