@@ -20,21 +20,21 @@ struct Result {
     QByteArray Out, Err;
 };
 
-Result RunTool(const QStringList& args)
+Result RunTool(const QStringList& args, const std::string& lang = "C")
 {
     std::vector<std::string> raw;
     for (const QString& arg : args)
         raw.push_back(QFile::encodeName(arg).toStdString());
-    const test::Run run = test::RunTool(raw, {"LANG=C"});
+    const test::Run run = test::RunTool(raw, {"LANG=" + lang});
     return {run.ExitCode, QByteArray::fromStdString(run.Out), QByteArray::fromStdString(run.Err)};
 }
 
 // The picture a command writes, or a null image after a warning.
-QImage Picture(const QStringList& args)
+QImage Picture(const QStringList& args, const std::string& lang = "C")
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("picture.png");
-    const Result run = RunTool(args + QStringList{"-o", path});
+    const Result run = RunTool(args + QStringList{"-o", path}, lang);
     if (run.ExitCode != 0 || !run.Err.isEmpty())
         qWarning() << run.ExitCode << run.Err;
     return QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -116,6 +116,21 @@ private slots:
         for (int x = 200; x < 600; ++x)
             painted += Near(image.pixel(x, 150), qRgb(0, 0, 255), 60);
         QVERIFY2(painted > 300, QByteArray::number(painted));
+    }
+
+    // The labels follow the user's language; nothing else changes.
+    void picturesSpeakTheUsersLanguage()
+    {
+        for (const QString command : {"explore", "unrolled"}) {
+            const QStringList args{command, "--quantum", "3.5"};
+            const QImage english = Picture(args);
+            const QImage german = Picture(args, "de_DE.UTF-8");
+            QCOMPARE(german.size(), english.size());
+            QVERIFY(german != english);
+            // The middle of the ring, or the line, is the same.
+            const QRect middle(english.width() / 4, english.height() / 3, english.width() / 2, english.height() / 3);
+            QCOMPARE(german.copy(middle), english.copy(middle));
+        }
     }
 
     // The unrolled offsets are the ring's radii less R: against the classic
