@@ -107,7 +107,7 @@ std::string Fixed(double value)
     return text == "-0.0000" ? "0.0000" : text;
 }
 
-bool WritePngImage(const QImage& image, const std::string& path, Message& error)
+Written WritePngImage(const QImage& image, const std::string& path, Message& error)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -115,7 +115,7 @@ bool WritePngImage(const QImage& image, const std::string& path, Message& error)
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
         error = CannotWrite(path, writer.errorString().toStdString());
-        return false;
+        return NotWritten;
     }
     return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
 }
@@ -164,7 +164,7 @@ std::string UnrolledPointsCsv(const RenderOptions& options)
     return csv;
 }
 
-bool WriteExplorerOutput(const RenderOptions& options, const SceneText& text, Message& error)
+Written WriteExplorerOutput(const RenderOptions& options, const SceneText& text, Message& error)
 {
     const explorer::ExplorerSettings settings = ExplorerSettingsFor(options);
     switch (options.Action) {
@@ -180,7 +180,7 @@ bool WriteExplorerOutput(const RenderOptions& options, const SceneText& text, Me
     }
     default:
         error = {"not an explorer command", {}};
-        return false;
+        return NotWritten;
     }
 }
 

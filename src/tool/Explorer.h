@@ -8,6 +8,7 @@
 
 #include "ExplorerScene.h"
 #include "Message.h"
+#include "Output.h"
 #include "RenderOptions.h"
 
 namespace zelbrin::tool {
@@ -30,6 +31,6 @@ std::string UnrolledPointsCsv(const RenderOptions& options);
 
 // Writes what explore, unrolled or listen asks for to options.Output, as
 // WriteOutput does.
-bool WriteExplorerOutput(const RenderOptions& options, const SceneText& text, Message& error);
+Written WriteExplorerOutput(const RenderOptions& options, const SceneText& text, Message& error);
 
 }  // namespace zelbrin::tool

@@ -13,7 +13,7 @@
 
 namespace zelbrin::tool {
 
-enum class Command { Help, Version, Points, Png, Gif, Strip, Explore, Unrolled, Listen };
+enum class Command { Help, Version, Points, Png, Gif, Strip, Numbers, Transitions, Explore, Unrolled, Listen };
 
 // What points prints: the ring's pixels, or the unrolled wave's offsets.
 enum class PointsView { Ring, Unrolled };
@@ -51,6 +51,7 @@ struct RenderOptions {
     double Unroll = 1;        // unrolled: 0 the ring to 1 the straight line
     PointsView View = PointsView::Ring;
     double Seconds = DefaultListenSeconds;  // listen
+    int32_t NuclearCharge = 1;  // numbers, transitions: Z of H, He+ or Li2+
 };
 
 struct ParseResult {
@@ -66,6 +67,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args);
 // The help in English, as a single translatable text.
 std::string UsageText();
 
+// The help's part on the atom's numbers, printed after UsageText() and an
+// empty line.
+std::string AtomUsageText();
 // The explorer's part of the help, shown after UsageText.
 std::string ExplorerUsageText();
 

@@ -38,5 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (result.Ok && (o.Laps < 1 || o.Laps > MaxLaps || !(o.CutDegrees >= 0 && o.CutDegrees <= 360) ||
                       !(o.Unroll >= 0 && o.Unroll <= 1) || !(o.Seconds >= 0.1 && o.Seconds <= MaxListenSeconds)))
         std::abort();
+    const bool table = o.Action == Command::Numbers || o.Action == Command::Transitions;
+    if (result.Ok && table && (o.NuclearCharge < 1 || o.NuclearCharge > 3))
+        std::abort();
     return 0;
 }

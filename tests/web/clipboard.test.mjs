@@ -118,7 +118,8 @@ describe('a copy that fails', () => {
       assert.match(await statusText(), /^Could not copy the picture: /);
       assert.equal(await puts(), before);
       assert.equal(await page.$eval('#animate', (box) => box.checked), true);
-      assert.deepEqual(await page.evaluate(() => testClock.pending()), [100], 'the ticking undisturbed');
+      assert.deepEqual(await page.evaluate(() => testClock.pending()), [100, 6000],
+        'the ticking undisturbed; the message goes after six seconds');
       assert.deepEqual(problems, []);
     } finally {
       await setClipboardPermission('granted');
@@ -160,7 +161,7 @@ describe('save', () => {
       assert.deepEqual([png.width, png.height], [PictureWidth, PictureHeight]);
       const difference = pictureDifference(png.rgba, (await renderRgba(['--steps', '4'])).rgba);
       assert.equal(difference, null, difference);
-      assert.equal(await page.$eval('#status', (status) => status.textContent), 'Saved the picture as zelbrin-atom-n4.png.');
+      assert.equal(await page.$eval('#status', (status) => status.textContent), 'Downloading zelbrin-atom-n4.png…');
       assert.deepEqual(problems, []);
     } finally {
       await rm(dir, { recursive: true, force: true });
