@@ -135,12 +135,12 @@ After -- no argument is an option.
         <translation>الأمر points يكتب إلى المخرج القياسي ولا يقبل ‎-o‎</translation>
     </message>
     <message>
-        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>الخيار ‎%1‎ خاص بـ points وpng؛ الأمر %2 يبدأ دائمًا من الطور 0</translation>
+        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
+        <translation>الخيار ‎%1‎ خاص بـ points وpng وexplore وunrolled؛ الأمر %2 يبدأ دائمًا من الطور 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
+        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -173,6 +173,92 @@ After -- no argument is an option.
     <message>
         <source>out of memory</source>
         <translation>الذاكرة غير كافية</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>الخيار ‎%1‎ لا ينطبق على %2</translation>
+    </message>
+    <message>
+        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--cut‎ زاوية بالدرجات من 0 إلى 360، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore only</source>
+        <translation>الخيار ‎%1‎ خاص بـ explore</translation>
+    </message>
+    <message>
+        <source>--laps must be a whole number from 1 to 10, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--laps‎ عددًا صحيحًا من 1 إلى 10، لا %1</translation>
+    </message>
+    <message>
+        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--unroll‎ عددًا عشريًا من 0 إلى 1، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to unrolled only</source>
+        <translation>الخيار ‎%1‎ خاص بـ unrolled</translation>
+    </message>
+    <message>
+        <source>--view must be ring or unrolled, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--view‎ ring أو unrolled، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to points only</source>
+        <translation>الخيار ‎%1‎ خاص بـ points</translation>
+    </message>
+    <message>
+        <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--seconds‎ عددًا عشريًا من 0.1 إلى 60، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to listen only</source>
+        <translation>الخيار ‎%1‎ خاص بـ listen</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>الخيار ‎%1‎ لا يأخذ قيمة</translation>
+    </message>
+    <message>
+        <source>
+Why n must be whole:
+  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+
+  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
+                      right of the centre (default 0)
+  --laps K            explore: draw K laps, 1 to 10 (default 1)
+  --sum               explore: also draw the mean of the laps
+  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
+  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>
+لماذا يجب أن يكون n عددًا صحيحًا:
+  explore -o FILE     يكتب حلقة المستكشف صورة PNG: الموجة من القطع دورة
+                      واحدة، والشريط حيث لا تنغلق، والمدار متقطعًا
+                      ما لم يكن n عددًا صحيحًا
+  unrolled -o FILE    يكتب المدار مقطوعًا وممدودًا صورة PNG،
+                      مع أطوال الموجة والعُقد والطرفين
+  points --view unrolled
+                      يطبع الموجة المفرودة أسطرًا بصيغة CSV: i,s,offset
+  listen -o FILE      يكتب دورة واحدة من الموجة نغمةً من 110 دورات في الثانية،
+                      ملف WAV أحادي 16 بت بتردد 44100 هرتز
+
+  --cut DEG           explore: زاوية القطع، من 0 إلى 360، باتجاه عقارب الساعة
+                      من يمين المركز (الافتراضي 0)
+  --laps K            explore: يرسم K دورات، من 1 إلى 10 (الافتراضي 1)
+  --sum               explore: يرسم أيضًا متوسط الدورات
+  --unroll U          unrolled: من 0 الحلقة إلى 1 الخط المستقيم (الافتراضي 1)
+  --view VIEW         points: ring (الافتراضي) أو unrolled
+  --seconds S         listen: المدة، من 0.1 إلى 60 (الافتراضي 2)
+</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -247,6 +333,61 @@ After -- no argument is an option.
   --z Z               شحنة النواة: 1 الهيدروجين، 2 أيون الهيليوم He+،
                       3 أيون الليثيوم Li2+ (الافتراضي 1)
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelbrin-explorer</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>مدار مسموح</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>مدار غير مسموح</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>تعود متوافقة الطور: الموجة تنغلق على نفسها</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>تعود منزاحة بنصف طول موجة</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>تعود منزاحة بمقدار %1 من طول الموجة</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>نصف القطر وارتفاع الموجة ليسا بمقياس الرسم</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>mean of %1 laps: %2 × one lap</source>
+        <translation>متوسط %1 دورات: %2 × دورة واحدة</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>النهاية</translation>
     </message>
 </context>
 </TS>

@@ -137,12 +137,12 @@ Nach -- ist kein Argument eine Option.
         <translation>points schreibt in die Standardausgabe und nimmt kein -o</translation>
     </message>
     <message>
-        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>%1 gilt nur für points und png; %2 beginnt immer bei Phase 0</translation>
+        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
+        <translation>%1 gilt nur für points, png, explore und unrolled; %2 beginnt immer bei Phase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>%1 gilt nur für die Bildbefehle png, gif und strip</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
+        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore und unrolled</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -175,6 +175,92 @@ Nach -- ist kein Argument eine Option.
     <message>
         <source>out of memory</source>
         <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 gilt nicht für %2</translation>
+    </message>
+    <message>
+        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
+        <translation>--cut muss ein Winkel in Grad von 0 bis 360 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore only</source>
+        <translation>%1 gilt nur für explore</translation>
+    </message>
+    <message>
+        <source>--laps must be a whole number from 1 to 10, not %1</source>
+        <translation>--laps muss eine ganze Zahl von 1 bis 10 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
+        <translation>--unroll muss eine Dezimalzahl von 0 bis 1 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to unrolled only</source>
+        <translation>%1 gilt nur für unrolled</translation>
+    </message>
+    <message>
+        <source>--view must be ring or unrolled, not %1</source>
+        <translation>--view muss ring oder unrolled sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to points only</source>
+        <translation>%1 gilt nur für points</translation>
+    </message>
+    <message>
+        <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
+        <translation>--seconds muss eine Dezimalzahl von 0.1 bis 60 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to listen only</source>
+        <translation>%1 gilt nur für listen</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>Option %1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>
+Why n must be whole:
+  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+
+  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
+                      right of the centre (default 0)
+  --laps K            explore: draw K laps, 1 to 10 (default 1)
+  --sum               explore: also draw the mean of the laps
+  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
+  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>
+Warum n ganzzahlig sein muss:
+  explore -o DATEI    den Ring des Erkunders als PNG-Bild schreiben: die Welle
+                      vom Schnitt einmal herum, der Balken, wo sie sich nicht
+                      schließt, die Bahn gestrichelt, außer wenn n ganz ist
+  unrolled -o DATEI   die aufgeschnittene, gerade gelegte Bahn als PNG-Bild
+                      schreiben, mit Wellenlängen, Knoten und beiden Enden
+  points --view unrolled
+                      die abgewickelte Welle als CSV-Zeilen i,s,offset ausgeben
+  listen -o DATEI     eine Runde der Welle als Ton mit 110 Runden pro Sekunde
+                      schreiben, als 16-Bit-Mono-WAV mit 44100 Hz
+
+  --cut GRAD          explore: Winkel des Schnitts, 0 bis 360, im Uhrzeigersinn
+                      von rechts der Mitte (Vorgabe 0)
+  --laps K            explore: K Runden zeichnen, 1 bis 10 (Vorgabe 1)
+  --sum               explore: auch den Mittelwert der Runden zeichnen
+  --unroll U          unrolled: 0 der Ring bis 1 die gerade Linie (Vorgabe 1)
+  --view ANSICHT      points: ring (Vorgabe) oder unrolled
+  --seconds S         listen: Länge, 0.1 bis 60 (Vorgabe 2)
+</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -242,13 +328,69 @@ Nach -- ist kein Argument eine Option.
                       3 lithium ion Li2+ (default 1)
 </source>
         <translation>Die Zahlen des Atoms als CSV in die Standardausgabe (10 signifikante Stellen):
-  numbers [--z Z]     Niveaus n = 1 bis 10: Radius, Geschwindigkeit, Wellenlänge,
-                      Drehimpuls und Energie
+  numbers [--z Z]     Niveaus n = 1 bis 10: Radius, Geschwindigkeit,
+                      Wellenlänge, Drehimpuls und Energie
   transitions [--z Z] jeder Sprung zwischen zwei der Niveaus: Photonenenergie,
-                      Wellenlänge im Vakuum und in Luft, Serie, sichtbar oder nicht
+                      Wellenlänge im Vakuum und in Luft, Serie,
+                      sichtbar oder nicht
   --z Z               Kernladung: 1 Wasserstoff, 2 Heliumion He+,
                       3 Lithiumion Li2+ (Vorgabe 1)
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelbrin-explorer</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>erlaubte Bahn</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>keine erlaubte Bahn</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>kommt im Takt zurück: die Welle schließt sich</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>kommt eine halbe Wellenlänge versetzt zurück</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>kommt %1 Wellenlänge versetzt zurück</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>Radius und Höhe der Welle nicht maßstäblich</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>mean of %1 laps: %2 × one lap</source>
+        <translation>Mittel aus %1 Runden: %2 × eine Runde</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Ende</translation>
     </message>
 </context>
 </TS>

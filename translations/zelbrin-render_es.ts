@@ -138,12 +138,12 @@ Tras --, ningún argumento es una opción.
         <translation>points escribe en la salida estándar y no admite -o</translation>
     </message>
     <message>
-        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>%1 solo vale para points y png; %2 siempre empieza en la fase 0</translation>
+        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
+        <translation>%1 solo vale para points, png, explore y unrolled; %2 siempre empieza en la fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>%1 solo vale para las órdenes de imagen png, gif y strip</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
+        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore y unrolled</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -176,6 +176,92 @@ Tras --, ningún argumento es una opción.
     <message>
         <source>out of memory</source>
         <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 no vale para %2</translation>
+    </message>
+    <message>
+        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
+        <translation>--cut debe ser un ángulo en grados de 0 a 360, no %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore only</source>
+        <translation>%1 solo vale para explore</translation>
+    </message>
+    <message>
+        <source>--laps must be a whole number from 1 to 10, not %1</source>
+        <translation>--laps debe ser un número entero de 1 a 10, no %1</translation>
+    </message>
+    <message>
+        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
+        <translation>--unroll debe ser un número decimal de 0 a 1, no %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to unrolled only</source>
+        <translation>%1 solo vale para unrolled</translation>
+    </message>
+    <message>
+        <source>--view must be ring or unrolled, not %1</source>
+        <translation>--view debe ser ring o unrolled, no %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to points only</source>
+        <translation>%1 solo vale para points</translation>
+    </message>
+    <message>
+        <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
+        <translation>--seconds debe ser un número decimal de 0.1 a 60, no %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to listen only</source>
+        <translation>%1 solo vale para listen</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>la opción %1 no lleva valor</translation>
+    </message>
+    <message>
+        <source>
+Why n must be whole:
+  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+
+  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
+                      right of the centre (default 0)
+  --laps K            explore: draw K laps, 1 to 10 (default 1)
+  --sum               explore: also draw the mean of the laps
+  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
+  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>
+Por qué n debe ser entero:
+  explore -o ARCHIVO  escribe el anillo del explorador como PNG: la onda desde
+                      el corte una vuelta, la barra donde no se cierra,
+                      la órbita discontinua salvo si n es entero
+  unrolled -o ARCHIVO escribe la órbita cortada y extendida como PNG,
+                      con sus longitudes de onda, nodos y ambos extremos
+  points --view unrolled
+                      muestra la onda desenrollada como líneas CSV i,s,offset
+  listen -o ARCHIVO   escribe una vuelta de la onda como un tono de 110 vueltas
+                      por segundo, WAV mono de 16 bits a 44100 Hz
+
+  --cut GRADOS        explore: ángulo del corte, 0 a 360, en sentido horario
+                      desde la derecha del centro (por defecto 0)
+  --laps K            explore: dibuja K vueltas, 1 a 10 (por defecto 1)
+  --sum               explore: dibuja también la media de las vueltas
+  --unroll U          unrolled: 0 el anillo a 1 la línea recta (por defecto 1)
+  --view VISTA        points: ring (por defecto) o unrolled
+  --seconds S         listen: duración, 0.1 a 60 (por defecto 2)
+</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -242,14 +328,71 @@ Tras --, ningún argumento es una opción.
   --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
                       3 lithium ion Li2+ (default 1)
 </source>
-        <translation>Los números del átomo, en CSV por la salida estándar (10 cifras significativas):
+        <translation>Los números del átomo, en CSV por la salida estándar
+(10 cifras significativas):
   numbers [--z Z]     niveles n = 1 a 10: radio, velocidad, longitud de onda,
                       momento angular y energía
   transitions [--z Z] cada salto entre dos de los niveles: energía del fotón,
-                      longitud de onda en el vacío y en el aire, serie, visible o no
+                      longitud de onda en el vacío y en el aire, serie,
+                      visible o no
   --z Z               carga nuclear: 1 hidrógeno, 2 ion de helio He+,
                       3 ion de litio Li2+ (por defecto 1)
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelbrin-explorer</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>órbita permitida</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>órbita no permitida</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>vuelve en fase: la onda se cierra</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>vuelve desfasada media longitud de onda</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>vuelve desfasada %1 de longitud de onda</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>radio y altura de la onda no a escala</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>mean of %1 laps: %2 × one lap</source>
+        <translation>media de %1 vueltas: %2 × una vuelta</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>inicio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fin</translation>
     </message>
 </context>
 </TS>

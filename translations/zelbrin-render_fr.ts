@@ -139,12 +139,12 @@ Après --, aucun argument n’est une option.
         <translation>points écrit sur la sortie standard et ne prend pas -o</translation>
     </message>
     <message>
-        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>%1 ne s’applique qu’à points et png ; %2 part toujours de la phase 0</translation>
+        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
+        <translation>%1 ne s’applique qu’à points, png, explore et unrolled ; %2 part toujours de la phase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>%1 ne s’applique qu’aux commandes d’image png, gif et strip</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
+        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore et unrolled</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -179,20 +179,106 @@ Après --, aucun argument n’est une option.
         <translation>mémoire insuffisante</translation>
     </message>
     <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 ne s’applique pas à %2</translation>
+    </message>
+    <message>
+        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
+        <translation>--cut doit être un angle en degrés de 0 à 360, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore only</source>
+        <translation>%1 ne s’applique qu’à explore</translation>
+    </message>
+    <message>
+        <source>--laps must be a whole number from 1 to 10, not %1</source>
+        <translation>--laps doit être un nombre entier de 1 à 10, pas %1</translation>
+    </message>
+    <message>
+        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
+        <translation>--unroll doit être un nombre décimal de 0 à 1, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to unrolled only</source>
+        <translation>%1 ne s’applique qu’à unrolled</translation>
+    </message>
+    <message>
+        <source>--view must be ring or unrolled, not %1</source>
+        <translation>--view doit valoir ring ou unrolled, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to points only</source>
+        <translation>%1 ne s’applique qu’à points</translation>
+    </message>
+    <message>
+        <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
+        <translation>--seconds doit être un nombre décimal de 0.1 à 60, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to listen only</source>
+        <translation>%1 ne s’applique qu’à listen</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>l’option %1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>
+Why n must be whole:
+  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+
+  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
+                      right of the centre (default 0)
+  --laps K            explore: draw K laps, 1 to 10 (default 1)
+  --sum               explore: also draw the mean of the laps
+  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
+  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>
+Pourquoi n doit être entier :
+  explore -o FICHIER  écrit l’anneau de l’explorateur en PNG : l’onde depuis
+                      la coupure sur un tour, la barre là où elle ne se
+                      referme pas, l’orbite en pointillés sauf si n est entier
+  unrolled -o FICHIER écrit l’orbite coupée et mise à plat en PNG,
+                      avec ses longueurs d’onde, ses nœuds et ses deux bouts
+  points --view unrolled
+                      affiche l’onde déroulée en lignes CSV i,s,offset
+  listen -o FICHIER   écrit un tour de l’onde comme un son de 110 tours par
+                      seconde, en WAV mono 16 bits à 44100 Hz
+
+  --cut DEG           explore : angle de la coupure, 0 à 360, dans le sens
+                      horaire depuis la droite du centre (défaut 0)
+  --laps K            explore : dessine K tours, 1 à 10 (défaut 1)
+  --sum               explore : dessine aussi la moyenne des tours
+  --unroll U          unrolled : 0 l’anneau à 1 la ligne droite (défaut 1)
+  --view VUE          points : ring (défaut) ou unrolled
+  --seconds S         listen : durée, 0.1 à 60 (défaut 2)
+</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
-        <translation>impossible d&apos;écrire %1 : %2 (un lien dans un répertoire partagé à sticky bit, appartenant à un autre utilisateur)</translation>
+        <translation>impossible d’écrire %1 : %2 (un lien dans un répertoire partagé à sticky bit, appartenant à un autre utilisateur)</translation>
     </message>
     <message>
         <source>a socket, which takes no picture; use -o - to write to standard output</source>
-        <translation>un socket, qui ne reçoit pas d&apos;image ; -o - écrit sur la sortie standard</translation>
+        <translation>un socket, qui ne reçoit pas d’image ; -o - écrit sur la sortie standard</translation>
     </message>
     <message>
         <source>an open file of another process, which is not written into</source>
-        <translation>un fichier ouvert par un autre processus, dans lequel rien n&apos;est écrit</translation>
+        <translation>un fichier ouvert par un autre processus, dans lequel rien n’est écrit</translation>
     </message>
     <message>
         <source>%1 written, but the directory could not be synced: %2</source>
-        <translation>%1 a été écrit, mais le répertoire n&apos;a pas pu être synchronisé : %2</translation>
+        <translation>%1 a été écrit, mais le répertoire n’a pas pu être synchronisé : %2</translation>
     </message>
     <message>
         <source>not enough memory for a %1×%2 picture</source>
@@ -204,7 +290,7 @@ Après --, aucun argument n’est une option.
     </message>
     <message>
         <source>option %1 may be given only once</source>
-        <translation>l&apos;option %1 ne peut être donnée qu&apos;une fois</translation>
+        <translation>l’option %1 ne peut être donnée qu’une fois</translation>
     </message>
     <message>
         <source>an animation needs at least one frame</source>
@@ -212,7 +298,7 @@ Après --, aucun argument n’est une option.
     </message>
     <message>
         <source>the frames differ in size</source>
-        <translation>les vues n&apos;ont pas toutes la même taille</translation>
+        <translation>les vues n’ont pas toutes la même taille</translation>
     </message>
     <message>
         <source>the frames hold more than 256 colours, too many for one GIF palette</source>
@@ -228,11 +314,11 @@ Après --, aucun argument n’est une option.
     </message>
     <message>
         <source>--z applies to numbers and transitions only</source>
-        <translation>--z ne s&apos;applique qu&apos;à numbers et transitions</translation>
+        <translation>--z ne s’applique qu’à numbers et transitions</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
-        <translation>%1 ne s&apos;applique pas à %2, qui ne prend que --z</translation>
+        <translation>%1 ne s’applique pas à %2, qui ne prend que --z</translation>
     </message>
     <message>
         <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
@@ -243,14 +329,71 @@ Après --, aucun argument n’est une option.
   --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
                       3 lithium ion Li2+ (default 1)
 </source>
-        <translation>Les nombres de l&apos;atome, en CSV sur la sortie standard (10 chiffres significatifs) :
-  numbers [--z Z]     niveaux n = 1 à 10 : rayon, vitesse, longueur d&apos;onde,
+        <translation>Les nombres de l’atome, en CSV sur la sortie standard
+(10 chiffres significatifs) :
+  numbers [--z Z]     niveaux n = 1 à 10 : rayon, vitesse, longueur d’onde,
                       moment cinétique et énergie
   transitions [--z Z] chaque saut entre deux des niveaux : énergie du photon,
-                      longueur d&apos;onde dans le vide et dans l&apos;air, série, visible ou non
+                      longueur d’onde dans le vide et dans l’air, série,
+                      visible ou non
   --z Z               charge du noyau : 1 hydrogène, 2 ion hélium He+,
                       3 ion lithium Li2+ (par défaut 1)
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelbrin-explorer</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>orbite permise</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>orbite non permise</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>revient en phase : l’onde se referme</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>revient décalée d’une demi-longueur d’onde</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>revient décalée de %1 longueur d’onde</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>rayon et hauteur de l’onde pas à l’échelle</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>mean of %1 laps: %2 × one lap</source>
+        <translation>moyenne de %1 tours : %2 × un tour</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ : %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fin</translation>
     </message>
 </context>
 </TS>

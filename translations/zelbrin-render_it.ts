@@ -137,12 +137,12 @@ Dopo -- nessun argomento è un’opzione.
         <translation>points scrive sull’output standard e non accetta -o</translation>
     </message>
     <message>
-        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>%1 vale solo per points e png; %2 parte sempre dalla fase 0</translation>
+        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
+        <translation>%1 vale solo per points, png, explore e unrolled; %2 parte sempre dalla fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>%1 vale solo per i comandi di immagine png, gif e strip</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
+        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore e unrolled</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -177,12 +177,98 @@ Dopo -- nessun argomento è un’opzione.
         <translation>memoria insufficiente</translation>
     </message>
     <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 non vale per %2</translation>
+    </message>
+    <message>
+        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
+        <translation>--cut deve essere un angolo in gradi da 0 a 360, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore only</source>
+        <translation>%1 vale solo per explore</translation>
+    </message>
+    <message>
+        <source>--laps must be a whole number from 1 to 10, not %1</source>
+        <translation>--laps deve essere un numero intero da 1 a 10, non %1</translation>
+    </message>
+    <message>
+        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
+        <translation>--unroll deve essere un numero decimale da 0 a 1, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to unrolled only</source>
+        <translation>%1 vale solo per unrolled</translation>
+    </message>
+    <message>
+        <source>--view must be ring or unrolled, not %1</source>
+        <translation>--view deve essere ring o unrolled, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to points only</source>
+        <translation>%1 vale solo per points</translation>
+    </message>
+    <message>
+        <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
+        <translation>--seconds deve essere un numero decimale da 0.1 a 60, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to listen only</source>
+        <translation>%1 vale solo per listen</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>l’opzione %1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>
+Why n must be whole:
+  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+
+  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
+                      right of the centre (default 0)
+  --laps K            explore: draw K laps, 1 to 10 (default 1)
+  --sum               explore: also draw the mean of the laps
+  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
+  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>
+Perché n deve essere intero:
+  explore -o FILE     scrive l’anello dell’esploratore come PNG: l’onda dal
+                      taglio per un giro, la barra dove non si richiude,
+                      l’orbita tratteggiata se n non è intero
+  unrolled -o FILE    scrive l’orbita tagliata e distesa come PNG,
+                      con lunghezze d’onda, nodi ed entrambi gli estremi
+  points --view unrolled
+                      stampa l’onda srotolata come righe CSV i,s,offset
+  listen -o FILE      scrive un giro dell’onda come un suono di 110 giri al
+                      secondo, WAV mono a 16 bit a 44100 Hz
+
+  --cut GRADI         explore: angolo del taglio, da 0 a 360, in senso orario
+                      dalla destra del centro (predefinito 0)
+  --laps K            explore: disegna K giri, da 1 a 10 (predefinito 1)
+  --sum               explore: disegna anche la media dei giri
+  --unroll U          unrolled: 0 l’anello, 1 la linea retta (predefinito 1)
+  --view VISTA        points: ring (predefinito) o unrolled
+  --seconds S         listen: durata, da 0.1 a 60 (predefinito 2)
+</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
         <translation>impossibile scrivere %1: %2 (un collegamento in una directory condivisa con sticky bit, di un altro utente)</translation>
     </message>
     <message>
         <source>a socket, which takes no picture; use -o - to write to standard output</source>
-        <translation>un socket, che non riceve immagini; usare -o - per scrivere sull&apos;output standard</translation>
+        <translation>un socket, che non riceve immagini; usare -o - per scrivere sull’output standard</translation>
     </message>
     <message>
         <source>an open file of another process, which is not written into</source>
@@ -194,7 +280,7 @@ Dopo -- nessun argomento è un’opzione.
     </message>
     <message>
         <source>not enough memory for a %1×%2 picture</source>
-        <translation>memoria insufficiente per un&apos;immagine di %1×%2</translation>
+        <translation>memoria insufficiente per un’immagine di %1×%2</translation>
     </message>
     <message>
         <source>step %1 of %2 (%3%)</source>
@@ -202,11 +288,11 @@ Dopo -- nessun argomento è un’opzione.
     </message>
     <message>
         <source>option %1 may be given only once</source>
-        <translation>l&apos;opzione %1 può essere data una sola volta</translation>
+        <translation>l’opzione %1 può essere data una sola volta</translation>
     </message>
     <message>
         <source>an animation needs at least one frame</source>
-        <translation>un&apos;animazione richiede almeno un fotogramma</translation>
+        <translation>un’animazione richiede almeno un fotogramma</translation>
     </message>
     <message>
         <source>the frames differ in size</source>
@@ -241,14 +327,70 @@ Dopo -- nessun argomento è un’opzione.
   --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
                       3 lithium ion Li2+ (default 1)
 </source>
-        <translation>I numeri dell&apos;atomo, in CSV sullo standard output (10 cifre significative):
-  numbers [--z Z]     livelli n = 1 a 10: raggio, velocità, lunghezza d&apos;onda,
+        <translation>I numeri dell’atomo, in CSV sullo standard output (10 cifre significative):
+  numbers [--z Z]     livelli n = 1 a 10: raggio, velocità, lunghezza d’onda,
                       momento angolare ed energia
   transitions [--z Z] ogni salto tra due dei livelli: energia del fotone,
-                      lunghezza d&apos;onda nel vuoto e in aria, serie, visibile o no
+                      lunghezza d’onda nel vuoto e in aria, serie,
+                      visibile o no
   --z Z               carica nucleare: 1 idrogeno, 2 ione elio He+,
                       3 ione litio Li2+ (predefinito 1)
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelbrin-explorer</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>orbita permessa</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>orbita non permessa</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>torna in fase: l’onda si richiude</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>torna sfasata di mezza lunghezza d’onda</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>torna sfasata di %1 di lunghezza d’onda</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>raggio e altezza dell’onda non in scala</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modello</translation>
+    </message>
+    <message>
+        <source>mean of %1 laps: %2 × one lap</source>
+        <translation>media di %1 giri: %2 × un giro</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>inizio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fine</translation>
     </message>
 </context>
 </TS>

@@ -137,12 +137,12 @@ Po -- żaden argument nie jest opcją.
         <translation>points pisze na standardowe wyjście i nie przyjmuje -o</translation>
     </message>
     <message>
-        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>%1 dotyczy tylko points i png; %2 zawsze zaczyna od fazy 0</translation>
+        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
+        <translation>%1 dotyczy tylko points, png, explore i unrolled; %2 zawsze zaczyna od fazy 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>%1 dotyczy tylko poleceń obrazu png, gif i strip</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
+        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore i unrolled</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -175,6 +175,92 @@ Po -- żaden argument nie jest opcją.
     <message>
         <source>out of memory</source>
         <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 nie dotyczy %2</translation>
+    </message>
+    <message>
+        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
+        <translation>--cut musi być kątem w stopniach od 0 do 360, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore only</source>
+        <translation>%1 dotyczy tylko explore</translation>
+    </message>
+    <message>
+        <source>--laps must be a whole number from 1 to 10, not %1</source>
+        <translation>--laps musi być liczbą całkowitą od 1 do 10, a nie %1</translation>
+    </message>
+    <message>
+        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
+        <translation>--unroll musi być liczbą dziesiętną od 0 do 1, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to unrolled only</source>
+        <translation>%1 dotyczy tylko unrolled</translation>
+    </message>
+    <message>
+        <source>--view must be ring or unrolled, not %1</source>
+        <translation>--view musi mieć wartość ring lub unrolled, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to points only</source>
+        <translation>%1 dotyczy tylko points</translation>
+    </message>
+    <message>
+        <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
+        <translation>--seconds musi być liczbą dziesiętną od 0.1 do 60, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to listen only</source>
+        <translation>%1 dotyczy tylko listen</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>opcja %1 nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>
+Why n must be whole:
+  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+
+  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
+                      right of the centre (default 0)
+  --laps K            explore: draw K laps, 1 to 10 (default 1)
+  --sum               explore: also draw the mean of the laps
+  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
+  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>
+Dlaczego n musi być całkowite:
+  explore -o PLIK     zapisuje pierścień eksploratora jako PNG: falę od
+                      przecięcia raz dookoła, pasek tam, gdzie się nie
+                      domyka, orbitę przerywaną, chyba że n jest całkowite
+  unrolled -o PLIK    zapisuje orbitę przeciętą i wyprostowaną jako PNG,
+                      z długościami fali, węzłami i oboma końcami
+  points --view unrolled
+                      wypisuje rozwiniętą falę jako wiersze CSV i,s,offset
+  listen -o PLIK      zapisuje jedno okrążenie fali jako ton 110 okrążeń na
+                      sekundę, WAV mono 16 bitów 44100 Hz
+
+  --cut STOPNIE       explore: kąt przecięcia, 0 do 360, zgodnie z ruchem
+                      wskazówek zegara od prawej strony środka (domyślnie 0)
+  --laps K            explore: rysuje K okrążeń, 1 do 10 (domyślnie 1)
+  --sum               explore: rysuje też średnią okrążeń
+  --unroll U          unrolled: od 0 pierścień do 1 prosta (domyślnie 1)
+  --view WIDOK        points: ring (domyślnie) lub unrolled
+  --seconds S         listen: długość, 0.1 do 60 (domyślnie 2)
+</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -245,10 +331,66 @@ Po -- żaden argument nie jest opcją.
   numbers [--z Z]     poziomy n = 1 do 10: promień, prędkość, długość fali,
                       moment pędu i energia
   transitions [--z Z] każde przejście między dwoma poziomami: energia fotonu,
-                      długość fali w próżni i w powietrzu, seria, widoczna czy nie
+                      długość fali w próżni i w powietrzu, seria,
+                      widoczna czy nie
   --z Z               ładunek jądra: 1 wodór, 2 jon helu He+,
                       3 jon litu Li2+ (domyślnie 1)
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelbrin-explorer</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>orbita dozwolona</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>orbita niedozwolona</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>wraca w fazie: fala się domyka</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>wraca przesunięta o pół długości fali</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>wraca przesunięta o %1 długości fali</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>promień i wysokość fali nie w skali</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>mean of %1 laps: %2 × one lap</source>
+        <translation>średnia z %1 okrążeń: %2 × jedno okrążenie</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>początek</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>koniec</translation>
     </message>
 </context>
 </TS>

@@ -138,12 +138,12 @@ Depois de --, nenhum argumento é uma opção.
         <translation>points escreve na saída padrão e não aceita -o</translation>
     </message>
     <message>
-        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>%1 vale só para points e png; %2 sempre começa na fase 0</translation>
+        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
+        <translation>%1 vale só para points, png, explore e unrolled; %2 sempre começa na fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>%1 vale só para os comandos de imagem png, gif e strip</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
+        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore e unrolled</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -176,6 +176,92 @@ Depois de --, nenhum argumento é uma opção.
     <message>
         <source>out of memory</source>
         <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 não vale para %2</translation>
+    </message>
+    <message>
+        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
+        <translation>--cut deve ser um ângulo em graus de 0 a 360, não %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore only</source>
+        <translation>%1 vale só para explore</translation>
+    </message>
+    <message>
+        <source>--laps must be a whole number from 1 to 10, not %1</source>
+        <translation>--laps deve ser um número inteiro de 1 a 10, não %1</translation>
+    </message>
+    <message>
+        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
+        <translation>--unroll deve ser um número decimal de 0 a 1, não %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to unrolled only</source>
+        <translation>%1 vale só para unrolled</translation>
+    </message>
+    <message>
+        <source>--view must be ring or unrolled, not %1</source>
+        <translation>--view deve ser ring ou unrolled, não %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to points only</source>
+        <translation>%1 vale só para points</translation>
+    </message>
+    <message>
+        <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
+        <translation>--seconds deve ser um número decimal de 0.1 a 60, não %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to listen only</source>
+        <translation>%1 vale só para listen</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>a opção %1 não leva valor</translation>
+    </message>
+    <message>
+        <source>
+Why n must be whole:
+  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+
+  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
+                      right of the centre (default 0)
+  --laps K            explore: draw K laps, 1 to 10 (default 1)
+  --sum               explore: also draw the mean of the laps
+  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
+  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>
+Por que n deve ser inteiro:
+  explore -o ARQUIVO  grava o anel do explorador como PNG: a onda desde o
+                      corte uma volta, a barra onde ela não se fecha,
+                      a órbita tracejada a menos que n seja inteiro
+  unrolled -o ARQUIVO grava a órbita cortada e esticada como PNG,
+                      com seus comprimentos de onda, nós e as duas pontas
+  points --view unrolled
+                      mostra a onda desenrolada como linhas CSV i,s,offset
+  listen -o ARQUIVO   grava uma volta da onda como um tom de 110 voltas por
+                      segundo, WAV mono de 16 bits a 44100 Hz
+
+  --cut GRAUS         explore: ângulo do corte, 0 a 360, no sentido horário
+                      a partir da direita do centro (padrão 0)
+  --laps K            explore: desenha K voltas, 1 a 10 (padrão 1)
+  --sum               explore: desenha também a média das voltas
+  --unroll U          unrolled: 0 o anel até 1 a linha reta (padrão 1)
+  --view VISTA        points: ring (padrão) ou unrolled
+  --seconds S         listen: duração, 0.1 a 60 (padrão 2)
+</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -246,10 +332,66 @@ Depois de --, nenhum argumento é uma opção.
   numbers [--z Z]     níveis n = 1 a 10: raio, velocidade, comprimento de onda,
                       momento angular e energia
   transitions [--z Z] cada salto entre dois dos níveis: energia do fóton,
-                      comprimento de onda no vácuo e no ar, série, visível ou não
+                      comprimento de onda no vácuo e no ar, série,
+                      visível ou não
   --z Z               carga nuclear: 1 hidrogênio, 2 íon de hélio He+,
                       3 íon de lítio Li2+ (padrão 1)
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelbrin-explorer</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>órbita permitida</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>órbita não permitida</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>volta em fase: a onda se fecha</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>volta defasada de meio comprimento de onda</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>volta defasada de %1 comprimento de onda</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>raio e altura da onda fora de escala</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>mean of %1 laps: %2 × one lap</source>
+        <translation>média de %1 voltas: %2 × uma volta</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>início</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fim</translation>
     </message>
 </context>
 </TS>

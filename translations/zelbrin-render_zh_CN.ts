@@ -136,12 +136,12 @@ After -- no argument is an option.
         <translation>points 写到标准输出，不接受 -o</translation>
     </message>
     <message>
-        <source>%1 applies to points and png only; %2 always starts at phase 0</source>
-        <translation>%1 只适用于 points 和 png；%2 总是从相位 0 开始</translation>
+        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
+        <translation>%1 只适用于 points、png、explore 和 unrolled；%2 总是从相位 0 开始</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>%1 只适用于图像命令 png、gif 和 strip</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
+        <translation>%1 只适用于图像命令 png、gif、strip、explore 和 unrolled</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -174,6 +174,92 @@ After -- no argument is an option.
     <message>
         <source>out of memory</source>
         <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 不适用于 %2</translation>
+    </message>
+    <message>
+        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
+        <translation>--cut 必须是 0 到 360 的角度（度），而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore only</source>
+        <translation>%1 只适用于 explore</translation>
+    </message>
+    <message>
+        <source>--laps must be a whole number from 1 to 10, not %1</source>
+        <translation>--laps 必须是 1 到 10 的整数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
+        <translation>--unroll 必须是 0 到 1 的小数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to unrolled only</source>
+        <translation>%1 只适用于 unrolled</translation>
+    </message>
+    <message>
+        <source>--view must be ring or unrolled, not %1</source>
+        <translation>--view 必须是 ring 或 unrolled，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to points only</source>
+        <translation>%1 只适用于 points</translation>
+    </message>
+    <message>
+        <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
+        <translation>--seconds 必须是 0.1 到 60 的小数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to listen only</source>
+        <translation>%1 只适用于 listen</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>选项 %1 不带值</translation>
+    </message>
+    <message>
+        <source>
+Why n must be whole:
+  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+
+  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
+                      right of the centre (default 0)
+  --laps K            explore: draw K laps, 1 to 10 (default 1)
+  --sum               explore: also draw the mean of the laps
+  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
+  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>
+为什么 n 必须是整数：
+  explore -o 文件     把探索器的圆环写成 PNG 图像：从切口绕一圈的波、
+                      波接不上之处的横条，以及 n 不是整数时
+                      画成虚线的轨道
+  unrolled -o 文件    把切开并拉直的轨道写成 PNG 图像，
+                      带有波长、节点和两端
+  points --view unrolled
+                      以 CSV 行 i,s,offset 输出展开的波
+  listen -o 文件      把波的一圈写成每秒 110 圈的声音，
+                      16 位单声道 44100 Hz 的 WAV
+
+  --cut 度数          explore：切口的角度，0 到 360，从中心右侧
+                      顺时针量起（默认 0）
+  --laps K            explore：画 K 圈，1 到 10（默认 1）
+  --sum               explore：同时画出各圈的平均
+  --unroll U          unrolled：0 为圆环，1 为直线（默认 1）
+  --view 视图         points：ring（默认）或 unrolled
+  --seconds S         listen：时长，0.1 到 60（默认 2）
+</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -248,6 +334,61 @@ After -- no argument is an option.
   --z Z               核电荷数：1 氢，2 氦离子 He+，
                       3 锂离子 Li2+（默认 1）
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelbrin-explorer</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>允许的轨道</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>不允许的轨道</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>同相返回：波自身闭合</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>返回时错开半个波长</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>返回时错开 %1 个波长</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>半径和波高未按比例</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>mean of %1 laps: %2 × one lap</source>
+        <translation>%1 圈的平均：%2 × 一圈</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ：%1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>终点</translation>
     </message>
 </context>
 </TS>

@@ -423,7 +423,7 @@ La fenêtre ne prend aucun argument ; zelbrin-render dessine l’image sans écr
     </message>
     <message>
         <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
-        <translation>la profondeur de couleur de l&apos;écran n&apos;est pas prise en charge : la fenêtre a besoin de 15 bits par pixel ou plus</translation>
+        <translation>la profondeur de couleur de l’écran n’est pas prise en charge : la fenêtre a besoin de 15 bits par pixel ou plus</translation>
     </message>
 </context>
 </TS>

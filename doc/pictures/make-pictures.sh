@@ -12,4 +12,6 @@ render="${1:-$here/../../build/src/tool/zelbrin-render}"
     --background '#FFFFFF' --wave '#000000' --circle '#0000FF'
 "$render" png -o "$here/whole-n3.png" --quantum 3 --size 220x220
 "$render" png -o "$here/open-n3.5.png" --quantum 3.5 --size 220x220
+"$render" explore -o "$here/explore-n3.5.png" --quantum 3.5 --laps 3 --sum --size 360x340
+"$render" unrolled -o "$here/unrolled-n3.5.png" --quantum 3.5 --size 720x300
 ls -l "$here"

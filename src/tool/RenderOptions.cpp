@@ -68,6 +68,40 @@ std::optional<Real48> ParseQuantum(const std::string& text)
     return Real48::Store(*n);
 }
 
+std::optional<double> ParseDecimalIn(const std::string& text, ExtendedReal lo, ExtendedReal hi)
+{
+    const auto value = ParseDecimal(text, lo, hi);
+    if (!value)
+        return std::nullopt;
+    return value->ToDouble();
+}
+
+std::optional<double> ParseCut(const std::string& text) { return ParseDecimalIn(text, ExtendedReal(0), ExtendedReal(360)); }
+
+std::optional<double> ParseUnroll(const std::string& text) { return ParseDecimalIn(text, ExtendedReal(0), ExtendedReal(1)); }
+
+std::optional<double> ParseSeconds(const std::string& text)
+{
+    return ParseDecimalIn(text, ExtendedReal::FromRatio(1, 10), ExtendedReal(MaxListenSeconds));
+}
+
+std::optional<int32_t> ParseLaps(const std::string& text)
+{
+    const auto k = ParseWhole(text, 1, MaxLaps);
+    if (!k)
+        return std::nullopt;
+    return static_cast<int32_t>(*k);
+}
+
+std::optional<PointsView> ParseView(const std::string& text)
+{
+    if (text == "ring")
+        return PointsView::Ring;
+    if (text == "unrolled")
+        return PointsView::Unrolled;
+    return std::nullopt;
+}
+
 std::optional<int64_t> ParseSteps(const std::string& text) { return ParseWhole(text, 0, MaxSteps); }
 
 std::optional<int32_t> ParsePeriod(const std::string& text)
@@ -142,6 +176,12 @@ bool Into(const std::string& value, RenderOptions& options)
     return parsed.has_value();
 }
 
+bool IntoSumLaps(const std::string&, RenderOptions& options)
+{
+    options.SumLaps = true;
+    return true;
+}
+
 bool IntoSize(const std::string& value, RenderOptions& options)
 {
     const auto x = value.find('x');
@@ -160,12 +200,15 @@ bool IntoSize(const std::string& value, RenderOptions& options)
 using Commands = unsigned;
 constexpr Commands Bit(Command c) { return 1u << static_cast<unsigned>(c); }
 constexpr Commands Pictures = Bit(Command::Png) | Bit(Command::Gif) | Bit(Command::Strip);
-constexpr Commands AllCommands = Bit(Command::Points) | Pictures;
+constexpr Commands ExplorerPictures = Bit(Command::Explore) | Bit(Command::Unrolled);
+constexpr Commands Drawn = Pictures | ExplorerPictures;
+constexpr Commands Written = Drawn | Bit(Command::Listen);
+constexpr Commands AllCommands = Bit(Command::Points) | Written;
 constexpr Commands AtomTables = Bit(Command::Numbers) | Bit(Command::Transitions);
 
 // The colours are refused alike with a command they do not apply to.
-constexpr const char* ColourMisplacedText =
-    QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to the picture commands png, gif and strip only");
+constexpr const char* ColourMisplacedText = QT_TRANSLATE_NOOP(
+    "zelbrin-render", "%1 applies to the picture commands png, gif, strip, explore and unrolled only");
 constexpr const char* ColourInvalidText = QT_TRANSLATE_NOOP(
     "zelbrin-render", "%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1");
 
@@ -183,6 +226,7 @@ struct Option {
     const char* Misplaced = nullptr;
     Commands RequiredBy = 0;
     const char* Missing = nullptr;  // not given where required: %1 the command
+    bool Flag = false;              // takes no value
     bool Once = false;              // given twice, the first would be lost silently
 };
 
@@ -194,9 +238,9 @@ const Option OptionTable[] = {
      .ShortName = "-o",
      .Parse = Into<&RenderOptions::Output, ParseFileName>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "option %3 needs a file name"),
-     .AppliesTo = Pictures,
+     .AppliesTo = Written,
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "points writes to standard output and takes no -o"),
-     .RequiredBy = Pictures,
+     .RequiredBy = Written,
      .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs an output file: -o FILE"),
      .Once = true},
     {.Name = "--quantum",
@@ -206,26 +250,28 @@ const Option OptionTable[] = {
     {.Name = "--steps",
      .Parse = Into<&RenderOptions::Steps, ParseSteps>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--steps must be a whole number from 0 to 2147483647, not %1"),
-     .AppliesTo = Bit(Command::Points) | Bit(Command::Png),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render",
-                                    "%1 applies to points and png only; %2 always starts at phase 0")},
+     .AppliesTo = Bit(Command::Points) | Bit(Command::Png) | ExplorerPictures,
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to points, png, explore and unrolled only; "
+                                                      "%2 always starts at phase 0")},
     {.Name = "--size",
      .Parse = IntoSize,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--size must be WxH with each side from 1 to 8192, not %1")},
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--size must be WxH with each side from 1 to 8192, not %1"),
+     .AppliesTo = AllCommands & ~Bit(Command::Listen),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2")},
     {.Name = "--background",
      .Parse = Into<&RenderOptions::BackgroundColour, ParseColour>,
      .Invalid = ColourInvalidText,
-     .AppliesTo = Pictures,
+     .AppliesTo = Drawn,
      .Misplaced = ColourMisplacedText},
     {.Name = "--wave",
      .Parse = Into<&RenderOptions::WaveColour, ParseColour>,
      .Invalid = ColourInvalidText,
-     .AppliesTo = Pictures,
+     .AppliesTo = Drawn,
      .Misplaced = ColourMisplacedText},
     {.Name = "--circle",
      .Parse = Into<&RenderOptions::CircleColour, ParseColour>,
      .Invalid = ColourInvalidText,
-     .AppliesTo = Pictures,
+     .AppliesTo = Drawn,
      .Misplaced = ColourMisplacedText},
     {.Name = "--period",
      .Parse = Into<&RenderOptions::PeriodMs, ParsePeriod>,
@@ -239,6 +285,36 @@ const Option OptionTable[] = {
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--frames applies to strip only"),
      .RequiredBy = Bit(Command::Strip),
      .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from 2 to 20")},
+    {.Name = "--cut",
+     .Parse = Into<&RenderOptions::CutDegrees, ParseCut>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--cut must be an angle in degrees from 0 to 360, not %1"),
+     .AppliesTo = Bit(Command::Explore),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore only")},
+    {.Name = "--laps",
+     .Parse = Into<&RenderOptions::Laps, ParseLaps>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--laps must be a whole number from 1 to 10, not %1"),
+     .AppliesTo = Bit(Command::Explore),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore only")},
+    {.Name = "--sum",
+     .Parse = IntoSumLaps,
+     .AppliesTo = Bit(Command::Explore),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore only"),
+     .Flag = true},
+    {.Name = "--unroll",
+     .Parse = Into<&RenderOptions::Unroll, ParseUnroll>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--unroll must be a decimal number from 0 to 1, not %1"),
+     .AppliesTo = Bit(Command::Unrolled),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to unrolled only")},
+    {.Name = "--view",
+     .Parse = Into<&RenderOptions::View, ParseView>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--view must be ring or unrolled, not %1"),
+     .AppliesTo = Bit(Command::Points),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to points only")},
+    {.Name = "--seconds",
+     .Parse = Into<&RenderOptions::Seconds, ParseSeconds>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--seconds must be a decimal number from 0.1 to 60, not %1"),
+     .AppliesTo = Bit(Command::Listen),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to listen only")},
     {.Name = "--z",
      .Parse = Into<&RenderOptions::NuclearCharge, ParseCharge>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
@@ -262,8 +338,11 @@ struct NamedCommand {
 };
 
 constexpr NamedCommand CommandNames[] = {
-    {"points", Command::Points}, {"png", Command::Png}, {"gif", Command::Gif}, {"strip", Command::Strip},
-    {"numbers", Command::Numbers}, {"transitions", Command::Transitions}};
+    {"points", Command::Points},     {"png", Command::Png},
+    {"gif", Command::Gif},           {"strip", Command::Strip},
+    {"numbers", Command::Numbers},   {"transitions", Command::Transitions},
+    {"explore", Command::Explore},   {"unrolled", Command::Unrolled},
+    {"listen", Command::Listen}};
 
 ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {})
 {
@@ -296,6 +375,15 @@ std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown option %1"), {Shown(arg)});
     if (option->Answers)
         return Answer(*option->Answers);
+    if (option->Flag) {
+        if (equals != std::string::npos)
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 takes no value"), {Shown(name)});
+        option->Parse({}, options);
+        std::optional<size_t>& first = given[static_cast<size_t>(option - OptionTable)];
+        if (!first)
+            first = i;
+        return std::nullopt;
+    }
     if (equals == std::string::npos && i + 1 >= args.size())
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a value"), {Shown(name)});
     const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
@@ -406,6 +494,29 @@ std::string AtomUsageText()
            "                      wavelength in vacuum and in air, series, visible or not\n"
            "  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,\n"
            "                      3 lithium ion Li2+ (default 1)\n");
+}
+
+std::string ExplorerUsageText()
+{
+    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
+           "Why n must be whole:\n"
+           "  explore -o FILE     write the explorer's ring as a PNG image: the wave from\n"
+           "                      the cut once round, the bar where it fails to join,\n"
+           "                      the orbit dashed unless n is whole\n"
+           "  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,\n"
+           "                      with its wavelengths, nodes and both ends\n"
+           "  points --view unrolled\n"
+           "                      print the unrolled wave as CSV lines i,s,offset\n"
+           "  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,\n"
+           "                      a 16-bit mono WAV at 44100 Hz\n"
+           "\n"
+           "  --cut DEG           explore: the cut's angle, 0 to 360, clockwise from the\n"
+           "                      right of the centre (default 0)\n"
+           "  --laps K            explore: draw K laps, 1 to 10 (default 1)\n"
+           "  --sum               explore: also draw the mean of the laps\n"
+           "  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)\n"
+           "  --view VIEW         points: ring (default) or unrolled\n"
+           "  --seconds S         listen: length, 0.1 to 60 (default 2)\n");
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)

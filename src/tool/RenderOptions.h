@@ -13,7 +13,10 @@
 
 namespace zelbrin::tool {
 
-enum class Command { Help, Version, Points, Png, Gif, Strip, Numbers, Transitions };
+enum class Command { Help, Version, Points, Png, Gif, Strip, Numbers, Transitions, Explore, Unrolled, Listen };
+
+// What points prints: the ring's pixels, or the unrolled wave's offsets.
+enum class PointsView { Ring, Unrolled };
 
 inline constexpr int32_t MaxSide = 8192;
 inline constexpr int64_t MaxSteps = 2147483647;
@@ -26,6 +29,9 @@ inline constexpr int32_t StripGap = 6;  // pixels between two frames of a strip
 inline constexpr Colour StripGapColour = 0x808080;
 // Bounds a strip's memory (4 bytes a pixel) to 1 GiB at the largest height.
 inline constexpr int64_t MaxStripWidth = 32768;
+inline constexpr int32_t MaxLaps = 10;
+inline constexpr double DefaultListenSeconds = 2;
+inline constexpr double MaxListenSeconds = 60;
 
 struct RenderOptions {
     Command Action = Command::Help;
@@ -39,6 +45,12 @@ struct RenderOptions {
     int32_t PeriodMs = 100;   // gif: how long each frame shows
     int32_t StripFrames = 0;  // strip: frames side by side, required
     std::string Output;       // required by the picture commands
+    double CutDegrees = 0;    // explore: the cut θ0
+    int32_t Laps = 1;         // explore: laps drawn
+    bool SumLaps = false;     // explore: their mean drawn too
+    double Unroll = 1;        // unrolled: 0 the ring to 1 the straight line
+    PointsView View = PointsView::Ring;
+    double Seconds = DefaultListenSeconds;  // listen
     int32_t NuclearCharge = 1;  // numbers, transitions: Z of H, He+ or Li2+
 };
 
@@ -58,6 +70,8 @@ std::string UsageText();
 // The help's part on the atom's numbers, printed after UsageText() and an
 // empty line.
 std::string AtomUsageText();
+// The explorer's part of the help, shown after UsageText.
+std::string ExplorerUsageText();
 
 // The animation step shown by frame j of a strip of `frames`: ⌊20·j / frames⌋,
 // so the frames are equally spaced when `frames` divides 20.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zelbrin-render: the picture of The Zelbrin Atom without a display.
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
 #include <unistd.h>
@@ -10,11 +11,13 @@
 #include <new>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AtomTables.h"
 #include "Languages.h"
+#include "Explorer.h"
 #include "Output.h"
 #include "Render.h"
 #include "RenderOptions.h"
@@ -45,6 +48,17 @@ std::string Translated(const Message& message)
     for (const MessageArg& arg : message.Args)
         args.push_back(arg.Ours ? Translated(arg.Text.c_str()) : arg.Text);
     return Format(Translated(message.Pattern), args);
+}
+
+// A scene's label in the user's language, its numbers with the digits 0-9.
+std::string SceneLabel(const explorer::Label& label)
+{
+    const std::string pattern(explorer::TextPattern(label.Text));
+    const QString translated = translator.translate("zelbrin-explorer", pattern.c_str());
+    std::vector<std::string> args;
+    for (const explorer::TextArg& arg : label.Args)
+        args.push_back(explorer::FormatNumber(arg));
+    return Format(translated.isEmpty() ? pattern : translated.toStdString(), args);
 }
 
 // Writes text to standard output and closes it, so that a late write error
@@ -126,10 +140,13 @@ int main(int argc, char** argv)
     try {
         switch (o.Action) {
         case Command::Help:
-            return Print(Translated(UsageText().c_str()) + '\n' + Translated(AtomUsageText().c_str()));
+            return Print(Translated(UsageText().c_str()) + '\n' + Translated(AtomUsageText().c_str()) +
+                         Translated(ExplorerUsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
         case Command::Points: {
+            if (o.View == PointsView::Unrolled)
+                return Print(UnrolledPointsCsv(o));
             std::string csv;
             {
                 ProgressLine progress;
@@ -151,6 +168,27 @@ int main(int argc, char** argv)
                 ProgressLine progress;
                 written = WritePicture(o, error, std::ref(progress));
             }
+            if (written == WrittenAndSynced)
+                return 0;
+            Complain(error);
+            return written == WrittenNotSynced ? ExitNotSynced : ExitIo;
+        }
+        case Command::Explore:
+        case Command::Unrolled:
+        case Command::Listen: {
+            RemoveTempFilesOnSignals();
+            // The pictures' text needs Qt's fonts, so an application;
+            // offscreen, for the tool needs no display.
+            int qtArgc = 1;
+            std::optional<QGuiApplication> application;
+            if (o.Action != Command::Listen) {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+                // Qt's notes on its own set-up (no runtime directory, ...) are not the user's concern.
+                qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+                application.emplace(qtArgc, argv);
+            }
+            Message error;
+            const Written written = WriteExplorerOutput(o, SceneLabel, error);
             if (written == WrittenAndSynced)
                 return 0;
             Complain(error);

@@ -28,11 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const RenderOptions& o = result.Options;
     if (result.Ok && (o.Width < 1 || o.Width > MaxSide || o.Height < 1 || o.Height > MaxSide))
         std::abort();
-    const bool picture = o.Action == Command::Png || o.Action == Command::Gif || o.Action == Command::Strip;
+    const bool picture = o.Action == Command::Png || o.Action == Command::Gif || o.Action == Command::Strip ||
+                         o.Action == Command::Explore || o.Action == Command::Unrolled || o.Action == Command::Listen;
     if (result.Ok && picture && o.Output.empty())
         std::abort();
     if (result.Ok && o.Action == Command::Strip &&
         (o.StripFrames < MinStripFrames || StripWidth(o.StripFrames, o.Width) > MaxStripWidth))
+        std::abort();
+    if (result.Ok && (o.Laps < 1 || o.Laps > MaxLaps || !(o.CutDegrees >= 0 && o.CutDegrees <= 360) ||
+                      !(o.Unroll >= 0 && o.Unroll <= 1) || !(o.Seconds >= 0.1 && o.Seconds <= MaxListenSeconds)))
         std::abort();
     const bool table = o.Action == Command::Numbers || o.Action == Command::Transitions;
     if (result.Ok && table && (o.NuclearCharge < 1 || o.NuclearCharge > 3))

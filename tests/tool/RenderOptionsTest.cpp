@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"PeriodNotTens", {"gif", "-o", "a.gif", "--period", "25"}, "in steps of 10"},
                     Refusal{"PeriodForPng", {"png", "-o", "a.png", "--period", "100"}, "--period applies to gif"},
                     Refusal{"GifWithoutOutput", {"gif"}, "gif needs an output file"},
-                    Refusal{"StepsForGif", {"gif", "-o", "a.gif", "--steps", "3"}, "--steps applies to points and png"},
+                    Refusal{"StepsForGif", {"gif", "-o", "a.gif", "--steps", "3"},
+                            "--steps applies to points, png, explore and unrolled"},
                     // The strip.
                     Refusal{"StripWithoutFrames", {"strip", "-o", "a.png"}, "--frames K"},
                     Refusal{"StripOneFrame", {"strip", "-o", "a.png", "--frames", "1"}, "from 2 to 20"},
@@ -91,7 +92,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"FirstColourGivenIsNamed", {"points", "--circle", "#000000", "--wave", "#111111"},
                             "--circle applies to the picture"},
                     Refusal{"StepsNamedBeforeFrames", {"gif", "-o", "a.gif", "--frames", "5", "--steps", "3"},
-                            "--steps applies to points and png only; gif always"},
+                            "--steps applies to points, png, explore and unrolled only; gif always"},
+                    // The explorer's commands and options.
+                    Refusal{"ExploreWithoutOutput", {"explore"}, "explore needs an output file"},
+                    Refusal{"ListenWithoutOutput", {"listen", "--quantum", "4"}, "listen needs an output file"},
+                    Refusal{"CutAboveFullTurn", {"explore", "-o", "a.png", "--cut", "360.5"}, "from 0 to 360"},
+                    Refusal{"CutNegative", {"explore", "-o", "a.png", "--cut", "-10"}, "--cut must be"},
+                    Refusal{"CutForUnrolled", {"unrolled", "-o", "a.png", "--cut", "10"}, "--cut applies to explore"},
+                    Refusal{"LapsZero", {"explore", "-o", "a.png", "--laps", "0"}, "from 1 to 10"},
+                    Refusal{"LapsEleven", {"explore", "-o", "a.png", "--laps", "11"}, "from 1 to 10"},
+                    Refusal{"LapsForUnrolled", {"unrolled", "-o", "a.png", "--laps", "2"}, "--laps applies to explore"},
+                    Refusal{"SumWithAValue", {"explore", "-o", "a.png", "--sum=yes"}, "option '--sum' takes no value"},
+                    Refusal{"SumForPng", {"png", "-o", "a.png", "--sum"}, "--sum applies to explore"},
+                    Refusal{"FirstOfLapsAndSumGivenIsNamed", {"png", "-o", "a.png", "--sum", "--laps", "3"},
+                            "--sum applies to explore"},
+                    Refusal{"UnrollAboveOne", {"unrolled", "-o", "a.png", "--unroll", "1.01"}, "from 0 to 1"},
+                    Refusal{"UnrollForExplore", {"explore", "-o", "a.png", "--unroll", "1"}, "--unroll applies to unrolled"},
+                    Refusal{"ViewUnknown", {"points", "--view", "flat"}, "--view must be ring or unrolled, not 'flat'"},
+                    Refusal{"ViewForPng", {"png", "-o", "a.png", "--view", "ring"}, "--view applies to points"},
+                    Refusal{"SecondsTooShort", {"listen", "-o", "a.wav", "--seconds", "0.09"}, "from 0.1 to 60"},
+                    Refusal{"SecondsTooLong", {"listen", "-o", "a.wav", "--seconds", "60.5"}, "from 0.1 to 60"},
+                    Refusal{"SecondsForExplore", {"explore", "-o", "a.png", "--seconds", "2"}, "--seconds applies to listen"},
+                    Refusal{"SizeForListen", {"listen", "-o", "a.wav", "--size", "10x10"}, "--size does not apply to listen"},
+                    Refusal{"ColourForListen", {"listen", "-o", "a.wav", "--wave", "red"}, "--wave applies to the picture"},
+                    Refusal{"StepsForListen", {"listen", "-o", "a.wav", "--steps", "1"}, "--steps applies to points"},
+                    Refusal{"OutputForPointsView", {"points", "--view", "unrolled", "-o", "a.csv"}, "takes no -o"},
                     // Values after '='.
                     Refusal{"EqualsEmptyValue", {"points", "--quantum="}, "not ''"},
                     Refusal{"EqualsEmptyOutput", {"png", "--output="}, "option '--output' needs a file name"},
@@ -264,6 +289,50 @@ TEST(ParseArguments, PeriodAndFramesBounds)
     // The widest strip allowed: 20 × 1632 + 19 gaps of 6 = 32754 ≤ 32768.
     EXPECT_TRUE(ParseArguments({"strip", "-o", "a.png", "--frames", "20", "--size", "1632x8192"}).Ok);
     EXPECT_TRUE(ParseArguments({"strip", "-o", "a.png", "--frames", "2", "--size", "8192x8192"}).Ok);
+}
+
+TEST(ParseArguments, ExplorerOptions)
+{
+    ParseResult r = ParseArguments({"explore", "-o", "a.png"});
+    ASSERT_TRUE(r.Ok) << English(r.Error);
+    EXPECT_EQ(r.Options.Action, Command::Explore);
+    EXPECT_EQ(r.Options.CutDegrees, 0);
+    EXPECT_EQ(r.Options.Laps, 1);
+    EXPECT_FALSE(r.Options.SumLaps);
+
+    r = ParseArguments({"explore", "-o", "a.png", "--quantum", "3.25", "--cut", "90.5", "--laps", "10", "--sum",
+                        "--steps", "7", "--background", "white", "--size", "1920x1080"});
+    ASSERT_TRUE(r.Ok) << English(r.Error);
+    EXPECT_EQ(r.Options.QuantumNumber.AsDouble(), 3.25);
+    EXPECT_EQ(r.Options.CutDegrees, 90.5);
+    EXPECT_EQ(r.Options.Laps, 10);
+    EXPECT_TRUE(r.Options.SumLaps);
+    EXPECT_EQ(r.Options.Steps, 7);
+    EXPECT_EQ(r.Options.BackgroundColour, clWhite);
+
+    for (const char* cut : {"0", "360", "0.001"})
+        EXPECT_TRUE(ParseArguments({"explore", "-o", "a.png", "--cut", cut}).Ok) << cut;
+
+    r = ParseArguments({"unrolled", "--output=a.png", "--unroll=0.5", "--wave=navy"});
+    ASSERT_TRUE(r.Ok) << English(r.Error);
+    EXPECT_EQ(r.Options.Action, Command::Unrolled);
+    EXPECT_EQ(r.Options.Unroll, 0.5);
+    EXPECT_EQ(ParseArguments({"unrolled", "-o", "a.png"}).Options.Unroll, 1);
+
+    r = ParseArguments({"points", "--view", "unrolled", "--quantum", "2.5"});
+    ASSERT_TRUE(r.Ok) << English(r.Error);
+    EXPECT_EQ(r.Options.View, PointsView::Unrolled);
+    EXPECT_EQ(ParseArguments({"points", "--view=ring"}).Options.View, PointsView::Ring);
+
+    r = ParseArguments({"listen", "-o", "a.wav", "--quantum", "4"});
+    ASSERT_TRUE(r.Ok) << English(r.Error);
+    EXPECT_EQ(r.Options.Action, Command::Listen);
+    EXPECT_EQ(r.Options.Seconds, DefaultListenSeconds);
+    for (const char* seconds : {"0.1", "60", "2.5"}) {
+        r = ParseArguments({"listen", "-o", "a.wav", "--seconds", seconds});
+        ASSERT_TRUE(r.Ok) << English(r.Error);
+        EXPECT_EQ(r.Options.Seconds, std::stod(seconds));
+    }
 }
 
 TEST(ParseArguments, NuclearChargeForTheTables)

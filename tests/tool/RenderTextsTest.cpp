@@ -120,7 +120,8 @@ private slots:
         QVERIFY(dir_.isValid());
         const QString ts = dir_.filePath(QStringLiteral("sources.ts"));
         QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
-        for (const char* file : {"main.cpp", "RenderOptions.cpp", "Output.h", "Gif.cpp"})
+        // The explorer's labels are marked in the core and shipped in the same files.
+        for (const char* file : {"main.cpp", "RenderOptions.cpp", "Output.h", "Gif.cpp", "../core/ExplorerScene.cpp"})
             args << QStringLiteral(ZELBRIN_TOOL_SOURCES "/") + QLatin1String(file);
         args << QStringLiteral("-ts") << ts;
         QProcess lupdate;
@@ -143,11 +144,16 @@ private slots:
         QFETCH(QString, language);
         const auto texts = ReadTs(QStringLiteral(ZELBRIN_TRANSLATIONS "/zelbrin-render_%1.ts").arg(language));
         static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        // A formula such as "2πr = n·λ" or a bare "%1" has no word to translate.
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        // Words that are the same in a language and English.
+        static const std::map<QString, QStringList> sameWord{{QStringLiteral("pl"), {QStringLiteral("model")}}};
         for (const QString& source : sources_) {
             const auto found = texts.find(source);
             QVERIFY2(found != texts.end(), qPrintable("not in the translations: " + source));
             const Translation& t = found->second;
-            QVERIFY2(t.Finished && !t.Text.isEmpty() && t.Text != source, qPrintable("not translated: " + source));
+            QVERIFY2(t.Finished && !t.Text.isEmpty() && (t.Text != source || !word.match(source).hasMatch() ||
+                                    (sameWord.count(language) && sameWord.at(language).contains(source))), qPrintable("not translated: " + source));
             for (auto match = placeholder.globalMatch(source); match.hasNext();) {
                 const QString p = match.next().captured();
                 QVERIFY2(t.Text.contains(p), qPrintable(QStringLiteral("%1 lost in: %2").arg(p, t.Text)));
@@ -215,6 +221,7 @@ private slots:
         QTest::newRow("steps for gif") << std::vector<std::string>{"gif", "-o", "a.gif", "--steps", "3"} << "--steps";
         QTest::newRow("period for png") << std::vector<std::string>{"png", "-o", "a.png", "--period", "20"}
                                         << "--period";
+        QTest::newRow("laps for png") << std::vector<std::string>{"png", "-o", "a.png", "--laps", "2"} << "--laps";
     }
     void arabicMessagesKeepOptionsLeftToRight()
     {

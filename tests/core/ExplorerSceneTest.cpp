@@ -1,0 +1,484 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The explorer's scene by its numbers, at the classic picture's size
+// (R = 105, A = 26), where the break at the cut and the laps are measured.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "ExplorerScene.h"
+#include "OrbitDrawing.h"
+
+using namespace zelbrin;
+using namespace zelbrin::explorer;
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr int32_t W = DefaultPictureWidth;
+constexpr int32_t H = DefaultPictureHeight;
+
+template <typename T>
+std::vector<T> ItemsOf(const Scene& scene, Role role)
+{
+    std::vector<T> found;
+    for (const Primitive& item : scene.Items)
+        if (const T* p = std::get_if<T>(&item); p && p->Role == role)
+            found.push_back(*p);
+    return found;
+}
+
+template <typename T>
+T OnlyItem(const Scene& scene, Role role)
+{
+    const auto found = ItemsOf<T>(scene, role);
+    EXPECT_EQ(found.size(), 1u) << "items of role " << static_cast<int>(role);
+    return found.empty() ? T{} : found.front();
+}
+
+double Distance(PointF a, PointF b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+
+double Length(const Polyline& line)
+{
+    double length = 0;
+    for (size_t i = 1; i < line.Points.size(); ++i)
+        length += Distance(line.Points[i - 1], line.Points[i]);
+    return length;
+}
+
+ExplorerSettings With(double n, double phase = 0)
+{
+    ExplorerSettings settings;
+    settings.QuantumNumber = n;
+    settings.Phase = phase;
+    return settings;
+}
+
+std::string NameOf(double n)
+{
+    std::string name = FormatNumber({n, 3});
+    for (char& ch : name)
+        if (ch == '.')
+            ch = '_';
+    return "n" + name;
+}
+
+TEST(ExplorerFit, RingIsTheClassicFit)
+{
+    const SceneFit fit = RingFit(W, H);
+    EXPECT_EQ(fit.CentreX, 147);
+    EXPECT_EQ(fit.CentreY, 140);
+    EXPECT_EQ(fit.Radius, 105);
+    EXPECT_EQ(fit.Amplitude, 26);
+}
+
+// The explorer's ring lies where the classic ring does: its samples at the
+// classic angles round to the classic picture's pixels, give or take the
+// pixel the classic 40-bit stores may tip.
+class RingAgainstClassic : public testing::TestWithParam<int> {};
+
+TEST_P(RingAgainstClassic, SamplesRoundToTheClassicPoints)
+{
+    const int n = GetParam();
+    for (const int steps : {0, 3, 5, 7, 12}) {
+        const WavePoints classic = ComputeWavePoints(StateAfterSteps(n, steps));
+        const Polyline wave =
+            OnlyItem<Polyline>(ExploreScene(W, H, With(n, 2 * Pi * steps / StepsPerPeriod)), Role::Wave);
+        ASSERT_EQ(wave.Points.size(), size_t{SceneSegments + 1});
+        for (int i = 0; i < WavePointCount; ++i) {
+            const PointF p = wave.Points[static_cast<size_t>(i * SceneSegments / ClassicSegments)];
+            EXPECT_LE(std::fabs(p.X - classic[i].X), 1.0) << "steps " << steps << " point " << i;
+            EXPECT_LE(std::fabs(p.Y - classic[i].Y), 1.0) << "steps " << steps << " point " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeN, RingAgainstClassic, testing::Range(1, 11),
+                         [](const auto& info) { return "n" + std::to_string(info.param); });
+
+struct JoinCase {
+    double N;
+    double Length;  // A·|1 − cos 2πn| with A = 26
+};
+
+class JoinBar : public testing::TestWithParam<JoinCase> {};
+
+TEST_P(JoinBar, LengthIsTheEnvelopesJumpAtEveryPhase)
+{
+    const JoinCase c = GetParam();
+    EXPECT_NEAR(Numbers(c.N, 1, RingFit(W, H)).JoinBarLength, c.Length, 1e-9);
+    // cos φ = 0 flattens the wave onto the circle; the bar stays.
+    for (const double phase : {0.0, Pi / 2, 0.3, Pi}) {
+        const Scene scene = ExploreScene(W, H, With(c.N, phase));
+        const auto bars = ItemsOf<Polyline>(scene, Role::JoinBar);
+        if (c.Length == 0) {
+            EXPECT_TRUE(bars.empty());
+            continue;
+        }
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_NEAR(Length(bars[0]), c.Length, 1e-9);
+        // On the cut's ray (θ0 = 0: right of the centre), starting at R + A.
+        EXPECT_NEAR(bars[0].Points[0].X, 147 + 105 + 26, 1e-9);
+        EXPECT_NEAR(bars[0].Points[0].Y, 140, 1e-9);
+        EXPECT_NEAR(bars[0].Points[1].Y, 140, 1e-9);
+    }
+}
+
+std::vector<JoinCase> JoinCases()
+{
+    std::vector<JoinCase> cases;
+    for (int n = 1; n <= 10; ++n)
+        cases.push_back({double(n), 0});
+    cases.push_back({3.5, 52});
+    cases.push_back({3.25, 26});
+    cases.push_back({3.1, 26 * (1 - std::cos(0.2 * Pi))});
+    cases.push_back({0.5, 52});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JoinBar, testing::ValuesIn(JoinCases()),
+                         [](const auto& info) { return NameOf(info.param.N); });
+
+TEST(JoinBar, FollowsTheCut)
+{
+    ExplorerSettings settings = With(3.5);
+    settings.CutDegrees = 90;  // below the centre: angles grow clockwise on the picture
+    const Polyline bar = OnlyItem<Polyline>(ExploreScene(W, H, settings), Role::JoinBar);
+    EXPECT_NEAR(bar.Points[0].X, 147, 1e-9);
+    EXPECT_NEAR(bar.Points[0].Y, 140 + 131, 1e-9);
+    EXPECT_NEAR(bar.Points[1].Y, 140 + 79, 1e-9);
+    // The wave starts and ends on the cut's ray.
+    const Polyline wave = OnlyItem<Polyline>(ExploreScene(W, H, settings), Role::Wave);
+    EXPECT_NEAR(wave.Points.front().X, 147, 1e-9);
+    EXPECT_NEAR(wave.Points.back().X, 147, 1e-9);
+}
+
+struct StepCase {
+    double N;
+    double OutOfStep;
+    TextId Caption;
+    std::string English;
+};
+
+class OutOfStepCaption : public testing::TestWithParam<StepCase> {};
+
+TEST_P(OutOfStepCaption, FractionAndWords)
+{
+    const StepCase c = GetParam();
+    EXPECT_NEAR(OutOfStep(c.N), c.OutOfStep, 1e-12);
+    for (const Scene& scene : {ExploreScene(W, H, With(c.N)), UnrolledScene(W, H, With(c.N))}) {
+        int found = 0;
+        for (const Label& label : ItemsOf<Label>(scene, Role::Caption))
+            if (label.Text == c.Caption) {
+                ++found;
+                EXPECT_EQ(EnglishText(label), c.English);
+            }
+        EXPECT_EQ(found, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutOfStepCaption,
+    testing::Values(StepCase{4, 0, TextId::InStep, "comes back in step: the wave joins itself"},
+                    StepCase{10, 0, TextId::InStep, "comes back in step: the wave joins itself"},
+                    StepCase{3.5, -0.5, TextId::HalfOutOfStep, "comes back half a wavelength out of step"},
+                    StepCase{0.5, -0.5, TextId::HalfOutOfStep, "comes back half a wavelength out of step"},
+                    StepCase{3.25, 0.25, TextId::OutOfStep, "comes back 0.25 of a wavelength out of step"},
+                    StepCase{9.75, -0.25, TextId::OutOfStep, "comes back 0.25 of a wavelength out of step"},
+                    StepCase{3.1, 0.1, TextId::OutOfStep, "comes back 0.1 of a wavelength out of step"}),
+    [](const auto& info) { return NameOf(info.param.N); });
+
+class DashedOrbit : public testing::TestWithParam<double> {};
+
+TEST_P(DashedOrbit, DashedAndNotAllowedExactlyWhenNIsNotWhole)
+{
+    const double n = GetParam();
+    const bool whole = n == std::floor(n);
+    const Scene ring = ExploreScene(W, H, With(n));
+    EXPECT_EQ(OnlyItem<Circle>(ring, Role::Orbit).Stroke.Dashed, !whole);
+    EXPECT_EQ(OnlyItem<Circle>(ring, Role::Orbit).Radius, 105);
+    for (const double unroll : {0.0, 0.5, 1.0}) {
+        ExplorerSettings settings = With(n);
+        settings.Unroll = unroll;
+        EXPECT_EQ(OnlyItem<Polyline>(UnrolledScene(W, H, settings), Role::Orbit).Stroke.Dashed, !whole);
+    }
+    for (const Scene& scene : {ring, UnrolledScene(W, H, With(n))}) {
+        int allowed = 0, notAllowed = 0;
+        for (const Label& label : ItemsOf<Label>(scene, Role::Caption)) {
+            allowed += label.Text == TextId::AllowedOrbit;
+            notAllowed += label.Text == TextId::NotAllowedOrbit;
+        }
+        EXPECT_EQ(allowed, whole ? 1 : 0);
+        EXPECT_EQ(notAllowed, whole ? 0 : 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DashedOrbit, testing::Values(0.5, 1, 2.5, 3, 3.05, 3.95, 4, 9.99, 10),
+                         [](const auto& info) { return NameOf(info.param); });
+
+struct LapsCase {
+    double N;
+    int K;
+    double Factor;
+};
+
+class LapsSum : public testing::TestWithParam<LapsCase> {};
+
+TEST_P(LapsSum, MeanOfTheLapsHasTheFactorsSize)
+{
+    const LapsCase c = GetParam();
+    EXPECT_NEAR(LapsFactor(c.N, c.K), c.Factor, 1e-12);
+    ExplorerSettings settings = With(c.N);
+    settings.Laps = c.K;
+    settings.SumLaps = true;
+    const Scene scene = ExploreScene(W, H, settings);
+    EXPECT_EQ(ItemsOf<Polyline>(scene, Role::Lap).size(), size_t(c.K - 1));
+    // The mean's largest offset from the circle, against A times the factor;
+    // the samples miss the true peak by at most A·(1 − cos(πn/480)) < 0.06 px.
+    double largest = 0;
+    for (const PointF p : OnlyItem<Polyline>(scene, Role::Sum).Points)
+        largest = std::max(largest, std::fabs(std::hypot(p.X - 147, p.Y - 140) - 105));
+    EXPECT_NEAR(largest, 26 * c.Factor, 0.06);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LapsSum,
+                         testing::Values(LapsCase{4, 1, 1}, LapsCase{4, 10, 1}, LapsCase{3, 7, 1},
+                                         LapsCase{10, 10, 1}, LapsCase{0.5, 1, 1}, LapsCase{3.5, 2, 0},
+                                         LapsCase{3.5, 3, 1.0 / 3}, LapsCase{3.25, 4, 0},
+                                         LapsCase{3.25, 2, std::sqrt(0.5)}, LapsCase{3.1, 10, 0},
+                                         LapsCase{3.1, 2, std::fabs(std::cos(0.1 * Pi))}),
+                         [](const auto& info) { return NameOf(info.param.N) + "_K" + std::to_string(info.param.K); });
+
+TEST(LapsSum, LapsOfAWholeWaveLieOnTheFirst)
+{
+    ExplorerSettings settings = With(4, 0.4);
+    settings.Laps = 3;
+    const Scene scene = ExploreScene(W, H, settings);
+    const Polyline wave = OnlyItem<Polyline>(scene, Role::Wave);
+    for (const Polyline& lap : ItemsOf<Polyline>(scene, Role::Lap))
+        for (size_t i = 0; i < wave.Points.size(); ++i)
+            ASSERT_NEAR(Distance(lap.Points[i], wave.Points[i]), 0, 1e-9) << "lap " << lap.Index << " point " << i;
+}
+
+// The unrolled view at unroll 1: the baseline straight and level.
+class Unrolled : public testing::TestWithParam<double> {};
+
+TEST_P(Unrolled, NodesLieOnTheBaselineWhereTheWaveCrossesIt)
+{
+    const double n = GetParam();
+    const Scene scene = UnrolledScene(W, H, With(n));
+    const SceneFit fit = UnrolledFit(W, H);
+    const double c = 2 * Pi * fit.Radius;
+    const Polyline baseline = OnlyItem<Polyline>(scene, Role::Orbit);
+    const PointF left = baseline.Points.front();
+    EXPECT_NEAR(baseline.Points.back().X - left.X, c, 1e-9);
+    EXPECT_NEAR(baseline.Points.back().Y, left.Y, 1e-9);
+
+    const auto nodes = ItemsOf<Dot>(scene, Role::Node);
+    // cos(n·s/R) = 0 for s in [0, C): at the odd quarter wavelengths below
+    // 4n quarters, 2n of them for whole n.
+    const auto expected = static_cast<size_t>(std::ceil((4 * n - 1) / 2));
+    ASSERT_EQ(nodes.size(), expected);
+    EXPECT_EQ(Numbers(n, 1, fit).Nodes, static_cast<int>(expected));
+    for (size_t k = 0; k < nodes.size(); ++k) {
+        const double s = c * (2 * k + 1) / (4 * n);
+        EXPECT_NEAR(nodes[k].Centre.X - left.X, s, 1e-9) << "node " << k;
+        EXPECT_NEAR(nodes[k].Centre.Y, left.Y, 1e-9) << "node " << k;
+        EXPECT_NEAR(WaveShape(n, s / c), 0, 1e-12) << "node " << k;
+    }
+}
+
+TEST_P(Unrolled, BracketsCountWavelengthsAndTheRest)
+{
+    const double n = GetParam();
+    const Scene scene = UnrolledScene(W, H, With(n));
+    const double lambda = 2 * Pi * UnrolledFit(W, H).Radius / n;
+    const auto brackets = ItemsOf<Bracket>(scene, Role::LambdaBracket);
+    const auto whole = static_cast<size_t>(std::floor(n));
+    ASSERT_EQ(brackets.size(), n == std::floor(n) ? whole : whole + 1);
+    for (size_t j = 0; j < brackets.size(); ++j) {
+        const double span = Distance(brackets[j].From, brackets[j].To);
+        EXPECT_NEAR(span, j < whole ? lambda : (n - std::floor(n)) * lambda, 1e-9) << "bracket " << j + 1;
+        EXPECT_EQ(brackets[j].Index, static_cast<int>(j + 1));
+    }
+}
+
+TEST_P(Unrolled, EndsEqualExactlyWhenNIsWhole)
+{
+    const double n = GetParam();
+    const bool whole = n == std::floor(n);
+    for (const double phase : {0.0, 0.7, 2.0}) {
+        for (const double unroll : {0.0, 1.0}) {
+            ExplorerSettings settings = With(n, phase);
+            settings.Unroll = unroll;
+            const Scene scene = UnrolledScene(W, H, settings);
+            const Polyline wave = OnlyItem<Polyline>(scene, Role::Wave);
+            if (unroll == 1) {
+                // A level baseline: the ends' heights are their offsets.
+                if (whole)
+                    EXPECT_EQ(wave.Points.front().Y, wave.Points.back().Y) << "phase " << phase;
+                else
+                    EXPECT_GT(std::fabs(wave.Points.front().Y - wave.Points.back().Y), 0.5) << "phase " << phase;
+            }
+            EXPECT_EQ(ItemsOf<Polyline>(scene, Role::Ghost).size(), whole ? 0u : 1u);
+            EXPECT_EQ(ItemsOf<Polyline>(scene, Role::End).size(), 2u);
+            EXPECT_EQ(ItemsOf<Dot>(scene, Role::End).size(), 2u);
+        }
+    }
+    // The ring's wave meets its own start, bit for bit.
+    const Polyline ring = OnlyItem<Polyline>(ExploreScene(W, H, With(n, 0.7)), Role::Wave);
+    if (whole) {
+        EXPECT_EQ(ring.Points.front().X, ring.Points.back().X);
+        EXPECT_EQ(ring.Points.front().Y, ring.Points.back().Y);
+    } else {
+        EXPECT_GT(Distance(ring.Points.front(), ring.Points.back()), 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Unrolled, testing::Values(0.5, 1, 2, 3, 3.1, 3.25, 3.5, 4, 7, 9.75, 10),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST(Unrolled, GhostRepeatsTheStartAfterTheEnd)
+{
+    const Scene scene = UnrolledScene(W, H, With(3.5, 0.3));
+    const Polyline wave = OnlyItem<Polyline>(scene, Role::Wave);
+    const Polyline ghost = OnlyItem<Polyline>(scene, Role::Ghost);
+    const double c = 2 * Pi * UnrolledFit(W, H).Radius;
+    // Starts where the wave started, moved on by C.
+    EXPECT_NEAR(ghost.Points.front().X, wave.Points.front().X + c, 1e-9);
+    EXPECT_NEAR(ghost.Points.front().Y, wave.Points.front().Y, 1e-9);
+    EXPECT_TRUE(ghost.Stroke.Dashed);
+}
+
+struct BendCase {
+    double Unroll;
+    double N;
+};
+
+class BaselineLength : public testing::TestWithParam<BendCase> {};
+
+TEST_P(BaselineLength, StaysTheCircumference)
+{
+    const BendCase c = GetParam();
+    for (const auto& [w, h] : {std::pair{W, H}, std::pair{1920, 1080}}) {
+        ExplorerSettings settings = With(c.N);
+        settings.Unroll = c.Unroll;
+        const Scene scene = UnrolledScene(w, h, settings);
+        const Polyline baseline = OnlyItem<Polyline>(scene, Role::Orbit);
+        EXPECT_NEAR(Length(baseline), 2 * Pi * UnrolledFit(w, h).Radius, 1.0) << w << "x" << h;
+        // The wave stays on the picture as it unrolls.
+        for (const PointF p : OnlyItem<Polyline>(scene, Role::Wave).Points) {
+            ASSERT_TRUE(p.X >= 0 && p.X <= w - 1) << p.X << " " << w << "x" << h;
+            ASSERT_TRUE(p.Y >= 0 && p.Y <= h - 1) << p.Y << " " << w << "x" << h;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BaselineLength,
+                         testing::Values(BendCase{0, 3.5}, BendCase{0.5, 3.5}, BendCase{1, 3.5}, BendCase{0, 4},
+                                         BendCase{0.5, 4}, BendCase{1, 4}, BendCase{0.25, 0.5}, BendCase{0.99, 10}),
+                         [](const auto& info) {
+                             return "unroll" + std::to_string(int(info.param.Unroll * 100)) + "_" +
+                                    NameOf(info.param.N);
+                         });
+
+TEST(Unrolled, AtZeroItIsTheRingCutAtTheBottom)
+{
+    ExplorerSettings settings = With(3, 0);
+    settings.Unroll = 0;
+    const SceneFit fit = UnrolledFit(W, H);
+    const Polyline baseline = OnlyItem<Polyline>(UnrolledScene(W, H, settings), Role::Orbit);
+    for (const PointF p : baseline.Points)
+        ASSERT_NEAR(std::hypot(p.X - fit.CentreX, p.Y - fit.CentreY), fit.Radius, 1e-9);
+    EXPECT_NEAR(baseline.Points.front().X, fit.CentreX, 1e-9);
+    EXPECT_NEAR(baseline.Points.front().Y, fit.CentreY + fit.Radius, 1e-9);
+    // Clockwise from the cut, as θ grows on the picture: a quarter on, left of the centre.
+    EXPECT_NEAR(baseline.Points[SceneSegments / 4].X, fit.CentreX - fit.Radius, 1e-9);
+}
+
+TEST(Unrolled, FitsTheBaselineAcrossThePicture)
+{
+    for (const auto& [w, h] : {std::pair{W, H}, std::pair{1920, 1080}, std::pair{2000, 300}}) {
+        const SceneFit fit = UnrolledFit(w, h);
+        EXPECT_LT(2 * Pi * fit.Radius, w) << w << "x" << h;
+        EXPECT_LE(fit.Radius, RingFit(w, h).Radius);
+        EXPECT_NEAR(fit.Amplitude / fit.Radius, RingFit(w, h).Amplitude / RingFit(w, h).Radius, 1e-12);
+    }
+    // Wide enough for the classic ring's circumference: the classic fit as it is.
+    EXPECT_EQ(UnrolledFit(2000, 300).Radius, RingFit(2000, 300).Radius);
+}
+
+TEST(ExplorerScenes, TinyPicturesGiveFinitePoints)
+{
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 100}, std::pair{100, 3}})
+        for (const double unroll : {0.0, 0.5, 1.0}) {
+            ExplorerSettings settings = With(0.5);
+            settings.Unroll = unroll;
+            settings.Laps = 10;
+            settings.SumLaps = true;
+            for (const Scene& scene : {ExploreScene(w, h, settings), UnrolledScene(w, h, settings)})
+                for (const Primitive& item : scene.Items)
+                    if (const Polyline* line = std::get_if<Polyline>(&item)) {
+                        for (const PointF p : line->Points) {
+                            ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y))
+                                << w << "x" << h << " unroll " << unroll;
+                        }
+                    }
+        }
+}
+
+class SamplesAgainstRing : public testing::TestWithParam<double> {};
+
+TEST_P(SamplesAgainstRing, OffsetsAreTheRingsRadiiLessR)
+{
+    const double n = GetParam();
+    const double phase = 0.9;
+    const SceneFit fit = RingFit(W, H);
+    const auto samples = UnrolledSamples(n, phase, fit);
+    const Polyline ring = OnlyItem<Polyline>(ExploreScene(W, H, With(n, phase)), Role::Wave);
+    ASSERT_EQ(samples.size(), size_t{ClassicSegments + 1});
+    for (const UnrolledSample& sample : samples) {
+        const PointF p = ring.Points[static_cast<size_t>(sample.Index * SceneSegments / ClassicSegments)];
+        EXPECT_NEAR(sample.Offset, std::hypot(p.X - 147, p.Y - 140) - 105, 1e-9) << "sample " << sample.Index;
+        EXPECT_NEAR(sample.Distance, 2 * Pi * 105 * sample.Index / ClassicSegments, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SamplesAgainstRing, testing::Values(0.5, 1, 3.5, 4, 6.3, 10),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST(ExplorerTexts, EveryLabelFillsEveryPlaceOfItsPattern)
+{
+    for (const double n : {0.5, 3.25, 4.0}) {
+        ExplorerSettings settings = With(n);
+        settings.Laps = 4;
+        settings.SumLaps = true;
+        for (const Scene& scene : {ExploreScene(W, H, settings), UnrolledScene(W, H, settings)})
+            for (const Primitive& item : scene.Items)
+                if (const Label* label = std::get_if<Label>(&item)) {
+                    const std::string_view pattern = TextPattern(label->Text);
+                    ASSERT_FALSE(pattern.empty());
+                    for (size_t k = 1; k <= 9; ++k)
+                        EXPECT_EQ(pattern.find("%" + std::to_string(k)) != std::string_view::npos,
+                                  k <= label->Args.size())
+                            << pattern;
+                }
+    }
+}
+
+TEST(ExplorerTexts, NumbersAreWrittenWithAPointAndNoTrailingZeros)
+{
+    EXPECT_EQ(FormatNumber({3.5, 2}), "3.5");
+    EXPECT_EQ(FormatNumber({4, 2}), "4");
+    EXPECT_EQ(FormatNumber({0.25, 2}), "0.25");
+    EXPECT_EQ(FormatNumber({659.734, 0}), "660");
+    EXPECT_EQ(FormatNumber({-0.001, 2}), "0");
+    EXPECT_EQ(FormatNumber({188.4956, 1}), "188.5");
+    Label equation;
+    equation.Text = TextId::Circumference;
+    equation.Args = {{659.734, 0}, {3.5, 2}, {188.4956, 1}};
+    EXPECT_EQ(EnglishText(equation), "2πr = n·λ: 660 = 3.5 × 188.5");
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zelbrin-render's explorer commands as a user runs them: the painted scene,
+// the unrolled wave's points against the ring's, and the tone's file.
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+#include "OrbitDrawing.h"
+#include "ToolTestSupport.h"
+
+using namespace zelbrin;
+
+namespace {
+
+struct Result {
+    int ExitCode = -1;
+    QByteArray Out, Err;
+};
+
+Result RunTool(const QStringList& args, const std::string& lang = "C")
+{
+    std::vector<std::string> raw;
+    for (const QString& arg : args)
+        raw.push_back(QFile::encodeName(arg).toStdString());
+    const test::Run run = test::RunTool(raw, {"LANG=" + lang});
+    return {run.ExitCode, QByteArray::fromStdString(run.Out), QByteArray::fromStdString(run.Err)};
+}
+
+// The picture a command writes, or a null image after a warning.
+QImage Picture(const QStringList& args, const std::string& lang = "C")
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.png");
+    const Result run = RunTool(args + QStringList{"-o", path}, lang);
+    if (run.ExitCode != 0 || !run.Err.isEmpty())
+        qWarning() << run.ExitCode << run.Err;
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+bool Near(QRgb a, QRgb b, int tolerance = 40)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// Of 720 points round the orbit of the classic fit (centre 147, 140, radius
+// 105), the share painted in the orbit's colour.
+double OrbitShare(const QImage& image, QRgb orbit)
+{
+    int painted = 0;
+    for (int k = 0; k < 720; ++k) {
+        const double angle = 2 * M_PI * k / 720;
+        const int x = static_cast<int>(std::lround(147 + 105 * std::cos(angle)));
+        const int y = static_cast<int>(std::lround(140 + 105 * std::sin(angle)));
+        painted += Near(image.pixel(x, y), orbit, 60);
+    }
+    return painted / 720.0;
+}
+
+}  // namespace
+
+class ExplorerToolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The painter draws the scene: a solid orbit and no bar for whole n, a
+    // dashed orbit and a bright bar at the cut for any other, in the colours
+    // asked for, with the texts.
+    void explorePicture_data()
+    {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QRgb>("bar");
+        QTest::newRow("n4") << "4" << "black" << true << qRgb(0, 255, 255);
+        QTest::newRow("n3.5") << "3.5" << "black" << false << qRgb(0, 255, 255);
+        QTest::newRow("n3.25") << "3.25" << "black" << false << qRgb(0, 255, 255);
+        QTest::newRow("n0.5 projector") << "0.5" << "white" << false << qRgb(192, 0, 192);
+        QTest::newRow("n10 projector") << "10" << "white" << true << qRgb(192, 0, 192);
+    }
+    void explorePicture()
+    {
+        QFETCH(QString, n);
+        QFETCH(QString, background);
+        QFETCH(bool, whole);
+        QFETCH(QRgb, bar);
+        const QRgb back = background == "white" ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        const QImage image = Picture({"explore", "--quantum", n, "--background", background, "--circle", "#0000FF"});
+        QCOMPARE(image.size(), QSize(DefaultPictureWidth, DefaultPictureHeight));
+        QCOMPARE(image.pixel(0, DefaultPictureHeight / 2), back);
+        const double share = OrbitShare(image, qRgb(0, 0, 255));
+        if (whole)
+            QVERIFY2(share > 0.85, QByteArray::number(share));
+        else
+            QVERIFY2(share > 0.3 && share < 0.8, QByteArray::number(share));
+        // The bar lies on the cut's ray, right of the centre, from R + A = 131
+        // inwards; 3.25's reaches R.
+        QCOMPARE(Near(image.pixel(147 + 110, 140), bar), !whole);
+        // "allowed orbit" or "not an allowed orbit" in the top left corner.
+        int ink = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 60; ++x)
+                ink += !Near(image.pixel(x, y), back, 100);
+        QVERIFY2(ink > 20, QByteArray::number(ink));
+    }
+
+    void unrolledPicture()
+    {
+        const QImage image = Picture({"unrolled", "--quantum", "4", "--size", "800x300", "--circle", "#0000FF"});
+        QCOMPARE(image.size(), QSize(800, 300));
+        // The straight baseline across the middle, solid for whole n.
+        int painted = 0;
+        for (int x = 200; x < 600; ++x)
+            painted += Near(image.pixel(x, 150), qRgb(0, 0, 255), 60);
+        QVERIFY2(painted > 300, QByteArray::number(painted));
+    }
+
+    // The labels follow the user's language; nothing else changes.
+    void picturesSpeakTheUsersLanguage()
+    {
+        for (const QString command : {"explore", "unrolled"}) {
+            const QStringList args{command, "--quantum", "3.5"};
+            const QImage english = Picture(args);
+            const QImage german = Picture(args, "de_DE.UTF-8");
+            QCOMPARE(german.size(), english.size());
+            QVERIFY(german != english);
+            // The middle of the ring, or the line, is the same.
+            const QRect middle(english.width() / 4, english.height() / 3, english.width() / 2, english.height() / 3);
+            QCOMPARE(german.copy(middle), english.copy(middle));
+        }
+    }
+
+    // The unrolled offsets are the ring's radii less R: against the classic
+    // points (whole pixels, 40-bit radii) to within the rounding of a pixel.
+    void unrolledPointsAgreeWithTheRing_data()
+    {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("n1") << "1" << 0;
+        QTest::newRow("n2.5") << "2.5" << 0;
+        QTest::newRow("n3.5 step 3") << "3.5" << 3;
+        QTest::newRow("n4 step 7") << "4" << 7;
+        QTest::newRow("n7.25") << "7.25" << 1;
+        QTest::newRow("n10 step 23") << "10" << 23;
+    }
+    void unrolledPointsAgreeWithTheRing()
+    {
+        QFETCH(QString, n);
+        QFETCH(int, steps);
+        const QStringList common{"--quantum", n, "--steps", QString::number(steps)};
+        const Result unrolled = RunTool(QStringList{"points", "--view", "unrolled"} + common);
+        const Result ring = RunTool(QStringList{"points"} + common);
+        QCOMPARE(unrolled.ExitCode, 0);
+        QCOMPARE(ring.ExitCode, 0);
+        const QList<QByteArray> rows = unrolled.Out.trimmed().split('\n');
+        const QList<QByteArray> points = ring.Out.trimmed().split('\n');
+        QCOMPARE(rows.size(), 122);
+        QCOMPARE(points.size(), 122);
+        QCOMPARE(rows[0], QByteArray("i,s,offset"));
+        for (int i = 1; i < rows.size(); ++i) {
+            const QList<QByteArray> row = rows[i].split(',');
+            const QList<QByteArray> point = points[i].split(',');
+            QCOMPARE(row.size(), 3);
+            QCOMPARE(row[0], point[0]);
+            QCOMPARE(row[1].toDouble(), std::round(2 * M_PI * 105 * (i - 1) / 120 * 1e4) / 1e4);
+            const double radius = std::hypot(point[1].toDouble() - 147, point[2].toDouble() - 140);
+            QVERIFY2(std::fabs(row[2].toDouble() - (radius - 105)) <= 0.75, rows[i] + " against " + points[i]);
+        }
+    }
+
+    void listenWritesAWav_data()
+    {
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("samples");
+        QTest::newRow("default") << QString() << 88200;
+        QTest::newRow("half a second") << "0.5" << 22050;
+        QTest::newRow("shortest") << "0.1" << 4410;
+    }
+    void listenWritesAWav()
+    {
+        QFETCH(QString, seconds);
+        QFETCH(int, samples);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tone.wav");
+        QStringList args{"listen", "-o", path, "--quantum", "3.5"};
+        if (!seconds.isEmpty())
+            args << "--seconds" << seconds;
+        const Result run = RunTool(args);
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray wav = file.readAll();
+        QCOMPARE(wav.size(), 44 + 2 * samples);
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(wav.mid(8, 4), QByteArray("WAVE"));
+        QCOMPARE(wav.mid(24, 4), QByteArray("\x44\xAC\x00\x00", 4));  // 44100
+    }
+};
+
+QTEST_GUILESS_MAIN(ExplorerToolTest)
+#include "ExplorerToolTest.moc"
