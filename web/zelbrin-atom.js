@@ -359,10 +359,38 @@
     ticker.start();
   };
 
+  // --- Start-up. Its messages, in English; a translation table may give
+  // them in the page's language under the same keys (window.zelbrinTexts).
+  const StartTexts = {
+    noWebAssembly: 'The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).',
+    policy: 'The Zelbrin Atom cannot start: this site\'s content security policy forbids WebAssembly (it must allow \'wasm-unsafe-eval\').',
+    failed: 'The Zelbrin Atom cannot start: the browser could not load its WebAssembly ({error}).',
+  };
+  const startText = (key, error = '') => {
+    const table = window.zelbrinTexts;
+    const text = (table && typeof table[key] === 'string' && table[key]) || StartTexts[key];
+    return text.replace('{error}', error);
+  };
+
+  byId('no-start').remove();
   for (const part of interactive) part.inert = true;
+  // A refusal by the page's policy is in the error's message; in case a
+  // browser words it otherwise, also noted from the event it sends.
+  let refusedByPolicy = false;
+  document.addEventListener('securitypolicyviolation', () => { refusedByPolicy = true; });
+  // No picture, so no controls: only the line that says why.
+  const cannotStart = (key, error) => {
+    for (const part of interactive) part.hidden = true;
+    byId('atom').removeAttribute('aria-busy');
+    say(startText(key, error));
+  };
   if (typeof WebAssembly !== 'object' || typeof createZelbrinCore !== 'function') {
-    say('This browser cannot run The Zelbrin Atom: it has no WebAssembly.');
+    cannotStart('noWebAssembly');
     return;
   }
-  createZelbrinCore().then(start, (error) => say(`The Zelbrin Atom could not start: ${failure(error)}`));
+  createZelbrinCore().then(start, (error) => {
+    const message = failure(error);
+    const policy = refusedByPolicy || /content.security.policy|\bCSP\b|unsafe-eval/i.test(message);
+    cannotStart(policy ? 'policy' : 'failed', message);
+  });
 })();
