@@ -216,11 +216,14 @@
   };
 
   // The picture as it is now, as one PNG. A refusal or a missing clipboard
-  // is said in the page; nothing else changes.
+  // is said in the page, with the way that is left (Save PNG); nothing else
+  // changes.
+  const copyFailed = (reason) => say(`Could not copy the picture: ${reason}. Save PNG keeps it as a file instead.`);
   const copyPicture = () => {
     const clipboard = navigator.clipboard;
-    if (!clipboard || typeof clipboard.write !== 'function' || typeof ClipboardItem !== 'function') {
-      say('Could not copy the picture: this browser offers no clipboard for pictures here.');
+    if (!clipboard || typeof clipboard.write !== 'function' || typeof ClipboardItem !== 'function'
+        || (typeof ClipboardItem.supports === 'function' && !ClipboardItem.supports('image/png'))) {
+      copyFailed('this browser offers no clipboard for pictures here');
       return;
     }
     let item;
@@ -228,12 +231,12 @@
       // The PNG is made now, while the picture is as the user sees it.
       item = new ClipboardItem({ 'image/png': pictureBlob() });
     } catch (error) {
-      say(`Could not copy the picture: ${failure(error)}`);
+      copyFailed(failure(error).replace(/\.$/, ''));
       return;
     }
     clipboard.write([item]).then(
       () => say('The picture is on the clipboard.'),
-      (error) => say(`Could not copy the picture: ${failure(error)}`));
+      (error) => copyFailed(failure(error).replace(/\.$/, '')));
   };
 
   const savePicture = () => {

@@ -364,11 +364,11 @@ describe('the keyboard alone', () => {
     await page.keyboard.up('Shift');
     assert.deepEqual(back, ['period']);
     assert.deepEqual(await focusWalk('Tab', 4), ['picture', 'quantum', 'animate', 'step']);
-    await page.keyboard.press('Space');  // on Step: two steps
+    await page.keyboard.press(' ');  // on Step: two steps
     await page.keyboard.down('Shift');
     await focusWalk('Tab', 1);
     await page.keyboard.up('Shift');
-    await page.keyboard.press('Space');  // on Animate: animating again
+    await page.keyboard.press(' ');  // on Animate: animating again
     assert.equal(await page.$eval('#animate', (box) => box.checked), true);
     assert.equal(await isHidden('#step'), true);
     await assertPicture(['--steps', '2'], 'after Space on Step');
