@@ -61,6 +61,7 @@ Module['AtomPicture'] = (function () {
   });
   AtomPicture.prototype.lastError = function () {
     var start = call('last_error', [this.handle]);
+    if (HEAPU8[start] === 0) return '';  // the usual answer, once a step: nothing made
     var end = HEAPU8.indexOf(0, start);
     return new TextDecoder().decode(HEAPU8.subarray(start, end));
   };
