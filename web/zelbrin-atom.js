@@ -26,7 +26,9 @@
   let picture = null;  // the core's AtomPicture, once loaded
   let imageData = null;  // over the core's RGBA pixels
   // Opaque, as the picture is: the browser need not blend it with the page.
-  const context = canvas.getContext('2d', { alpha: false });
+  // Desynchronized: Chromium then puts each step on screen without a full
+  // compositing pass, half the CPU at 25 ms (bench/web/measure.mjs).
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
 
   const say = (text) => { status.textContent = text; };
 

@@ -58,7 +58,10 @@ const firstPictureProbe = () => {
   CanvasRenderingContext2D.prototype.putImageData = function probedPut(...args) {
     const result = put.apply(this, args);
     if (!window.firstPicture) {
-      window.firstPicture = { drawn: performance.now() };
+      // received: when the document was in, after the browser's own work
+      // (Firefox starts a process for file:// pages on each navigation).
+      const received = performance.getEntriesByType('navigation')[0]?.responseEnd ?? 0;
+      window.firstPicture = { drawn: performance.now(), received };
       requestAnimationFrame(() => { window.firstPicture.shown = performance.now(); });
     }
     return result;
@@ -252,6 +255,8 @@ for (const name of browsers) {
     const drawn = (times) => median(times.map((t) => t.drawn));
     const ratio = shown(ours) / shown(blank);
     const drawnRatio = drawn(ours) / drawn(blank);
+    const fromReceived = (times) => median(times.map((t) => t.shown - t.received));
+    const receivedRatio = fromReceived(ours) / fromReceived(blank);
     const stepMedian = median(steps.each);
 
     console.log('| Figure | The page | Baseline | Ratio or deviation | Goal | Met |');
@@ -259,6 +264,7 @@ for (const name of browsers) {
     console.log(`| Size of zelbrin-atom.html | ${kb(html.length)} (${html.length} bytes); gzip -9: ${kb(gzipped)} | | | ≤ 100 KB | ${html.length <= 100 * 1024 ? 'yes' : 'no'} |`);
     console.log(`| Navigation to the first picture shown (median of ${runs}) | ${ms(shown(ours))} | ${ms(shown(blank))} (one canvas) | ${ratio.toFixed(3)} | ≤ 1.2 | ${ratio <= 1.2 ? 'yes' : 'no'} |`);
     console.log(`| Navigation to the first picture drawn into the canvas (median of ${runs}) | ${ms(drawn(ours))} | ${ms(drawn(blank))} (one canvas) | ${drawnRatio.toFixed(3)} | | |`);
+    console.log(`| Document received to the first picture shown (median of ${runs}) | ${ms(fromReceived(ours))} | ${ms(fromReceived(blank))} (one canvas) | ${receivedRatio.toFixed(3)} | | |`);
     console.log(`| One animation step: core call and canvas update (${stepCount} steps) | median ${us(stepMedian)}, 99th percentile ${us(percentile(steps.each, 99))}, mean ${us(steps.mean)} | | | median ≤ 100 µs | ${stepMedian <= 100 ? 'yes' : 'no'} |`);
     console.log(`| Ticks in ${seconds} s at 100 ms | ${slow.ticks} | ${expected100} expected | ${deviation(slow.ticks, expected100)} | within 0.5 % | ${within(slow.ticks, expected100)} |`);
     console.log(`| Ticks in ${seconds} s at 25 ms | ${fast.ticks} | ${expected25} expected | ${deviation(fast.ticks, expected25)} | within 0.5 % | ${within(fast.ticks, expected25)} |`);
