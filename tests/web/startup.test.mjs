@@ -7,6 +7,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, describe, test } from 'node:test';
 
 import { browserName, launchBrowser, pagePath } from './support.mjs';
@@ -19,7 +20,7 @@ const policies = {
 };
 
 const PolicyLine = /^The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly \(it must allow 'wasm-unsafe-eval'\)\.$/;
-const StaticLine = /needs its own inline scripts and WebAssembly.*script-src 'unsafe-inline' 'wasm-unsafe-eval'/s;
+const StaticLine = /^The Zelbrin Atom cannot start: it needs JavaScript, with its own inline scripts and\s+WebAssembly allowed\. .*script-src 'unsafe-inline' 'wasm-unsafe-eval'/s;
 
 let browser;
 let server;
@@ -114,6 +115,28 @@ describe(`a page that cannot start says why (${browserName})`, () => {
       assert.deepEqual(await visibleControls(), [], 'no control on show');
     });
   }
+
+  test('scripts turned off', async (t) => {
+    await page?.close();
+    served = { policy: null, inMeta: false };
+    page = await browser.newPage();
+    try {
+      await page.setJavaScriptEnabled(false);
+    } catch (error) {
+      t.skip(`this browser's driver cannot turn scripts off: ${error.message.split('\n')[0].slice(0, 100)}`);
+      return;
+    }
+    await page.goto(origin, { waitUntil: 'load' });
+    // The page's own timers do not run, so the test looks from outside.
+    const shown = () => page.$eval('#no-start', (element) => element.checkVisibility({ visibilityProperty: true })
+      && element.textContent);
+    const deadline = Date.now() + 10000;
+    let line;
+    while (!(line = await shown()) && Date.now() < deadline) await sleep(50);
+    assert.match(line || '', StaticLine);
+    assert.deepEqual(await visibleControls(), [], 'no control on show');
+    assert.deepEqual(await visibleControls(), [], 'no control on show');
+  });
 
   test('a policy that allows what the page needs shows no such message', async () => {
     await open("default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src blob: data:", true);
