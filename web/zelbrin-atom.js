@@ -26,9 +26,9 @@
   let picture = null;  // the core's AtomPicture, once loaded
   let imageData = null;  // over the core's RGBA pixels
   // Opaque, as the picture is: the browser need not blend it with the page.
-  // Desynchronized: Chromium then puts each step on screen without a full
-  // compositing pass, half the CPU at 25 ms (bench/web/measure.mjs).
-  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+  // Not desynchronized: in Chromium that halves the CPU animating at 25 ms
+  // but makes the first picture half as late again (README's figures).
+  const context = canvas.getContext('2d', { alpha: false });
 
   const say = (text) => { status.textContent = text; };
 
