@@ -130,13 +130,13 @@ describe('Animate and Step', () => {
   test('keys on Step: Enter steps once, Space twice, a character once, Tab not at all', async () => {
     await stopAnimation();
     await page.focus('#step');
-    const cases = [['Enter', 1], ['Space', 2], ['KeyX', 1], ['Digit7', 1], ['Tab', 0]];
+    const cases = [['Enter', 1], [' ', 2], ['KeyX', 1], ['Digit7', 1], ['Tab', 0]];
     let steps = 0;
     for (const [key, expected] of cases) {
       await page.focus('#step');
       const before = await puts();
       await page.keyboard.press(key);
-      assert.equal(await puts() - before, expected, key);
+      assert.equal(await puts() - before, expected, JSON.stringify(key));
       steps += expected;
     }
     await assertPicture(['--steps', String(steps)], 'after the keys');
