@@ -11,7 +11,10 @@
 //     process; and of all the browser's processes) while it animates at
 //     25 ms, over the same 30 s; beside it the same standing still, and
 //     animating with the canvas left alone.
-// Usage: node bench/web/measure.mjs [--runs N] [--seconds S] [--browsers chromium,firefox] [--screenshot FILE]
+//   with --also, other builds of the page (earlier variants) loaded in the
+//     same alternation, for their time to the first picture.
+// Usage: node bench/web/measure.mjs [--runs N] [--seconds S] [--browsers chromium,firefox]
+//        [--also PAGE.html,...] [--screenshot FILE]
 import { readFile, readdir } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -28,10 +31,12 @@ const { values: options } = parseArgs({
     seconds: { type: 'string', default: '30' },
     steps: { type: 'string', default: '2000' },
     browsers: { type: 'string', default: BrowserNames.join(',') },
+    also: { type: 'string', default: '' },
     screenshot: { type: 'string' },
   },
 });
 const browsers = options.browsers.split(',');
+const variants = options.also ? options.also.split(',').map((file) => pathToFileURL(path.resolve(file)).href) : [];
 for (const name of browsers) {
   if (!BrowserNames.includes(name)) throw new Error(`--browsers: no browser ${name}; there are ${BrowserNames.join(', ')}`);
 }
@@ -230,11 +235,14 @@ for (const name of browsers) {
   try {
     const ours = [];
     const blank = [];
+    const others = variants.map(() => []);
     await timeToFirstPicture(browser, pageUrl);  // the first load of all pays for the disk
     await timeToFirstPicture(browser, blankUrl);
+    for (const url of variants) await timeToFirstPicture(browser, url);
     for (let i = 0; i < runs; ++i) {
       ours.push(await timeToFirstPicture(browser, pageUrl));
       blank.push(await timeToFirstPicture(browser, blankUrl));
+      for (const [k, url] of variants.entries()) others[k].push(await timeToFirstPicture(browser, url));
     }
 
     const steps = await stepTimes(browser);
@@ -265,6 +273,9 @@ for (const name of browsers) {
     console.log(`| Navigation to the first picture shown (median of ${runs}) | ${ms(shown(ours))} | ${ms(shown(blank))} (one canvas) | ${ratio.toFixed(3)} | ≤ 1.2 | ${ratio <= 1.2 ? 'yes' : 'no'} |`);
     console.log(`| Navigation to the first picture drawn into the canvas (median of ${runs}) | ${ms(drawn(ours))} | ${ms(drawn(blank))} (one canvas) | ${drawnRatio.toFixed(3)} | | |`);
     console.log(`| Document received to the first picture shown (median of ${runs}) | ${ms(fromReceived(ours))} | ${ms(fromReceived(blank))} (one canvas) | ${receivedRatio.toFixed(3)} | | |`);
+    for (const [k, file] of variants.entries()) {
+      console.log(`| The same, shown, for ${path.basename(file)} | ${ms(shown(others[k]))} | ${ms(shown(blank))} (one canvas) | ${(shown(others[k]) / shown(blank)).toFixed(3)} | | |`);
+    }
     console.log(`| One animation step: core call and canvas update (${stepCount} steps) | median ${us(stepMedian)}, 99th percentile ${us(percentile(steps.each, 99))}, mean ${us(steps.mean)} | | | median ≤ 100 µs | ${stepMedian <= 100 ? 'yes' : 'no'} |`);
     console.log(`| Ticks in ${seconds} s at 100 ms | ${slow.ticks} | ${expected100} expected | ${deviation(slow.ticks, expected100)} | within 0.5 % | ${within(slow.ticks, expected100)} |`);
     console.log(`| Ticks in ${seconds} s at 25 ms | ${fast.ticks} | ${expected25} expected | ${deviation(fast.ticks, expected25)} | within 0.5 % | ${within(fast.ticks, expected25)} |`);
