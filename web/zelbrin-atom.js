@@ -394,7 +394,7 @@
     return;
   }
   createZelbrinCore().then(start, (error) => {
-    const message = failure(error);
+    const message = failure(error).replace(/\.$/, '');
     const policy = refusedByPolicy || /content.security.policy|\bCSP\b|unsafe-eval/i.test(message);
     cannotStart(policy ? 'policy' : 'failed', message);
   });
