@@ -31,7 +31,8 @@ Options:
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
-  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --wave COLOUR       wave colour where it lies on the background
+                      (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
@@ -95,7 +96,7 @@ After -- no argument is an option.
     </message>
     <message>
         <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
-        <translation>يجب أن تكون قيمة %2 لونًا ‎#RRGGBB‎ من أرقام ست عشرية (مثل ‎#FF0000‎) أو اسم لون (مثل white)، لا %1</translation>
+        <translation>يجب أن تكون قيمة ‎%2‎ لونًا ‎#RRGGBB‎ من أرقام ست عشرية (مثل ‎#FF0000‎) أو اسم لون (مثل white)، لا %1</translation>
     </message>
     <message>
         <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
@@ -139,7 +140,7 @@ After -- no argument is an option.
     </message>
     <message>
         <source>%1 applies to the picture commands png, gif and strip only</source>
-        <translation>الخيار %1 خاص بأوامر الصور png وgif وstrip</translation>
+        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -172,6 +173,80 @@ After -- no argument is an option.
     <message>
         <source>out of memory</source>
         <translation>الذاكرة غير كافية</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
+        <translation>تتعذر كتابة %1: %2 (رابط في دليل مشترك مُفعَّل فيه البت اللاصق، يملكه مستخدم آخر)</translation>
+    </message>
+    <message>
+        <source>a socket, which takes no picture; use -o - to write to standard output</source>
+        <translation>مقبس لا يستقبل صورة؛ استخدم ‎-o -‎ للكتابة إلى المخرج القياسي</translation>
+    </message>
+    <message>
+        <source>an open file of another process, which is not written into</source>
+        <translation>ملف مفتوح لعملية أخرى، لا يُكتب فيه</translation>
+    </message>
+    <message>
+        <source>%1 written, but the directory could not be synced: %2</source>
+        <translation>كُتب %1، لكن تعذرت مزامنة الدليل: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory for a %1×%2 picture</source>
+        <translation>الذاكرة غير كافية لصورة بحجم ‎%1×%2‎</translation>
+    </message>
+    <message>
+        <source>step %1 of %2 (%3%)</source>
+        <translation>الخطوة %1 من %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>option %1 may be given only once</source>
+        <translation>لا يجوز إعطاء الخيار %1 إلا مرة واحدة</translation>
+    </message>
+    <message>
+        <source>an animation needs at least one frame</source>
+        <translation>تحتاج الحركة إلى إطار واحد على الأقل</translation>
+    </message>
+    <message>
+        <source>the frames differ in size</source>
+        <translation>الإطارات مختلفة الحجم</translation>
+    </message>
+    <message>
+        <source>the frames hold more than 256 colours, too many for one GIF palette</source>
+        <translation>تحوي الإطارات أكثر من 256 لونًا، وهذا أكثر مما تسعه لوحة ألوان GIF واحدة</translation>
+    </message>
+    <message>
+        <source>the frames changed between two passes</source>
+        <translation>تغيّرت الإطارات بين مرورين</translation>
+    </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>يجب أن تكون قيمة ‎--z‎ 1 (الهيدروجين) أو 2 (أيون الهيليوم He+) أو 3 (أيون الليثيوم Li2+)، لا %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>الخيار ‎--z‎ خاص بـ numbers و transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 لا ينطبق على %2، الذي لا يقبل إلا ‎--z‎</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>أعداد الذرة بصيغة CSV على الخرج القياسي (10 أرقام معنوية):
+  numbers [--z Z]     المستويات n = 1 إلى 10: نصف القطر، السرعة، طول الموجة،
+                      الزخم الزاوي والطاقة
+  transitions [--z Z] كل قفزة بين مستويين منها: طاقة الفوتون،
+                      طول الموجة في الفراغ وفي الهواء، السلسلة، مرئي أم لا
+  --z Z               شحنة النواة: 1 الهيدروجين، 2 أيون الهيليوم He+،
+                      3 أيون الليثيوم Li2+ (الافتراضي 1)
+</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,8 @@ Options:
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
-  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --wave COLOUR       wave colour where it lies on the background
+                      (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
@@ -50,7 +51,8 @@ Zeichnet die stehende Elektronenwelle von The Zelbrin Atom ohne Bildschirm.
 Befehle:
   points              die 121 Wellenpunkte als CSV-Zeilen i,x,y ausgeben
   png -o DATEI        das Bild als PNG-Datei schreiben
-  gif -o DATEI        eine Periode (20 Schritte ab Phase 0) als endloses GIF schreiben
+  gif -o DATEI        eine Periode (20 Schritte ab Phase 0) als endloses GIF
+                      schreiben
   strip -o DATEI --frames K
                       K gleich verteilte Phasen einer Periode nebeneinander
                       als ein PNG-Bild schreiben
@@ -60,19 +62,20 @@ Optionen:
                       nur ganze Zahlen schließen die Welle
   --steps S           points, png: Animationsschritte ab Phase 0,
                       0 bis 2147483647 (Vorgabe 0)
-  --size BxH          Größe des Bildes (oder Streifenbildes) in Pixeln, 1 bis 8192
-                      je Seite (Vorgabe 294x281)
+  --size BxH          Größe des Bildes (oder Streifenbildes) in Pixeln,
+                      1 bis 8192 je Seite (Vorgabe 294x281)
   --background FARBE  Hintergrund des Bildes (Vorgabe #000000)
   --wave FARBE        Farbe der Welle auf dem Hintergrund (Vorgabe #FF0000)
   --circle FARBE      Farbe des Bahnkreises (Vorgabe #FFFF00)
-  --period MS         gif: Anzeigedauer jedes Bildes, 20 bis 1000 in Zehnerschritten
-                      (Vorgabe 100)
+  --period MS         gif: Anzeigedauer jedes Bildes, 20 bis 1000
+                      in Zehnerschritten (Vorgabe 100)
   --frames K          strip: Anzahl der Bilder, 2 bis 20
   -o, --output DATEI  wohin ein Bildbefehl schreibt
   --help              diese Hilfe zeigen und beenden
   --version           die Version zeigen und beenden
 
-Eine FARBE ist #RRGGBB in Hexziffern (etwa #FF8000) oder ein Name wie white oder navy.
+Eine FARBE ist #RRGGBB in Hexziffern (etwa #FF8000) oder ein Farbname
+wie white oder navy.
 Ein Wert kann seiner Option auch nach &apos;=&apos; folgen (etwa --size=400x300).
 Nach -- ist kein Argument eine Option.
 </translation>
@@ -172,6 +175,80 @@ Nach -- ist kein Argument eine Option.
     <message>
         <source>out of memory</source>
         <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
+        <translation>%1 kann nicht geschrieben werden: %2 (ein Link in einem gemeinsam genutzten Verzeichnis mit Sticky-Bit, der einem anderen Benutzer gehört)</translation>
+    </message>
+    <message>
+        <source>a socket, which takes no picture; use -o - to write to standard output</source>
+        <translation>ein Socket, der kein Bild aufnimmt; mit -o - wird auf die Standardausgabe geschrieben</translation>
+    </message>
+    <message>
+        <source>an open file of another process, which is not written into</source>
+        <translation>eine geöffnete Datei eines anderen Prozesses, in die nicht geschrieben wird</translation>
+    </message>
+    <message>
+        <source>%1 written, but the directory could not be synced: %2</source>
+        <translation>%1 wurde geschrieben, aber das Verzeichnis konnte nicht synchronisiert werden: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory for a %1×%2 picture</source>
+        <translation>nicht genug Speicher für ein Bild von %1×%2</translation>
+    </message>
+    <message>
+        <source>step %1 of %2 (%3%)</source>
+        <translation>Schritt %1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>option %1 may be given only once</source>
+        <translation>Option %1 darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>an animation needs at least one frame</source>
+        <translation>eine Animation braucht mindestens ein Bild</translation>
+    </message>
+    <message>
+        <source>the frames differ in size</source>
+        <translation>die Bilder sind verschieden groß</translation>
+    </message>
+    <message>
+        <source>the frames hold more than 256 colours, too many for one GIF palette</source>
+        <translation>die Bilder enthalten mehr als 256 Farben, zu viele für eine GIF-Palette</translation>
+    </message>
+    <message>
+        <source>the frames changed between two passes</source>
+        <translation>die Bilder haben sich zwischen zwei Durchläufen geändert</translation>
+    </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z muss 1 (Wasserstoff), 2 (Heliumion He+) oder 3 (Lithiumion Li2+) sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z gilt nur für numbers und transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 gilt nicht für %2, das nur --z nimmt</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>Die Zahlen des Atoms als CSV in die Standardausgabe (10 signifikante Stellen):
+  numbers [--z Z]     Niveaus n = 1 bis 10: Radius, Geschwindigkeit, Wellenlänge,
+                      Drehimpuls und Energie
+  transitions [--z Z] jeder Sprung zwischen zwei der Niveaus: Photonenenergie,
+                      Wellenlänge im Vakuum und in Luft, Serie, sichtbar oder nicht
+  --z Z               Kernladung: 1 Wasserstoff, 2 Heliumion He+,
+                      3 Lithiumion Li2+ (Vorgabe 1)
+</translation>
     </message>
 </context>
 </TS>

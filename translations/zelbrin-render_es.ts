@@ -31,7 +31,8 @@ Options:
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
-  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --wave COLOUR       wave colour where it lies on the background
+                      (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
@@ -50,29 +51,32 @@ Dibuja la onda estacionaria del electrón de The Zelbrin Atom sin pantalla.
 Órdenes:
   points              muestra los 121 puntos de la onda como líneas CSV i,x,y
   png -o ARCHIVO      escribe la imagen como PNG
-  gif -o ARCHIVO      escribe un periodo (20 pasos desde la fase 0) como GIF en bucle
+  gif -o ARCHIVO      escribe un periodo (20 pasos desde la fase 0)
+                      como GIF en bucle
   strip -o ARCHIVO --frames K
-                      escribe K fases equidistantes de un periodo una junto a otra
-                      en una sola imagen PNG
+                      escribe K fases equidistantes de un periodo,
+                      una junto a otra, en una sola imagen PNG
 
 Opciones:
-  --quantum N         número cuántico de 0.5 a 10, como 4 o 2.5 (por defecto 4);
-                      solo los enteros cierran la onda
+  --quantum N         número cuántico de 0.5 a 10, como 4 o 2.5
+                      (por defecto 4); solo los enteros cierran la onda
   --steps S           points, png: pasos de animación desde la fase 0,
                       0 a 2147483647 (por defecto 0)
-  --size AxA          tamaño de la imagen (o de cada cuadro) en píxeles, 1 a 8192
-                      por lado (por defecto 294x281)
+  --size AxA          tamaño de la imagen (o de cada cuadro) en píxeles,
+                      1 a 8192 por lado (por defecto 294x281)
   --background COLOR  fondo de la imagen (por defecto #000000)
   --wave COLOR        color de la onda sobre el fondo (por defecto #FF0000)
   --circle COLOR      color del círculo de la órbita (por defecto #FFFF00)
   --period MS         gif: tiempo de cada cuadro, 20 a 1000 en pasos de 10
                       (por defecto 100)
   --frames K          strip: número de cuadros, 2 a 20
-  -o, --output ARCHIVO  dónde escribe una orden de imagen
+  -o, --output ARCHIVO
+                      dónde escribe una orden de imagen
   --help              muestra esta ayuda y sale
   --version           muestra la versión y sale
 
-Un COLOR es #RRGGBB en dígitos hexadecimales (como #FF8000) o un nombre como white o navy.
+Un COLOR es #RRGGBB en dígitos hexadecimales (como #FF8000) o un nombre
+como white o navy.
 Un valor también puede seguir a su opción tras &apos;=&apos; (como --size=400x300).
 Tras --, ningún argumento es una opción.
 </translation>
@@ -172,6 +176,80 @@ Tras --, ningún argumento es una opción.
     <message>
         <source>out of memory</source>
         <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
+        <translation>no se puede escribir %1: %2 (un enlace en un directorio compartido con sticky bit, de otro usuario)</translation>
+    </message>
+    <message>
+        <source>a socket, which takes no picture; use -o - to write to standard output</source>
+        <translation>un socket, que no admite una imagen; use -o - para escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>an open file of another process, which is not written into</source>
+        <translation>un archivo abierto de otro proceso, en el que no se escribe</translation>
+    </message>
+    <message>
+        <source>%1 written, but the directory could not be synced: %2</source>
+        <translation>%1 se escribió, pero no se pudo sincronizar el directorio: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory for a %1×%2 picture</source>
+        <translation>memoria insuficiente para una imagen de %1×%2</translation>
+    </message>
+    <message>
+        <source>step %1 of %2 (%3%)</source>
+        <translation>paso %1 de %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>option %1 may be given only once</source>
+        <translation>la opción %1 solo puede darse una vez</translation>
+    </message>
+    <message>
+        <source>an animation needs at least one frame</source>
+        <translation>una animación necesita al menos un cuadro</translation>
+    </message>
+    <message>
+        <source>the frames differ in size</source>
+        <translation>los cuadros tienen tamaños distintos</translation>
+    </message>
+    <message>
+        <source>the frames hold more than 256 colours, too many for one GIF palette</source>
+        <translation>los cuadros tienen más de 256 colores, demasiados para una paleta GIF</translation>
+    </message>
+    <message>
+        <source>the frames changed between two passes</source>
+        <translation>los cuadros cambiaron entre dos pasadas</translation>
+    </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z debe ser 1 (hidrógeno), 2 (ion de helio He+) o 3 (ion de litio Li2+), no %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z solo vale para numbers y transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 no vale para %2, que solo admite --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>Los números del átomo, en CSV por la salida estándar (10 cifras significativas):
+  numbers [--z Z]     niveles n = 1 a 10: radio, velocidad, longitud de onda,
+                      momento angular y energía
+  transitions [--z Z] cada salto entre dos de los niveles: energía del fotón,
+                      longitud de onda en el vacío y en el aire, serie, visible o no
+  --z Z               carga nuclear: 1 hidrógeno, 2 ion de helio He+,
+                      3 ion de litio Li2+ (por defecto 1)
+</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,8 @@ Options:
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
-  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --wave COLOUR       wave colour where it lies on the background
+                      (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
@@ -50,7 +51,8 @@ Dessine l&apos;onde stationnaire de l&apos;électron de The Zelbrin Atom sans é
 Commandes :
   points              affiche les 121 points de l&apos;onde en lignes CSV i,x,y
   png -o FICHIER      écrit l&apos;image en PNG
-  gif -o FICHIER      écrit une période (20 pas depuis la phase 0) en GIF bouclé
+  gif -o FICHIER      écrit une période (20 pas depuis la phase 0)
+                      en GIF bouclé
   strip -o FICHIER --frames K
                       écrit K phases régulières d&apos;une période côte à côte
                       dans une seule image PNG
@@ -62,17 +64,20 @@ Options :
                       0 à 2147483647 (défaut 0)
   --size LxH          taille de l&apos;image (ou d&apos;une vue de la bande) en pixels,
                       1 à 8192 par côté (défaut 294x281)
-  --background COULEUR fond de l&apos;image (défaut #000000)
+  --background COULEUR
+                      fond de l&apos;image (défaut #000000)
   --wave COULEUR      couleur de l&apos;onde sur le fond (défaut #FF0000)
   --circle COULEUR    couleur du cercle de l&apos;orbite (défaut #FFFF00)
   --period MS         gif : durée de chaque vue, 20 à 1000 par pas de 10
                       (défaut 100)
   --frames K          strip : nombre de vues, 2 à 20
-  -o, --output FICHIER  où écrit une commande d&apos;image
+  -o, --output FICHIER
+                      où écrit une commande d&apos;image
   --help              affiche cette aide et quitte
   --version           affiche la version et quitte
 
-Une COULEUR s&apos;écrit #RRGGBB en hexadécimal (comme #FF8000) ou par un nom comme white.
+Une COULEUR s&apos;écrit #RRGGBB en hexadécimal (comme #FF8000) ou par un nom
+comme white ou navy.
 Une valeur peut aussi suivre son option après &apos;=&apos; (comme --size=400x300).
 Après --, aucun argument n&apos;est une option.
 </translation>
@@ -172,6 +177,80 @@ Après --, aucun argument n&apos;est une option.
     <message>
         <source>out of memory</source>
         <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
+        <translation>impossible d&apos;écrire %1 : %2 (un lien dans un répertoire partagé à sticky bit, appartenant à un autre utilisateur)</translation>
+    </message>
+    <message>
+        <source>a socket, which takes no picture; use -o - to write to standard output</source>
+        <translation>un socket, qui ne reçoit pas d&apos;image ; -o - écrit sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>an open file of another process, which is not written into</source>
+        <translation>un fichier ouvert par un autre processus, dans lequel rien n&apos;est écrit</translation>
+    </message>
+    <message>
+        <source>%1 written, but the directory could not be synced: %2</source>
+        <translation>%1 a été écrit, mais le répertoire n&apos;a pas pu être synchronisé : %2</translation>
+    </message>
+    <message>
+        <source>not enough memory for a %1×%2 picture</source>
+        <translation>mémoire insuffisante pour une image de %1×%2</translation>
+    </message>
+    <message>
+        <source>step %1 of %2 (%3%)</source>
+        <translation>pas %1 sur %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>option %1 may be given only once</source>
+        <translation>l&apos;option %1 ne peut être donnée qu&apos;une fois</translation>
+    </message>
+    <message>
+        <source>an animation needs at least one frame</source>
+        <translation>une animation demande au moins une vue</translation>
+    </message>
+    <message>
+        <source>the frames differ in size</source>
+        <translation>les vues n&apos;ont pas toutes la même taille</translation>
+    </message>
+    <message>
+        <source>the frames hold more than 256 colours, too many for one GIF palette</source>
+        <translation>les vues comptent plus de 256 couleurs, trop pour une seule palette GIF</translation>
+    </message>
+    <message>
+        <source>the frames changed between two passes</source>
+        <translation>les vues ont changé entre deux passes</translation>
+    </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z doit être 1 (hydrogène), 2 (ion hélium He+) ou 3 (ion lithium Li2+), pas %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z ne s&apos;applique qu&apos;à numbers et transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 ne s&apos;applique pas à %2, qui ne prend que --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>Les nombres de l&apos;atome, en CSV sur la sortie standard (10 chiffres significatifs) :
+  numbers [--z Z]     niveaux n = 1 à 10 : rayon, vitesse, longueur d&apos;onde,
+                      moment cinétique et énergie
+  transitions [--z Z] chaque saut entre deux des niveaux : énergie du photon,
+                      longueur d&apos;onde dans le vide et dans l&apos;air, série, visible ou non
+  --z Z               charge du noyau : 1 hydrogène, 2 ion hélium He+,
+                      3 ion lithium Li2+ (par défaut 1)
+</translation>
     </message>
 </context>
 </TS>

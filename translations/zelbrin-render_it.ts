@@ -31,7 +31,8 @@ Options:
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
-  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --wave COLOUR       wave colour where it lies on the background
+                      (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
@@ -50,14 +51,15 @@ Disegna l&apos;onda stazionaria dell&apos;elettrone di The Zelbrin Atom senza sc
 Comandi:
   points              stampa i 121 punti dell&apos;onda come righe CSV i,x,y
   png -o FILE         scrive l&apos;immagine come PNG
-  gif -o FILE         scrive un periodo (20 passi dalla fase 0) come GIF in ciclo
+  gif -o FILE         scrive un periodo (20 passi dalla fase 0)
+                      come GIF in ciclo
   strip -o FILE --frames K
                       scrive K fasi equidistanti di un periodo affiancate
                       in un&apos;unica immagine PNG
 
 Opzioni:
-  --quantum N         numero quantico da 0.5 a 10, come 4 o 2.5 (predefinito 4);
-                      solo i numeri interi chiudono l&apos;onda
+  --quantum N         numero quantico da 0.5 a 10, come 4 o 2.5
+                      (predefinito 4); solo i numeri interi chiudono l&apos;onda
   --steps S           points, png: passi di animazione dalla fase 0,
                       da 0 a 2147483647 (predefinito 0)
   --size LxA          dimensione dell&apos;immagine (o di un fotogramma) in pixel,
@@ -65,14 +67,15 @@ Opzioni:
   --background COLORE sfondo dell&apos;immagine (predefinito #000000)
   --wave COLORE       colore dell&apos;onda sullo sfondo (predefinito #FF0000)
   --circle COLORE     colore del cerchio dell&apos;orbita (predefinito #FFFF00)
-  --period MS         gif: durata di ogni fotogramma, da 20 a 1000 a passi di 10
-                      (predefinito 100)
+  --period MS         gif: durata di ogni fotogramma, da 20 a 1000
+                      a passi di 10 (predefinito 100)
   --frames K          strip: numero di fotogrammi, da 2 a 20
   -o, --output FILE   dove scrive un comando di immagine
   --help              mostra questo aiuto ed esce
   --version           mostra la versione ed esce
 
-Un COLORE è #RRGGBB in cifre esadecimali (come #FF8000) o un nome come white o navy.
+Un COLORE è #RRGGBB in cifre esadecimali (come #FF8000) o un nome
+come white o navy.
 Un valore può anche seguire la sua opzione dopo &apos;=&apos; (come --size=400x300).
 Dopo -- nessun argomento è un&apos;opzione.
 </translation>
@@ -172,6 +175,80 @@ Dopo -- nessun argomento è un&apos;opzione.
     <message>
         <source>out of memory</source>
         <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
+        <translation>impossibile scrivere %1: %2 (un collegamento in una directory condivisa con sticky bit, di un altro utente)</translation>
+    </message>
+    <message>
+        <source>a socket, which takes no picture; use -o - to write to standard output</source>
+        <translation>un socket, che non riceve immagini; usare -o - per scrivere sull&apos;output standard</translation>
+    </message>
+    <message>
+        <source>an open file of another process, which is not written into</source>
+        <translation>un file aperto di un altro processo, in cui non si scrive</translation>
+    </message>
+    <message>
+        <source>%1 written, but the directory could not be synced: %2</source>
+        <translation>%1 è stato scritto, ma non è stato possibile sincronizzare la directory: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory for a %1×%2 picture</source>
+        <translation>memoria insufficiente per un&apos;immagine di %1×%2</translation>
+    </message>
+    <message>
+        <source>step %1 of %2 (%3%)</source>
+        <translation>passo %1 di %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>option %1 may be given only once</source>
+        <translation>l&apos;opzione %1 può essere data una sola volta</translation>
+    </message>
+    <message>
+        <source>an animation needs at least one frame</source>
+        <translation>un&apos;animazione richiede almeno un fotogramma</translation>
+    </message>
+    <message>
+        <source>the frames differ in size</source>
+        <translation>i fotogrammi hanno dimensioni diverse</translation>
+    </message>
+    <message>
+        <source>the frames hold more than 256 colours, too many for one GIF palette</source>
+        <translation>i fotogrammi contengono più di 256 colori, troppi per una tavolozza GIF</translation>
+    </message>
+    <message>
+        <source>the frames changed between two passes</source>
+        <translation>i fotogrammi sono cambiati tra due passate</translation>
+    </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z deve essere 1 (idrogeno), 2 (ione elio He+) o 3 (ione litio Li2+), non %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z vale solo per numbers e transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 non vale per %2, che accetta solo --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>I numeri dell&apos;atomo, in CSV sullo standard output (10 cifre significative):
+  numbers [--z Z]     livelli n = 1 a 10: raggio, velocità, lunghezza d&apos;onda,
+                      momento angolare ed energia
+  transitions [--z Z] ogni salto tra due dei livelli: energia del fotone,
+                      lunghezza d&apos;onda nel vuoto e in aria, serie, visibile o no
+  --z Z               carica nucleare: 1 idrogeno, 2 ione elio He+,
+                      3 ione litio Li2+ (predefinito 1)
+</translation>
     </message>
 </context>
 </TS>

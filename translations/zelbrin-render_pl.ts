@@ -31,7 +31,8 @@ Options:
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
-  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --wave COLOUR       wave colour where it lies on the background
+                      (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
@@ -50,18 +51,19 @@ Rysuje falę stojącą elektronu z The Zelbrin Atom bez ekranu.
 Polecenia:
   points              wypisuje 121 punktów fali jako wiersze CSV i,x,y
   png -o PLIK         zapisuje obraz jako PNG
-  gif -o PLIK         zapisuje jeden okres (20 kroków od fazy 0) jako zapętlony GIF
+  gif -o PLIK         zapisuje jeden okres (20 kroków od fazy 0)
+                      jako zapętlony GIF
   strip -o PLIK --frames K
-                      zapisuje K równo rozłożonych faz jednego okresu obok siebie
-                      jako jeden obraz PNG
+                      zapisuje K równo rozłożonych faz jednego okresu
+                      obok siebie jako jeden obraz PNG
 
 Opcje:
-  --quantum N         liczba kwantowa od 0.5 do 10, np. 4 lub 2.5 (domyślnie 4);
-                      tylko liczby całkowite zamykają falę
+  --quantum N         liczba kwantowa od 0.5 do 10, np. 4 lub 2.5
+                      (domyślnie 4); tylko liczby całkowite zamykają falę
   --steps S           points, png: kroki animacji od fazy 0,
                       od 0 do 2147483647 (domyślnie 0)
-  --size SxW          rozmiar obrazu (lub klatki paska) w pikselach, od 1 do 8192
-                      na bok (domyślnie 294x281)
+  --size SxW          rozmiar obrazu (lub klatki paska) w pikselach,
+                      od 1 do 8192 na bok (domyślnie 294x281)
   --background KOLOR  tło obrazu (domyślnie #000000)
   --wave KOLOR        kolor fali na tle (domyślnie #FF0000)
   --circle KOLOR      kolor okręgu orbity (domyślnie #FFFF00)
@@ -72,7 +74,8 @@ Opcje:
   --help              pokazuje tę pomoc i kończy
   --version           pokazuje wersję i kończy
 
-KOLOR to #RRGGBB z cyfr szesnastkowych (np. #FF8000) lub nazwa, np. white lub navy.
+KOLOR to #RRGGBB z cyfr szesnastkowych (np. #FF8000) lub nazwa,
+np. white lub navy.
 Wartość może też stać po opcji po znaku &apos;=&apos; (np. --size=400x300).
 Po -- żaden argument nie jest opcją.
 </translation>
@@ -172,6 +175,80 @@ Po -- żaden argument nie jest opcją.
     <message>
         <source>out of memory</source>
         <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
+        <translation>nie można zapisać %1: %2 (dowiązanie we wspólnym katalogu z bitem sticky, należące do innego użytkownika)</translation>
+    </message>
+    <message>
+        <source>a socket, which takes no picture; use -o - to write to standard output</source>
+        <translation>gniazdo, które nie przyjmuje obrazu; -o - zapisuje na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>an open file of another process, which is not written into</source>
+        <translation>otwarty plik innego procesu, do którego nic nie jest zapisywane</translation>
+    </message>
+    <message>
+        <source>%1 written, but the directory could not be synced: %2</source>
+        <translation>zapisano %1, ale nie udało się zsynchronizować katalogu: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory for a %1×%2 picture</source>
+        <translation>za mało pamięci na obraz %1×%2</translation>
+    </message>
+    <message>
+        <source>step %1 of %2 (%3%)</source>
+        <translation>krok %1 z %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>option %1 may be given only once</source>
+        <translation>opcję %1 można podać tylko raz</translation>
+    </message>
+    <message>
+        <source>an animation needs at least one frame</source>
+        <translation>animacja wymaga co najmniej jednej klatki</translation>
+    </message>
+    <message>
+        <source>the frames differ in size</source>
+        <translation>klatki mają różne rozmiary</translation>
+    </message>
+    <message>
+        <source>the frames hold more than 256 colours, too many for one GIF palette</source>
+        <translation>klatki zawierają ponad 256 kolorów, za dużo na jedną paletę GIF</translation>
+    </message>
+    <message>
+        <source>the frames changed between two passes</source>
+        <translation>klatki zmieniły się między dwoma przebiegami</translation>
+    </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z musi być 1 (wodór), 2 (jon helu He+) lub 3 (jon litu Li2+), a nie %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z dotyczy tylko numbers i transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 nie dotyczy %2, które przyjmuje tylko --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>Liczby atomu jako CSV na standardowe wyjście (10 cyfr znaczących):
+  numbers [--z Z]     poziomy n = 1 do 10: promień, prędkość, długość fali,
+                      moment pędu i energia
+  transitions [--z Z] każde przejście między dwoma poziomami: energia fotonu,
+                      długość fali w próżni i w powietrzu, seria, widoczna czy nie
+  --z Z               ładunek jądra: 1 wodór, 2 jon helu He+,
+                      3 jon litu Li2+ (domyślnie 1)
+</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,8 @@ Options:
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
-  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --wave COLOUR       wave colour where it lies on the background
+                      (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
@@ -50,29 +51,32 @@ Desenha a onda estacionária do elétron de The Zelbrin Atom sem tela.
 Comandos:
   points              mostra os 121 pontos da onda como linhas CSV i,x,y
   png -o ARQUIVO      grava a imagem como PNG
-  gif -o ARQUIVO      grava um período (20 passos desde a fase 0) como GIF em loop
+  gif -o ARQUIVO      grava um período (20 passos desde a fase 0)
+                      como GIF em loop
   strip -o ARQUIVO --frames K
-                      grava K fases igualmente espaçadas de um período lado a lado
-                      em uma só imagem PNG
+                      grava K fases igualmente espaçadas de um período,
+                      lado a lado, em uma só imagem PNG
 
 Opções:
   --quantum N         número quântico de 0.5 a 10, como 4 ou 2.5 (padrão 4);
                       só números inteiros fecham a onda
   --steps S           points, png: passos de animação desde a fase 0,
                       0 a 2147483647 (padrão 0)
-  --size LxA          tamanho da imagem (ou de cada quadro) em pixels, 1 a 8192
-                      por lado (padrão 294x281)
+  --size LxA          tamanho da imagem (ou de cada quadro) em pixels,
+                      1 a 8192 por lado (padrão 294x281)
   --background COR    fundo da imagem (padrão #000000)
   --wave COR          cor da onda sobre o fundo (padrão #FF0000)
   --circle COR        cor do círculo da órbita (padrão #FFFF00)
   --period MS         gif: tempo de cada quadro, 20 a 1000 em passos de 10
                       (padrão 100)
   --frames K          strip: número de quadros, 2 a 20
-  -o, --output ARQUIVO  onde um comando de imagem grava
+  -o, --output ARQUIVO
+                      onde um comando de imagem grava
   --help              mostra esta ajuda e sai
   --version           mostra a versão e sai
 
-Uma COR é #RRGGBB em dígitos hexadecimais (como #FF8000) ou um nome como white ou navy.
+Uma COR é #RRGGBB em dígitos hexadecimais (como #FF8000) ou um nome
+como white ou navy.
 Um valor também pode seguir a opção depois de &apos;=&apos; (como --size=400x300).
 Depois de --, nenhum argumento é uma opção.
 </translation>
@@ -172,6 +176,80 @@ Depois de --, nenhum argumento é uma opção.
     <message>
         <source>out of memory</source>
         <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
+        <translation>não é possível escrever %1: %2 (um link em um diretório compartilhado com sticky bit, de outro usuário)</translation>
+    </message>
+    <message>
+        <source>a socket, which takes no picture; use -o - to write to standard output</source>
+        <translation>um socket, que não recebe imagens; use -o - para gravar na saída padrão</translation>
+    </message>
+    <message>
+        <source>an open file of another process, which is not written into</source>
+        <translation>um arquivo aberto de outro processo, no qual nada é gravado</translation>
+    </message>
+    <message>
+        <source>%1 written, but the directory could not be synced: %2</source>
+        <translation>%1 foi gravado, mas não foi possível sincronizar o diretório: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory for a %1×%2 picture</source>
+        <translation>memória insuficiente para uma imagem de %1×%2</translation>
+    </message>
+    <message>
+        <source>step %1 of %2 (%3%)</source>
+        <translation>passo %1 de %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>option %1 may be given only once</source>
+        <translation>a opção %1 só pode ser dada uma vez</translation>
+    </message>
+    <message>
+        <source>an animation needs at least one frame</source>
+        <translation>uma animação precisa de pelo menos um quadro</translation>
+    </message>
+    <message>
+        <source>the frames differ in size</source>
+        <translation>os quadros têm tamanhos diferentes</translation>
+    </message>
+    <message>
+        <source>the frames hold more than 256 colours, too many for one GIF palette</source>
+        <translation>os quadros têm mais de 256 cores, demais para uma paleta GIF</translation>
+    </message>
+    <message>
+        <source>the frames changed between two passes</source>
+        <translation>os quadros mudaram entre duas passagens</translation>
+    </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z deve ser 1 (hidrogênio), 2 (íon de hélio He+) ou 3 (íon de lítio Li2+), não %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z vale só para numbers e transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 não vale para %2, que só aceita --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>Os números do átomo, em CSV na saída padrão (10 algarismos significativos):
+  numbers [--z Z]     níveis n = 1 a 10: raio, velocidade, comprimento de onda,
+                      momento angular e energia
+  transitions [--z Z] cada salto entre dois dos níveis: energia do fóton,
+                      comprimento de onda no vácuo e no ar, série, visível ou não
+  --z Z               carga nuclear: 1 hidrogênio, 2 íon de hélio He+,
+                      3 íon de lítio Li2+ (padrão 1)
+</translation>
     </message>
 </context>
 </TS>

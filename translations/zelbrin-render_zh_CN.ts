@@ -31,7 +31,8 @@ Options:
   --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
-  --wave COLOUR       wave colour where it lies on the background (default #FF0000)
+  --wave COLOUR       wave colour where it lies on the background
+                      (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
   --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
                       (default 100)
@@ -62,9 +63,9 @@ After -- no argument is an option.
                       0 到 2147483647（默认 0）
   --size 宽x高        图像（或条带中每帧）的像素大小，每边 1 到 8192
                       （默认 294x281）
-  --background 颜色     图像背景（默认 #000000）
-  --wave 颜色           波在背景上的颜色（默认 #FF0000）
-  --circle 颜色         轨道圆的颜色（默认 #FFFF00）
+  --background 颜色   图像背景（默认 #000000）
+  --wave 颜色         波在背景上的颜色（默认 #FF0000）
+  --circle 颜色       轨道圆的颜色（默认 #FFFF00）
   --period MS         gif：每帧显示时间，20 到 1000，步长 10
                       （默认 100）
   --frames K          strip：帧数，2 到 20
@@ -72,7 +73,8 @@ After -- no argument is an option.
   --help              显示本帮助并退出
   --version           显示版本并退出
 
-颜色 可以是十六进制数字的 #RRGGBB（如 #FF8000），也可以是名称，如 white 或 navy。
+颜色 可以是十六进制数字的 #RRGGBB（如 #FF8000），
+也可以是名称，如 white 或 navy。
 选项的值也可以写在 &apos;=&apos; 之后（如 --size=400x300）。
 -- 之后的参数都不是选项。
 </translation>
@@ -172,6 +174,80 @@ After -- no argument is an option.
     <message>
         <source>out of memory</source>
         <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
+        <translation>无法写入 %1：%2（共享的粘滞位目录中属于其他用户的链接）</translation>
+    </message>
+    <message>
+        <source>a socket, which takes no picture; use -o - to write to standard output</source>
+        <translation>这是套接字，不能接收图像；要写到标准输出，请用 -o -</translation>
+    </message>
+    <message>
+        <source>an open file of another process, which is not written into</source>
+        <translation>另一个进程打开的文件，不会写入其中</translation>
+    </message>
+    <message>
+        <source>%1 written, but the directory could not be synced: %2</source>
+        <translation>%1 已写入，但无法同步所在目录：%2</translation>
+    </message>
+    <message>
+        <source>not enough memory for a %1×%2 picture</source>
+        <translation>内存不足，无法生成 %1×%2 的图像</translation>
+    </message>
+    <message>
+        <source>step %1 of %2 (%3%)</source>
+        <translation>第 %1 步，共 %2 步（%3%）</translation>
+    </message>
+    <message>
+        <source>option %1 may be given only once</source>
+        <translation>选项 %1 只能给出一次</translation>
+    </message>
+    <message>
+        <source>an animation needs at least one frame</source>
+        <translation>动画至少需要一帧</translation>
+    </message>
+    <message>
+        <source>the frames differ in size</source>
+        <translation>各帧大小不一</translation>
+    </message>
+    <message>
+        <source>the frames hold more than 256 colours, too many for one GIF palette</source>
+        <translation>各帧共有超过 256 种颜色，一个 GIF 调色板容纳不下</translation>
+    </message>
+    <message>
+        <source>the frames changed between two passes</source>
+        <translation>两遍之间各帧发生了变化</translation>
+    </message>
+    <message>
+        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
+        <translation>--z 必须为 1（氢）、2（氦离子 He+）或 3（锂离子 Li2+），而不是 %1</translation>
+    </message>
+    <message>
+        <source>--z applies to numbers and transitions only</source>
+        <translation>--z 只适用于 numbers 和 transitions</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only --z</source>
+        <translation>%1 不适用于 %2，它只接受 --z</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
+                      3 lithium ion Li2+ (default 1)
+</source>
+        <translation>原子的数值，以 CSV 写到标准输出（10 位有效数字）：
+  numbers [--z Z]     能级 n = 1 到 10：半径、速度、波长、
+                      角动量和能量
+  transitions [--z Z] 任意两个能级之间的每次跃迁：光子能量、
+                      真空和空气中的波长、线系、是否可见
+  --z Z               核电荷数：1 氢，2 氦离子 He+，
+                      3 锂离子 Li2+（默认 1）
+</translation>
     </message>
 </context>
 </TS>

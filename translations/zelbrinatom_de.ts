@@ -106,6 +106,45 @@
         <source>The Zelbrin Atom, 2026, by the Zelbrin Atom project team.</source>
         <translation>Das Zelbrin-Atom, 2026, vom Projektteam Zelbrin-Atom.</translation>
     </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Animation period</source>
+        <translation>Animationsperiode</translation>
+    </message>
+    <message>
+        <source>Escape, P or the context-menu key hides it.</source>
+        <translation>Esc, P oder die Kontextmenütaste blendet das Feld aus.</translation>
+    </message>
+    <message>
+        <source>stopped, %1 of %2 steps into the period</source>
+        <translation>angehalten, %1 von %2 Schritten in der Periode</translation>
+    </message>
+    <message numerus="yes">
+        <source>Standing wave, n = %1: %n wavelength(s), %2 nodes, %3.</source>
+        <translation>
+            <numerusform>Stehende Welle, n = %1: %n Wellenlänge, %2 Knoten, %3.</numerusform>
+            <numerusform>Stehende Welle, n = %1: %n Wellenlängen, %2 Knoten, %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>P or the context-menu key shows or hides the animation period.</source>
+        <translation>P oder die Kontextmenütaste blendet die Animationsperiode ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Wavefunction colour</source>
+        <translation>Farbe der Wellenfunktion</translation>
+    </message>
+    <message>
+        <source>Circle colour</source>
+        <translation>Kreisfarbe</translation>
+    </message>
 </context>
 <context>
     <name>zelbrin::platform::TApplication</name>
@@ -152,6 +191,203 @@
         <source>Custom colours</source>
         <translation>Benutzerdefinierte Farben</translation>
     </message>
+    <message>
+        <source>empty slot</source>
+        <translation>leerer Platz</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A colour swatch for a screen reader: its plain name, then its hex value.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>Hellrot</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>Hellgelb</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>spring green</source>
+        <translation>Frühlingsgrün</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>Hellcyan</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>Hellmagenta</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>Gelbgrün</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>Leuchtendes Grün</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>Ozeanblau</translation>
+    </message>
+    <message>
+        <source>greyish blue</source>
+        <translation>Graublau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>brownish red</source>
+        <translation>Braunrot</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>Hellorange</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>dark sky blue</source>
+        <translation>Dunkles Himmelblau</translation>
+    </message>
+    <message>
+        <source>lavender blue</source>
+        <translation>Lavendelblau</translation>
+    </message>
+    <message>
+        <source>wine red</source>
+        <translation>Weinrot</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>Meergrün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>deep blue</source>
+        <translation>Tiefblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Purpur</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>very dark red</source>
+        <translation>Sehr dunkles Rot</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>very dark green</source>
+        <translation>Sehr dunkles Grün</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>Dunkles Blaugrün</translation>
+    </message>
+    <message>
+        <source>navy blue</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>very dark blue</source>
+        <translation>Sehr dunkles Blau</translation>
+    </message>
+    <message>
+        <source>very dark purple</source>
+        <translation>Sehr dunkles Purpur</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>greyish olive</source>
+        <translation>Grauoliv</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>greyish teal</source>
+        <translation>Graues Blaugrün</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
 </context>
 <context>
     <name>zelbrinatom</name>
@@ -176,6 +412,18 @@ Das Fenster nimmt keine Argumente; zelbrin-render zeichnet das Bild ohne Bildsch
     <message>
         <source>out of memory: a thread cannot be created</source>
         <translation>zu wenig Speicher: ein Thread kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR muss eine Zahl von 0.5 bis 4 sein</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR unter 1 wird als 1 genommen: das Fenster kann nicht kleiner als 100 % gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>die Farbtiefe des Bildschirms wird nicht unterstützt: das Fenster braucht 15 Bit pro Pixel oder mehr</translation>
     </message>
 </context>
 </TS>

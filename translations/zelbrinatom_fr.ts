@@ -106,6 +106,45 @@
         <source>The Zelbrin Atom, 2026, by the Zelbrin Atom project team.</source>
         <translation>L’atome de Zelbrin, 2026, par l’équipe du projet Zelbrin Atom.</translation>
     </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Animation period</source>
+        <translation>Période d’animation</translation>
+    </message>
+    <message>
+        <source>Escape, P or the context-menu key hides it.</source>
+        <translation>Échap, P ou la touche de menu contextuel la masque.</translation>
+    </message>
+    <message>
+        <source>stopped, %1 of %2 steps into the period</source>
+        <translation>arrêtée, %1 pas sur %2 dans la période</translation>
+    </message>
+    <message numerus="yes">
+        <source>Standing wave, n = %1: %n wavelength(s), %2 nodes, %3.</source>
+        <translation>
+            <numerusform>Onde stationnaire, n = %1 : %n longueur d’onde, %2 nœuds, %3.</numerusform>
+            <numerusform>Onde stationnaire, n = %1 : %n longueurs d’onde, %2 nœuds, %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>P or the context-menu key shows or hides the animation period.</source>
+        <translation>P ou la touche de menu contextuel affiche ou masque la période d’animation.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Couleur du fond</translation>
+    </message>
+    <message>
+        <source>Wavefunction colour</source>
+        <translation>Couleur de la fonction d’onde</translation>
+    </message>
+    <message>
+        <source>Circle colour</source>
+        <translation>Couleur du cercle</translation>
+    </message>
 </context>
 <context>
     <name>zelbrin::platform::TApplication</name>
@@ -152,6 +191,203 @@
         <source>Custom colours</source>
         <translation>Couleurs personnalisées</translation>
     </message>
+    <message>
+        <source>empty slot</source>
+        <translation>emplacement vide</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A colour swatch for a screen reader: its plain name, then its hex value.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>rouge clair</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>jaune clair</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>vert clair</translation>
+    </message>
+    <message>
+        <source>spring green</source>
+        <translation>vert printemps</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>cyan clair</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>bleu ciel</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>magenta clair</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>vert citron</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>vert vif</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>bleu océan</translation>
+    </message>
+    <message>
+        <source>greyish blue</source>
+        <translation>bleu grisé</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>brownish red</source>
+        <translation>rouge brun</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>orange clair</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>bleu canard</translation>
+    </message>
+    <message>
+        <source>dark sky blue</source>
+        <translation>bleu ciel foncé</translation>
+    </message>
+    <message>
+        <source>lavender blue</source>
+        <translation>bleu lavande</translation>
+    </message>
+    <message>
+        <source>wine red</source>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>rose vif</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rouge foncé</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>vert mer</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>deep blue</source>
+        <translation>bleu profond</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>pourpre</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>very dark red</source>
+        <translation>rouge très foncé</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>very dark green</source>
+        <translation>vert très foncé</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>bleu canard foncé</translation>
+    </message>
+    <message>
+        <source>navy blue</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>very dark blue</source>
+        <translation>bleu très foncé</translation>
+    </message>
+    <message>
+        <source>very dark purple</source>
+        <translation>pourpre très foncé</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>indigo</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>greyish olive</source>
+        <translation>olive grisé</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>greyish teal</source>
+        <translation>bleu canard grisé</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
 </context>
 <context>
     <name>zelbrinatom</name>
@@ -176,6 +412,18 @@ La fenêtre ne prend aucun argument ; zelbrin-render dessine l&apos;image sans �
     <message>
         <source>out of memory: a thread cannot be created</source>
         <translation>mémoire insuffisante : impossible de créer un thread</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR doit être un nombre de 0.5 à 4</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR inférieur à 1 est pris comme 1 : la fenêtre ne peut pas être dessinée à moins de 100 %</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>la profondeur de couleur de l&apos;écran n&apos;est pas prise en charge : la fenêtre a besoin de 15 bits par pixel ou plus</translation>
     </message>
 </context>
 </TS>

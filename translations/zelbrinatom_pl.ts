@@ -107,6 +107,46 @@
         <source>The Zelbrin Atom, 2026, by the Zelbrin Atom project team.</source>
         <translation>Atom Zelbrina, 2026, zespół projektu Zelbrin Atom.</translation>
     </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Animation period</source>
+        <translation>Okres animacji</translation>
+    </message>
+    <message>
+        <source>Escape, P or the context-menu key hides it.</source>
+        <translation>Esc, P lub klawisz menu kontekstowego ukrywa to pole.</translation>
+    </message>
+    <message>
+        <source>stopped, %1 of %2 steps into the period</source>
+        <translation>zatrzymana, krok %1 z %2 w okresie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Standing wave, n = %1: %n wavelength(s), %2 nodes, %3.</source>
+        <translation>
+            <numerusform>Fala stojąca, n = %1: %n długość fali, węzłów: %2; %3.</numerusform>
+            <numerusform>Fala stojąca, n = %1: %n długości fali, węzłów: %2; %3.</numerusform>
+            <numerusform>Fala stojąca, n = %1: %n długości fali, węzłów: %2; %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>P or the context-menu key shows or hides the animation period.</source>
+        <translation>P lub klawisz menu kontekstowego pokazuje lub ukrywa okres animacji.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Wavefunction colour</source>
+        <translation>Kolor funkcji falowej</translation>
+    </message>
+    <message>
+        <source>Circle colour</source>
+        <translation>Kolor okręgu</translation>
+    </message>
 </context>
 <context>
     <name>zelbrin::platform::TApplication</name>
@@ -153,6 +193,203 @@
         <source>Custom colours</source>
         <translation>Kolory niestandardowe</translation>
     </message>
+    <message>
+        <source>empty slot</source>
+        <translation>puste miejsce</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A colour swatch for a screen reader: its plain name, then its hex value.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>jasnoczerwony</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>jasnożółty</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>jasnozielony</translation>
+    </message>
+    <message>
+        <source>spring green</source>
+        <translation>wiosenna zieleń</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>jasny cyjan</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>błękitny</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>różowy</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>jasna magenta</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>limonkowy</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>jaskrawozielony</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyjan</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>oceaniczny błękit</translation>
+    </message>
+    <message>
+        <source>greyish blue</source>
+        <translation>szaroniebieski</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>brownish red</source>
+        <translation>brązowoczerwony</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>jasnopomarańczowy</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>morski</translation>
+    </message>
+    <message>
+        <source>dark sky blue</source>
+        <translation>ciemnobłękitny</translation>
+    </message>
+    <message>
+        <source>lavender blue</source>
+        <translation>lawendowy</translation>
+    </message>
+    <message>
+        <source>wine red</source>
+        <translation>bordowy</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>intensywnie różowy</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>ciemnoczerwony</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowy</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>ciemnozielony</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>zieleń morska</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>deep blue</source>
+        <translation>głęboki niebieski</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>purpurowy</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>fioletowy</translation>
+    </message>
+    <message>
+        <source>very dark red</source>
+        <translation>bardzo ciemny czerwony</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brązowy</translation>
+    </message>
+    <message>
+        <source>very dark green</source>
+        <translation>bardzo ciemny zielony</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>ciemny morski</translation>
+    </message>
+    <message>
+        <source>navy blue</source>
+        <translation>granatowy</translation>
+    </message>
+    <message>
+        <source>very dark blue</source>
+        <translation>bardzo ciemny niebieski</translation>
+    </message>
+    <message>
+        <source>very dark purple</source>
+        <translation>bardzo ciemny purpurowy</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>indygo</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliwkowy</translation>
+    </message>
+    <message>
+        <source>greyish olive</source>
+        <translation>szarooliwkowy</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>szary</translation>
+    </message>
+    <message>
+        <source>greyish teal</source>
+        <translation>szaromorski</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>jasnoszary</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
 </context>
 <context>
     <name>zelbrinatom</name>
@@ -177,6 +414,18 @@ Okno nie przyjmuje argumentów; zelbrin-render rysuje obraz bez ekranu.
     <message>
         <source>out of memory: a thread cannot be created</source>
         <translation>brak pamięci: nie można utworzyć wątku</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR musi być liczbą od 0.5 do 4</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR poniżej 1 jest traktowany jako 1: okna nie można narysować mniejszego niż 100 %</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>głębia kolorów ekranu nie jest obsługiwana: okno wymaga co najmniej 15 bitów na piksel</translation>
     </message>
 </context>
 </TS>

@@ -105,6 +105,44 @@
         <source>The Zelbrin Atom, 2026, by the Zelbrin Atom project team.</source>
         <translation>Zelbrin 原子，2026，Zelbrin Atom 项目组。</translation>
     </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Animation period</source>
+        <translation>动画周期</translation>
+    </message>
+    <message>
+        <source>Escape, P or the context-menu key hides it.</source>
+        <translation>按 Esc、P 或上下文菜单键可隐藏此框。</translation>
+    </message>
+    <message>
+        <source>stopped, %1 of %2 steps into the period</source>
+        <translation>已停止，周期内第 %1 步（共 %2 步）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Standing wave, n = %1: %n wavelength(s), %2 nodes, %3.</source>
+        <translation>
+            <numerusform>驻波，n = %1：%n 个波长、%2 个节点，%3。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>P or the context-menu key shows or hides the animation period.</source>
+        <translation>按 P 或上下文菜单键可显示或隐藏动画周期。</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Wavefunction colour</source>
+        <translation>波函数颜色</translation>
+    </message>
+    <message>
+        <source>Circle colour</source>
+        <translation>圆的颜色</translation>
+    </message>
 </context>
 <context>
     <name>zelbrin::platform::TApplication</name>
@@ -151,6 +189,203 @@
         <source>Custom colours</source>
         <translation>自定义颜色</translation>
     </message>
+    <message>
+        <source>empty slot</source>
+        <translation>空位</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A colour swatch for a screen reader: its plain name, then its hex value.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>浅红色</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>浅黄色</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>浅绿色</translation>
+    </message>
+    <message>
+        <source>spring green</source>
+        <translation>春绿色</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>浅青色</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>天蓝色</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>粉红色</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>浅品红色</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>黄绿色</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>亮绿色</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>海洋蓝</translation>
+    </message>
+    <message>
+        <source>greyish blue</source>
+        <translation>灰蓝色</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>品红色</translation>
+    </message>
+    <message>
+        <source>brownish red</source>
+        <translation>褐红色</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>浅橙色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>蓝绿色</translation>
+    </message>
+    <message>
+        <source>dark sky blue</source>
+        <translation>深天蓝色</translation>
+    </message>
+    <message>
+        <source>lavender blue</source>
+        <translation>薰衣草蓝</translation>
+    </message>
+    <message>
+        <source>wine red</source>
+        <translation>酒红色</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>深粉红色</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>深红色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>深绿色</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>海绿色</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>deep blue</source>
+        <translation>深蓝色</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>紫罗兰色</translation>
+    </message>
+    <message>
+        <source>very dark red</source>
+        <translation>极深红色</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>very dark green</source>
+        <translation>极深绿色</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>深蓝绿色</translation>
+    </message>
+    <message>
+        <source>navy blue</source>
+        <translation>藏青色</translation>
+    </message>
+    <message>
+        <source>very dark blue</source>
+        <translation>极深蓝色</translation>
+    </message>
+    <message>
+        <source>very dark purple</source>
+        <translation>极深紫色</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>靛蓝色</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>橄榄色</translation>
+    </message>
+    <message>
+        <source>greyish olive</source>
+        <translation>灰橄榄色</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>greyish teal</source>
+        <translation>灰蓝绿色</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>浅灰色</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白色</translation>
+    </message>
 </context>
 <context>
     <name>zelbrinatom</name>
@@ -175,6 +410,18 @@ The window takes no arguments; zelbrin-render draws the picture without a displa
     <message>
         <source>out of memory: a thread cannot be created</source>
         <translation>内存不足：无法创建线程</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from 0.5 to 4</source>
+        <translation>QT_SCALE_FACTOR 必须是 0.5 到 4 之间的数字</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %</source>
+        <translation>QT_SCALE_FACTOR 小于 1 时按 1 处理：窗口无法以小于 100 % 的比例绘制</translation>
+    </message>
+    <message>
+        <source>the display&apos;s colour depth is not supported: the window needs 15 bits per pixel or more</source>
+        <translation>不支持显示器的色深：窗口需要每像素 15 位或更多</translation>
     </message>
 </context>
 </TS>

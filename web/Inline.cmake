@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Puts the style sheet and the two scripts into the page template, so the
+# Puts the style sheet, the table of texts and the two scripts into the page template, so the
 # page is one file that loads nothing else. Written beside OUTPUT and renamed
 # into place, so a failed run leaves no partial page.
-# cmake -DTEMPLATE= -DSTYLE= -DCORE= -DSCRIPT= -DOUTPUT= -P Inline.cmake
-foreach(var TEMPLATE STYLE CORE SCRIPT OUTPUT)
+# cmake -DTEMPLATE= -DSTYLE= -DTEXTS= -DCORE= -DSCRIPT= -DOUTPUT= -P Inline.cmake
+foreach(var TEMPLATE STYLE TEXTS CORE SCRIPT OUTPUT)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "Inline.cmake: ${var} is not set")
     endif()
@@ -11,6 +11,7 @@ endforeach()
 
 file(READ "${TEMPLATE}" page)
 file(READ "${STYLE}" style)
+file(READ "${TEXTS}" texts)
 file(READ "${CORE}" core)
 file(READ "${SCRIPT}" script)
 
@@ -25,7 +26,7 @@ string(REGEX REPLACE "<!-\\+ SPDX-License-Identifier:" "<!-- SPDX-License-Identi
 
 # Inside a script element "</script" would end it early; in JavaScript
 # "<\/script" reads the same inside strings, the only place it can occur.
-foreach(part core script)
+foreach(part texts core script)
     string(REPLACE "</script" "<\\/script" ${part} "${${part}}")
 endforeach()
 string(FIND "${style}" "</style" at)
@@ -33,13 +34,14 @@ if(NOT at EQUAL -1)
     message(FATAL_ERROR "Inline.cmake: the style sheet may not contain </style")
 endif()
 
-foreach(mark STYLE CORE SCRIPT)
+foreach(mark STYLE TEXTS CORE SCRIPT)
     string(FIND "${page}" "@ZELBRIN_${mark}@" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "Inline.cmake: the template has no @ZELBRIN_${mark}@")
     endif()
 endforeach()
 string(REPLACE "@ZELBRIN_STYLE@" "${style}" page "${page}")
+string(REPLACE "@ZELBRIN_TEXTS@" "${texts}" page "${page}")
 string(REPLACE "@ZELBRIN_CORE@" "${core}" page "${page}")
 string(REPLACE "@ZELBRIN_SCRIPT@" "${script}" page "${page}")
 

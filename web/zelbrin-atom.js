@@ -8,6 +8,48 @@
 (() => {
   const byId = (id) => document.getElementById(id);
 
+  // The page's texts: English is the key; the table (made by text-table.mjs
+  // from the Qt Linguist files) lists the English texts once and each
+  // language's in the same order, 0 where the English one stands. Numbers go
+  // into them as the digits 0-9, as the window does in every language.
+  const table = typeof zelbrinTexts === 'object' && zelbrinTexts
+    ? zelbrinTexts : { plurals: { en: ['one', 'other'] }, sources: [], texts: { en: [] } };
+  const sourceIndex = new Map(table.sources.map((source, at) => [source, at]));
+  const Languages = Object.keys(table.texts);
+  let language = 'en';
+  const languageTag = (code) => code.replace('_', '-');
+  const translation = (source) => table.texts[language]?.[sourceIndex.get(source)];
+  const fill = (pattern, args, n) => pattern.replace(/%([n1-9])/g,
+    (whole, which) => (which === 'n' ? String(n) : String(args[which - 1] ?? whole)));
+  const tr = (source, ...args) => {
+    const text = translation(source);
+    return fill(typeof text === 'string' ? text : source, args);
+  };
+  // A text with %n takes the plural form for n the language asks for.
+  const trn = (source, n, ...args) => {
+    const forms = translation(source);
+    if (!Array.isArray(forms)) return fill(source, args, n);
+    const categories = table.plurals[language] || [];
+    const at = categories.indexOf(new Intl.PluralRules(languageTag(language)).select(n));
+    return fill(forms[at < 0 ? forms.length - 1 : at], args, n);
+  };
+  // Marks a text the page translates later, so the table carries it.
+  const marked = (source) => source;
+
+  // The first of the wanted languages (tags as navigator.languages gives
+  // them) the page has, else one of the same language (pt-PT: pt_BR, any
+  // zh: zh_CN, any ar: ar), else English.
+  const pickLanguage = (wanted) => {
+    for (const tag of wanted) {
+      if (typeof tag !== 'string' || tag === '') continue;
+      const [primary, region = ''] = tag.toLowerCase().replace(/_/g, '-').split('-');
+      const exact = Languages.find((code) => code.toLowerCase() === (region ? `${primary}_${region}` : primary));
+      const within = Languages.find((code) => code.split('_')[0].toLowerCase() === primary);
+      if (exact || within) return exact || within;
+    }
+    return 'en';
+  };
+
   const canvas = byId('picture');
   const stage = byId('stage');
   const status = byId('status');
@@ -22,6 +64,9 @@
     circle: byId('circle'),
   };
   const interactive = [byId('stage'), byId('controls'), byId('commands')];
+  const caption = byId('caption');
+  const motionNote = byId('motion-note');
+  const languageMenu = byId('language');
 
   let picture = null;  // the core's AtomPicture, once loaded
   let imageData = null;  // over the core's RGBA pixels
@@ -30,7 +75,16 @@
   // but makes the first picture half as late again (README's figures).
   const context = canvas.getContext('2d', { alpha: false });
 
-  const say = (text) => { status.textContent = text; };
+  // A status line goes after a while, as it no longer says what is; one that
+  // tells why the page cannot work stays.
+  const StatusMs = 6000;
+  let statusTimer = 0;
+  const say = (text, { lasting = false } = {}) => {
+    if (statusTimer) clearTimeout(statusTimer);
+    statusTimer = 0;
+    status.textContent = text;
+    if (text && !lasting) statusTimer = setTimeout(() => { statusTimer = 0; status.textContent = ''; }, StatusMs);
+  };
 
   // An integer edit with arrow buttons and the Up and Down keys; typing,
   // pasting and dropping are refused, as in the window. onChange runs once
@@ -52,7 +106,7 @@
       // Scrolling over a focused number field changes it natively; it would
       // only be taken back, so it is not offered.
       input.addEventListener('wheel', (e) => { if (document.activeElement === input) e.preventDefault(); }, { passive: false });
-      for (const arrow of input.parentElement.querySelectorAll('.arrows button')) {
+      for (const arrow of input.parentElement.querySelectorAll('button[data-step]')) {
         // The press moves the focus to the field, not to the arrow.
         arrow.addEventListener('pointerdown', (e) => { e.preventDefault(); input.focus(); });
         arrow.addEventListener('click', () => this.stepBy(Number(arrow.dataset.step)));
@@ -72,11 +126,21 @@
 
     stepBy(direction) { this.setValue(this.value + direction * this.increment); }
 
+    // The arrows go one increment, Page Up and Page Down ten, Home and End
+    // to the ends.
     keyDown(e) {
       if (e.altKey || e.ctrlKey || e.metaKey) return;
-      if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+      const moves = {
+        ArrowUp: () => this.stepBy(1),
+        ArrowDown: () => this.stepBy(-1),
+        PageUp: () => this.stepBy(10),
+        PageDown: () => this.stepBy(-10),
+        Home: () => this.setValue(this.min),
+        End: () => this.setValue(this.max),
+      };
+      if (Object.hasOwn(moves, e.key)) {
         e.preventDefault();
-        this.stepBy(e.key === 'ArrowUp' ? 1 : -1);
+        moves[e.key]();
       }
     }
 
@@ -158,29 +222,67 @@
       paint();
       const error = picture.lastError();
       // A full stop after the message unless it ends in one, as the window's box.
-      if (error) say(`The picture could not be drawn: ${error}${error.slice(-1) > '.' ? '.' : ''}`);
+      if (error) say(tr('The picture could not be drawn: %1', `${error}${error.slice(-1) > '.' ? '.' : ''}`));
     } catch (error) {
-      say(`The picture could not be drawn: ${failure(error)}`);
+      say(tr('The picture could not be drawn: %1', failure(error)));
     }
   };
 
   const hex = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
   const rgbFromHex = (text) => (/^#[0-9a-f]{6}$/i.test(text) ? parseInt(text.slice(1), 16) : null);
 
+  // The stage around the picture takes its background, so the picture has
+  // no frame of another colour.
   const showColours = () => {
     colourInputs.background.value = hex(picture.backgroundColour());
     colourInputs.wavefunction.value = hex(picture.waveColour());
     colourInputs.circle.value = hex(picture.circleColour());
+    stage.style.backgroundColor = colourInputs.background.value;
+    describe();
   };
 
-  // The picture's text alternative: what it shows, changed with n and the
-  // mode, not at every step.
+  // A colour's everyday name, for the caption: the nearest of a few by hue
+  // and lightness. The exact value is in the colour field beside it.
+  const colourName = (text) => {
+    const rgb = rgbFromHex(text) ?? 0;
+    const [r, g, b] = [rgb >> 16, rgb >> 8, rgb].map((part) => (part & 0xff) / 255);
+    const max = Math.max(r, g, b);
+    const min = Math.min(r, g, b);
+    const chroma = max - min;
+    const light = (max + min) / 2;
+    if (chroma < 0.15 || light < 0.1 || light > 0.94) {
+      if (light < 0.2) return tr('black');
+      return light > 0.85 ? tr('white') : tr('grey');
+    }
+    let hue = max === r ? (g - b) / chroma : max === g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+    hue = (hue * 60 + 360) % 360;
+    if (hue < 15 || hue >= 345) return light < 0.3 ? tr('brown') : light > 0.75 ? tr('pink') : tr('red');
+    if (hue < 45) return light < 0.35 ? tr('brown') : tr('orange');
+    if (hue < 70) return tr('yellow');
+    if (hue < 165) return tr('green');
+    if (hue < 195) return tr('cyan');
+    if (hue < 255) return tr('blue');
+    if (hue < 290) return tr('purple');
+    if (light < 0.35) return tr('purple');
+    return light > 0.75 ? tr('pink') : tr('magenta');
+  };
+
+  // What the picture shows, changed with n, the colours, the mode and the
+  // language, not at every step: the window's text alternative on the
+  // picture, and a caption under it that the quantum field also speaks.
   const describe = () => {
     const n = quantum.value;
-    const waves = n === 1 ? '1 whole wavelength' : `${n} whole wavelengths`;
-    const mode = animateBox.checked ? 'animating' : 'stopped, moved on by Step';
-    canvas.setAttribute('aria-label',
-      `The Zelbrin Atom: a standing wave with ${waves} round the orbit and ${2 * n} nodes, ${mode}.`);
+    const animating = animateBox.checked;
+    canvas.setAttribute('aria-label', trn('Standing wave, quantum number %1: %n wavelength(s) and %2 nodes round the orbit, %3.',
+      n, n, 2 * n, animating ? tr('animating') : tr('stopped')));
+    const summary = tr('%1, %2; %3. %4',
+      trn('n = %n: %n wavelength(s) round the orbit', n),
+      trn('%n node(s)', 2 * n),
+      tr('%1: the wave, %2: the orbit, %3: the background', colourName(colourInputs.wavefunction.value),
+        colourName(colourInputs.circle.value), colourName(colourInputs.background.value)),
+      animating ? tr('Animating.') : tr('Stopped: Step moves the wave on.'));
+    caption.textContent = summary;
+    quantum.input.setAttribute('aria-valuetext', summary);
   };
 
   // The window's creation handler again: the new n, the default colours, a
@@ -189,7 +291,6 @@
     ticker.set(period.value, ticker.enabled);
     draw(() => picture.create(n));
     showColours();
-    describe();
   };
 
   const quantum = new SpinEdit(byId('quantum'), { min: 1, max: 10, increment: 1, onChange: quantumChanged });
@@ -202,6 +303,7 @@
   // Animate checked: the timer runs and Step hides; cleared: the reverse.
   const modeChanged = () => {
     stepButton.hidden = animateBox.checked;
+    if (animateBox.checked) motionNote.hidden = true;
     ticker.set(ticker.interval, animateBox.checked);
     describe();
   };
@@ -209,23 +311,24 @@
   const togglePeriod = () => { periodBox.hidden = !periodBox.hidden; };
 
   const pictureBlob = () => new Promise((resolve, reject) => {
-    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('the picture could not be made into a PNG'))), 'image/png');
+    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(tr('the picture could not be made into a PNG')))), 'image/png');
   });
 
   const failure = (error) => {
-    if (error && error.name === 'NotAllowedError') return 'the browser did not allow it';
+    if (error && error.name === 'NotAllowedError') return tr('the browser did not allow it');
     return error && error.message ? error.message : String(error);
   };
 
   // The picture as it is now, as one PNG. A refusal or a missing clipboard
   // is said in the page, with the way that is left (Save PNG); nothing else
   // changes.
-  const copyFailed = (reason) => say(`Could not copy the picture: ${reason}. Save PNG keeps it as a file instead.`);
+  const copyFailed = (reason) => say(tr('Could not copy the picture: %1. Save PNG keeps it as a file instead.',
+    reason.replace(/[.。]$/, '')));
   const copyPicture = () => {
     const clipboard = navigator.clipboard;
     if (!clipboard || typeof clipboard.write !== 'function' || typeof ClipboardItem !== 'function'
         || (typeof ClipboardItem.supports === 'function' && !ClipboardItem.supports('image/png'))) {
-      copyFailed('this browser offers no clipboard for pictures here');
+      copyFailed(tr('this browser offers no clipboard for pictures here.'));
       return;
     }
     let item;
@@ -233,12 +336,12 @@
       // The PNG is made now, while the picture is as the user sees it.
       item = new ClipboardItem({ 'image/png': pictureBlob() });
     } catch (error) {
-      copyFailed(failure(error).replace(/\.$/, ''));
+      copyFailed(failure(error));
       return;
     }
     clipboard.write([item]).then(
-      () => say('The picture is on the clipboard.'),
-      (error) => copyFailed(failure(error).replace(/\.$/, '')));
+      () => say(tr('The picture is on the clipboard.')),
+      (error) => copyFailed(failure(error)));
   };
 
   const savePicture = () => {
@@ -252,17 +355,27 @@
       link.click();
       link.remove();
       setTimeout(() => URL.revokeObjectURL(url), 60000);
-      say(`Saved the picture as ${name}.`);
-    }, (error) => say(`Could not save the picture: ${failure(error)}`));
+      // The browser decides whether and where the file goes; it may ask.
+      say(tr('Downloading %1…', name));
+    }, (error) => say(tr('Could not save the picture: %1', failure(error))));
   };
 
-  // The largest whole number of device pixels per picture pixel that fits.
+  // The largest whole number of device pixels per picture pixel that fits;
+  // where not even one fits, the picture is shrunk to fit, whole. Beside the
+  // controls (the style sheet's wide layout, same query) it fits the stage;
+  // above them, the stage's width and the window's height.
+  const WideLayout = matchMedia('(orientation: landscape) and (min-width: 600px) and (min-height: 360px)');
   const fitPicture = () => {
     const ratio = window.devicePixelRatio || 1;
-    const scale = Math.max(1, Math.floor(Math.min(stage.clientWidth * ratio / canvas.width,
-      stage.clientHeight * ratio / canvas.height)));
+    const width = stage.clientWidth;
+    const height = WideLayout.matches ? stage.clientHeight
+      : document.documentElement.clientHeight - 2 * stage.offsetTop - (stage.offsetHeight - stage.clientHeight);
+    const fit = Math.min(width * ratio / canvas.width, height * ratio / canvas.height);
+    const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.05);
     canvas.style.width = `${canvas.width * scale / ratio}px`;
     canvas.style.height = `${canvas.height * scale / ratio}px`;
+    // Shrunk, the nearest pixel would drop whole lines of the wave: blend.
+    canvas.classList.toggle('shrunk', scale < 1);
   };
 
   const attach = () => {
@@ -276,7 +389,24 @@
       step();
     });
 
-    canvas.addEventListener('dblclick', togglePeriod);
+    // Two taps of a finger are the double click, whether or not the browser
+    // makes one of them; the one it makes then is not taken again.
+    const DoubleTapMs = 400;
+    let lastTap = -Infinity;
+    let tapToggled = -Infinity;
+    canvas.addEventListener('pointerup', (e) => {
+      if (e.pointerType !== 'touch') return;
+      if (e.timeStamp - lastTap < DoubleTapMs) {
+        lastTap = -Infinity;
+        tapToggled = e.timeStamp;
+        togglePeriod();
+      } else {
+        lastTap = e.timeStamp;
+      }
+    });
+    canvas.addEventListener('dblclick', (e) => {
+      if (e.timeStamp - tapToggled >= 2 * DoubleTapMs) togglePeriod();
+    });
     canvas.addEventListener('keydown', (e) => {
       if (e.altKey || e.ctrlKey || e.metaKey) return;
       if (e.key === 'Enter' || e.key === ' ') {
@@ -288,8 +418,12 @@
         if (!periodBox.hidden) period.input.focus();
       }
     });
-    // A click on the period's number hides it; its arrows do not.
-    period.input.addEventListener('click', () => { periodBox.hidden = true; });
+    // A click on the period's number hides it and gives the picture the
+    // focus, as the window's hidden edit does; its buttons do not.
+    period.input.addEventListener('click', () => {
+      periodBox.hidden = true;
+      canvas.focus();
+    });
     period.input.addEventListener('keydown', (e) => {
       if (e.key === 'Escape') {
         periodBox.hidden = true;
@@ -320,10 +454,11 @@
     if (document.fullscreenEnabled && document.documentElement.requestFullscreen) {
       fullscreenButton.addEventListener('click', () => {
         const request = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
-        request.catch((error) => say(`Full screen is not available: ${failure(error)}`));
+        request.catch((error) => say(tr('Full screen is not available: %1', failure(error))));
       });
       document.addEventListener('fullscreenchange', () => {
-        fullscreenButton.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
+        fullscreenButton.dataset.text = document.fullscreenElement ? marked('Leave full screen') : marked('Full screen');
+        fullscreenButton.textContent = tr(fullscreenButton.dataset.text);
       });
     } else {
       fullscreenButton.hidden = true;
@@ -339,6 +474,7 @@
       ticker.set(ticker.interval, false);
       aboutBox.showModal();
     });
+    byId('keys').addEventListener('click', () => byId('keys-box').showModal());
 
     document.addEventListener('visibilitychange', () => (document.hidden ? ticker.cancel() : ticker.restart()));
     new ResizeObserver(fitPicture).observe(stage);
@@ -353,31 +489,74 @@
     paint();
     showColours();
     attach();  // its ResizeObserver sizes the picture before the first frame
-    describe();
+    // A system that asks for less motion gets a still wave, and is told why.
+    if (matchMedia('(prefers-reduced-motion: reduce)').matches) {
+      animateBox.checked = false;
+      motionNote.hidden = false;
+      modeChanged();
+    }
     ticker.onTick = step;
     ticker.interval = period.value;
     ticker.enabled = animateBox.checked;
     for (const part of interactive) part.inert = false;
     byId('atom').removeAttribute('aria-busy');
-    // The window opens with the focus on its copy button: here, the picture.
+    // The window opens with the focus on its copy button: here, the picture,
+    // without a ring until the keyboard is used.
     canvas.focus({ preventScroll: true });
     ticker.start();
   };
 
-  // --- Start-up. Its messages, in English; a translation table may give
-  // them in the page's language under the same keys (window.zelbrinTexts).
+  // --- Start-up. Its messages, translated in the table of texts like the
+  // rest; the line in the page (#no-start), for when no script runs, stays
+  // in English.
   const StartTexts = {
-    noWebAssembly: 'The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).',
-    policy: 'The Zelbrin Atom cannot start: this site\'s content security policy forbids WebAssembly (it must allow \'wasm-unsafe-eval\').',
-    failed: 'The Zelbrin Atom cannot start: the browser could not load its WebAssembly ({error}).',
+    noWebAssembly: marked('The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).'),
+    policy: marked('The Zelbrin Atom cannot start: this site\'s content security policy forbids WebAssembly (it must allow \'wasm-unsafe-eval\').'),
+    failed: marked('The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).'),
   };
-  const startText = (key, error = '') => {
-    const table = window.zelbrinTexts;
-    const text = (table && typeof table[key] === 'string' && table[key]) || StartTexts[key];
-    return text.replace('{error}', error);
-  };
+  const startText = (key, error = '') => tr(StartTexts[key], error);
 
   byId('no-start').remove();
+
+  // The texts of one language in every element that shows one, the
+  // language menu and the document's language and direction.
+  const applyLanguage = (code) => {
+    language = code;
+    document.documentElement.lang = languageTag(code);
+    document.documentElement.dir = code === 'ar' ? 'rtl' : 'ltr';
+    // A browser that shows a number field's value in the page's numbering
+    // system is held to the digits 0-9.
+    for (const input of document.querySelectorAll('input[type="number"]')) input.lang = `${languageTag(code)}-u-nu-latn`;
+    for (const element of document.querySelectorAll('[data-text]')) element.textContent = tr(element.dataset.text);
+    for (const element of document.querySelectorAll('[data-text-label]')) {
+      element.setAttribute('aria-label', tr(element.dataset.textLabel));
+    }
+    languageMenu.value = code;
+    describe();
+    say('');
+  };
+
+  // ?lang=xx in the address first, then the browser's languages.
+  const asked = new URLSearchParams(location.search).get('lang');
+  applyLanguage(pickLanguage([asked, ...(navigator.languages || [navigator.language])]));
+  // The menu's choice is kept in the address, so a reload or a shared link
+  // keeps it.
+  languageMenu.addEventListener('change', () => {
+    applyLanguage(pickLanguage([languageMenu.value]));
+    const address = new URL(location.href);
+    address.searchParams.set('lang', language);
+    try {
+      history.replaceState(history.state, '', address);
+    } catch {
+      // An address the browser will not rewrite (some file: pages) only
+      // loses the choice on reload.
+    }
+    fitPicture();
+  });
+  // The ring round the picture the page focused at load shows once the
+  // keyboard is used.
+  document.addEventListener('keydown', () => canvas.classList.remove('quiet-focus'), { capture: true, once: true });
+
   for (const part of interactive) part.inert = true;
   // A refusal by the page's policy is in the error's message; in case a
   // browser words it otherwise, also noted from the event it sends.
@@ -385,9 +564,9 @@
   document.addEventListener('securitypolicyviolation', () => { refusedByPolicy = true; });
   // No picture, so no controls: only the line that says why.
   const cannotStart = (key, error) => {
-    for (const part of interactive) part.hidden = true;
+    for (const part of [...interactive, caption, motionNote]) part.hidden = true;
     byId('atom').removeAttribute('aria-busy');
-    say(startText(key, error));
+    say(startText(key, error), { lasting: true });
   };
   if (typeof WebAssembly !== 'object' || typeof createZelbrinCore !== 'function') {
     cannotStart('noWebAssembly');

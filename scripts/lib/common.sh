@@ -8,9 +8,10 @@ WEB_BUILD_DIR="${ZELBRIN_WEB_BUILD_DIR:-$ROOT/build-web}"
 
 # What building and running the program needs.
 # The window's face (fonts-liberation), a face for Chinese, the translation
-# tools and Qt's own translations.
+# tools and Qt's own translations; libacl for the access lists a replaced
+# file keeps.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgif-dev libgtest-dev libbenchmark-dev
-    fonts-liberation fonts-wqy-microhei qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+    fonts-liberation fonts-wqy-microhei qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libacl1-dev)
 # Whole-program measurements: gdb counts the animation's steps from outside.
 MEASURE_PACKAGES=(gdb)
 # The fuzzers: clang with its libFuzzer and sanitizer runtimes.
@@ -18,17 +19,17 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What the test of the real window needs: an X server of its own, and X
 # programs that press keys and read the clipboard.
 # And for the screen reader's view: a session bus, the accessibility bus and
-# its Python bindings; a window manager to frame the window; xprop to read
-# the window and its frame.
-WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi openbox x11-utils)
+# its Python bindings, and Orca to hear it; a window manager to frame the
+# window; xprop to read the window and its frame.
+WINDOW_TEST_PACKAGES=(xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi openbox x11-utils orca)
 # The core's tests on other processors: a 64-bit ARM cross compiler and
 # qemu to run its programs, emscripten and Node.js for WebAssembly, and
 # GoogleTest's sources to build the test framework for each.
 CROSS_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten nodejs googletest)
 # What the tests of the desktop install and its .deb need besides: the
 # validators, dpkg-shlibdeps and file for CPack, groff to check the man pages,
-# lintian to check the .deb.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian)
+# lintian to check the .deb; setfacl and getfacl for the access lists.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian acl)
 # The browser edition: Emscripten compiles the core to WebAssembly and runs
 # its tools on Node.js.
 WEB_PACKAGES=(cmake emscripten nodejs)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zelbrin1.h"
 
-#include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +37,26 @@ template <class Sender, class Event>
 void Bind(TForm1* form, Sender* sender, Event event, void (TForm1::*handler)(QObject*))
 {
     QObject::connect(sender, event, form, [=] { RunHandler([=] { (form->*handler)(sender); }); });
+}
+
+// Sets a control's description; Qt tells a listening screen reader of a change itself.
+void Describe(QWidget* control, const QString& description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
+// P, typed without Ctrl, Alt or Meta.
+bool IsPeriodKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_P && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// The context-menu key (or the keyboard's other way to ask for a menu).
+bool IsKeyboardMenuRequest(const QEvent& event)
+{
+    return event.type() == QEvent::ContextMenu &&
+           static_cast<const QContextMenuEvent&>(event).reason() == QContextMenuEvent::Keyboard;
 }
 
 }  // namespace
@@ -71,6 +92,18 @@ void TForm1::BuildLayout()
     SpinEdit2->SetIncrement(25);
     SpinEdit2->SetValue(100);
     SpinEdit2->setVisible(false);
+    // Caption and unit beside the period edit, opaque over the picture.
+    const QFontMetrics metrics(font());
+    const QString unit = tr("ms");
+    Label3 = Place<TLabel>("Label3", {55, 8, metrics.horizontalAdvance(unit) + 4, 13}, Panel1, unit);
+    const QString caption = tr("Animation period");
+    Label2 = Place<TLabel>("Label2", {4, 28, metrics.horizontalAdvance(caption) + 4, 13}, Panel1, caption);
+    for (TLabel* label : {Label3, Label2}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        label->setVisible(false);
+    }
+    Label2->setBuddy(SpinEdit2);
     Panel2 = Place<TPanel>("Panel2", {0, 0, 298, 44}, client, QStringLiteral("Panel2"));
     Panel4 = Place<TPanel>("Panel4", {2, 2, 153, 40}, Panel2);
     Label1 = Place<TLabel>("Label1", {4, 12, 92, 13}, Panel4, tr("Quantum Number ="));
@@ -92,6 +125,8 @@ void TForm1::BuildLayout()
 
     DescribeControls();
 
+    Notice1 = new TNotice(client);
+    Notice1->setObjectName(QStringLiteral("Notice1"));
     Timer1 = new TTimer(this, system_);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(100);
@@ -99,35 +134,78 @@ void TForm1::BuildLayout()
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 }
 
-// What a screen reader says for each control; the picture's description
-// follows n and the mode (DescribePicture).
+// What a screen reader says for each control; the descriptions that hold
+// the picture's summary follow n and the mode (DescribePicture).
 void TForm1::DescribeControls()
 {
     SpinEdit1->setAccessibleName(tr("Quantum number"));
     SpinEdit2->setAccessibleName(tr("Animation period in milliseconds"));
+    SpinEdit2->setAccessibleDescription(tr("Escape, P or the context-menu key hides it."));
     Button2->setAccessibleName(tr("Copy picture"));
-    Button2->setAccessibleDescription(tr("Enter or Space copies the picture to the clipboard."));
     CheckBox1->setAccessibleName(tr("Animate"));
-    CheckBox1->setAccessibleDescription(tr("When on, the wave moves on its own; when off, Step moves it."));
     Button1->setAccessibleName(tr("Step"));
-    Button1->setAccessibleDescription(tr("Moves the wave one step; any typed character does the same."));
     Image1->setAccessibleName(tr("Picture"));
+}
+
+QString TForm1::PictureSummary() const
+{
+    const int n = SpinEdit1->Value();
+    const QString mode = CheckBox1->isChecked()
+                             ? tr("animating")
+                             : tr("stopped, %1 of %2 steps into the period").arg(stepInPeriod_).arg(StepsPerPeriod);
+    return tr("Standing wave, n = %1: %n wavelength(s), %2 nodes, %3.", "", n).arg(n).arg(2 * n).arg(mode);
 }
 
 void TForm1::DescribePicture()
 {
     const int n = SpinEdit1->Value();
     const QString mode = CheckBox1->isChecked() ? tr("animating") : tr("stopped");
-    const QString text = tr("Standing wave, quantum number %1: %n wavelength(s) and %2 nodes round the orbit, %3.", "", n)
-                             .arg(n)
-                             .arg(2 * n)
-                             .arg(mode);
-    if (Image1->accessibleDescription() == text)
-        return;
-    Image1->setAccessibleDescription(text);
-    // Tells a listening screen reader (this Qt does not on its own).
-    QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    Describe(Image1, tr("Standing wave, quantum number %1: %n wavelength(s) and %2 nodes round the orbit, %3.", "", n)
+                         .arg(n)
+                         .arg(2 * n)
+                         .arg(mode));
+    // The focused control speaks for the picture: a screen reader reads a
+    // change of its description, and only of its. The notice says a change
+    // aloud (not the first summary, which the focused copy button reads).
+    const QString said = PictureSummary();
+    if (Notice1->Text().isEmpty())
+        Notice1->setAccessibleName(said);
+    else if (Notice1->Text() != said)
+        Notice1->Say(said);
+    const QString summary = said + QLatin1Char(' ');
+    Describe(Button2, summary + tr("Enter or Space copies the picture to the clipboard.") + QLatin1Char(' ') +
+                          tr("P or the context-menu key shows or hides the animation period."));
+    Describe(SpinEdit1, said);
+    Describe(CheckBox1, summary + tr("When on, the wave moves on its own; when off, Step moves it."));
+    Describe(Button1, summary + tr("Moves the wave one step; any typed character does the same."));
+}
+
+void TForm1::ShowPeriod(bool shown)
+{
+    SpinEdit2->setVisible(shown);
+    Label3->setVisible(shown);
+    Label2->setVisible(shown);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Button2 || watched == SpinEdit2) {
+        bool matched = IsKeyboardMenuRequest(*event);
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            matched = IsPeriodKey(key) ||
+                      (watched == SpinEdit2 && key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier);
+        }
+        if (matched) {
+            event->accept();
+            if (watched == Button2)
+                RunHandler([this] { Button2PeriodKey(Button2); });
+            else
+                RunHandler([this] { SpinEdit2CloseKey(SpinEdit2); });
+            return true;
+        }
+    }
+    return platform::TForm::eventFilter(watched, event);
 }
 
 void TForm1::BuildMenu()
@@ -157,6 +235,8 @@ void TForm1::AttachHandlers()
     connect(Button1, &TButton::KeyPress, this,
             [this](QChar key) { RunHandler([this, key] { Button1KeyPress(Button1, key); }); });
     Bind(this, Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    Button2->installEventFilter(this);
+    SpinEdit2->installEventFilter(this);
     Bind(this, Timer1, &TTimer::Tick, &TForm1::Timer1Timer);
     Bind(this, Exit1, &QAction::triggered, &TForm1::Exit1Click);
     Bind(this, Changebackground1, &QAction::triggered, &TForm1::Changebackground1Click);
@@ -188,9 +268,23 @@ void TForm1::SpinEdit1Change(QObject* sender) { FormCreate(sender); }
 
 void TForm1::SpinEdit2Change(QObject*) { Timer1->SetInterval(SpinEdit2->Value()); }
 
-void TForm1::Image1DblClick(QObject*) { SpinEdit2->setVisible(SpinEdit2->isHidden()); }
+void TForm1::Image1DblClick(QObject*) { ShowPeriod(SpinEdit2->isHidden()); }
 
-void TForm1::SpinEdit2Click(QObject*) { SpinEdit2->setVisible(false); }
+void TForm1::SpinEdit2Click(QObject*) { ShowPeriod(false); }
+
+void TForm1::Button2PeriodKey(QObject*)
+{
+    const bool show = SpinEdit2->isHidden();
+    ShowPeriod(show);
+    if (show)
+        SpinEdit2->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::SpinEdit2CloseKey(QObject*)
+{
+    ShowPeriod(false);
+    Button2->setFocus(Qt::OtherFocusReason);
+}
 
 void TForm1::CheckBox1Click(QObject*)
 {
@@ -199,18 +293,26 @@ void TForm1::CheckBox1Click(QObject*)
     Timer1->SetEnabled(CheckBox1->isChecked());
 }
 
-void TForm1::Button1Click(QObject*) { AnimationStep(); }
+void TForm1::Button1Click(QObject*)
+{
+    AnimationStep();
+    DescribePicture();
+}
 
-void TForm1::Button1KeyPress(QObject*, QChar) { AnimationStep(); }
+void TForm1::Button1KeyPress(QObject*, QChar)
+{
+    AnimationStep();
+    DescribePicture();
+}
 
 // scripts/ set a gdb breakpoint here by this name to count the timer's ticks: keep the name.
 void TForm1::Timer1Timer(QObject*) { AnimationStep(); }
 
-void TForm1::Changebackground1Click(QObject*) { ChooseColour(State.BackgroundColour); }
+void TForm1::Changebackground1Click(QObject*) { ChooseColour(State.BackgroundColour, tr("Background colour")); }
 
-void TForm1::Wavefunction1Click(QObject*) { ChooseColour(State.WaveColour); }
+void TForm1::Wavefunction1Click(QObject*) { ChooseColour(State.WaveColour, tr("Wavefunction colour")); }
 
-void TForm1::Circle1Click(QObject*) { ChooseColour(State.CircleColour); }
+void TForm1::Circle1Click(QObject*) { ChooseColour(State.CircleColour, tr("Circle colour")); }
 
 void TForm1::About1Click(QObject*)
 {
@@ -233,13 +335,18 @@ void TForm1::DrawOrbit()
 void TForm1::DrawWave() { zelbrin::DrawWave(State, Image1->PictureCanvas(), Drawn); }
 
 // scripts/ set a gdb breakpoint here by this name to count the steps: keep the name.
-void TForm1::AnimationStep() { zelbrin::AnimationStep(State, Image1->PictureCanvas(), Drawn); }
+void TForm1::AnimationStep()
+{
+    zelbrin::AnimationStep(State, Image1->PictureCanvas(), Drawn);
+    stepInPeriod_ = (stepInPeriod_ + 1) % StepsPerPeriod;
+}
 
 // The chooser opens on the field's colour, so Cancel keeps it; the picture is
 // redrawn either way. The animation goes on under the open chooser.
-void TForm1::ChooseColour(Colour& field)
+void TForm1::ChooseColour(Colour& field, const QString& title)
 {
     ColorDialog1->Color = field;
+    ColorDialog1->Title = title;
     ColorDialog1->Execute(this);
     field = ColorDialog1->Color;
     DrawOrbit();

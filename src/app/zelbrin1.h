@@ -49,6 +49,8 @@ public:
     platform::TPanel* Panel1;        // the picture's lowered frame, over Button2
     platform::TImage* Image1;        // the picture; a double click shows or hides SpinEdit2
     platform::TSpinEdit* SpinEdit2;  // the animation's period in ms over the picture, hidden at start; a click on its text hides it
+    platform::TLabel* Label3;        // "ms", right of SpinEdit2 and shown with it
+    platform::TLabel* Label2;        // "Animation period", under SpinEdit2 and shown with it
     platform::TPanel* Panel2;        // the bar above the picture; Panel4 and Panel3 cover its caption
     platform::TPanel* Panel4;        // holds the quantum number
     platform::TLabel* Label1;        // "Quantum Number ="
@@ -56,7 +58,11 @@ public:
     platform::TPanel* Panel3;        // holds the animation's mode
     platform::TCheckBox* CheckBox1;  // Animate: on, the timer moves the wave; off, Step does
     platform::TButton* Button1;      // Step, shown while Animate is off; a click, Enter or a typed character steps
+    // P or the context-menu key on Button2 shows SpinEdit2 and moves the focus
+    // into it, or hides it; there Escape, P or the context-menu key hides it
+    // and gives the focus back to Button2.
     // Not shown:
+    platform::TNotice* Notice1;            // speaks the picture's summary when it changes
     platform::TTimer* Timer1;              // the animation's ticks, every SpinEdit2 ms while Animate is on
     platform::TColorDialog* ColorDialog1;  // the colour choice of the three Colours commands
     // The menu bar and its menus, left to right, each followed by its items.
@@ -71,6 +77,14 @@ public:
     QAction* About1;             // stops the animation and shows the credit notice
 
     OrbitViewState State;
+
+    // What the picture shows, in a sentence: n, wavelengths, nodes, and the
+    // mode (while stopped, the step within the period). The copy button,
+    // the quantum number, Animate and Step begin their descriptions with it.
+    QString PictureSummary() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Handlers; `sender` is the control or menu item that raised the event.
@@ -89,23 +103,31 @@ private:
     void About1Click(QObject* sender);
     void Exit1Click(QObject* sender);
     void Button2Click(QObject* sender);
+    void Button2PeriodKey(QObject* sender);
+    void SpinEdit2CloseKey(QObject* sender);
 
     void BuildLayout();
     void BuildMenu();
     void AttachHandlers();
     void DescribeControls();
-    // The picture's description for screen readers: n, wavelengths, nodes, mode.
+    // The picture's description for screen readers: n, wavelengths, nodes,
+    // mode; each control whose description changes tells a listening screen
+    // reader once.
     void DescribePicture();
+    // Shows or hides the period edit with its caption and unit.
+    void ShowPeriod(bool shown);
     // The picture, on Image1's canvas.
     void DrawOrbit();
     void DrawWave();
     // Erase, advance the phase, draw.
     void AnimationStep();
-    void ChooseColour(Colour& field);
+    void ChooseColour(Colour& field, const QString& title);
 
     platform::SystemCalls& system_;
     // The curve now on the picture, which the next step erases.
     DrawnWave Drawn;
+    // Steps taken since the start, modulo the period, for the summary.
+    int stepInPeriod_ = 0;
 };
 
 }  // namespace zelbrin

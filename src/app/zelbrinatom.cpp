@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Zelbrin Atom: the program entry. It takes no arguments of its own.
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
 #include <QLocale>
+#include <QScreen>
 #include <QString>
 #include <QTranslator>
 #include <atomic>
@@ -21,7 +23,7 @@ namespace {
 // The start-up texts in the user's language, looked up before Qt is made, so
 // that a fatal fault needs no lookup. English without a translation.
 struct StartTexts {
-    std::string Help, NoDisplay, UnusableDisplay, NoThread;
+    std::string Help, NoDisplay, UnusableDisplay, NoThread, UnusableScale, ScaleRaised, ShallowColours;
 };
 StartTexts startTexts;
 
@@ -48,7 +50,16 @@ void LoadStartTexts()
                                                         "the graphical display cannot be used (see DISPLAY and "
                                                         "QT_QPA_PLATFORM); zelbrin-render draws the picture without one"));
     startTexts.NoThread = line(QT_TRANSLATE_NOOP("zelbrinatom", "out of memory: a thread cannot be created"));
+    startTexts.UnusableScale = line(QT_TRANSLATE_NOOP("zelbrinatom", "QT_SCALE_FACTOR must be a number from 0.5 to 4"));
+    startTexts.ScaleRaised = line(QT_TRANSLATE_NOOP(
+        "zelbrinatom", "QT_SCALE_FACTOR below 1 is taken as 1: the window cannot be drawn smaller than 100 %"));
+    startTexts.ShallowColours = line(QT_TRANSLATE_NOOP(
+        "zelbrinatom", "the display's colour depth is not supported: the window needs 15 bits per pixel or more"));
 }
+
+// The least colour depth, in bits per pixel, the window is drawn correctly at:
+// on an 8-bit screen Qt's painting fails and leaves the window blank.
+constexpr int LeastColourDepth = 15;
 
 // Qt aborts with a page of text when it finds no display; say it in one line.
 bool DisplayReachable()
@@ -118,6 +129,12 @@ int main(int argc, char** argv)
     LoadStartTexts();
     if (const int status = AnswerOption(argc, argv); status >= 0)
         return status;
+    using zelbrin::platform::ScaleFactorSetting;
+    const ScaleFactorSetting scale = zelbrin::platform::SettleScaleFactor();
+    if (scale == ScaleFactorSetting::Unusable) {
+        std::fputs(startTexts.UnusableScale.c_str(), stderr);
+        return 1;
+    }
     if (!DisplayReachable()) {
         std::fputs(startTexts.NoDisplay.c_str(), stderr);
         return 1;
@@ -125,6 +142,16 @@ int main(int argc, char** argv)
     previousHandler = qInstallMessageHandler(OnQtMessage);
     zelbrin::platform::TApplication app(argc, argv);
     starting = false;
+    // A platform without a screen (linuxfb with no frame buffer) would abort
+    // when the window is made, and an 8-bit screen shows it blank; what Qt
+    // said meanwhile is replaced by one line.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        FailWith(startTexts.UnusableDisplay.c_str());
+    if (screen->depth() < LeastColourDepth)
+        FailWith(startTexts.ShallowColours.c_str());
+    if (scale == ScaleFactorSetting::BelowOne)
+        std::fputs(startTexts.ScaleRaised.c_str(), stderr);  // only once the display is known to be usable
     {
         const std::lock_guard lock(heldLock);
         for (const auto& [type, text] : std::exchange(heldMessages, {}))

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -21,6 +22,21 @@ QString ErrorBoxText(const QString& message)
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
+}
+
+ScaleFactorSetting SettleScaleFactor()
+{
+    const QByteArray setting = qgetenv("QT_SCALE_FACTOR");
+    if (setting.isEmpty())
+        return ScaleFactorSetting::Usable;
+    bool number = false;
+    const double factor = setting.toDouble(&number);
+    if (!number || !std::isfinite(factor) || factor < 0.5 || factor > 4)
+        return ScaleFactorSetting::Unusable;
+    if (factor >= 1)
+        return ScaleFactorSetting::Usable;
+    qputenv("QT_SCALE_FACTOR", "1");
+    return ScaleFactorSetting::BelowOne;
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}

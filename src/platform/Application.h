@@ -49,6 +49,18 @@ private:
     QString title_;
 };
 
+// QT_SCALE_FACTOR as the window can use it, settled before the application
+// object is made. Qt opens no window at all at 0, NaN or a factor in the
+// millions, and its widgets paint no smaller than 100 %, so below 1 they would
+// be cropped to the shrunken window. Text that is no number is refused too,
+// where Qt would ignore it unsaid.
+enum class ScaleFactorSetting {
+    Usable,    // unset, empty, or a number from 1 to 4: left as it is
+    BelowOne,  // from 0.5 to below 1: now set to 1
+    Unusable,  // anything else: left as it is, for the caller to refuse
+};
+ScaleFactorSetting SettleScaleFactor();
+
 // The running application object, or null when there is none of our kind.
 TApplication* Application();
 

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColourChooser.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +40,108 @@ constexpr Colour Rgb(uint32_t rgb) { return ColourFromPixel(rgb); }
 
 QColor ToQColor(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
+constexpr const char* ChooserContext = "zelbrin::platform::TColorChooser";
+
+// One swatch of a grid, as a screen reader sees it: a list item named by its colour.
+class SwatchAccessible : public QAccessibleInterface {
+public:
+    SwatchAccessible(ColourGrid* grid, int index) : grid_(grid), index_(index) {}
+
+    bool isValid() const override { return grid_ && index_ < grid_->Count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && isValid() ? grid_->CellName(index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect cell = grid_->CellRect(index_);
+        return {grid_->mapToGlobal(cell.topLeft()), cell.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        const bool usable = grid_->isEnabled() && grid_->CellColour(index_).has_value();
+        state.disabled = !usable;
+        state.focusable = usable;
+        state.selectable = usable;
+        state.selected = grid_->Selected() == index_;
+        state.focused = state.selected && grid_->hasFocus();
+        state.invisible = !grid_->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<ColourGrid> grid_;
+    int index_;
+};
+
+// The grid as a list of its swatches. The swatches' interfaces live in
+// Qt's registry for as long as the grid's.
+class ColourGridAccessible : public QAccessibleWidget {
+public:
+    explicit ColourGridAccessible(ColourGrid* grid) : QAccessibleWidget(grid, QAccessible::List) {}
+    ~ColourGridAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(swatches_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Grid()->Count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= Grid()->Count())
+            return nullptr;
+        auto found = swatches_.constFind(index);
+        if (found == swatches_.cend())
+            found = swatches_.insert(index, QAccessible::registerAccessibleInterface(new SwatchAccessible(Grid(), index)));
+        return QAccessible::accessibleInterface(*found);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto it = swatches_.cbegin(); it != swatches_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint local = Grid()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < Grid()->Count(); ++i)
+            if (Grid()->CellRect(i).contains(local))
+                return child(i);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return Grid()->hasFocus() && Grid()->Selected() >= 0 ? child(Grid()->Selected()) : nullptr;
+    }
+
+private:
+    ColourGrid* Grid() const { return static_cast<ColourGrid*>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> swatches_;
+};
+
+QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("zelbrin::platform::ColourGrid") && object && object->isWidgetType())
+        return new ColourGridAccessible(static_cast<ColourGrid*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 // Written as 0xRRGGBB: light tints, full colours, darker shades, greys and white last.
@@ -46,11 +154,83 @@ const std::array<Colour, TColorChooser::BasicColumns * TColorChooser::BasicRows>
     Rgb(0x000000), Rgb(0x808000), Rgb(0x808040), Rgb(0x808080), Rgb(0x408080), Rgb(0xC0C0C0), Rgb(0x400040), Rgb(0xFFFFFF),
 };
 
-ColourGrid::ColourGrid(int columns, QList<std::optional<Colour>> cells, QWidget* parent)
-    : QWidget(parent), columns_(columns), cells_(std::move(cells))
+// In the order of BasicColours.
+const std::array<const char*, TColorChooser::BasicColumns * TColorChooser::BasicRows> TColorChooser::BasicColourNames = {
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "light red"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "light yellow"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "light green"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "spring green"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "light cyan"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "sky blue"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "pink"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "light magenta"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "red"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "yellow"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "lime green"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "bright green"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "cyan"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "ocean blue"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "greyish blue"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "magenta"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "brownish red"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "light orange"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "green"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "teal"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "dark sky blue"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "lavender blue"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "wine red"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "deep pink"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "dark red"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "orange"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "dark green"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "sea green"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "blue"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "deep blue"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "purple"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "violet"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "very dark red"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "brown"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "very dark green"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "dark teal"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "navy blue"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "very dark blue"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "very dark purple"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "indigo"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "black"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "olive"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "greyish olive"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "grey"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "greyish teal"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "light grey"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "very dark purple"),
+    QT_TRANSLATE_NOOP("zelbrin::platform::TColorChooser", "white"),
+};
+
+ColourGrid::ColourGrid(int columns, QList<std::optional<Colour>> cells, QWidget* parent, QList<const char*> names)
+    : QWidget(parent), columns_(columns), cells_(std::move(cells)), names_(std::move(names))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(GridAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
+}
+
+QString ColourGrid::CellName(int index) const
+{
+    if (index < 0 || index >= Count())
+        return {};
+    if (!cells_[index])
+        return QCoreApplication::translate(ChooserContext, "empty slot");
+    const QColor colour = ToQColor(*cells_[index]);
+    const QString hex = QStringLiteral("#%1").arg(colour.rgb() & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+    if (index >= names_.size() || !names_[index])
+        return hex;
+    //: A colour swatch for a screen reader: its plain name, then its hex value.
+    return QCoreApplication::translate(ChooserContext, "%1, %2")
+        .arg(QCoreApplication::translate(ChooserContext, names_[index]), hex);
 }
 
 QSize ColourGrid::sizeHint() const
@@ -78,10 +258,36 @@ void ColourGrid::Select(int index)
 {
     if (index >= 0 && (index >= Count() || !cells_[index]))
         return;
+    const bool changed = selected_ != index;
     selected_ = index;
     update();
+    if (changed)
+        AnnounceSelected(true);
     if (index >= 0)
         emit Chosen(index);
+}
+
+void ColourGrid::AnnounceSelected(bool selectionChanged)
+{
+    if (selected_ < 0)
+        return;
+    if (selectionChanged) {
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        selection.setChild(selected_);
+        QAccessible::updateAccessibility(&selection);
+    }
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(selected_);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void ColourGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Qt announces the grid itself after this handler; the swatch follows it.
+    QTimer::singleShot(0, this, [this] { AnnounceSelected(false); });
 }
 
 void ColourGrid::paintEvent(QPaintEvent*)
@@ -133,18 +339,21 @@ void ColourGrid::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-TColorChooser::TColorChooser(const QColor& initial, QWidget* parent) : QDialog(parent), current_(initial.toRgb())
+TColorChooser::TColorChooser(const QColor& initial, QWidget* parent, const QString& title)
+    : QDialog(parent), title_(title), current_(initial.toRgb())
 {
     setObjectName(QStringLiteral("ColourChooser"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QList<std::optional<Colour>> basic(BasicColours.begin(), BasicColours.end());
-    basic_ = new ColourGrid(BasicColumns, basic, this);
+    basic_ = new ColourGrid(BasicColumns, basic, this, QList<const char*>(BasicColourNames.begin(), BasicColourNames.end()));
     // The custom slots hold nothing: there is no editor to fill them.
     custom_ = new ColourGrid(BasicColumns, QList<std::optional<Colour>>(CustomSlots), this);
     custom_->setEnabled(false);
     basicLabel_ = new QLabel(this);
     basicLabel_->setBuddy(basic_);
     customLabel_ = new QLabel(this);
+    // Its buddy makes its "&" a mnemonic, not a letter; the disabled grid ignores it.
+    customLabel_->setBuddy(custom_);
     defineCustom_ = new QPushButton(this);
     defineCustom_->setEnabled(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -183,7 +392,7 @@ void TColorChooser::changeEvent(QEvent* event)
 
 void TColorChooser::Retranslate()
 {
-    setWindowTitle(tr("Colour"));
+    setWindowTitle(title_.isEmpty() ? tr("Colour") : title_);
     basicLabel_->setText(tr("&Basic colours:"));
     customLabel_->setText(tr("&Custom colours:"));
     defineCustom_->setText(tr("&Define Custom Colours >>"));
@@ -193,7 +402,7 @@ void TColorChooser::Retranslate()
 
 bool TColorDialog::Execute(QWidget* window)
 {
-    TColorChooser dialog(ToQColor(Color), window);
+    TColorChooser dialog(ToQColor(Color), window, Title);
     if (ExecModal(dialog) != QDialog::Accepted)
         return false;
     Color = FromQColor(dialog.CurrentColor());

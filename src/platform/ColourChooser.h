@@ -31,9 +31,12 @@ public:
     static constexpr int BasicRows = 6;
     static constexpr int CustomSlots = 16;
     static const std::array<Colour, BasicColumns * BasicRows> BasicColours;
+    // Plain names of the basic colours, in English (translated in this class's context).
+    static const std::array<const char*, BasicColumns * BasicRows> BasicColourNames;
 
     // Opens on `initial`: its swatch is selected when it is a basic colour.
-    TColorChooser(const QColor& initial, QWidget* parent);
+    // Titled `title`, or "Colour" when it is empty.
+    TColorChooser(const QColor& initial, QWidget* parent, const QString& title = {});
 
     // The colour OK returns: the selected swatch's, or the one it opened on.
     QColor CurrentColor() const { return current_; }
@@ -43,6 +46,7 @@ public:
     ColourGrid* BasicGrid() const { return basic_; }
     ColourGrid* CustomGrid() const { return custom_; }
     QPushButton* DefineCustomButton() const { return defineCustom_; }
+    QLabel* CustomLabel() const { return customLabel_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -50,6 +54,7 @@ protected:
 private:
     void Retranslate();
 
+    QString title_;
     QColor current_;
     ColourGrid* basic_;
     ColourGrid* custom_;
@@ -58,14 +63,20 @@ private:
     QLabel* customLabel_;
 };
 
-// A grid of colour swatches; an empty slot shows no colour and cannot be chosen.
+// A grid of colour swatches; an empty slot shows no colour and cannot be
+// chosen. A screen reader sees a list whose items are the swatches, each
+// named by its colour; moving the selection raises its focus and selection.
 class ColourGrid : public QWidget {
     Q_OBJECT
 public:
-    ColourGrid(int columns, QList<std::optional<Colour>> cells, QWidget* parent);
+    // `names` are the swatches' plain names in English, one per cell (may be empty).
+    ColourGrid(int columns, QList<std::optional<Colour>> cells, QWidget* parent, QList<const char*> names = {});
 
     int Count() const { return static_cast<int>(cells_.size()); }
     std::optional<Colour> CellColour(int index) const { return cells_[index]; }
+    // What a screen reader says for a swatch: "dark red, #800000", or "empty slot".
+    QString CellName(int index) const;
+    int Columns() const { return columns_; }
     // The selected swatch, or -1.
     int Selected() const { return selected_; }
     void Select(int index);
@@ -83,12 +94,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int CellAt(QPoint position) const;
+    // Tells a screen reader the selected swatch now has the focus.
+    void AnnounceSelected(bool selectionChanged);
 
     int columns_;
     QList<std::optional<Colour>> cells_;
+    QList<const char*> names_;
     int selected_ = -1;
 };
 
@@ -100,6 +115,8 @@ public:
 
     // The colour the dialog opens on; after OK, the colour chosen.
     Colour Color = clBlack;
+    // The chooser's title, naming what the colour is for; "Colour" when empty.
+    QString Title;
 
     // Shows the chooser modally over `window`; true when the user chose a colour.
     bool Execute(QWidget* window);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -76,6 +78,13 @@ public:
         }
     }
 };
+
+QAccessibleInterface* NoticeAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("zelbrin::platform::TNotice") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -308,5 +317,25 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
 }
 
 void TSpinEdit::setVisible(bool visible) { HideLeavingNoFocus<QSpinBox>(this, visible); }
+
+TNotice::TNotice(QWidget* parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(NoticeAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    QWidget::setVisible(false);
+}
+
+void TNotice::Say(const QString& text)
+{
+    setAccessibleName(text);
+    // Its showing, for a notification, is what a screen reader speaks.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
 
 }  // namespace zelbrin::platform

@@ -141,4 +141,17 @@ private:
     bool textPressed_ = false;
 };
 
+// A control never seen that a screen reader speaks: Say() puts up the text
+// as a notification, which a reader speaks wherever the focus is. For what
+// a reader would otherwise miss: this Qt tells the change of a description
+// without its text, which a screen reader does not then read.
+class TNotice : public QWidget {
+    Q_OBJECT
+public:
+    explicit TNotice(QWidget* parent);
+    // The notification last put up.
+    QString Text() const { return accessibleName(); }
+    void Say(const QString& text);
+};
+
 }  // namespace zelbrin::platform

@@ -13,8 +13,9 @@ struct NamedColour {
     uint32_t Rgb;           // 0xRRGGBB
 };
 
-// The SVG/CSS colour names, as Qt and the browsers know them, in alphabetical
-// order; "transparent" is not a colour a picture can be drawn in.
+// The CSS colour names, as the browsers know them, in alphabetical order:
+// Qt's names and rebeccapurple, which Qt lacks; "transparent" is not a
+// colour a picture can be drawn in.
 std::span<const NamedColour> ColourNames();
 
 // The colour of a name in any mix of cases, or nothing.

@@ -100,11 +100,12 @@ public:
             tooManyColours = tooManyColours || !palette_.Add(frame);
         });
         if (width_ == 0)
-            return Fail(std::string("an animation needs at least one frame"));
+            return Fail(Ours(QT_TRANSLATE_NOOP("zelbrin-render", "an animation needs at least one frame")));
         if (mixedSizes)
-            return Fail(std::string("the frames differ in size"));
+            return Fail(Ours(QT_TRANSLATE_NOOP("zelbrin-render", "the frames differ in size")));
         if (tooManyColours)
-            return Fail(std::string("the frames hold more than 256 colours, too many for one GIF palette"));
+            return Fail(Ours(QT_TRANSLATE_NOOP("zelbrin-render",
+                                               "the frames hold more than 256 colours, too many for one GIF palette")));
         return true;
     }
 
@@ -183,7 +184,7 @@ private:
         return true;
     }
 
-    bool Changed() { return Fail(std::string("the frames changed between two passes")); }
+    bool Changed() { return Fail(Ours(QT_TRANSLATE_NOOP("zelbrin-render", "the frames changed between two passes"))); }
     bool GifFailed() { return Fail(GifError(gif_->Error)); }
     bool Fail(MessageArg reason)
     {
@@ -201,12 +202,12 @@ private:
 
 }  // namespace
 
-bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, Message& error)
+Written WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, Message& error)
 {
     GifEncoder gif(delayHundredths);
     if (!gif.CollectPalette(frames) || !gif.Begin() || !gif.PutFrames(frames) || !gif.Finish()) {
         error = CannotWrite(path, gif.Reason());
-        return false;
+        return NotWritten;
     }
     return WriteOutput(path, gif.Bytes(), error);
 }

@@ -6,6 +6,7 @@
 
 #include "Canvas.h"
 #include "Message.h"
+#include "Output.h"
 
 namespace zelbrin::tool {
 
@@ -17,8 +18,8 @@ using FrameSource = std::function<void(const FrameSink&)>;
 // Writes the frames as a GIF that loops forever, each frame shown for
 // delayHundredths hundredths of a second, with one global palette holding
 // exactly the colours the frames use. Encodes the whole file in memory, then
-// writes it to path as WriteOutput does. false with a one-line reason on
+// writes it to path as WriteOutput does: NotWritten with a one-line reason on
 // failure, also when the frames hold more than 256 colours or differ in size.
-bool WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, Message& error);
+Written WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, Message& error);
 
 }  // namespace zelbrin::tool

@@ -24,6 +24,16 @@ inline constexpr const char* NotWritableKindText =
     QT_TRANSLATE_NOOP("zelbrin-render", "not a regular file, a character device or a FIFO");
 inline constexpr const char* ChangedWhileOpenedText = QT_TRANSLATE_NOOP("zelbrin-render", "changed while being opened");
 inline constexpr const char* OutOfMemoryText = QT_TRANSLATE_NOOP("zelbrin-render", "out of memory");
+// %2 is the C library's "Permission denied".
+inline constexpr const char* StickyLinkText = QT_TRANSLATE_NOOP(
+    "zelbrin-render", "cannot write %1: %2 (a link in a shared sticky directory, owned by another user)");
+inline constexpr const char* SocketText =
+    QT_TRANSLATE_NOOP("zelbrin-render", "a socket, which takes no picture; use -o - to write to standard output");
+inline constexpr const char* ForeignDescriptorText =
+    QT_TRANSLATE_NOOP("zelbrin-render", "an open file of another process, which is not written into");
+// The file is new, but a power cut could still bring the old one back.
+inline constexpr const char* NotSyncedText =
+    QT_TRANSLATE_NOOP("zelbrin-render", "%1 written, but the directory could not be synced: %2");
 
 // "cannot write 'FILE': REASON".
 inline Message CannotWrite(const std::string& path, MessageArg reason)
@@ -31,22 +41,37 @@ inline Message CannotWrite(const std::string& path, MessageArg reason)
     return {CannotWriteText, {Shown(path), std::move(reason)}};
 }
 
+// How a write ended; true when the file holds the new picture.
+enum Written {
+    NotWritten = 0,
+    WrittenAndSynced,
+    WrittenNotSynced,  // renamed into place, but its directory's sync failed
+};
+
 // Writes `bytes` to `path`, the bytes of the argument as given:
-// - "-" is standard output;
+// - "-" is standard output, and so are the names of the process's own open
+//   descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N): the bytes go into
+//   the descriptor as it was opened (appending where it appends); a socket
+//   is refused;
 // - a character device or a FIFO (also through a link) is written straight
 //   into, never replaced;
 // - otherwise the file is written in full into a temporary file beside the
 //   final one, flushed to disk and renamed over it, so that a failure leaves
-//   the old file byte for byte as it was and never a partial one. A replaced
-//   file keeps its mode, and as root its owner and group too;
-// - anything else (a directory, a socket, a block device) is refused, as is a
-//   link that the kernel's protected_symlinks rule forbids following.
-// false with a one-line reason that names the path quoted on failure.
-bool WriteOutput(const std::string& path, std::string_view bytes, Message& error);
+//   the old file byte for byte as it was and never a partial one. A file the
+//   caller may not write is refused (root excepted, as in a shell). A
+//   replaced file keeps its mode, access control list and user and security
+//   extended attributes, and as root its owner and group too; a new file gets
+//   what the umask or the directory's default ACL gives;
+// - anything else (a directory, a socket, a block device) is refused.
+// The path is walked one name at a time, each held open while the next is
+// looked up, and a link anywhere on it is followed only as the kernel's
+// protected_symlinks rule allows. NotWritten (or WrittenNotSynced) with a
+// one-line reason that names the path quoted.
+Written WriteOutput(const std::string& path, std::string_view bytes, Message& error);
 
-// Removes a named temporary file still being written when SIGINT, SIGTERM or
-// SIGHUP arrives, then dies of the signal as it would have. Called once at
-// start-up.
+// Removes a named temporary file still being written when a signal that
+// would end the process arrives, then dies of the signal as it would have.
+// Called once at start-up.
 void RemoveTempFilesOnSignals();
 
 }  // namespace zelbrin::tool

@@ -11,9 +11,17 @@
 
 namespace zelbrin::tool {
 
-OrbitViewState StateAfterSteps(const RenderOptions& options, int64_t steps)
+OrbitViewState StateAfterSteps(const RenderOptions& options, int64_t steps, const Progress& progress)
 {
-    OrbitViewState state = zelbrin::StateAfterSteps(options.QuantumNumber, steps, options.Width, options.Height);
+    // The core's StateAfterSteps, in rounds that report their progress.
+    OrbitViewState state = InitialState(options.QuantumNumber, options.Width, options.Height);
+    constexpr int64_t Round = int64_t{1} << 20;
+    for (int64_t done = 0; done < steps;) {
+        for (const int64_t end = std::min(steps, done + Round); done < end; ++done)
+            StepPhase(state);
+        if (progress)
+            progress(done, steps);
+    }
     state.BackgroundColour = options.BackgroundColour;
     state.WaveColour = options.WaveColour;
     state.CircleColour = options.CircleColour;
@@ -54,16 +62,16 @@ Image RenderStrip(const RenderOptions& options)
     return strip;
 }
 
-std::string WavePointsCsv(const RenderOptions& options)
+std::string WavePointsCsv(const RenderOptions& options, const Progress& progress)
 {
-    const WavePoints points = ComputeWavePoints(StateAfterSteps(options, options.Steps));
+    const WavePoints points = ComputeWavePoints(StateAfterSteps(options, options.Steps, progress));
     std::string text = "i,x,y\n";
     for (int i = 0; i < WavePointCount; ++i)
         text += std::to_string(i) + ',' + std::to_string(points[i].X) + ',' + std::to_string(points[i].Y) + '\n';
     return text;
 }
 
-bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, Message& error)
+Written WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, Message& error)
 {
     // The pixels are 0xFFRRGGBB words, which is RGB32's layout.
     const QImage image(reinterpret_cast<const uchar*>(pixels), width, height, static_cast<qsizetype>(width) * 4,
@@ -75,16 +83,16 @@ bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::str
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
         error = CannotWrite(path, writer.errorString().toStdString());
-        return false;
+        return NotWritten;
     }
     return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
 }
 
-bool WritePicture(const RenderOptions& options, Message& error)
+Written WritePicture(const RenderOptions& options, Message& error, const Progress& progress)
 {
     switch (options.Action) {
     case Command::Png: {
-        return WritePng(FreshPicture(StateAfterSteps(options, options.Steps), options.Width, options.Height),
+        return WritePng(FreshPicture(StateAfterSteps(options, options.Steps, progress), options.Width, options.Height),
                         options.Output, error);
     }
     case Command::Strip:
@@ -93,7 +101,7 @@ bool WritePicture(const RenderOptions& options, Message& error)
         return WriteGif(PeriodFrames(options), options.PeriodMs / 10, options.Output, error);
     default:
         error = {"not a picture command", {}};
-        return false;
+        return NotWritten;
     }
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Canvas.h"
 #include "Gif.h"
+#include "Output.h"
 #include "OrbitDrawing.h"
 #include "RenderOptions.h"
 
@@ -15,7 +17,10 @@ namespace zelbrin::tool {
 // the options' colours. Its FreshPicture is the picture the window shows
 // then: a full redraw at a state equals the surface reached by any sequence
 // of animation steps to it, so the steps' drawing is not replayed.
-OrbitViewState StateAfterSteps(const RenderOptions& options, int64_t steps);
+// Told now and then how many of all the steps are done.
+using Progress = std::function<void(int64_t done, int64_t steps)>;
+
+OrbitViewState StateAfterSteps(const RenderOptions& options, int64_t steps, const Progress& progress = {});
 
 // The pictures after 0, 1, …, 19 steps from phase 0: one period, as the
 // window animates it.
@@ -34,21 +39,21 @@ Image RenderStrip(const RenderOptions& options);
 
 // The wave's points after options.Steps steps as CSV lines "i,x,y", under a
 // header line.
-std::string WavePointsCsv(const RenderOptions& options);
+std::string WavePointsCsv(const RenderOptions& options, const Progress& progress = {});
 
 // Encodes the pixels as PNG in memory, then writes them to path as
-// WriteOutput does. false with a one-line reason on failure.
-bool WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, Message& error);
-inline bool WritePng(const Surface& surface, const std::string& path, Message& error)
+// WriteOutput does, with its outcome and one-line reason.
+Written WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, Message& error);
+inline Written WritePng(const Surface& surface, const std::string& path, Message& error)
 {
     return WritePng(surface.Data(), surface.Width(), surface.Height(), path, error);
 }
-inline bool WritePng(const Image& image, const std::string& path, Message& error)
+inline Written WritePng(const Image& image, const std::string& path, Message& error)
 {
     return WritePng(image.Pixels.data(), image.Width, image.Height, path, error);
 }
 
 // Writes what a picture command (png, strip or gif) asks for to options.Output.
-bool WritePicture(const RenderOptions& options, Message& error);
+Written WritePicture(const RenderOptions& options, Message& error, const Progress& progress = {});
 
 }  // namespace zelbrin::tool

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Atom.h"
 #include "ColourNames.h"
 #include "ExtendedReal.h"
 
@@ -114,6 +115,14 @@ std::optional<Colour> ParseColour(const std::string& text)
     return ColourFromPixel(rgb);
 }
 
+std::optional<int32_t> ParseCharge(const std::string& text)
+{
+    const auto z = ParseWhole(text, atom::MinNuclearCharge, atom::MaxNuclearCharge);
+    if (!z)
+        return std::nullopt;
+    return static_cast<int32_t>(*z);
+}
+
 std::optional<std::string> ParseFileName(const std::string& text)
 {
     if (text.empty())
@@ -152,6 +161,7 @@ using Commands = unsigned;
 constexpr Commands Bit(Command c) { return 1u << static_cast<unsigned>(c); }
 constexpr Commands Pictures = Bit(Command::Png) | Bit(Command::Gif) | Bit(Command::Strip);
 constexpr Commands AllCommands = Bit(Command::Points) | Pictures;
+constexpr Commands AtomTables = Bit(Command::Numbers) | Bit(Command::Transitions);
 
 // The colours are refused alike with a command they do not apply to.
 constexpr const char* ColourMisplacedText =
@@ -173,6 +183,7 @@ struct Option {
     const char* Misplaced = nullptr;
     Commands RequiredBy = 0;
     const char* Missing = nullptr;  // not given where required: %1 the command
+    bool Once = false;              // given twice, the first would be lost silently
 };
 
 // In the order their misuse is reported: the output first, --frames last.
@@ -186,7 +197,8 @@ const Option OptionTable[] = {
      .AppliesTo = Pictures,
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "points writes to standard output and takes no -o"),
      .RequiredBy = Pictures,
-     .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs an output file: -o FILE")},
+     .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs an output file: -o FILE"),
+     .Once = true},
     {.Name = "--quantum",
      .Parse = Into<&RenderOptions::QuantumNumber, ParseQuantum>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
@@ -227,6 +239,12 @@ const Option OptionTable[] = {
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--frames applies to strip only"),
      .RequiredBy = Bit(Command::Strip),
      .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from 2 to 20")},
+    {.Name = "--z",
+     .Parse = Into<&RenderOptions::NuclearCharge, ParseCharge>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
+                                  "--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1"),
+     .AppliesTo = AtomTables,
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--z applies to numbers and transitions only")},
 };
 constexpr size_t OptionCount = std::size(OptionTable);
 
@@ -244,7 +262,8 @@ struct NamedCommand {
 };
 
 constexpr NamedCommand CommandNames[] = {
-    {"points", Command::Points}, {"png", Command::Png}, {"gif", Command::Gif}, {"strip", Command::Strip}};
+    {"points", Command::Points}, {"png", Command::Png}, {"gif", Command::Gif}, {"strip", Command::Strip},
+    {"numbers", Command::Numbers}, {"transitions", Command::Transitions}};
 
 ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {})
 {
@@ -283,6 +302,8 @@ std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size
     if (!option->Parse(value, options))
         return Fail(option->Invalid, {Shown(value), name, Shown(name)});
     std::optional<size_t>& first = given[static_cast<size_t>(option - OptionTable)];
+    if (first && option->Once)
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 may be given only once"), {Shown(name)});
     if (!first)
         first = i;
     return std::nullopt;
@@ -294,6 +315,16 @@ std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size
 std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view command, const Given& given)
 {
     const Commands bit = Bit(options.Action);
+    if (bit & AtomTables) {
+        // The tables take --z alone: the first other option given is named.
+        std::optional<size_t> named;
+        for (size_t k = 0; k < OptionCount; ++k)
+            if (given[k] && !(OptionTable[k].AppliesTo & bit) && (!named || *given[k] < *given[*named]))
+                named = k;
+        if (named)
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2, which takes only --z"),
+                        {std::string(OptionTable[*named].Name), std::string(command)});
+    }
     for (size_t k = 0; k < OptionCount; ++k) {
         const Option& option = OptionTable[k];
         if (given[k] && !(option.AppliesTo & bit)) {
@@ -350,7 +381,8 @@ std::string UsageText()
            "  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side\n"
            "                      (default 294x281)\n"
            "  --background COLOUR picture background (default #000000)\n"
-           "  --wave COLOUR       wave colour where it lies on the background (default #FF0000)\n"
+           "  --wave COLOUR       wave colour where it lies on the background\n"
+           "                      (default #FF0000)\n"
            "  --circle COLOUR     orbit circle colour (default #FFFF00)\n"
            "  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10\n"
            "                      (default 100)\n"
@@ -362,6 +394,18 @@ std::string UsageText()
            "A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.\n"
            "A value may also follow its option after '=' (like --size=400x300).\n"
            "After -- no argument is an option.\n");
+}
+
+std::string AtomUsageText()
+{
+    return QT_TRANSLATE_NOOP("zelbrin-render",
+           "The atom's numbers, as CSV on standard output (10 significant digits):\n"
+           "  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,\n"
+           "                      angular momentum and energy\n"
+           "  transitions [--z Z] every jump between two of the levels: photon energy,\n"
+           "                      wavelength in vacuum and in air, series, visible or not\n"
+           "  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,\n"
+           "                      3 lithium ion Li2+ (default 1)\n");
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)

@@ -13,7 +13,7 @@
 
 namespace zelbrin::tool {
 
-enum class Command { Help, Version, Points, Png, Gif, Strip };
+enum class Command { Help, Version, Points, Png, Gif, Strip, Numbers, Transitions };
 
 inline constexpr int32_t MaxSide = 8192;
 inline constexpr int64_t MaxSteps = 2147483647;
@@ -39,6 +39,7 @@ struct RenderOptions {
     int32_t PeriodMs = 100;   // gif: how long each frame shows
     int32_t StripFrames = 0;  // strip: frames side by side, required
     std::string Output;       // required by the picture commands
+    int32_t NuclearCharge = 1;  // numbers, transitions: Z of H, He+ or Li2+
 };
 
 struct ParseResult {
@@ -53,6 +54,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args);
 
 // The help in English, as a single translatable text.
 std::string UsageText();
+
+// The help's part on the atom's numbers, printed after UsageText() and an
+// empty line.
+std::string AtomUsageText();
 
 // The animation step shown by frame j of a strip of `frames`: ⌊20·j / frames⌋,
 // so the frames are equally spaced when `frames` divides 20.

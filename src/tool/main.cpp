@@ -2,12 +2,17 @@
 // zelbrin-render: the picture of The Zelbrin Atom without a display.
 #include <QLocale>
 #include <QTranslator>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
+#include <new>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "AtomTables.h"
 #include "Output.h"
 #include "Render.h"
 #include "RenderOptions.h"
@@ -18,6 +23,7 @@ using namespace zelbrin::tool;
 namespace {
 constexpr int ExitUsage = 2;
 constexpr int ExitIo = 1;
+constexpr int ExitNotSynced = 3;  // the new file is in place, but not yet safe from a power cut
 
 // The tool's texts in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES,
 // LANG); without a translation, the English text as it is.
@@ -52,6 +58,45 @@ int Print(const std::string& text)
     }
     return 0;
 }
+
+void Complain(const Message& message) { std::fprintf(stderr, "zelbrin-render: %s\n", Translated(message).c_str()); }
+
+// A line on standard error that counts the steps, shown only on a terminal
+// and only once the work has taken a second.
+class ProgressLine {
+public:
+    ~ProgressLine()
+    {
+        if (shown_)
+            std::fputc('\n', stderr);
+    }
+    void operator()(int64_t done, int64_t steps)
+    {
+        using namespace std::chrono;
+        const auto now = steady_clock::now();
+        if (!terminal_ || now - start_ < seconds(1) || (shown_ && now - last_ < milliseconds(200) && done < steps))
+            return;
+        const Message line{QT_TRANSLATE_NOOP("zelbrin-render", "step %1 of %2 (%3%)"),
+                           {std::to_string(done), std::to_string(steps), std::to_string(done * 100 / steps)}};
+        std::fprintf(stderr, "\rzelbrin-render: %s", Translated(line).c_str());
+        std::fflush(stderr);
+        shown_ = true;
+        last_ = now;
+    }
+
+private:
+    bool terminal_ = isatty(STDERR_FILENO) == 1;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now(), last_;
+};
+
+// The size of the picture a command draws, for a message.
+Message NoMemoryFor(const RenderOptions& o)
+{
+    const int64_t width = o.Action == Command::Strip ? StripWidth(o.StripFrames, o.Width) : o.Width;
+    return {QT_TRANSLATE_NOOP("zelbrin-render", "not enough memory for a %1×%2 picture"),
+            {std::to_string(width), std::to_string(o.Height)}};
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -71,23 +116,40 @@ int main(int argc, char** argv)
     try {
         switch (o.Action) {
         case Command::Help:
-            return Print(Translated(UsageText().c_str()));
+            return Print(Translated(UsageText().c_str()) + '\n' + Translated(AtomUsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
-        case Command::Points:
-            return Print(WavePointsCsv(o));
+        case Command::Points: {
+            std::string csv;
+            {
+                ProgressLine progress;
+                csv = WavePointsCsv(o, std::ref(progress));
+            }
+            return Print(csv);
+        }
+        case Command::Numbers:
+            return Print(LevelsCsv(o.NuclearCharge));
+        case Command::Transitions:
+            return Print(TransitionsCsv(o.NuclearCharge));
         case Command::Png:
         case Command::Strip:
         case Command::Gif: {
             RemoveTempFilesOnSignals();
             Message error;
-            if (!WritePicture(o, error)) {
-                std::fprintf(stderr, "zelbrin-render: %s\n", Translated(error).c_str());
-                return ExitIo;
+            Written written = NotWritten;
+            {
+                ProgressLine progress;
+                written = WritePicture(o, error, std::ref(progress));
             }
-            return 0;
+            if (written == WrittenAndSynced)
+                return 0;
+            Complain(error);
+            return written == WrittenNotSynced ? ExitNotSynced : ExitIo;
         }
         }
+    } catch (const std::bad_alloc&) {
+        Complain(NoMemoryFor(o));
+        return ExitIo;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zelbrin-render: %s\n", e.what());
         return ExitIo;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands and the picture copy, on the real window with real events.
+#include <QAccessible>
 #include <QClipboard>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -108,6 +110,116 @@ private slots:
         QVERIFY(offeredBasicOnly.has_value());  // the chooser opened
         QVERIFY(*offeredBasicOnly);
         QCOMPARE(w.Form->State.CircleColour, TColorChooser::BasicColours[17]);
+    }
+
+    // Each colour command titles the chooser after what it colours.
+    void theChooserIsTitledAfterItsTarget_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Background") << "Background" << "Background colour";
+        QTest::newRow("Wavefunction") << "Wavefunction" << "Wavefunction colour";
+        QTest::newRow("Circle") << "Circle" << "Circle colour";
+    }
+    void theChooserIsTitledAfterItsTarget()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, title);
+        WindowUnderTest w;
+        QVERIFY(w.Open());
+        TForm1& f = *w.Form;
+        QString shown;
+        SetModalRunner([&](QDialog& dialog) {
+            shown = dialog.windowTitle();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        QAction* item = command == "Background" ? f.Changebackground1 : command == "Wavefunction" ? f.Wavefunction1 : f.Circle1;
+        QVERIFY(w.ChooseFromMenu(f.Colours1, item));
+        test::RejectUnexpectedDialogs();
+        QCOMPARE(shown, title);
+        QCOMPARE(TColorChooser(Qt::red, nullptr).windowTitle(), QString("Colour"));  // untitled
+    }
+
+    // A screen reader sees the basic colours as a list of 48 swatches, each
+    // named by its colour and hex value, the selected one selected.
+    void theSwatchesAreNamedForScreenReaders_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first") << 0 << "light red, #FF8080";
+        QTest::newRow("yellow") << 9 << "yellow, #FFFF00";
+        QTest::newRow("dark red") << 24 << "dark red, #800000";
+        QTest::newRow("black") << 40 << "black, #000000";
+        QTest::newRow("the first of two very dark purples") << 38 << "very dark purple, #400040";
+        QTest::newRow("the second") << 46 << "very dark purple, #400040";
+        QTest::newRow("last") << 47 << "white, #FFFFFF";
+    }
+    void theSwatchesAreNamedForScreenReaders()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        TColorChooser chooser(QColor(Qt::yellow), nullptr);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(chooser.BasicGrid());
+        QVERIFY(grid);
+        QCOMPARE(grid->role(), QAccessible::List);
+        QCOMPARE(grid->text(QAccessible::Name), QString("Basic colours"));
+        QCOMPARE(grid->childCount(), 48);
+        QAccessibleInterface* swatch = grid->child(index);
+        QVERIFY(swatch && swatch->isValid());
+        QCOMPARE(swatch->role(), QAccessible::ListItem);
+        QCOMPARE(swatch->text(QAccessible::Name), name);
+        QCOMPARE(swatch->parent(), grid);
+        QCOMPARE(grid->indexOfChild(swatch), index);
+        QCOMPARE(swatch->state().selected, index == 9);
+        QVERIFY(!swatch->state().disabled);
+        QCOMPARE(grid->child(index), swatch);  // one interface per swatch
+        const QRect cell = chooser.BasicGrid()->CellRect(index);
+        QCOMPARE(swatch->rect(), QRect(chooser.BasicGrid()->mapToGlobal(cell.topLeft()), cell.size()));
+        QCOMPARE(grid->childAt(swatch->rect().center().x(), swatch->rect().center().y()), swatch);
+    }
+
+    // Every basic colour has a name, and its hex value is its colour.
+    void everyBasicColourIsNamed()
+    {
+        TColorChooser chooser(QColor(Qt::black), nullptr);
+        ColourGrid* grid = chooser.BasicGrid();
+        for (int i = 0; i < grid->Count(); ++i) {
+            const QStringList parts = grid->CellName(i).split(", ");
+            QCOMPARE(parts.size(), 2);
+            QVERIFY(!parts[0].isEmpty());
+            QCOMPARE(FromQColor(QColor::fromString(parts[1])), *grid->CellColour(i));
+        }
+        QAccessibleInterface* custom = QAccessible::queryAccessibleInterface(chooser.CustomGrid());
+        QCOMPARE(custom->childCount(), 16);
+        QCOMPARE(custom->child(0)->text(QAccessible::Name), QString("empty slot"));
+        QVERIFY(custom->child(0)->state().disabled);
+    }
+
+    // The selected swatch is the list's focused child while the grid has the focus.
+    void theSelectedSwatchIsTheFocusedChild()
+    {
+        TColorChooser chooser(QColor(Qt::yellow), nullptr);
+        QVERIFY(test::ShowActive(chooser));
+        ColourGrid* grid = chooser.BasicGrid();
+        QTRY_VERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid);
+        QAccessibleInterface* swatch = list->child(2);
+        QVERIFY(swatch->state().focused && swatch->state().selected);
+        QVERIFY(!list->child(9)->state().selected);
+        QCOMPARE(list->focusChild(), swatch);
+        grid->clearFocus();
+        QVERIFY(!swatch->state().focused);
+        QCOMPARE(list->focusChild(), nullptr);
+    }
+
+    // "&Custom colours:" takes its grid as its buddy: the "&" marks a mnemonic, not a letter.
+    void theCustomColoursLabelShowsNoAmpersand()
+    {
+        TColorChooser chooser(QColor(Qt::yellow), nullptr);
+        QCOMPARE(chooser.CustomLabel()->buddy(), chooser.CustomGrid());
+        QCOMPARE(QAccessible::queryAccessibleInterface(chooser.CustomLabel())->text(QAccessible::Name), QString("Custom colours:"));
     }
 
     void aColourOutsideTheBasicOnesIsKeptOnOk()

@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window at a display scale other than 100 % (QT_SCALE_FACTOR set by the
-// suite): the layout scales, and the picture is drawn natively at the scaled
-// size, with 1-pixel lines, rather than magnified.
+// suite, from 0.5 to 4, settled as the program settles it): the layout
+// scales, every control is drawn whole in the window, and the picture is
+// drawn natively at the scaled size, with 1-pixel lines, rather than magnified.
 #include <QClipboard>
 #include <QtTest>
 #include <cmath>
+#include <cstdio>
 
 #include "FormFixture.h"
 
 using namespace zelbrin;
 using namespace zelbrin::platform;
 using test::WindowUnderTest;
+
+namespace {
+
+bool IsFlat(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
+
+}  // namespace
 
 class ScaleTest : public QObject {
     Q_OBJECT
@@ -39,7 +54,49 @@ private slots:
         const OrbitViewState state = StateAfterSteps(4, 0, device.width(), device.height());
         FullRedraw(state, canvas);
         QCOMPARE(picture, expected);
-        QCOMPARE_GT(state.Radius, 105);  // larger than at 100 %
+        if (ratio > 1)
+            QCOMPARE_GT(state.Radius, 105);  // larger than at 100 %
+    }
+
+    // Each control the window shows at start, where the window's own pixels
+    // show it: inside the window and not one flat colour. (Qt paints widgets
+    // at no less than 100 %, so below it the window was cropped and the top
+    // row's controls fell on bare panel.)
+    void everyControlIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Panel2", "Panel4", "Label1", "SpinEdit1", "Panel3", "CheckBox1", "Panel1", "Image1"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyControlIsShownWhole()
+    {
+        QFETCH(QString, name);
+        WindowUnderTest w;
+        QVERIFY(w.Open());
+        const auto* control = w.Form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QVERIFY(control->isVisible());
+        const QRect logical(control->mapTo(w.Form.get(), QPoint()), control->size());
+        QVERIFY(w.Form->rect().contains(logical));
+        const QImage window = w.Form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = window.devicePixelRatio();
+        const QRect device(QPoint(qCeil(logical.x() * ratio), qCeil(logical.y() * ratio)),
+                           QPoint(qFloor((logical.right() + 1) * ratio) - 1, qFloor((logical.bottom() + 1) * ratio) - 1));
+        QVERIFY(QRect(QPoint(), window.size()).contains(device));
+        const QImage shown = window.copy(device);
+        QVERIFY2(!IsFlat(shown),
+                 qPrintable(name + QStringLiteral(" shows as one flat colour")));
+        if (control == w.Form->Image1) {
+            // The picture itself, give or take a pixel of rounding at the edges.
+            const QImage picture = test::ToImage(w.Picture());
+            const QImage middle = picture.copy(picture.rect().adjusted(2, 2, -2, -2));
+            bool found = false;
+            for (int dy = 0; dy <= 4 && !found; ++dy)
+                for (int dx = 0; dx <= 4 && !found; ++dx)
+                    found = window.copy(device.topLeft().x() + dx, device.topLeft().y() + dy, middle.width(),
+                                        middle.height()) == middle;
+            QVERIFY2(found, "the window does not show the picture at its place");
+        }
     }
 
     // Shown one to one: each screen pixel is one picture pixel.
@@ -81,6 +138,11 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    // As the program does before it makes its application object.
+    if (SettleScaleFactor() == ScaleFactorSetting::Unusable) {
+        std::fputs("scale_tests: QT_SCALE_FACTOR is not a scale the window can use\n", stderr);
+        return 1;
+    }
     return zelbrin::test::RunWithApplication(argc, argv, {zelbrin::test::RunGroup<ScaleTest>});
 }
 

@@ -69,6 +69,20 @@ private slots:
         QVERIFY(f.Colours1->title() != "Colours");
         QVERIFY(!f.SpinEdit1->accessibleName().isEmpty() && f.SpinEdit1->accessibleName() != "Quantum number");
 
+        // The screen reader's texts too: the summary, the period's caption
+        // and unit, the chooser's titles and colour names.
+        QVERIFY(!f.Button2->accessibleDescription().startsWith("Standing wave"));
+        QVERIFY(!f.Notice1->Text().startsWith("Standing wave"));
+        QVERIFY(f.Label2->text() != "Animation period");
+        for (const char* title : {"Background colour", "Wavefunction colour", "Circle colour"})
+            QVERIFY(QCoreApplication::translate("zelbrin::TForm1", title) != QString(title));
+        // Every colour name has its translation (some are spelt as in English).
+        const QTranslator& ours = *translators_.front();
+        for (const char* name : TColorChooser::BasicColourNames)
+            QVERIFY2(!ours.translate("zelbrin::platform::TColorChooser", name).isEmpty(), name);
+        for (const char* text : {"empty slot", "%1, %2"})
+            QVERIFY2(!ours.translate("zelbrin::platform::TColorChooser", text).isEmpty(), text);
+
         // Each caption fits its control in the window's own face, unsqueezed.
         const QFontMetrics label(f.Label1->font());
         QCOMPARE_LE(label.horizontalAdvance(f.Label1->text()), f.Label1->contentsRect().width());

@@ -16,6 +16,18 @@ using test::ArrowCentre;
 using test::Field;
 using test::WindowUnderTest;
 
+namespace {
+
+// Asks for the context menu by keyboard on the focused control.
+void MenuKey()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1), focus->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(focus, &request);
+}
+
+}  // namespace
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -429,6 +441,110 @@ private slots:
         f.SpinEdit1->SetValue(10);
         QCOMPARE(f.Image1->accessibleDescription(),
                  "Standing wave, quantum number 10: 10 wavelengths and 20 nodes round the orbit, stopped.");
+    }
+
+    // The copy button, the quantum number, Animate and Step begin their
+    // descriptions with the picture's summary, which the notice also holds;
+    // while stopped it counts the steps into the period.
+    void theSummaryReachesTheControlsAndTheNotice()
+    {
+        WindowUnderTest w;
+        QVERIFY(w.Open());
+        TForm1& f = *w.Form;
+        const auto summaryIs = [&f](const QString& summary) {
+            for (QWidget* control : {static_cast<QWidget*>(f.Button2), static_cast<QWidget*>(f.SpinEdit1),
+                                     static_cast<QWidget*>(f.CheckBox1), static_cast<QWidget*>(f.Button1)})
+                ZELBRIN_REQUIRE2(control->accessibleDescription().startsWith(summary),
+                                 qPrintable(control->objectName() + ": " + control->accessibleDescription()));
+            ZELBRIN_REQUIRE_COMPARE(f.SpinEdit1->accessibleDescription(), summary);
+            ZELBRIN_REQUIRE_COMPARE(f.Notice1->Text(), summary);
+            ZELBRIN_REQUIRE_COMPARE(f.PictureSummary(), summary);
+            return true;
+        };
+        QVERIFY(summaryIs("Standing wave, n = 4: 4 wavelengths, 8 nodes, animating."));
+        QVERIFY(f.Button2->accessibleDescription().contains("Enter or Space copies"));
+        QVERIFY(f.Button2->accessibleDescription().contains("P or the context-menu key"));
+        f.SpinEdit1->SetValue(1);
+        QVERIFY(summaryIs("Standing wave, n = 1: 1 wavelength, 2 nodes, animating."));
+        QVERIFY(w.StopAnimatingAndFocusStep());
+        QVERIFY(summaryIs("Standing wave, n = 1: 1 wavelength, 2 nodes, stopped, 0 of 20 steps into the period."));
+        QVERIFY(w.Steps(3));
+        QVERIFY(summaryIs("Standing wave, n = 1: 1 wavelength, 2 nodes, stopped, 3 of 20 steps into the period."));
+        QVERIFY(w.Steps(17));
+        QVERIFY(summaryIs("Standing wave, n = 1: 1 wavelength, 2 nodes, stopped, 0 of 20 steps into the period."));
+        f.SpinEdit1->SetValue(10);
+        QVERIFY(summaryIs("Standing wave, n = 10: 10 wavelengths, 20 nodes, stopped, 0 of 20 steps into the period."));
+    }
+
+    // P or the context-menu key on the copy button shows the period edit
+    // with its caption and unit and moves the focus into it; there Escape,
+    // P or the context-menu key hides it and gives the focus back.
+    void thePeriodEditIsReachedByKeys_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("P, P") << "P" << "P";
+        QTest::newRow("P, Escape") << "P" << "Escape";
+        QTest::newRow("menu key, menu key") << "menu" << "menu";
+        QTest::newRow("menu key, Shift+P") << "menu" << "Shift+P";
+        QTest::newRow("P on the copy button again") << "P" << "copy button, P";
+    }
+    void thePeriodEditIsReachedByKeys()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        WindowUnderTest w;
+        QVERIFY(w.Open());
+        TForm1& f = *w.Form;
+        test::BeepCounter beeps;
+        const auto press = [&w](const QString& key) {
+            if (key == "menu")
+                MenuKey();
+            else if (key == "Escape")
+                w.Key(Qt::Key_Escape);
+            else if (key == "Shift+P")
+                w.Key(Qt::Key_P, Qt::ShiftModifier);
+            else
+                w.Key(Qt::Key_P);
+        };
+        QCOMPARE(WindowUnderTest::Focused(), QString("Button2"));
+        press(open);
+        QCOMPARE(WindowUnderTest::Focused(), QString("SpinEdit2"));
+        for (QWidget* shown : {static_cast<QWidget*>(f.SpinEdit2), static_cast<QWidget*>(f.Label2), static_cast<QWidget*>(f.Label3)})
+            QVERIFY(shown->isVisible());
+        QCOMPARE(f.Label3->text(), QString("ms"));
+        QCOMPARE(f.Label2->text(), QString("Animation period"));
+        QCOMPARE(f.Label2->buddy(), f.SpinEdit2);
+        QCOMPARE(f.SpinEdit2->Value(), 100);  // P typed nothing into it
+        w.Key(Qt::Key_Up);
+        QCOMPARE(f.SpinEdit2->Value(), 125);
+        QCOMPARE(f.Timer1->Interval(), 125);
+        if (close.startsWith("copy button")) {
+            f.Button2->setFocus(Qt::MouseFocusReason);
+            close = "P";
+        }
+        press(close);
+        for (QWidget* hidden : {static_cast<QWidget*>(f.SpinEdit2), static_cast<QWidget*>(f.Label2), static_cast<QWidget*>(f.Label3)})
+            QVERIFY(hidden->isHidden());
+        QCOMPARE(WindowUnderTest::Focused(), QString("Button2"));
+        QCOMPARE(beeps.Count, 0);
+    }
+
+    // Keys held with Ctrl, Alt or Meta are not P; the double click still shows
+    // the edit (with its caption and unit) and leaves the focus where it was.
+    void otherWaysToThePeriodEditStayAsTheyWere()
+    {
+        WindowUnderTest w;
+        QVERIFY(w.Open());
+        TForm1& f = *w.Form;
+        w.Key(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(f.SpinEdit2->isHidden());
+        w.DoubleClickPicture();
+        QVERIFY(f.SpinEdit2->isVisible());
+        QVERIFY(f.Label2->isVisible() && f.Label3->isVisible());
+        QCOMPARE(WindowUnderTest::Focused(), QString("Button2"));
+        w.DoubleClickPicture();
+        QVERIFY(f.SpinEdit2->isHidden() && f.Label2->isHidden() && f.Label3->isHidden());
     }
 
     void animateTwiceReturnsToAnimatingWithTheWaveInPlace()

@@ -34,5 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (result.Ok && o.Action == Command::Strip &&
         (o.StripFrames < MinStripFrames || StripWidth(o.StripFrames, o.Width) > MaxStripWidth))
         std::abort();
+    const bool table = o.Action == Command::Numbers || o.Action == Command::Transitions;
+    if (result.Ok && table && (o.NuclearCharge < 1 || o.NuclearCharge > 3))
+        std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls as the window's handlers rely on them: the spin edit's value
 // and events, the push button's keys, the check box's click, the focus.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -459,6 +460,25 @@ private slots:
         QCOMPARE(box->isChecked(), checked);
         for (bool state : seen)
             QCOMPARE(state, checked);  // the new state is already shown when the event comes
+    }
+
+    // The notice is never seen nor focused; a screen reader finds it as a
+    // notification carrying the text last said.
+    void theNoticeIsANotificationNeverSeen()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        TNotice notice(&window);
+        QVERIFY(test::ShowActive(window));
+        notice.Say(QStringLiteral("Standing wave"));
+        QVERIFY(notice.isHidden());
+        QCOMPARE(notice.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(notice.Text(), QString("Standing wave"));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&notice);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Notification);
+        QCOMPARE(face->text(QAccessible::Name), QString("Standing wave"));
+        QCOMPARE(window.childAt(0, 0), nullptr);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,36 +24,56 @@ struct Run {
     std::string Out, Err;
 };
 
-// Runs the tool with raw argument bytes and extra environment entries;
-// standard output goes to stdoutPath when given; it runs in cwd when given.
-// The tool speaks English (the C locale) unless env sets a language.
-inline Run RunTool(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-                   const std::string& stdoutPath = {}, const std::string& cwd = {})
+// How the tool is run, besides its arguments.
+struct RunSetup {
+    std::vector<std::string> Env;  // extra environment entries
+    std::string StdoutPath;        // standard output goes to this file when given,
+    int StdoutFd = -1;             // or to this descriptor, as it was opened
+    std::string Cwd;               // it runs here when given
+    bool AsNobody = false;         // as user and group 65534, through setpriv
+    rlim_t FileSizeLimit = RLIM_INFINITY;
+    rlim_t AddressSpaceLimit = RLIM_INFINITY;
+};
+
+// Runs the tool with raw argument bytes. It speaks English (the C locale)
+// unless the environment sets a language. Descriptors the caller opened
+// without FD_CLOEXEC are passed on.
+inline Run RunToolWith(const std::vector<std::string>& args, const RunSetup& setup)
 {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0)
         return {};
     const pid_t pid = fork();
     if (pid == 0) {
-        if (!cwd.empty() && chdir(cwd.c_str()) != 0)
+        if (!setup.Cwd.empty() && chdir(setup.Cwd.c_str()) != 0)
             _exit(125);
-        if (stdoutPath.empty()) {
+        if (setup.StdoutFd >= 0) {
+            dup2(setup.StdoutFd, 1);
+        } else if (setup.StdoutPath.empty()) {
             dup2(out[1], 1);
         } else {
-            const int fd = open(stdoutPath.c_str(), O_WRONLY);
+            const int fd = open(setup.StdoutPath.c_str(), O_WRONLY);
             if (fd < 0)
                 _exit(125);
             dup2(fd, 1);
         }
+        const rlimit fileSize{setup.FileSizeLimit, setup.FileSizeLimit};
+        const rlimit addressSpace{setup.AddressSpaceLimit, setup.AddressSpaceLimit};
+        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0 || setrlimit(RLIMIT_AS, &addressSpace) != 0)
+            _exit(125);
         dup2(err[1], 2);
         // English, whatever the machine's language, unless a case sets one.
         unsetenv("LANGUAGE");
         unsetenv("LC_ALL");
         unsetenv("LC_MESSAGES");
         setenv("LANG", "C", 1);
-        for (const std::string& e : env)
+        for (const std::string& e : setup.Env)
             putenv(const_cast<char*>(e.c_str()));
-        std::vector<char*> argv{const_cast<char*>(ZELBRIN_RENDER)};
+        std::vector<char*> argv;
+        if (setup.AsNobody)
+            for (const char* a : {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"})
+                argv.push_back(const_cast<char*>(a));
+        argv.push_back(const_cast<char*>(ZELBRIN_RENDER));
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -61,10 +82,14 @@ inline Run RunTool(const std::vector<std::string>& args, const std::vector<std::
     }
     close(out[1]);
     close(err[1]);
+    if (setup.StdoutFd >= 0)
+        close(out[0]);
     Run run;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* into[2] = {&run.Out, &run.Err};
-    for (int open = 2; open > 0;) {
+    if (setup.StdoutFd >= 0)
+        fds[0].fd = -1;
+    for (int open = setup.StdoutFd >= 0 ? 1 : 2; open > 0;) {
         if (poll(fds, 2, 60000) <= 0)
             break;
         for (int i = 0; i < 2; ++i) {
@@ -88,6 +113,18 @@ inline Run RunTool(const std::vector<std::string>& args, const std::vector<std::
     else if (WIFSIGNALED(status))
         run.Signal = WTERMSIG(status);
     return run;
+}
+
+// Runs the tool with raw argument bytes and extra environment entries;
+// standard output goes to stdoutPath when given; it runs in cwd when given.
+inline Run RunTool(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                   const std::string& stdoutPath = {}, const std::string& cwd = {})
+{
+    RunSetup setup;
+    setup.Env = env;
+    setup.StdoutPath = stdoutPath;
+    setup.Cwd = cwd;
+    return RunToolWith(args, setup);
 }
 #endif
 

@@ -23,9 +23,14 @@ std::string Upper(std::string_view name)
     return upper;
 }
 
+// The CSS name Qt does not know, with its colour.
+constexpr NamedColour CssOnly{"rebeccapurple", 0x663399};
+
 TEST(ColourNames, AreQtsNamesWithQtsColours)
 {
     for (const NamedColour& named : ColourNames()) {
+        if (named.Name == CssOnly.Name)
+            continue;
         const QString name = QString::fromLatin1(named.Name.data(), static_cast<qsizetype>(named.Name.size()));
         const QColor qt = QColor::fromString(name);
         ASSERT_TRUE(qt.isValid()) << named.Name;
@@ -34,6 +39,14 @@ TEST(ColourNames, AreQtsNamesWithQtsColours)
         EXPECT_EQ(NamedColourRgb(named.Name), named.Rgb) << named.Name;
         EXPECT_EQ(NamedColourRgb(Upper(named.Name)), named.Rgb) << "any case, as Qt takes it: " << named.Name;
     }
+}
+
+TEST(ColourNames, HoldTheCssNameQtLacks)
+{
+    EXPECT_FALSE(QColor::fromString(QString::fromLatin1(CssOnly.Name.data())).isValid())
+        << "Qt knows it now: it belongs with the others";
+    EXPECT_EQ(NamedColourRgb(CssOnly.Name), CssOnly.Rgb);
+    EXPECT_EQ(NamedColourRgb("RebeccaPurple"), CssOnly.Rgb);
 }
 
 TEST(ColourNames, HoldEveryOpaqueNameQtKnows)

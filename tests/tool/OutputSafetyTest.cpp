@@ -6,12 +6,16 @@
 // Most cases need root (mknod, chown, mount) and skip, saying so, without it.
 #include <QtTest>
 
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <sys/acl.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,7 +34,11 @@ namespace {
 using Bytes = std::string;
 using zelbrin::test::Entries;
 using zelbrin::test::Run;
+using zelbrin::test::RunSetup;
 using zelbrin::test::RunTool;
+using zelbrin::test::RunToolWith;
+
+constexpr uid_t Nobody = 65534;
 
 Bytes Path(const QTemporaryDir& dir, const Bytes& name) { return QFile::encodeName(dir.path()).toStdString() + "/" + name; }
 
@@ -69,6 +77,68 @@ Bytes AsanOptions()
     return Bytes("ASAN_OPTIONS=") + (given ? Bytes(given) + ":" : Bytes()) + "verify_asan_link_order=0";
 }
 const std::vector<Bytes> NoTmpfile{Preload(), AsanOptions(), "ZELBRIN_SHIM_NO_TMPFILE=1"};
+
+std::vector<Bytes> With(std::vector<Bytes> env, const Bytes& more)
+{
+    env.push_back(more);
+    return env;
+}
+
+// The file's access control list as text, or "none" where it has none
+// beyond its mode.
+Bytes AclText(const Bytes& path)
+{
+    const acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return "unreadable";
+    Bytes text = "none";
+    if (acl_equiv_mode(acl, nullptr) != 0) {
+        char* t = acl_to_any_text(acl, nullptr, ',', 0);
+        text = t ? t : "unprintable";
+        acl_free(t);
+    }
+    acl_free(acl);
+    return text;
+}
+
+bool SetAcl(const Bytes& path, acl_type_t type, const char* text)
+{
+    const acl_t acl = acl_from_text(text);
+    const bool set = acl && acl_set_file(path.c_str(), type, acl) == 0;
+    acl_free(acl);
+    return set;
+}
+
+struct stat StatOf(const Bytes& path)
+{
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st;
+}
+
+// A directory of the test's own that user nobody owns and can reach, or
+// empty (with the reason in why) where this process cannot arrange that.
+Bytes NobodysDirectory(const QTemporaryDir& dir, QString& why)
+{
+    const Bytes home = Path(dir, "nobody");
+    if (geteuid() != 0) {
+        why = QStringLiteral("running as nobody needs root");
+        return {};
+    }
+    if (chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0 || mkdir(home.c_str(), 0755) != 0 ||
+        chown(home.c_str(), Nobody, Nobody) != 0) {
+        why = QStringLiteral("cannot make a directory for nobody");
+        return {};
+    }
+    RunSetup setup;
+    setup.AsNobody = true;
+    setup.Cwd = home;
+    if (RunToolWith({"--version"}, setup).ExitCode != 0) {
+        why = QStringLiteral("nobody cannot run the tool from this build directory (or there is no setpriv)");
+        return {};
+    }
+    return home;
+}
 
 }  // namespace
 
@@ -215,35 +285,49 @@ private slots:
     // What open(2) does with fs.protected_symlinks=1: a link in a sticky
     // world-writable directory is followed only by its owner, or when the
     // directory's owner owns it too; whatever the machine's setting.
+    // The rule holds for a link anywhere on the path, not only the last:
+    // shared/x.png -> private/victim.png, or shared/x -> private with
+    // shared/x/victim.png written.
     void linksInSharedDirectoriesAreFollowedAsTheKernelWould_data()
     {
         QTest::addColumn<bool>("sticky");
         QTest::addColumn<uid_t>("linkOwner");
         QTest::addColumn<uid_t>("dirOwner");
+        QTest::addColumn<bool>("toDirectory");
         QTest::addColumn<bool>("followed");
         const uid_t me = geteuid(), other = 4242;
-        QTest::newRow("another user's link in a shared sticky directory") << true << other << me << false;
-        QTest::newRow("my own link in a shared sticky directory") << true << me << me << true;
-        QTest::newRow("the directory owner's link in a shared sticky directory") << true << other << other << true;
-        QTest::newRow("another user's link in a directory that is not sticky") << false << other << me << true;
+        for (const bool toDirectory : {false, true}) {
+            const char* to = toDirectory ? ", to a directory" : "";
+            QTest::addRow("another user's link in a shared sticky directory%s", to)
+                << true << other << me << toDirectory << false;
+            QTest::addRow("my own link in a shared sticky directory%s", to) << true << me << me << toDirectory << true;
+            QTest::addRow("the directory owner's link in a shared sticky directory%s", to)
+                << true << other << other << toDirectory << true;
+            QTest::addRow("another user's link in a directory that is not sticky%s", to)
+                << false << other << me << toDirectory << true;
+        }
     }
     void linksInSharedDirectoriesAreFollowedAsTheKernelWould()
     {
         QFETCH(bool, sticky);
         QFETCH(uid_t, linkOwner);
         QFETCH(uid_t, dirOwner);
+        QFETCH(bool, toDirectory);
         QFETCH(bool, followed);
         QTemporaryDir dir;
-        const Bytes shared = Path(dir, "shared"), victim = Path(dir, "victim.png"), link = shared + "/x.png";
+        const Bytes shared = Path(dir, "shared"), privateDir = Path(dir, "private");
+        const Bytes victim = privateDir + "/victim.png";
+        const Bytes link = shared + (toDirectory ? "/x" : "/x.png");
         QVERIFY(mkdir(shared.c_str(), 0755) == 0);
+        QVERIFY(mkdir(privateDir.c_str(), 0700) == 0);
         QVERIFY(chmod(shared.c_str(), sticky ? 01777 : 0777) == 0);
         const Bytes old = OldPicture(1000);
         QVERIFY(WriteFile(victim, old));
-        QVERIFY(symlink(victim.c_str(), link.c_str()) == 0);
+        QVERIFY(symlink((toDirectory ? privateDir : victim).c_str(), link.c_str()) == 0);
         if (lchown(link.c_str(), linkOwner, -1) != 0 || chown(shared.c_str(), dirOwner, -1) != 0)
             QSKIP("giving a link to another user was refused; needs root");
 
-        const Run run = RunTool({"png", "-o", link});
+        const Run run = RunTool({"png", "-o", toDirectory ? link + "/victim.png" : link});
         QCOMPARE(run.ExitCode, followed ? 0 : 1);
         struct stat st {};
         QVERIFY(lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
@@ -254,8 +338,186 @@ private slots:
             QVERIFY2(run.Err.find("Permission denied") != Bytes::npos, run.Err.c_str());
             QVERIFY(ReadFile(victim) == old);
         }
-        QCOMPARE(Entries(shared), std::vector<Bytes>{"x.png"});
-        QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), (std::vector<Bytes>{"shared", "victim.png"}));
+        QCOMPARE(Entries(shared), std::vector<Bytes>{toDirectory ? "x" : "x.png"});
+        QCOMPARE(Entries(privateDir), std::vector<Bytes>{"victim.png"});
+    }
+
+    // As in a shell's '>': a file the caller may not write is not replaced
+    // (root may write any); one the caller may write is, however it may.
+    void filesTheCallerMayNotWriteAreNotReplaced_data()
+    {
+        QTest::addColumn<uid_t>("owner");
+        QTest::addColumn<mode_t>("mode");
+        QTest::addColumn<QString>("acl");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("root's 0644 file") << uid_t{0} << mode_t{0644} << QString() << false;
+        QTest::newRow("nobody's own 0444 file") << Nobody << mode_t{0444} << QString() << false;
+        QTest::newRow("nobody's own 0644 file") << Nobody << mode_t{0644} << QString() << true;
+        QTest::newRow("root's 0666 file") << uid_t{0} << mode_t{0666} << QString() << true;
+        QTest::newRow("root's 0644 file that an ACL lets nobody write")
+            << uid_t{0} << mode_t{0644} << QStringLiteral("u::rw-,u:65534:rw-,g::r--,m::rw-,o::r--") << true;
+    }
+    void filesTheCallerMayNotWriteAreNotReplaced()
+    {
+        QFETCH(uid_t, owner);
+        QFETCH(mode_t, mode);
+        QFETCH(QString, acl);
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        QString why;
+        const Bytes home = NobodysDirectory(dir, why);
+        if (home.empty())
+            QSKIP(qPrintable(why));
+        const Bytes target = home + "/wave.png", old = OldPicture(700);
+        QVERIFY(WriteFile(target, old));
+        QVERIFY(chown(target.c_str(), owner, owner) == 0 && chmod(target.c_str(), mode) == 0);
+        if (!acl.isEmpty() && !SetAcl(target, ACL_TYPE_ACCESS, acl.toLatin1().constData()))
+            QSKIP("this file system takes no access control lists");
+        const struct stat before = StatOf(target);
+        RunSetup setup;
+        setup.AsNobody = true;
+        const Run run = RunToolWith({"png", "-o", target}, setup);
+        if (replaced) {
+            QVERIFY2(run.ExitCode == 0, run.Err.c_str());
+            QVERIFY(IsPng(ReadFile(target)));
+        } else {
+            QCOMPARE(run.ExitCode, 1);
+            QVERIFY2(OneLine(run.Err), run.Err.c_str());
+            QVERIFY2(run.Err.find("Permission denied") != Bytes::npos, run.Err.c_str());
+            QVERIFY(ReadFile(target) == old);
+            const struct stat after = StatOf(target);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_uid, owner);
+        }
+        QCOMPARE(Entries(home), std::vector<Bytes>{"wave.png"});
+    }
+
+    // A replaced file keeps its access control list and its user.*
+    // attributes; where the list cannot be set on the new file, its mode
+    // grants no more than the list did (the group its own entry, not the
+    // mask that the mode's group bits showed).
+    void accessListsAndAttributesAreKept_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("env");
+        QTest::addColumn<bool>("aclKept");
+        QTest::newRow("unnamed temporary file") << std::vector<Bytes>{} << true;
+        QTest::newRow("named temporary file") << NoTmpfile << true;
+        QTest::newRow("the list cannot be set")
+            << std::vector<Bytes>{Preload(), AsanOptions(), "ZELBRIN_SHIM_NO_ACL=1"} << false;
+    }
+    void accessListsAndAttributesAreKept()
+    {
+        QFETCH(std::vector<Bytes>, env);
+        QFETCH(bool, aclKept);
+        QTemporaryDir dir;
+        const Bytes target = Path(dir, "wave.png");
+        QVERIFY(WriteFile(target, OldPicture(300)));
+        const char* acl = "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---";
+        if (!SetAcl(target, ACL_TYPE_ACCESS, acl))
+            QSKIP("this file system takes no access control lists");
+        if (setxattr(target.c_str(), "user.zelbrin.note", "kept", 4, 0) != 0)
+            QSKIP("this file system takes no user.* attributes");
+        const Bytes aclBefore = AclText(target);
+        QCOMPARE(StatOf(target).st_mode & 0777, mode_t{0660});  // the mask shows as the group's bits
+
+        const Run run = RunTool({"png", "-o", target}, env);
+        QVERIFY2(run.ExitCode == 0, run.Err.c_str());
+        QVERIFY(IsPng(ReadFile(target)));
+        char value[16] = {};
+        QCOMPARE(getxattr(target.c_str(), "user.zelbrin.note", value, sizeof value), ssize_t{4});
+        QCOMPARE(QByteArray(value), QByteArray("kept"));
+        if (aclKept) {
+            QCOMPARE(AclText(target), aclBefore);
+            QCOMPARE(StatOf(target).st_mode & 0777, mode_t{0660});
+        } else {
+            QCOMPARE(AclText(target), Bytes("none"));
+            QCOMPARE(StatOf(target).st_mode & 0777, mode_t{0640});
+        }
+        QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{"wave.png"});
+    }
+
+    // -o /dev/stdout, /dev/fd/N and /proc/self/fd/N write into the
+    // descriptor as it was opened, never to whatever its link names.
+    void ownDescriptorsAreWrittenInto_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Bytes>("name");  // N stands for the descriptor
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("/dev/stdout appending to a log") << "log" << Bytes("/dev/stdout") << 0;
+        QTest::newRow("/dev/fd/N appending to a log") << "log" << Bytes("/dev/fd/N") << 0;
+        QTest::newRow("/proc/self/fd/N appending to a log") << "log" << Bytes("/proc/self/fd/N") << 0;
+        QTest::newRow("/dev/fd/N on a deleted file") << "deleted" << Bytes("/dev/fd/N") << 0;
+        QTest::newRow("/dev/fd/N on a memory file") << "memfd" << Bytes("/dev/fd/N") << 0;
+        QTest::newRow("/dev/fd/N on a socket") << "socket" << Bytes("/dev/fd/N") << 1;
+        QTest::newRow("/dev/fd/N not open") << "closed" << Bytes("/dev/fd/N") << 1;
+    }
+    void ownDescriptorsAreWrittenInto()
+    {
+        QFETCH(QString, kind);
+        QFETCH(Bytes, name);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        const Bytes path = QFile::encodeName(dir.path()).toStdString();
+        const Bytes log = Path(dir, "log.txt");
+        int fd = -1, peer = -1;
+        // What a tool that took the link's text as a name would make at the
+        // root, removed again should that ever happen.
+        const Bytes memoryFile = "zelbrin-test-" + std::to_string(getpid());
+        const Bytes stray = "/memfd:" + memoryFile + " (deleted)";
+        const auto closeAll = qScopeGuard([&] {
+            if (fd >= 0)
+                close(fd);
+            if (peer >= 0)
+                close(peer);
+            if (kind == "memfd")
+                unlink(stray.c_str());
+        });
+        if (kind == "log") {
+            QVERIFY(WriteFile(log, "log\n"));
+            fd = open(log.c_str(), O_WRONLY | O_APPEND);
+        } else if (kind == "deleted") {
+            fd = open(Path(dir, "victim.tmp").c_str(), O_RDWR | O_CREAT, 0644);
+            QVERIFY(unlink(Path(dir, "victim.tmp").c_str()) == 0);
+        } else if (kind == "memfd") {
+            QVERIFY(access(stray.c_str(), F_OK) != 0);
+            fd = memfd_create(memoryFile.c_str(), 0);
+        } else if (kind == "socket") {
+            int pair[2];
+            QVERIFY(socketpair(AF_UNIX, SOCK_STREAM, 0, pair) == 0);
+            fd = pair[0];
+            peer = pair[1];
+        } else {
+            fd = 200;  // not open in the tool
+        }
+        QVERIFY(fd >= 0);
+        const auto n = name.find('N');
+        if (n != Bytes::npos)
+            name.replace(n, 1, std::to_string(fd));
+        RunSetup setup;
+        setup.Cwd = path;
+        if (name == "/dev/stdout")
+            setup.StdoutFd = fd;
+        const Run run = RunToolWith({"png", "-o", name}, setup);
+        QCOMPARE(run.ExitCode, exitCode);
+        if (exitCode != 0) {
+            QVERIFY2(OneLine(run.Err), run.Err.c_str());
+            if (kind == "socket")
+                QVERIFY2(run.Err.find("socket") != Bytes::npos, run.Err.c_str());
+        } else {
+            QVERIFY2(run.Err.empty(), run.Err.c_str());
+            const Bytes png = RunTool({"png", "-o", "-"}).Out;
+            if (kind == "log") {
+                QVERIFY(ReadFile(log) == "log\n" + png);
+            } else {
+                Bytes written(png.size() + 1, '\0');
+                QCOMPARE(pread(fd, written.data(), written.size(), 0), static_cast<ssize_t>(png.size()));
+                written.resize(png.size());
+                QVERIFY(written == png);
+            }
+        }
+        // Nothing named after the link's text, here or at the root.
+        QCOMPARE(Entries(path), kind == "log" ? std::vector<Bytes>{"log.txt"} : std::vector<Bytes>{});
+        QVERIFY2(access(stray.c_str(), F_OK) != 0, stray.c_str());
     }
 
     // A link is followed to the file it names, which is replaced; the links stay.
@@ -351,6 +613,17 @@ private slots:
         QTest::newRow("SIGINT") << SIGINT;
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGQUIT") << SIGQUIT;
+        QTest::newRow("SIGUSR1") << SIGUSR1;
+        QTest::newRow("SIGUSR2") << SIGUSR2;
+        QTest::newRow("SIGALRM") << SIGALRM;
+        QTest::newRow("SIGPIPE") << SIGPIPE;
+        QTest::newRow("SIGVTALRM") << SIGVTALRM;
+        QTest::newRow("SIGPROF") << SIGPROF;
+        QTest::newRow("SIGXCPU") << SIGXCPU;
+        QTest::newRow("SIGPWR") << SIGPWR;
+        QTest::newRow("SIGRTMIN") << SIGRTMIN;
+        QTest::newRow("SIGRTMAX") << SIGRTMAX;
     }
     void signalsRemoveTheTemporaryFile()
     {
@@ -363,6 +636,89 @@ private slots:
         const Run run = RunTool({"gif", "-o", target}, env);
         QCOMPARE(run.Signal, signal);
         QVERIFY(ReadFile(target) == old);
+        QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{"wave.png"});
+    }
+
+    // SIGXFSZ is ignored while writing, so a file size limit is a write
+    // error like any other: one line, the old file kept, nothing left over.
+    void fileSizeLimitKeepsTheOldFile_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("env");
+        QTest::newRow("unnamed temporary file") << std::vector<Bytes>{};
+        QTest::newRow("named temporary file") << NoTmpfile;
+    }
+    void fileSizeLimitKeepsTheOldFile()
+    {
+        QFETCH(std::vector<Bytes>, env);
+        QTemporaryDir dir;
+        const Bytes target = Path(dir, "wave.png"), old = OldPicture(500);
+        QVERIFY(WriteFile(target, old));
+        RunSetup setup;
+        setup.Env = env;
+        setup.FileSizeLimit = 1024;
+        const Run run = RunToolWith({"png", "--size", "600x600", "-o", target}, setup);
+        QCOMPARE(run.Signal, 0);
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY2(OneLine(run.Err), run.Err.c_str());
+        QVERIFY2(run.Err.find("File too large") != Bytes::npos, run.Err.c_str());
+        QVERIFY(ReadFile(target) == old);
+        QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{"wave.png"});
+    }
+
+    // Too little memory for the picture: one line that says so, in the
+    // user's language, and nothing written.
+    void lackOfMemoryIsOneLine_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("args");
+        QTest::addColumn<Bytes>("size");
+        QTest::newRow("png") << std::vector<Bytes>{"png", "--size", "8192x8192"} << Bytes("8192\xc3\x97" "8192");
+        QTest::newRow("gif") << std::vector<Bytes>{"gif", "--size", "8192x8192"} << Bytes("8192\xc3\x97" "8192");
+        QTest::newRow("strip") << std::vector<Bytes>{"strip", "--frames", "4", "--size", "8000x8192"}
+                               << Bytes("32018\xc3\x97" "8192");
+    }
+    void lackOfMemoryIsOneLine()
+    {
+        QFETCH(std::vector<Bytes>, args);
+        QFETCH(Bytes, size);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's runtime cannot start under an address space limit");
+#endif
+        QTemporaryDir dir;
+        const Bytes target = Path(dir, "wave.png");
+        args.insert(args.end(), {"-o", target});
+        RunSetup setup;
+        setup.AddressSpaceLimit = rlim_t{200} << 20;
+        const Run run = RunToolWith(args, setup);
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY2(OneLine(run.Err), run.Err.c_str());
+        QCOMPARE(run.Err, "zelbrin-render: not enough memory for a " + size + " picture\n");
+        setup.Env = {"LANGUAGE=de", "LANG=C.UTF-8"};
+        const Run german = RunToolWith(args, setup);
+        QCOMPARE(german.Err, "zelbrin-render: nicht genug Speicher f\xc3\xbcr ein Bild von " + size + "\n");
+        QVERIFY(Entries(QFile::encodeName(dir.path()).toStdString()).empty());
+    }
+
+    // A directory that cannot be synced after the rename: the new file is in
+    // place, and the message and exit status say exactly that.
+    void unsyncedDirectoryHasItsOwnExitStatus_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("env");
+        QTest::newRow("unnamed temporary file")
+            << std::vector<Bytes>{Preload(), AsanOptions(), "ZELBRIN_SHIM_DIR_SYNC_EIO=1"};
+        QTest::newRow("named temporary file") << With(NoTmpfile, "ZELBRIN_SHIM_DIR_SYNC_EIO=1");
+    }
+    void unsyncedDirectoryHasItsOwnExitStatus()
+    {
+        QFETCH(std::vector<Bytes>, env);
+        QTemporaryDir dir;
+        const Bytes target = Path(dir, "wave.png");
+        QVERIFY(WriteFile(target, OldPicture(500)));
+        const Run run = RunTool({"png", "-o", target}, env);
+        QCOMPARE(run.ExitCode, 3);
+        QVERIFY2(OneLine(run.Err), run.Err.c_str());
+        QCOMPARE(run.Err, "zelbrin-render: '" + target +
+                              "' written, but the directory could not be synced: Input/output error\n");
+        QVERIFY(IsPng(ReadFile(target)));
         QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{"wave.png"});
     }
 
@@ -401,17 +757,40 @@ private slots:
         QVERIFY(ReadFile(target).compare(0, 6, "GIF89a") == 0);
     }
 
-    void newFilesTakeTheUmask()
+    // A new file gets what touch would give it: the umask's mode, or where
+    // the directory has a default access control list, that list.
+    void newFilesGetWhatTouchGives_data()
     {
+        QTest::addColumn<QString>("defaultAcl");
+        QTest::addColumn<std::vector<Bytes>>("env");
+        QTest::newRow("umask") << QString() << std::vector<Bytes>{};
+        QTest::newRow("umask, named temporary file") << QString() << NoTmpfile;
+        const QString acl = QStringLiteral("u::rwx,u:65534:rw-,g::r-x,m::rwx,o::---");
+        QTest::newRow("default ACL") << acl << std::vector<Bytes>{};
+        QTest::newRow("default ACL, named temporary file") << acl << NoTmpfile;
+    }
+    void newFilesGetWhatTouchGives()
+    {
+        QFETCH(QString, defaultAcl);
+        QFETCH(std::vector<Bytes>, env);
         QTemporaryDir dir;
-        const Bytes target = Path(dir, "wave.png");
+        const Bytes path = QFile::encodeName(dir.path()).toStdString();
+        if (!defaultAcl.isEmpty() && !SetAcl(path, ACL_TYPE_DEFAULT, defaultAcl.toLatin1().constData()))
+            QSKIP("this file system takes no default access control lists");
+        const Bytes target = path + "/wave.png", touched = path + "/touched";
         const mode_t old = umask(027);
-        const Run run = RunTool({"png", "-o", target});
+        const Run run = RunTool({"png", "-o", target}, env);
+        const int fd = open(touched.c_str(), O_WRONLY | O_CREAT, 0666);  // as touch does
         umask(old);
-        QCOMPARE(run.ExitCode, 0);
-        struct stat st {};
-        QVERIFY(stat(target.c_str(), &st) == 0);
-        QCOMPARE(st.st_mode & 07777, mode_t{0640});
+        QVERIFY(fd >= 0);
+        close(fd);
+        QVERIFY2(run.ExitCode == 0, run.Err.c_str());
+        QCOMPARE(StatOf(target).st_mode & 07777, StatOf(touched).st_mode & 07777);
+        QCOMPARE(AclText(target), AclText(touched));
+        if (defaultAcl.isEmpty())
+            QCOMPARE(StatOf(target).st_mode & 07777, mode_t{0640});
+        else
+            QVERIFY(AclText(target) != "none");
     }
 
     // Text on standard output is checked to the end, like a picture.

@@ -4,14 +4,21 @@
 // ZELBRIN_SHIM_NO_TMPFILE=1   open(O_TMPFILE) fails with EOPNOTSUPP, as on FUSE;
 // ZELBRIN_SHIM_SIGNAL=N       signal N arrives when a file is first synced,
 //                             that is while a finished temporary file exists.
+// ZELBRIN_SHIM_DIR_SYNC_EIO=1 syncing a directory fails with EIO, as on a
+//                             failing disk after the rename;
+// ZELBRIN_SHIM_NO_ACL=1       an access control list cannot be set
+//                             (EOPNOTSUPP), as on some network file systems.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -105,6 +112,11 @@ int open64(const char* path, int flags, ...)
 int fsync(int fd)
 {
     RaiseOnce();
+    struct stat st {};
+    if (std::getenv("ZELBRIN_SHIM_DIR_SYNC_EIO") && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
     static const auto real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
     return real(fd);
 }
@@ -114,6 +126,17 @@ int fdatasync(int fd)
     RaiseOnce();
     static const auto real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fdatasync"));
     return real(fd);
+}
+
+int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    if (std::getenv("ZELBRIN_SHIM_NO_ACL") && std::strncmp(name, "system.posix_acl", 16) == 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    using SetAttribute = int (*)(int, const char*, const void*, size_t, int);
+    static const auto real = reinterpret_cast<SetAttribute>(dlsym(RTLD_NEXT, "fsetxattr"));
+    return real(fd, name, value, size, flags);
 }
 
 }  // extern "C"

@@ -98,11 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"EqualsOnAFlag", {"--help=yes"}, "unknown option '--help=yes'"},
                     Refusal{"EqualsOnAShortOption", {"png", "-o=a.png"}, "unknown option '-o=a.png'"},
                     Refusal{"EqualsOnAnUnknownOption", {"points", "--fast=1"}, "unknown option '--fast=1'"},
+                    // Two outputs: one picture would be lost without a word.
+                    Refusal{"OutputTwice", {"png", "-o", "a.png", "-o", "b.png"}, "option '-o' may be given only"},
+                    Refusal{"OutputLongAndShort", {"png", "--output=a.png", "-o", "a.png"}, "'-o' may be given only"},
+                    Refusal{"OutputLongTwice", {"gif", "--output", "a.gif", "--output=b.gif"}, "'--output' may be"},
                     Refusal{"EqualsValueRefused", {"points", "--steps=-1"}, "--steps must be a whole number"},
                     // After "--" nothing is an option.
                     Refusal{"OptionAfterDoubleDash", {"png", "--", "-o", "a.png"}, "unexpected argument '-o'"},
                     Refusal{"HelpAfterDoubleDash", {"--", "--help"}, "unknown command '--help'"},
-                    Refusal{"SecondDoubleDash", {"points", "--", "--"}, "unexpected argument '--'"}),
+                    Refusal{"SecondDoubleDash", {"points", "--", "--"}, "unexpected argument '--'"},
+                    // The atom's tables: Z is 1, 2 or 3, and they take no other option.
+                    Refusal{"ChargeZero", {"numbers", "--z", "0"}, "--z must be 1 (hydrogen)"},
+                    Refusal{"ChargeFour", {"transitions", "--z", "4"}, "not '4'"},
+                    Refusal{"ChargeSigned", {"numbers", "--z", "+1"}, "--z must be"},
+                    Refusal{"ChargeDecimal", {"numbers", "--z=2.0"}, "--z must be"},
+                    Refusal{"ChargeMissing", {"numbers", "--z"}, "needs a value"},
+                    Refusal{"ChargeForPoints", {"points", "--z", "2"}, "--z applies to numbers and transitions only"},
+                    Refusal{"ChargeForPng", {"png", "-o", "a.png", "--z", "2"}, "--z applies to numbers"},
+                    Refusal{"QuantumForNumbers", {"numbers", "--quantum", "3"},
+                            "--quantum does not apply to numbers, which takes only --z"},
+                    Refusal{"OutputForTransitions", {"transitions", "-o", "a.csv"},
+                            "--output does not apply to transitions"},
+                    Refusal{"FirstMisfitGivenIsNamed", {"numbers", "--wave", "red", "--size", "3x3"},
+                            "--wave does not"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
 
 TEST(ParseArguments, DefaultsAndValues)
@@ -246,6 +264,21 @@ TEST(ParseArguments, PeriodAndFramesBounds)
     // The widest strip allowed: 20 × 1632 + 19 gaps of 6 = 32754 ≤ 32768.
     EXPECT_TRUE(ParseArguments({"strip", "-o", "a.png", "--frames", "20", "--size", "1632x8192"}).Ok);
     EXPECT_TRUE(ParseArguments({"strip", "-o", "a.png", "--frames", "2", "--size", "8192x8192"}).Ok);
+}
+
+TEST(ParseArguments, NuclearChargeForTheTables)
+{
+    for (const char* command : {"numbers", "transitions"}) {
+        ParseResult r = ParseArguments({command});
+        ASSERT_TRUE(r.Ok) << English(r.Error);
+        EXPECT_EQ(r.Options.Action, std::string(command) == "numbers" ? Command::Numbers : Command::Transitions);
+        EXPECT_EQ(r.Options.NuclearCharge, 1);
+        for (int z = 1; z <= 3; ++z) {
+            r = ParseArguments({"--z=" + std::to_string(z), command});
+            ASSERT_TRUE(r.Ok) << English(r.Error);
+            EXPECT_EQ(r.Options.NuclearCharge, z);
+        }
+    }
 }
 
 TEST(StripFrameStep, SpreadsThePeriodEvenly)

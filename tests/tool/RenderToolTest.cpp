@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
+#include "Atom.h"
 #include "OrbitDrawing.h"
 #include "ToolTestSupport.h"
 
@@ -135,6 +137,40 @@ QSet<QRgb> ColoursOf(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             colours.insert(image.pixel(x, y));
     return colours;
+}
+
+// The table's rows under its header, which must be `header`; each row's
+// fields, empty ones kept.
+QList<QList<QByteArray>> CsvRows(const QByteArray& out, const QByteArray& header)
+{
+    QList<QByteArray> lines = out.split('\n');
+    if (lines.isEmpty() || lines.takeFirst() != header || !lines.endsWith(QByteArray()))
+        return {};
+    lines.removeLast();  // after the last line's end
+    QList<QList<QByteArray>> rows;
+    for (const QByteArray& line : lines)
+        rows.append(line.split(','));
+    return rows;
+}
+
+// A number of the table agrees with the core's to 1e-9 and shows at least 8
+// significant digits.
+bool Agrees(const QByteArray& field, double expected)
+{
+    bool ok = false;
+    const double value = field.toDouble(&ok);
+    int digits = 0;
+    bool leading = true;
+    for (char ch : field) {
+        if (ch >= '1' && ch <= '9')
+            leading = false;
+        if (ch >= '0' && ch <= '9' && !leading)
+            ++digits;
+    }
+    const bool agrees = ok && digits >= 8 && std::fabs(value - expected) <= 1e-9 * std::fabs(expected);
+    if (!agrees)
+        qWarning("%s against %.15g", field.constData(), expected);
+    return agrees;
 }
 
 }  // namespace
@@ -305,6 +341,96 @@ private slots:
         }
     }
 
+    void numbersAreTheCoresLevels_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("z");
+        QTest::newRow("default hydrogen") << QStringList{"numbers"} << 1;
+        QTest::newRow("z 1") << QStringList{"numbers", "--z", "1"} << 1;
+        QTest::newRow("z 2") << QStringList{"--z=2", "numbers"} << 2;
+        QTest::newRow("z 3") << QStringList{"numbers", "--z", "3"} << 3;
+    }
+    void numbersAreTheCoresLevels()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, z);
+        const Result run = RunTool(args);
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(run.Err.isEmpty());
+        const auto rows =
+            CsvRows(run.Out, "n,radius_nm,speed_m_per_s,wavelength_nm,angular_momentum_hbar,energy_eV");
+        QCOMPARE(rows.size(), 10);
+        for (int n = 1; n <= 10; ++n) {
+            const QList<QByteArray>& row = rows[n - 1];
+            const atom::Level level = atom::LevelOf(z, n);
+            QCOMPARE(row.size(), 6);
+            QCOMPARE(row[0], QByteArray::number(n));
+            QVERIFY(Agrees(row[1], level.RadiusM * 1e9));
+            QVERIFY(Agrees(row[2], level.SpeedMPerS));
+            QVERIFY(Agrees(row[3], level.WavelengthM * 1e9));
+            QCOMPARE(row[4], QByteArray::number(n));
+            QVERIFY(Agrees(row[5], level.EnergyEv));
+        }
+    }
+
+    void transitionsAreTheCoresLines_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::newRow("hydrogen") << 1;
+        QTest::newRow("He+") << 2;
+        QTest::newRow("Li2+") << 3;
+    }
+    void transitionsAreTheCoresLines()
+    {
+        QFETCH(int, z);
+        const Result run = RunTool({"transitions", "--z", QString::number(z)});
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(run.Err.isEmpty());
+        const auto rows = CsvRows(run.Out, "upper,lower,energy_eV,vacuum_nm,air_nm,series,visible");
+        QCOMPARE(rows.size(), 45);
+        // Grouped by the lower level, as the series are.
+        auto row = rows.begin();
+        for (int lower = 1; lower <= 9; ++lower)
+            for (int upper = lower + 1; upper <= 10; ++upper, ++row) {
+                const atom::Transition t = atom::TransitionOf(z, upper, lower);
+                QCOMPARE(row->size(), 7);
+                QCOMPARE((*row)[0], QByteArray::number(upper));
+                QCOMPARE((*row)[1], QByteArray::number(lower));
+                QVERIFY(Agrees((*row)[2], t.EnergyEv));
+                QVERIFY(Agrees((*row)[3], t.VacuumWavelengthM * 1e9));
+                QCOMPARE((*row)[4].isEmpty(), t.VacuumWavelengthM <= 200e-9);
+                if (!(*row)[4].isEmpty())
+                    QVERIFY(Agrees((*row)[4], t.AirWavelengthM * 1e9));
+                QCOMPARE((*row)[5], QByteArray(t.Series.data(), qsizetype(t.Series.size())));
+                QCOMPARE((*row)[6], QByteArray(t.Look.Region == atom::SpectralRegion::Visible ? "yes" : "no"));
+            }
+        if (z == 1) {
+            QCOMPARE(rows[9].mid(0, 2) + rows[9].mid(5), (QList<QByteArray>{"3", "2", "Balmer", "yes"}));
+            QCOMPARE(rows[0][5], QByteArray("Lyman"));
+            QCOMPARE(rows[44][5], QByteArray());  // 10 -> 9 has no name
+        }
+    }
+
+    // Spreadsheets read the tables alike everywhere: the numbers keep their
+    // '.' and the header its English names whatever the language.
+    void tablesAreTheSameInEveryLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("numbers") << QStringList{"numbers", "--z", "2"};
+        QTest::newRow("transitions") << QStringList{"transitions"};
+    }
+    void tablesAreTheSameInEveryLanguage()
+    {
+        QFETCH(QStringList, args);
+        const Result english = RunTool(args);
+        QCOMPARE(english.ExitCode, 0);
+        for (const char* lang : {"de_DE.UTF-8", "fr_FR.UTF-8", "ar_EG.UTF-8", "pl_PL.UTF-8"}) {
+            const Result translated = RunTool(args, {}, QString::fromLatin1(lang));
+            QCOMPARE(translated.ExitCode, 0);
+            QVERIFY2(translated.Out == english.Out, lang);
+        }
+    }
+
     void refusalsExitTwoWithOneLine_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -320,6 +446,10 @@ private slots:
         QTest::newRow("gif size 8193") << QStringList{"gif", "-o", "x.gif", "--size", "8193x10"};
         QTest::newRow("strip frames 21") << QStringList{"strip", "-o", "x.png", "--frames", "21"};
         QTest::newRow("strip too wide") << QStringList{"strip", "-o", "x.png", "--frames", "20", "--size", "2000x10"};
+        QTest::newRow("z 4") << QStringList{"numbers", "--z", "4"};
+        QTest::newRow("z for points") << QStringList{"points", "--z", "2"};
+        QTest::newRow("quantum for transitions") << QStringList{"transitions", "--quantum", "3"};
+        QTest::newRow("output for numbers") << QStringList{"numbers", "-o", "x.csv"};
         QTest::newRow("nothing") << QStringList{};
     }
     void refusalsExitTwoWithOneLine()
@@ -444,9 +574,16 @@ private slots:
         const Result help = RunTool({"--help"}, {}, lang);
         QCOMPARE(help.ExitCode, 0);
         QVERIFY(help.Out != englishHelp.Out);
-        QCOMPARE(help.Out.count('\n'), englishHelp.Out.count('\n'));
+        // The same paragraphs and every option, however each language wraps its lines.
+        QCOMPARE(help.Out.count("\n\n"), englishHelp.Out.count("\n\n"));
+        for (const char* option : {"--quantum", "--steps", "--size", "--background", "--wave", "--circle", "--period",
+                                   "--frames", "--output", "--help", "--version"})
+            QVERIFY2(help.Out.contains(option), option);
         for (const QStringList& args : {QStringList{"points", "--fast"}, QStringList{"png"},
-                                        QStringList{"strip", "-o", "x.png", "--frames", "20", "--size", "2000x10"}}) {
+                                        QStringList{"strip", "-o", "x.png", "--frames", "20", "--size", "2000x10"},
+                                        QStringList{"numbers", "--z", "4"},
+                                        QStringList{"png", "-o", "x.png", "--z", "2"},
+                                        QStringList{"transitions", "--size", "3x3"}}) {
             QTemporaryDir dir;
             const Result english = RunTool(args, dir.path());
             const Result translated = RunTool(args, dir.path(), lang);

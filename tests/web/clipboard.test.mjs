@@ -157,7 +157,8 @@ describe('a copy that fails', () => {
       assert.equal(await statusText(), 'Could not copy the picture: the browser did not allow it. Save PNG keeps it as a file instead.');
       assert.equal(await puts(), before);
       assert.equal(await page.$eval('#animate', (box) => box.checked), true);
-      assert.deepEqual(await page.evaluate(() => testClock.pending()), [100], 'the ticking undisturbed');
+      assert.deepEqual(await page.evaluate(() => testClock.pending()), [100, 6000],
+        'the ticking undisturbed; the message goes after six seconds');
       assert.deepEqual(problems, []);
     } finally {
       await setClipboardPermission('granted');
@@ -201,7 +202,7 @@ describe('save', () => {
       assert.deepEqual([png.width, png.height], [PictureWidth, PictureHeight]);
       const difference = pictureDifference(png.rgba, (await renderRgba(['--steps', '4'])).rgba);
       assert.equal(difference, null, difference);
-      assert.equal(await page.$eval('#status', (status) => status.textContent), 'Saved the picture as zelbrin-atom-n4.png.');
+      assert.equal(await page.$eval('#status', (status) => status.textContent), 'Downloading zelbrin-atom-n4.png…');
       assert.deepEqual(problems, []);
     } finally {
       if (dir !== downloads) await rm(dir, { recursive: true, force: true });

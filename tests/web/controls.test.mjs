@@ -54,7 +54,7 @@ describe('at start', () => {
     assert.deepEqual(await Promise.all(['#background', '#wavefunction', '#circle'].map(valueOf)),
       ['#000000', '#ff0000', '#ffff00']);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'picture');
-    assert.equal(await label(), 'The Zelbrin Atom: a standing wave with 4 whole wavelengths round the orbit and 8 nodes, animating.');
+    assert.equal(await label(), 'Standing wave, quantum number 4: 4 wavelengths and 8 nodes round the orbit, animating.');
     await assertPicture(['--quantum', '4', '--steps', '0'], 'the first picture');
   });
 });
@@ -121,7 +121,7 @@ describe('Animate and Step', () => {
     await page.click('#step');
     await page.click('#animate');
     assert.equal(await isHidden('#step'), true);
-    assert.match(await label(), /animating\.$/);
+    assert.match(await label(), /, animating\.$/);
     assert.deepEqual(await pendingTimers(), [100], 'the first tick one full period after');
     await advance(100);
     await assertPicture(['--steps', '5'], '2 ticks, 2 steps, 1 tick');
@@ -155,7 +155,7 @@ describe('Animate and Step', () => {
     await page.click('#step');
     assert.equal(await label(), stopped);
     await chooseQuantumNumber(page, 1);
-    assert.equal(await label(), 'The Zelbrin Atom: a standing wave with 1 whole wavelength round the orbit and 2 nodes, stopped, moved on by Step.');
+    assert.equal(await label(), 'Standing wave, quantum number 1: 1 wavelength and 2 nodes round the orbit, stopped.');
   });
 });
 
@@ -178,7 +178,7 @@ describe('the quantum number', () => {
       await chooseQuantumNumber(page, limit);
       const before = await puts();
       await page.keyboard.press(key);
-      await page.click(`#quantum-panel .arrows button[data-step="${key === 'ArrowUp' ? 1 : -1}"]`);
+      await page.click(`#quantum-panel button[data-step="${key === 'ArrowUp' ? 1 : -1}"]`);
       assert.equal(await valueOf('#quantum'), String(limit));
       assert.equal(await puts(), before, `nothing redrawn at ${limit}`);
     }
@@ -186,11 +186,11 @@ describe('the quantum number', () => {
 
   test('the arrow buttons step it and leave the focus in the field', async () => {
     await stopAnimation();
-    await page.click('#quantum-panel .arrows button[data-step="1"]');
+    await page.click('#quantum-panel button[data-step="1"]');
     assert.equal(await valueOf('#quantum'), '5');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'quantum');
-    await page.click('#quantum-panel .arrows button[data-step="-1"]');
-    await page.click('#quantum-panel .arrows button[data-step="-1"]');
+    await page.click('#quantum-panel button[data-step="-1"]');
+    await page.click('#quantum-panel button[data-step="-1"]');
     assert.equal(await valueOf('#quantum'), '3');
     await assertPicture(['--quantum', '3'], 'n = 3');
   });
@@ -200,7 +200,7 @@ describe('the quantum number', () => {
     const before = await puts();
     await page.focus('#quantum');
     await page.keyboard.type('7x-+.e9 ');
-    for (const key of ['Backspace', 'Delete', 'Enter', 'PageUp', 'Home', 'End']) await page.keyboard.press(key);
+    for (const key of ['Backspace', 'Delete', 'Enter']) await page.keyboard.press(key);
     await page.keyboard.sendCharacter('8');  // text arriving without keys, as from an input method
     await page.evaluate(() => document.execCommand('insertText', false, '10'));
     await page.$eval('#quantum', (input) => {
@@ -229,7 +229,7 @@ describe('the period', () => {
     await page.click('#picture', { count: 2 });
     assert.equal(await isHidden('#period-box'), true);
     await page.click('#picture', { count: 2 });
-    await page.click('#period-box .arrows button[data-step="1"]');
+    await page.click('#period-box button[data-step="1"]');
     assert.equal(await isHidden('#period-box'), false);
     assert.equal(await valueOf('#period'), '125');
     await page.click('#period');
@@ -351,8 +351,8 @@ describe('the keyboard alone', () => {
 
   test('walks the window\'s order, then the menu\'s commands', async () => {
     await page.focus('#picture');
-    assert.deepEqual(await focusWalk('Tab', 9),
-      ['quantum', 'animate', 'background', 'wavefunction', 'circle', 'copy', 'save', 'fullscreen', 'about']);
+    assert.deepEqual(await focusWalk('Tab', 11),
+      ['quantum', 'animate', 'background', 'wavefunction', 'circle', 'copy', 'save', 'fullscreen', 'keys', 'about', 'language']);
   });
 
   test('reaches the period before the picture and Step after Animate when they show', async () => {

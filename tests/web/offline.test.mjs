@@ -39,9 +39,9 @@ test('works from file:// with the network off, fetching nothing and logging noth
 
   // Every control once.
   await page.click('#picture', { count: 2 });
-  await page.click('#period-box .arrows button[data-step="-1"]');
+  await page.click('#period-box button[data-step="-1"]');
   await page.click('#period');
-  await page.click('#quantum-panel .arrows button[data-step="1"]');
+  await page.click('#quantum-panel button[data-step="1"]');
   await page.focus('#quantum');
   await page.keyboard.type('junk');
   await page.keyboard.press('ArrowDown');

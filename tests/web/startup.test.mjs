@@ -100,6 +100,14 @@ describe(`a page that cannot start says why (${browserName})`, () => {
       WebAssembly.Module = function refused() { throw new RangeError('WebAssembly.Compile is disallowed on the main thread'); };
       WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('out of memory'));
     }, /^The Zelbrin Atom cannot start: the browser could not load its WebAssembly \(.*out of memory\)\.$/],
+    // The line in the browser's language, from the page's table of texts.
+    ['a German browser without WebAssembly', null, false, () => {
+      Object.defineProperty(Navigator.prototype, 'languages', { get: () => ['de-DE'], configurable: true });
+      delete window.WebAssembly;
+    }, /^Das Zelbrin-Atom kann nicht starten: Dieser Browser hat kein WebAssembly \(er ist zu alt, oder WebAssembly ist ausgeschaltet\)\.$/],
+    ['an Arabic browser and a policy header without wasm-unsafe-eval', policies.noWasm, false, () => {
+      Object.defineProperty(Navigator.prototype, 'languages', { get: () => ['ar-EG'], configurable: true });
+    }, /^لا يمكن تشغيل ذرة زلبرين: سياسة أمان المحتوى \(CSP\) لهذا الموقع تمنع WebAssembly \(يجب أن تسمح بـ 'wasm-unsafe-eval'\)\.$/],
   ];
   for (const [name, policy, inMeta, setUp, line] of cases) {
     test(name, async () => {

@@ -34,7 +34,9 @@ export const PictureHeight = 281;
 
 // downloadDir: where Firefox saves downloads, without asking (Chromium is
 // told per page, over its own protocol).
-export async function launchBrowser(name = browserName, { downloadDir = null } = {}) {
+// reducedMotion (true or false) sets Firefox's own preference, as its driver
+// cannot emulate the media feature; Chromium's pages emulate it instead.
+export async function launchBrowser(name = browserName, { downloadDir = null, reducedMotion = null } = {}) {
   if (name === 'firefox') {
     const downloads = downloadDir ? {
       'browser.download.dir': downloadDir,
@@ -42,8 +44,10 @@ export async function launchBrowser(name = browserName, { downloadDir = null } =
       'browser.download.useDownloadDir': true,
       'browser.download.always_ask_before_handling_new_types': false,
     } : {};
+    const motion = reducedMotion === null ? {} : { 'ui.prefersReducedMotion': reducedMotion ? 1 : 0 };
     return puppeteer.launch({
-      browser: 'firefox', executablePath: firefoxPath, headless: true, protocolTimeout: 120000, extraPrefsFirefox: downloads,
+      browser: 'firefox', executablePath: firefoxPath, headless: true, protocolTimeout: 120000,
+      extraPrefsFirefox: { ...downloads, ...motion },
     });
   }
   // A small /dev/shm (containers) would make Chromium's renderers crash.

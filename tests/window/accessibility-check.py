@@ -88,7 +88,8 @@ def main():
         if named[name].getRole() != role:
             fail("'%s' has the role %s" % (name, named[name].getRoleName()))
     copy = named["Copy picture"]
-    if "Enter or Space" not in copy.description:
+    summary = "Standing wave, n = 4: 4 wavelengths, 8 nodes, animating."
+    if not copy.description.startswith(summary) or "Enter or Space" not in copy.description:
         fail("the copy button's description is '%s'" % copy.description)
     if not copy.getState().contains(pyatspi.STATE_FOCUSED):
         fail("the copy button does not have the focus at start")
@@ -104,9 +105,15 @@ def main():
     subprocess.run(["xdotool", "key", "--delay", "100", "Tab", "Up"], check=True)
     wait_for("after Up the picture's description is still '%s'" % picture.description,
              lambda: "quantum number 5" in picture.description and "10 nodes" in picture.description)
+    quantum = named["Quantum number"]
+    wait_for("after Up the quantum number's description is '%s'" % quantum.description,
+             lambda: quantum.description == "Standing wave, n = 5: 5 wavelengths, 10 nodes, animating.")
     subprocess.run(["xdotool", "key", "--delay", "100", "Tab", "space"], check=True)
     wait_for("after Animate was switched off the description is '%s'" % picture.description,
              lambda: "stopped" in picture.description)
+    animate = named["Animate"]
+    wait_for("after Animate was switched off its description is '%s'" % animate.description,
+             lambda: animate.description.startswith("Standing wave, n = 5: 5 wavelengths, 10 nodes, stopped, "))
     print("accessibility tree: %d named controls; picture: %s" % (len(named), picture.description))
     return 0
 

@@ -165,7 +165,7 @@ answer() {
 
 menu=$(open_by_mouse 1)
 click_item "$menu" 0 3
-answer "Colour" Escape "Colours › Background by mouse"
+answer "Background colour" Escape "Colours › Background by mouse"
 xdotool key alt+h
 popup >/dev/null || fail "Alt+H opened no menu"
 xdotool key a

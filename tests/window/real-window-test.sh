@@ -4,8 +4,11 @@
 # key events: the title the window system sees, the placement, Enter on the
 # covered copy button read back by another program (xclip) as image/png, the
 # way by keys from a running animation to the start picture, and Alt+F4.
-# First, with no display at all, with one that is set but cannot be used, and
-# with too little memory to start a thread: one line and status 1 each.
+# First, with no display at all, with one that is set but cannot be used (a
+# platform with no screen, an 8-bit screen, a scale Qt opens no window at),
+# and with too little memory to start a thread: one line and status 1 each.
+# A scale below 1 is taken as 1, and the runtime directory Qt makes when it is
+# missing stays empty.
 #
 # Usage: real-window-test.sh ZELBRINATOM ZELBRIN_RENDER PICTURE_CHECK
 # Exit status 0 when all holds, 1 on a failure, 77 (skipped) when a tool is missing.
@@ -25,7 +28,9 @@ no_display=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$a
 # A display that is set but cannot be used: the same, not the toolkit's abort.
 unused=9873
 while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
-for setting in "DISPLAY=:$unused" "QT_QPA_PLATFORM=nonsense" "QT_QPA_PLATFORM=xcb DISPLAY=:$unused"; do
+# A frame buffer device that does not exist stands for a machine without one.
+for setting in "DISPLAY=:$unused" "QT_QPA_PLATFORM=nonsense" "QT_QPA_PLATFORM=xcb DISPLAY=:$unused" \
+               "QT_QPA_PLATFORM=linuxfb:fb=$work/no-framebuffer"; do
     status=0
     # shellcheck disable=SC2086 # the setting is one or two words
     output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $setting timeout 10 "$app" 2>&1) || status=$?
@@ -44,7 +49,22 @@ for option in --help --version; do
     esac
 done
 
+# Each setting in a real X server: one line and status 1 within the time limit.
+# (The display started last is DISPLAY.)
+unusable_on_display() {
+    local status=0 output
+    # shellcheck disable=SC2086 # the setting is one word or none
+    output=$(env QT_QPA_PLATFORM=xcb $1 timeout 10 "$app" 2>&1) || status=$?
+    [ "$status" -eq 1 ] && [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] ||
+        fail "with ${1:-an $2} on display $DISPLAY: status $status, output: $output"
+}
+start_display 8
+unusable_on_display "" "8-bit screen"
 start_display
+for scale in 0 nan 1e9; do
+    unusable_on_display "QT_SCALE_FACTOR=$scale"
+done
+
 # Too little address space for a thread: the toolkit would wait for it forever.
 if ldd "$app" | grep -q libasan; then
     echo "(the start with little memory is not tried: the sanitizers reserve more address space)"
@@ -54,7 +74,19 @@ else
     [ "$status" -eq 1 ] && [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] ||
         fail "with ulimit -v 100000: status $status, output: $output"
 fi
-start_program
+# At half size the toolkit's widgets would be cropped: the window opens at
+# full size, with one line saying so.
+QT_SCALE_FACTOR=0.5 start_program
+client_geometry "$win"
+[ "$WIDTH" -eq "$WINDOW_WIDTH" ] || fail "at QT_SCALE_FACTOR=0.5 the window is $WIDTH wide, not $WINDOW_WIDTH"
+[ "$(wc -l <"$work/app.log")" -eq 1 ] && grep -q 'QT_SCALE_FACTOR below 1 is taken as 1' "$work/app.log" ||
+    fail "at QT_SCALE_FACTOR=0.5 the program said: $(cat "$work/app.log")"
+xdotool key alt+F4
+expect_exit "Alt+F4 at QT_SCALE_FACTOR=0.5"
+
+# Qt makes its runtime directory when it is missing (as the manual says), and
+# leaves it empty.
+XDG_RUNTIME_DIR=$work/missing-runtime start_program
 title=$(xdotool getwindowname "$win")
 [ "$title" = "The Zelbrin Atom" ] || fail "the window system sees the title '$title'"
 
@@ -97,5 +129,7 @@ done
 
 xdotool key alt+F4
 expect_exit Alt+F4
+[ "$(stat -c %a "$work/missing-runtime")" = 700 ] && [ -z "$(ls -A "$work/missing-runtime")" ] ||
+    fail "the runtime directory Qt made: $(stat -c %A "$work/missing-runtime"; ls -A "$work/missing-runtime")"
 
-echo "real window: title, placement, copies by Enter, start picture again after $typed letters on Step, Alt+F4 status 0"
+echo "real window: unusable screens and scales refused, 0.5 taken as 1, title, placement, copies by Enter, start picture again after $typed letters on Step, Alt+F4 status 0"

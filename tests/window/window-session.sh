@@ -20,7 +20,7 @@ for tool in Xvfb xdotool xclip; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=""
+xvfb_pids=()
 app_pid=""
 offer_pids=()
 cleanup() {
@@ -29,10 +29,10 @@ cleanup() {
         kill "$app_pid" 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
     fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    for pid in "${xvfb_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -48,10 +48,16 @@ fail_details() {
     fi
 }
 
-# A display of its own.
+# A display of its own, DEPTH bits deep (24 unless given); the one started
+# last is DISPLAY.
 start_display() {
-    start_xvfb "$work" || fail "Xvfb did not start"
-    xvfb_pid=$XVFB_PID
+    local depth=${1:-24} dir=$work
+    if [ "$depth" != 24 ]; then
+        dir=$work/depth-$depth
+        mkdir -p "$dir"
+    fi
+    start_xvfb "$dir" "$depth" || fail "Xvfb did not start"
+    xvfb_pids+=("$XVFB_PID")
 }
 
 # Runs the program, waits for its window and gives that the keyboard focus.

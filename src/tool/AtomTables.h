@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The atom's numbers as CSV, for spreadsheets: the same text in every
+// language, numbers with 10 significant digits and a '.' for the point.
+#include <cstdint>
+#include <string>
+
+namespace zelbrin::tool {
+
+// Digits significant digits in plain decimal notation (no exponent), trailing
+// zeros kept, whatever the C library's locale: 656.4696063, 0.05291772109.
+std::string Significant(double value, int digits = 10);
+
+// The levels n = 1 to 10 of nuclear charge z (1 to 3) under the header
+// n,radius_nm,speed_m_per_s,wavelength_nm,angular_momentum_hbar,energy_eV.
+std::string LevelsCsv(int32_t nuclearCharge);
+
+// Every jump between two of the levels, by lower level and then upper, under
+// the header upper,lower,energy_eV,vacuum_nm,air_nm,series,visible; air_nm
+// is empty at or below 200 nm, series empty where it has no name.
+std::string TransitionsCsv(int32_t nuclearCharge);
+
+}  // namespace zelbrin::tool

@@ -1,0 +1,205 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>zelbrin-web</name>
+    <message>
+        <source>Period (ms)</source>
+        <translation>الدورة (مللي ثانية)</translation>
+    </message>
+    <message>
+        <source>Enter, Space or Control+C copies the picture to the clipboard; P or a double click shows or hides the period.</source>
+        <translation>مفتاح الإدخال أو المسافة أو Ctrl+C ينسخ الصورة إلى الحافظة؛ ومفتاح P أو النقر المزدوج يُظهر الدورة أو يُخفيها.</translation>
+    </message>
+    <message>
+        <source>Your system asks for less motion, so the wave stands still: tick Animate to start it.</source>
+        <translation>يطلب نظامك حركة أقل، لذلك الموجة ثابتة: فعّل «تحريك» لتشغيلها.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>حفظ PNG</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>الخروج من ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>المفاتيح</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>On the picture, Enter or Space copies it to the clipboard; Control+C does so anywhere.</source>
+        <translation>على الصورة، مفتاح الإدخال أو المسافة ينسخها إلى الحافظة؛ وCtrl+C يفعل ذلك في أي مكان.</translation>
+    </message>
+    <message>
+        <source>On the picture, P or a double click shows or hides the period; Escape hides it.</source>
+        <translation>على الصورة، مفتاح P أو النقر المزدوج يُظهر الدورة أو يُخفيها؛ وEsc يُخفيها.</translation>
+    </message>
+    <message>
+        <source>In the quantum number and the period, the Up and Down arrows go one step, Page Up and Page Down ten, Home and End to the smallest and largest value.</source>
+        <translation>في العدد الكمي والدورة، يغيّر السهمان لأعلى ولأسفل القيمة خطوة واحدة، وPage Up وPage Down عشر خطوات، وHome وEnd ينتقلان إلى أصغر قيمة وأكبرها.</translation>
+    </message>
+    <message>
+        <source>Space on Animate starts or stops the wave; on Step, any character moves it one step.</source>
+        <translation>المسافة على «تحريك» تشغّل الموجة أو توقفها؛ وعلى «خطوة» يحرّكها أي حرف خطوة واحدة.</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go from control to control.</source>
+        <translation>Tab وShift+Tab ينتقلان من عنصر تحكم إلى آخر.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>رمادي</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>بني</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>وردي</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>أرجواني</translation>
+    </message>
+    <message>
+        <source>%1, %2; %3. %4</source>
+        <translation>%1، %2؛ %3. %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n: لا أطوال موجية على المدار</numerusform>
+            <numerusform>n = %n: طول موجي واحد على المدار</numerusform>
+            <numerusform>n = %n: طولان موجيان على المدار</numerusform>
+            <numerusform>n = %n: %n أطوال موجية على المدار</numerusform>
+            <numerusform>n = %n: %n طولًا موجيًا على المدار</numerusform>
+            <numerusform>n = %n: %n طول موجي على المدار</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n node(s)</source>
+        <translation>
+            <numerusform>لا عقد</numerusform>
+            <numerusform>عقدة واحدة</numerusform>
+            <numerusform>عقدتان</numerusform>
+            <numerusform>%n عقد</numerusform>
+            <numerusform>%n عقدة</numerusform>
+            <numerusform>%n عقدة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the wave, %2: the orbit, %3: the background</source>
+        <translation>لون الموجة: %1، لون المدار: %2، لون الخلفية: %3</translation>
+    </message>
+    <message>
+        <source>Animating.</source>
+        <translation>متحركة.</translation>
+    </message>
+    <message>
+        <source>Stopped: Step moves the wave on.</source>
+        <translation>متوقفة: زر «خطوة» يحرّك الموجة.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn: %1</source>
+        <translation>تعذّر رسم الصورة: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be made into a PNG</source>
+        <translation>تعذّر تحويل الصورة إلى PNG</translation>
+    </message>
+    <message>
+        <source>the browser did not allow it</source>
+        <translation>لم يسمح المتصفح بذلك</translation>
+    </message>
+    <message>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>تعذّر نسخ الصورة: %1. يحفظها «حفظ PNG» في ملف بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard for pictures here.</source>
+        <translation>هذا المتصفح لا يوفر هنا حافظة للصور.</translation>
+    </message>
+    <message>
+        <source>The picture is on the clipboard.</source>
+        <translation>الصورة في الحافظة.</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>جارٍ تنزيل %1…</translation>
+    </message>
+    <message>
+        <source>Could not save the picture: %1</source>
+        <translation>تعذّر حفظ الصورة: %1</translation>
+    </message>
+    <message>
+        <source>Full screen is not available: %1</source>
+        <translation>ملء الشاشة غير متاح: %1</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>لا يمكن تشغيل ذرة زلبرين: هذا المتصفح لا يدعم WebAssembly (فهو قديم جدًا، أو أن WebAssembly معطّل).</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>لا يمكن تشغيل ذرة زلبرين: سياسة أمان المحتوى (CSP) لهذا الموقع تمنع WebAssembly (يجب أن تسمح بـ 'wasm-unsafe-eval').</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>لا يمكن تشغيل ذرة زلبرين: تعذّر على المتصفح تحميل WebAssembly الخاص بها (%1).</translation>
+    </message>
+</context>
+</TS>

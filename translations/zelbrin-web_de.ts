@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>zelbrin-web</name>
+    <message>
+        <source>Period (ms)</source>
+        <translation>Periode (ms)</translation>
+    </message>
+    <message>
+        <source>Enter, Space or Control+C copies the picture to the clipboard; P or a double click shows or hides the period.</source>
+        <translation>Eingabe, Leertaste oder Strg+C kopiert das Bild in die Zwischenablage; P oder ein Doppelklick zeigt oder verbirgt die Periode.</translation>
+    </message>
+    <message>
+        <source>Your system asks for less motion, so the wave stands still: tick Animate to start it.</source>
+        <translation>Ihr System wünscht weniger Bewegung, daher steht die Welle still: Kreuzen Sie „Animation“ an, um sie zu starten.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>Als PNG speichern</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>On the picture, Enter or Space copies it to the clipboard; Control+C does so anywhere.</source>
+        <translation>Auf dem Bild kopiert Eingabe oder Leertaste es in die Zwischenablage; Strg+C tut das überall.</translation>
+    </message>
+    <message>
+        <source>On the picture, P or a double click shows or hides the period; Escape hides it.</source>
+        <translation>Auf dem Bild zeigt oder verbirgt P oder ein Doppelklick die Periode; Esc verbirgt sie.</translation>
+    </message>
+    <message>
+        <source>In the quantum number and the period, the Up and Down arrows go one step, Page Up and Page Down ten, Home and End to the smallest and largest value.</source>
+        <translation>In Quantenzahl und Periode gehen die Pfeiltasten nach oben und unten einen Schritt, Bild auf und Bild ab zehn, Pos1 und Ende zum kleinsten und größten Wert.</translation>
+    </message>
+    <message>
+        <source>Space on Animate starts or stops the wave; on Step, any character moves it one step.</source>
+        <translation>Die Leertaste auf „Animation“ startet oder stoppt die Welle; auf „Schritt“ bewegt jedes Zeichen sie um einen Schritt.</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go from control to control.</source>
+        <translation>Tab und Umschalt+Tab gehen von Element zu Element.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>braun</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>%1, %2; %3. %4</source>
+        <translation>%1, %2; %3. %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n: %n Wellenlänge auf der Bahn</numerusform>
+            <numerusform>n = %n: %n Wellenlängen auf der Bahn</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n node(s)</source>
+        <translation>
+            <numerusform>%n Knoten</numerusform>
+            <numerusform>%n Knoten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the wave, %2: the orbit, %3: the background</source>
+        <translation>Welle: %1, Bahn: %2, Hintergrund: %3</translation>
+    </message>
+    <message>
+        <source>Animating.</source>
+        <translation>Animiert.</translation>
+    </message>
+    <message>
+        <source>Stopped: Step moves the wave on.</source>
+        <translation>Angehalten: „Schritt“ bewegt die Welle weiter.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn: %1</source>
+        <translation>Das Bild konnte nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be made into a PNG</source>
+        <translation>das Bild konnte nicht als PNG erzeugt werden</translation>
+    </message>
+    <message>
+        <source>the browser did not allow it</source>
+        <translation>der Browser hat es nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>Das Bild konnte nicht kopiert werden: %1. „Als PNG speichern“ sichert es stattdessen als Datei.</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard for pictures here.</source>
+        <translation>dieser Browser bietet hier keine Zwischenablage für Bilder.</translation>
+    </message>
+    <message>
+        <source>The picture is on the clipboard.</source>
+        <translation>Das Bild ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>%1 wird heruntergeladen …</translation>
+    </message>
+    <message>
+        <source>Could not save the picture: %1</source>
+        <translation>Das Bild konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Full screen is not available: %1</source>
+        <translation>Vollbild ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>Das Zelbrin-Atom kann nicht starten: Dieser Browser hat kein WebAssembly (er ist zu alt, oder WebAssembly ist ausgeschaltet).</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>Das Zelbrin-Atom kann nicht starten: Die Inhaltssicherheitsrichtlinie (CSP) dieser Website verbietet WebAssembly (sie muss 'wasm-unsafe-eval' erlauben).</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>Das Zelbrin-Atom kann nicht starten: Der Browser konnte sein WebAssembly nicht laden (%1).</translation>
+    </message>
+</context>
+</TS>

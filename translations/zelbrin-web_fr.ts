@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>zelbrin-web</name>
+    <message>
+        <source>Period (ms)</source>
+        <translation>Période (ms)</translation>
+    </message>
+    <message>
+        <source>Enter, Space or Control+C copies the picture to the clipboard; P or a double click shows or hides the period.</source>
+        <translation>Entrée, Espace ou Ctrl+C copie l’image dans le presse-papiers ; P ou un double clic affiche ou masque la période.</translation>
+    </message>
+    <message>
+        <source>Your system asks for less motion, so the wave stands still: tick Animate to start it.</source>
+        <translation>Votre système demande moins de mouvement, l’onde est donc immobile : cochez « Animer » pour la lancer.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>Enregistrer en PNG</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>On the picture, Enter or Space copies it to the clipboard; Control+C does so anywhere.</source>
+        <translation>Sur l’image, Entrée ou Espace la copie dans le presse-papiers ; Ctrl+C le fait partout.</translation>
+    </message>
+    <message>
+        <source>On the picture, P or a double click shows or hides the period; Escape hides it.</source>
+        <translation>Sur l’image, P ou un double clic affiche ou masque la période ; Échap la masque.</translation>
+    </message>
+    <message>
+        <source>In the quantum number and the period, the Up and Down arrows go one step, Page Up and Page Down ten, Home and End to the smallest and largest value.</source>
+        <translation>Dans le nombre quantique et la période, les flèches haut et bas avancent d’un pas, Page préc. et Page suiv. de dix, Début et Fin vont à la plus petite et à la plus grande valeur.</translation>
+    </message>
+    <message>
+        <source>Space on Animate starts or stops the wave; on Step, any character moves it one step.</source>
+        <translation>Espace sur « Animer » lance ou arrête l’onde ; sur « Pas », tout caractère la fait avancer d’un pas.</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go from control to control.</source>
+        <translation>Tab et Maj+Tab passent d’une commande à l’autre.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>%1, %2; %3. %4</source>
+        <translation>%1, %2 ; %3. %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n : %n longueur d’onde sur l’orbite</numerusform>
+            <numerusform>n = %n : %n longueurs d’onde sur l’orbite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n node(s)</source>
+        <translation>
+            <numerusform>%n nœud</numerusform>
+            <numerusform>%n nœuds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the wave, %2: the orbit, %3: the background</source>
+        <translation>onde : %1, orbite : %2, fond : %3</translation>
+    </message>
+    <message>
+        <source>Animating.</source>
+        <translation>En mouvement.</translation>
+    </message>
+    <message>
+        <source>Stopped: Step moves the wave on.</source>
+        <translation>Arrêtée : « Pas » fait avancer l’onde.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn: %1</source>
+        <translation>L’image n’a pas pu être dessinée : %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be made into a PNG</source>
+        <translation>l’image n’a pas pu être convertie en PNG</translation>
+    </message>
+    <message>
+        <source>the browser did not allow it</source>
+        <translation>le navigateur ne l’a pas permis</translation>
+    </message>
+    <message>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>Impossible de copier l’image : %1. « Enregistrer en PNG » la conserve plutôt dans un fichier.</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard for pictures here.</source>
+        <translation>ce navigateur n’offre pas ici de presse-papiers pour les images.</translation>
+    </message>
+    <message>
+        <source>The picture is on the clipboard.</source>
+        <translation>L’image est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>Téléchargement de %1…</translation>
+    </message>
+    <message>
+        <source>Could not save the picture: %1</source>
+        <translation>Impossible d’enregistrer l’image : %1</translation>
+    </message>
+    <message>
+        <source>Full screen is not available: %1</source>
+        <translation>Le plein écran n’est pas disponible : %1</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>L’atome de Zelbrin ne peut pas démarrer : ce navigateur n’a pas WebAssembly (il est trop ancien, ou WebAssembly est désactivé).</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>L’atome de Zelbrin ne peut pas démarrer : la politique de sécurité du contenu (CSP) de ce site interdit WebAssembly (elle doit autoriser 'wasm-unsafe-eval').</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>L’atome de Zelbrin ne peut pas démarrer : le navigateur n’a pas pu charger son WebAssembly (%1).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>zelbrin-web</name>
+    <message>
+        <source>Period (ms)</source>
+        <translation>Periodo (ms)</translation>
+    </message>
+    <message>
+        <source>Enter, Space or Control+C copies the picture to the clipboard; P or a double click shows or hides the period.</source>
+        <translation>Invio, Spazio o Ctrl+C copia l’immagine negli appunti; P o un doppio clic mostra o nasconde il periodo.</translation>
+    </message>
+    <message>
+        <source>Your system asks for less motion, so the wave stands still: tick Animate to start it.</source>
+        <translation>Il sistema chiede meno movimento, perciò l’onda è ferma: spunta «Anima» per avviarla.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>Salva PNG</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Esci da schermo intero</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>On the picture, Enter or Space copies it to the clipboard; Control+C does so anywhere.</source>
+        <translation>Sull’immagine, Invio o Spazio la copia negli appunti; Ctrl+C lo fa ovunque.</translation>
+    </message>
+    <message>
+        <source>On the picture, P or a double click shows or hides the period; Escape hides it.</source>
+        <translation>Sull’immagine, P o un doppio clic mostra o nasconde il periodo; Esc lo nasconde.</translation>
+    </message>
+    <message>
+        <source>In the quantum number and the period, the Up and Down arrows go one step, Page Up and Page Down ten, Home and End to the smallest and largest value.</source>
+        <translation>Nel numero quantico e nel periodo, le frecce su e giù avanzano di un passo, Pag su e Pag giù di dieci, Home e Fine vanno al valore minimo e massimo.</translation>
+    </message>
+    <message>
+        <source>Space on Animate starts or stops the wave; on Step, any character moves it one step.</source>
+        <translation>Spazio su «Anima» avvia o ferma l’onda; su «Passo», qualsiasi carattere la fa avanzare di un passo.</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go from control to control.</source>
+        <translation>Tab e Maiusc+Tab passano da un controllo all’altro.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grigio</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrone</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>%1, %2; %3. %4</source>
+        <translation>%1, %2; %3. %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n: %n lunghezza d’onda sull’orbita</numerusform>
+            <numerusform>n = %n: %n lunghezze d’onda sull’orbita</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n node(s)</source>
+        <translation>
+            <numerusform>%n nodo</numerusform>
+            <numerusform>%n nodi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the wave, %2: the orbit, %3: the background</source>
+        <translation>onda: %1, orbita: %2, sfondo: %3</translation>
+    </message>
+    <message>
+        <source>Animating.</source>
+        <translation>In movimento.</translation>
+    </message>
+    <message>
+        <source>Stopped: Step moves the wave on.</source>
+        <translation>Ferma: «Passo» fa avanzare l’onda.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn: %1</source>
+        <translation>Non è stato possibile disegnare l’immagine: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be made into a PNG</source>
+        <translation>non è stato possibile convertire l’immagine in PNG</translation>
+    </message>
+    <message>
+        <source>the browser did not allow it</source>
+        <translation>il browser non l’ha permesso</translation>
+    </message>
+    <message>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>Impossibile copiare l’immagine: %1. «Salva PNG» la conserva invece come file.</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard for pictures here.</source>
+        <translation>questo browser qui non offre appunti per le immagini.</translation>
+    </message>
+    <message>
+        <source>The picture is on the clipboard.</source>
+        <translation>L’immagine è negli appunti.</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>Download di %1…</translation>
+    </message>
+    <message>
+        <source>Could not save the picture: %1</source>
+        <translation>Impossibile salvare l’immagine: %1</translation>
+    </message>
+    <message>
+        <source>Full screen is not available: %1</source>
+        <translation>Lo schermo intero non è disponibile: %1</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>L’atomo di Zelbrin non può avviarsi: questo browser non ha WebAssembly (è troppo vecchio, oppure WebAssembly è disattivato).</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>L’atomo di Zelbrin non può avviarsi: la politica di sicurezza dei contenuti (CSP) di questo sito vieta WebAssembly (deve consentire 'wasm-unsafe-eval').</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>L’atomo di Zelbrin non può avviarsi: il browser non è riuscito a caricare il suo WebAssembly (%1).</translation>
+    </message>
+</context>
+</TS>

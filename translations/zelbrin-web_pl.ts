@@ -1,0 +1,199 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>zelbrin-web</name>
+    <message>
+        <source>Period (ms)</source>
+        <translation>Okres (ms)</translation>
+    </message>
+    <message>
+        <source>Enter, Space or Control+C copies the picture to the clipboard; P or a double click shows or hides the period.</source>
+        <translation>Enter, Spacja lub Ctrl+C kopiuje obraz do schowka; P lub dwukrotne kliknięcie pokazuje albo ukrywa okres.</translation>
+    </message>
+    <message>
+        <source>Your system asks for less motion, so the wave stands still: tick Animate to start it.</source>
+        <translation>System prosi o ograniczenie ruchu, więc fala stoi: zaznacz „Animuj”, aby ją uruchomić.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>Zapisz PNG</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Zamknij pełny ekran</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>On the picture, Enter or Space copies it to the clipboard; Control+C does so anywhere.</source>
+        <translation>Na obrazie Enter lub Spacja kopiuje go do schowka; Ctrl+C działa wszędzie.</translation>
+    </message>
+    <message>
+        <source>On the picture, P or a double click shows or hides the period; Escape hides it.</source>
+        <translation>Na obrazie P lub dwukrotne kliknięcie pokazuje albo ukrywa okres; Esc go ukrywa.</translation>
+    </message>
+    <message>
+        <source>In the quantum number and the period, the Up and Down arrows go one step, Page Up and Page Down ten, Home and End to the smallest and largest value.</source>
+        <translation>W liczbie kwantowej i okresie strzałki w górę i w dół zmieniają wartość o jeden krok, Page Up i Page Down o dziesięć, Home i End ustawiają najmniejszą i największą wartość.</translation>
+    </message>
+    <message>
+        <source>Space on Animate starts or stops the wave; on Step, any character moves it one step.</source>
+        <translation>Spacja na „Animuj” uruchamia lub zatrzymuje falę; na „Krok” każdy znak przesuwa ją o jeden krok.</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go from control to control.</source>
+        <translation>Tab i Shift+Tab przechodzą między kontrolkami.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>szary</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brązowy</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>różowy</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowy</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyjan</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowy</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>purpurowy</translation>
+    </message>
+    <message>
+        <source>%1, %2; %3. %4</source>
+        <translation>%1, %2; %3. %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n: na orbicie %n długość fali</numerusform>
+            <numerusform>n = %n: na orbicie %n długości fali</numerusform>
+            <numerusform>n = %n: na orbicie %n długości fali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n node(s)</source>
+        <translation>
+            <numerusform>%n węzeł</numerusform>
+            <numerusform>%n węzły</numerusform>
+            <numerusform>%n węzłów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the wave, %2: the orbit, %3: the background</source>
+        <translation>kolor fali: %1, orbity: %2, tła: %3</translation>
+    </message>
+    <message>
+        <source>Animating.</source>
+        <translation>W ruchu.</translation>
+    </message>
+    <message>
+        <source>Stopped: Step moves the wave on.</source>
+        <translation>Zatrzymana: „Krok” przesuwa falę dalej.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn: %1</source>
+        <translation>Nie udało się narysować obrazu: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be made into a PNG</source>
+        <translation>nie udało się zamienić obrazu na PNG</translation>
+    </message>
+    <message>
+        <source>the browser did not allow it</source>
+        <translation>przeglądarka na to nie pozwoliła</translation>
+    </message>
+    <message>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>Nie udało się skopiować obrazu: %1. „Zapisz PNG” zachowa go zamiast tego jako plik.</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard for pictures here.</source>
+        <translation>ta przeglądarka nie udostępnia tu schowka na obrazy.</translation>
+    </message>
+    <message>
+        <source>The picture is on the clipboard.</source>
+        <translation>Obraz jest w schowku.</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>Pobieranie %1…</translation>
+    </message>
+    <message>
+        <source>Could not save the picture: %1</source>
+        <translation>Nie udało się zapisać obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Full screen is not available: %1</source>
+        <translation>Pełny ekran jest niedostępny: %1</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>Atom Zelbrina nie może się uruchomić: ta przeglądarka nie obsługuje WebAssembly (jest zbyt stara albo WebAssembly jest wyłączone).</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>Atom Zelbrina nie może się uruchomić: polityka bezpieczeństwa treści (CSP) tej witryny zabrania WebAssembly (musi zezwalać na 'wasm-unsafe-eval').</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>Atom Zelbrina nie może się uruchomić: przeglądarka nie mogła załadować jego WebAssembly (%1).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,195 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>zelbrin-web</name>
+    <message>
+        <source>Period (ms)</source>
+        <translation>周期（毫秒）</translation>
+    </message>
+    <message>
+        <source>Enter, Space or Control+C copies the picture to the clipboard; P or a double click shows or hides the period.</source>
+        <translation>按 Enter、空格键或 Ctrl+C 将图片复制到剪贴板；按 P 或双击可显示或隐藏周期。</translation>
+    </message>
+    <message>
+        <source>Your system asks for less motion, so the wave stands still: tick Animate to start it.</source>
+        <translation>系统要求减少动态效果，因此波保持静止：勾选“动画”即可开始。</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>保存 PNG</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>On the picture, Enter or Space copies it to the clipboard; Control+C does so anywhere.</source>
+        <translation>在图片上按 Enter 或空格键可将其复制到剪贴板；Ctrl+C 在任何位置都可以。</translation>
+    </message>
+    <message>
+        <source>On the picture, P or a double click shows or hides the period; Escape hides it.</source>
+        <translation>在图片上按 P 或双击可显示或隐藏周期；按 Esc 可将其隐藏。</translation>
+    </message>
+    <message>
+        <source>In the quantum number and the period, the Up and Down arrows go one step, Page Up and Page Down ten, Home and End to the smallest and largest value.</source>
+        <translation>在量子数和周期中，上下方向键每次改变一步，Page Up 和 Page Down 每次十步，Home 和 End 转到最小值和最大值。</translation>
+    </message>
+    <message>
+        <source>Space on Animate starts or stops the wave; on Step, any character moves it one step.</source>
+        <translation>在“动画”上按空格键可开始或停止波；在“单步”上键入任意字符可使波前进一步。</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go from control to control.</source>
+        <translation>Tab 和 Shift+Tab 在控件之间移动。</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>品红色</translation>
+    </message>
+    <message>
+        <source>%1, %2; %3. %4</source>
+        <translation>%1，%2；%3。%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n：轨道上有 %n 个波长</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n node(s)</source>
+        <translation>
+            <numerusform>%n 个节点</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the wave, %2: the orbit, %3: the background</source>
+        <translation>波：%1，轨道：%2，背景：%3</translation>
+    </message>
+    <message>
+        <source>Animating.</source>
+        <translation>动画中。</translation>
+    </message>
+    <message>
+        <source>Stopped: Step moves the wave on.</source>
+        <translation>已停止：按“单步”使波前进。</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn: %1</source>
+        <translation>无法绘制图片：%1</translation>
+    </message>
+    <message>
+        <source>the picture could not be made into a PNG</source>
+        <translation>无法将图片转换为 PNG</translation>
+    </message>
+    <message>
+        <source>the browser did not allow it</source>
+        <translation>浏览器不允许</translation>
+    </message>
+    <message>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>无法复制图片：%1。可改用“保存 PNG”将其保存为文件。</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard for pictures here.</source>
+        <translation>此浏览器在此处不提供图片剪贴板。</translation>
+    </message>
+    <message>
+        <source>The picture is on the clipboard.</source>
+        <translation>图片已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>正在下载 %1…</translation>
+    </message>
+    <message>
+        <source>Could not save the picture: %1</source>
+        <translation>无法保存图片：%1</translation>
+    </message>
+    <message>
+        <source>Full screen is not available: %1</source>
+        <translation>无法进入全屏：%1</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>Zelbrin 原子无法启动：此浏览器不支持 WebAssembly（浏览器版本过旧，或 WebAssembly 已被关闭）。</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>Zelbrin 原子无法启动：此网站的内容安全策略（CSP）禁止 WebAssembly（必须允许 'wasm-unsafe-eval'）。</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>Zelbrin 原子无法启动：浏览器无法加载其 WebAssembly（%1）。</translation>
+    </message>
+</context>
+</TS>

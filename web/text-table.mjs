@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Builds the page's table of texts from the Qt Linguist files, so translators
+// work in one place and with one tool for the window and the page.
+//
+//   node text-table.mjs OUTPUT TRANSLATIONS_DIR PAGE_FILE...
+//
+// The texts are the ones the page's files use: tr('…'), trn('…') and
+// marked('…') in its scripts, data-text="…" and data-text-*="…" in its HTML.
+// Each is looked up in translations/zelbrin-web_<lang>.ts (the page's own
+// texts), then in translations/zelbrinatom_<lang>.ts (the window's, its
+// accelerator marks dropped), so a text the window has is translated once.
+// A text some language lacks, or a plural with the wrong number of forms,
+// stops the build with a one-line message and writes nothing.
+import { readFile, rename, rm, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+// The page's languages and the CLDR plural categories, in the order of Qt's
+// numerus forms for each.
+export const Languages = {
+  en: ['one', 'other'],
+  de: ['one', 'other'],
+  fr: ['one', 'other'],
+  es: ['one', 'other'],
+  pt_BR: ['one', 'other'],
+  it: ['one', 'other'],
+  pl: ['one', 'few', 'many'],
+  ar: ['zero', 'one', 'two', 'few', 'many', 'other'],
+  zh_CN: ['other'],
+};
+
+const entities = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
+const decode = (text) => text.replace(/&(#x[0-9a-f]+|#[0-9]+|[a-z]+);/gi, (whole, name) => {
+  if (name[0] === '#') return String.fromCodePoint(name[1] === 'x' || name[1] === 'X' ? parseInt(name.slice(2), 16) : Number(name.slice(1)));
+  return entities[name] ?? whole;
+});
+
+// Each finished message of a .ts file: its context, source and translation
+// (a string, or the numerus forms as an array).
+export function parseTs(xml) {
+  const messages = [];
+  for (const context of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    const name = decode((/<name>([\s\S]*?)<\/name>/.exec(context[1]) || ['', ''])[1]);
+    for (const message of context[1].matchAll(/<message( numerus="yes")?>([\s\S]*?)<\/message>/g)) {
+      const source = /<source>([\s\S]*?)<\/source>/.exec(message[2]);
+      const translation = /<translation( type="[a-z]+")?>([\s\S]*?)<\/translation>/.exec(message[2]);
+      if (!source || !translation || translation[1]) continue;  // unfinished, vanished or obsolete
+      const forms = [...translation[2].matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)].map((form) => decode(form[1]));
+      const text = message[1] ? forms : decode(translation[2]);
+      if (message[1] ? forms.length === 0 || forms.some((form) => form === '') : text === '') continue;
+      messages.push({ context: name, source: decode(source[1]), translation: text });
+    }
+  }
+  return messages;
+}
+
+// The window's menu texts carry accelerator marks ("&File", "退出(&X)") that
+// a web page has no use for.
+export const withoutMarks = (text) => text.replace(/\(&[^)]\)/g, '').replace(/&(.)/g, '$1');
+
+// The texts a page file uses, in order of first use.
+export function textsUsed(code) {
+  const texts = new Set();
+  for (const match of code.matchAll(/\b(?:tr|trn|marked)\(\s*'((?:[^'\\\n]|\\.)*)'/g)) {
+    texts.add(match[1].replace(/\\(.)/g, '$1'));
+  }
+  for (const match of code.matchAll(/\bdata-text(?:-[a-z-]+)?="([^"]*)"/g)) texts.add(decode(match[1]));
+  return [...texts];
+}
+
+class TableError extends Error {}
+
+// The table: for each language, each text used that its translation
+// changes; English keeps only its plural forms, its other texts being the keys.
+export function buildTable(texts, filesByLanguage) {
+  const table = {};
+  for (const [language, categories] of Object.entries(Languages)) {
+    const { page = [], window: windowMessages = [] } = filesByLanguage[language] || {};
+    const entries = {};
+    for (const text of texts) {
+      const own = page.find((message) => message.source === text);
+      const shared = windowMessages.find((message) => withoutMarks(message.source) === text);
+      let translation = own ? own.translation : shared && (Array.isArray(shared.translation)
+        ? shared.translation.map(withoutMarks) : withoutMarks(shared.translation));
+      const plural = /%n/.test(text);
+      if (translation === undefined) {
+        if (language === 'en' && !plural) continue;
+        throw new TableError(`${language} has no translation of "${text}"`);
+      }
+      if (plural !== Array.isArray(translation)) {
+        throw new TableError(`${language}: "${text}" ${plural ? 'needs plural forms' : 'has plural forms but no %n'}`);
+      }
+      if (plural && translation.length !== categories.length) {
+        throw new TableError(`${language}: "${text}" has ${translation.length} plural forms instead of ${categories.length}`);
+      }
+      if (language === 'en' && translation === text) continue;
+      entries[text] = translation;
+    }
+    table[language] = entries;
+  }
+  return table;
+}
+
+// The table as the page carries it: each English text once, and for each
+// language its texts in the same order, 0 where the English one stands.
+export function compact(texts, table) {
+  const languages = {};
+  for (const [language, entries] of Object.entries(table)) {
+    languages[language] = texts.map((text) => (Object.hasOwn(entries, text) ? entries[text] : 0));
+    while (languages[language].length && languages[language].at(-1) === 0) languages[language].pop();
+  }
+  return { plurals: Languages, sources: texts, texts: languages };
+}
+
+async function readIfThere(file) {
+  try {
+    return await readFile(file, 'utf8');
+  } catch (error) {
+    if (error.code === 'ENOENT') return '';
+    throw error;
+  }
+}
+
+async function main([output, translations, ...pageFiles]) {
+  if (!output || !translations || pageFiles.length === 0) {
+    throw new TableError('usage: node text-table.mjs OUTPUT TRANSLATIONS_DIR PAGE_FILE...');
+  }
+  const texts = [];
+  for (const file of pageFiles) {
+    for (const text of textsUsed(await readFile(file, 'utf8'))) if (!texts.includes(text)) texts.push(text);
+  }
+  const files = {};
+  for (const language of Object.keys(Languages)) {
+    files[language] = {
+      page: parseTs(await readIfThere(path.join(translations, `zelbrin-web_${language}.ts`)))
+        .filter((message) => message.context === 'zelbrin-web'),
+      window: parseTs(await readIfThere(path.join(translations, `zelbrinatom_${language}.ts`))),
+    };
+  }
+  const table = buildTable(texts, files);
+  const script = `// The page's texts in each of its languages, made by text-table.mjs.\n'use strict';\n`
+    + `var zelbrinTexts = ${JSON.stringify(compact(texts, table))};\n`;
+  try {
+    await writeFile(`${output}.part`, script);
+    await rename(`${output}.part`, output);
+  } catch (error) {
+    await rm(`${output}.part`, { force: true });
+    throw error;
+  }
+}
+
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
+  main(process.argv.slice(2)).catch((error) => {
+    console.error(`text-table.mjs: ${error instanceof TableError ? error.message : error.stack || error}`);
+    process.exit(1);
+  });
+}
