@@ -41,12 +41,16 @@ CONFIGURE_WRAPPER=emcmake build_into "$wasm_dir" -DZELBRIN_WERROR=ON -DZELBRIN_C
 echo "== short fuzzing"
 bash "$ROOT/scripts/fuzz.sh" 20000
 
-echo "== the browser edition: build, then its tests in headless Chromium"
+echo "== the browser edition: build, then its tests in headless Chromium and Firefox ESR"
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 build_web
 install_web_test_tools
-(
-    cd "$ROOT/tests/web"
-    ZELBRIN_WEB_PAGE="$WEB_BUILD_DIR/zelbrin-atom.html" ZELBRIN_RENDER="$BUILD_DIR/src/tool/zelbrin-render" \
-        node --test --test-concurrency=1 --test-timeout=600000 ./*.test.mjs
-)
+for browser in chromium firefox; do
+    echo "-- in $browser"
+    (
+        cd "$ROOT/tests/web"
+        ZELBRIN_BROWSER="$browser" ZELBRIN_WEB_PAGE="$WEB_BUILD_DIR/zelbrin-atom.html" \
+            ZELBRIN_RENDER="$BUILD_DIR/src/tool/zelbrin-render" \
+            node --test --test-concurrency=1 --test-timeout=600000 ./*.test.mjs
+    )
+done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser edition's figures in headless Chromium, printed as one Markdown
-# table (bench/web/measure.mjs says what each is): the page's size, the time
+# The browser edition's figures in headless Chromium and Firefox ESR, printed
+# as a Markdown table for each (bench/web/measure.mjs says what each is): the page's size, the time
 # to its first picture against a blank page with one canvas, one animation
 # step, ticks in 30 s at 100 ms and 25 ms, and the renderer's CPU while
 # animating. Also takes README's picture of the page, doc/pictures/web.png.

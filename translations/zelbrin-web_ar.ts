@@ -166,8 +166,8 @@
         <translation>لم يسمح المتصفح بذلك</translation>
     </message>
     <message>
-        <source>Could not copy the picture: %1</source>
-        <translation>تعذّر نسخ الصورة: %1</translation>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>تعذّر نسخ الصورة: %1. يحفظها «حفظ PNG» في ملف بدلًا من ذلك.</translation>
     </message>
     <message>
         <source>this browser offers no clipboard for pictures here.</source>
@@ -190,12 +190,16 @@
         <translation>ملء الشاشة غير متاح: %1</translation>
     </message>
     <message>
-        <source>This browser cannot run The Zelbrin Atom: it has no WebAssembly.</source>
-        <translation>لا يستطيع هذا المتصفح تشغيل ذرة زلبرين: لا يدعم WebAssembly.</translation>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>لا يمكن تشغيل ذرة زلبرين: هذا المتصفح لا يدعم WebAssembly (فهو قديم جدًا، أو أن WebAssembly معطّل).</translation>
     </message>
     <message>
-        <source>The Zelbrin Atom could not start: %1</source>
-        <translation>تعذّر تشغيل ذرة زلبرين: %1</translation>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>لا يمكن تشغيل ذرة زلبرين: سياسة أمان المحتوى (CSP) لهذا الموقع تمنع WebAssembly (يجب أن تسمح بـ 'wasm-unsafe-eval').</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>لا يمكن تشغيل ذرة زلبرين: تعذّر على المتصفح تحميل WebAssembly الخاص بها (%1).</translation>
     </message>
 </context>
 </TS>

@@ -158,8 +158,8 @@
         <translation>der Browser hat es nicht erlaubt</translation>
     </message>
     <message>
-        <source>Could not copy the picture: %1</source>
-        <translation>Das Bild konnte nicht kopiert werden: %1</translation>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>Das Bild konnte nicht kopiert werden: %1. „Als PNG speichern“ sichert es stattdessen als Datei.</translation>
     </message>
     <message>
         <source>this browser offers no clipboard for pictures here.</source>
@@ -182,12 +182,16 @@
         <translation>Vollbild ist nicht verfügbar: %1</translation>
     </message>
     <message>
-        <source>This browser cannot run The Zelbrin Atom: it has no WebAssembly.</source>
-        <translation>Dieser Browser kann das Zelbrin-Atom nicht ausführen: Er hat kein WebAssembly.</translation>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>Das Zelbrin-Atom kann nicht starten: Dieser Browser hat kein WebAssembly (er ist zu alt, oder WebAssembly ist ausgeschaltet).</translation>
     </message>
     <message>
-        <source>The Zelbrin Atom could not start: %1</source>
-        <translation>Das Zelbrin-Atom konnte nicht starten: %1</translation>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>Das Zelbrin-Atom kann nicht starten: Die Inhaltssicherheitsrichtlinie (CSP) dieser Website verbietet WebAssembly (sie muss 'wasm-unsafe-eval' erlauben).</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>Das Zelbrin-Atom kann nicht starten: Der Browser konnte sein WebAssembly nicht laden (%1).</translation>
     </message>
 </context>
 </TS>

@@ -158,8 +158,8 @@
         <translation>el navegador no lo permitió</translation>
     </message>
     <message>
-        <source>Could not copy the picture: %1</source>
-        <translation>No se pudo copiar la imagen: %1</translation>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>No se pudo copiar la imagen: %1. «Guardar PNG» la conserva como archivo.</translation>
     </message>
     <message>
         <source>this browser offers no clipboard for pictures here.</source>
@@ -182,12 +182,16 @@
         <translation>La pantalla completa no está disponible: %1</translation>
     </message>
     <message>
-        <source>This browser cannot run The Zelbrin Atom: it has no WebAssembly.</source>
-        <translation>Este navegador no puede ejecutar el átomo de Zelbrin: no tiene WebAssembly.</translation>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>El átomo de Zelbrin no puede iniciarse: este navegador no tiene WebAssembly (es demasiado antiguo o WebAssembly está desactivado).</translation>
     </message>
     <message>
-        <source>The Zelbrin Atom could not start: %1</source>
-        <translation>El átomo de Zelbrin no pudo iniciarse: %1</translation>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>El átomo de Zelbrin no puede iniciarse: la política de seguridad de contenido (CSP) de este sitio prohíbe WebAssembly (debe permitir 'wasm-unsafe-eval').</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>El átomo de Zelbrin no puede iniciarse: el navegador no pudo cargar su WebAssembly (%1).</translation>
     </message>
 </context>
 </TS>

@@ -158,8 +158,8 @@
         <translation>le navigateur ne l’a pas permis</translation>
     </message>
     <message>
-        <source>Could not copy the picture: %1</source>
-        <translation>Impossible de copier l’image : %1</translation>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>Impossible de copier l’image : %1. « Enregistrer en PNG » la conserve plutôt dans un fichier.</translation>
     </message>
     <message>
         <source>this browser offers no clipboard for pictures here.</source>
@@ -182,12 +182,16 @@
         <translation>Le plein écran n’est pas disponible : %1</translation>
     </message>
     <message>
-        <source>This browser cannot run The Zelbrin Atom: it has no WebAssembly.</source>
-        <translation>Ce navigateur ne peut pas exécuter l’atome de Zelbrin : il n’a pas WebAssembly.</translation>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>L’atome de Zelbrin ne peut pas démarrer : ce navigateur n’a pas WebAssembly (il est trop ancien, ou WebAssembly est désactivé).</translation>
     </message>
     <message>
-        <source>The Zelbrin Atom could not start: %1</source>
-        <translation>L’atome de Zelbrin n’a pas pu démarrer : %1</translation>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>L’atome de Zelbrin ne peut pas démarrer : la politique de sécurité du contenu (CSP) de ce site interdit WebAssembly (elle doit autoriser 'wasm-unsafe-eval').</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>L’atome de Zelbrin ne peut pas démarrer : le navigateur n’a pas pu charger son WebAssembly (%1).</translation>
     </message>
 </context>
 </TS>

@@ -158,8 +158,8 @@
         <translation>il browser non l’ha permesso</translation>
     </message>
     <message>
-        <source>Could not copy the picture: %1</source>
-        <translation>Impossibile copiare l’immagine: %1</translation>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>Impossibile copiare l’immagine: %1. «Salva PNG» la conserva invece come file.</translation>
     </message>
     <message>
         <source>this browser offers no clipboard for pictures here.</source>
@@ -182,12 +182,16 @@
         <translation>Lo schermo intero non è disponibile: %1</translation>
     </message>
     <message>
-        <source>This browser cannot run The Zelbrin Atom: it has no WebAssembly.</source>
-        <translation>Questo browser non può eseguire l’atomo di Zelbrin: non ha WebAssembly.</translation>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>L’atomo di Zelbrin non può avviarsi: questo browser non ha WebAssembly (è troppo vecchio, oppure WebAssembly è disattivato).</translation>
     </message>
     <message>
-        <source>The Zelbrin Atom could not start: %1</source>
-        <translation>Non è stato possibile avviare l’atomo di Zelbrin: %1</translation>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>L’atomo di Zelbrin non può avviarsi: la politica di sicurezza dei contenuti (CSP) di questo sito vieta WebAssembly (deve consentire 'wasm-unsafe-eval').</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>L’atomo di Zelbrin non può avviarsi: il browser non è riuscito a caricare il suo WebAssembly (%1).</translation>
     </message>
 </context>
 </TS>

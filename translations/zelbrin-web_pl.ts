@@ -160,8 +160,8 @@
         <translation>przeglądarka na to nie pozwoliła</translation>
     </message>
     <message>
-        <source>Could not copy the picture: %1</source>
-        <translation>Nie udało się skopiować obrazu: %1</translation>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>Nie udało się skopiować obrazu: %1. „Zapisz PNG” zachowa go zamiast tego jako plik.</translation>
     </message>
     <message>
         <source>this browser offers no clipboard for pictures here.</source>
@@ -184,12 +184,16 @@
         <translation>Pełny ekran jest niedostępny: %1</translation>
     </message>
     <message>
-        <source>This browser cannot run The Zelbrin Atom: it has no WebAssembly.</source>
-        <translation>Ta przeglądarka nie może uruchomić Atomu Zelbrina: nie obsługuje WebAssembly.</translation>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>Atom Zelbrina nie może się uruchomić: ta przeglądarka nie obsługuje WebAssembly (jest zbyt stara albo WebAssembly jest wyłączone).</translation>
     </message>
     <message>
-        <source>The Zelbrin Atom could not start: %1</source>
-        <translation>Nie udało się uruchomić Atomu Zelbrina: %1</translation>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>Atom Zelbrina nie może się uruchomić: polityka bezpieczeństwa treści (CSP) tej witryny zabrania WebAssembly (musi zezwalać na 'wasm-unsafe-eval').</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>Atom Zelbrina nie może się uruchomić: przeglądarka nie mogła załadować jego WebAssembly (%1).</translation>
     </message>
 </context>
 </TS>

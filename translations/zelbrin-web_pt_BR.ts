@@ -158,8 +158,8 @@
         <translation>o navegador não permitiu</translation>
     </message>
     <message>
-        <source>Could not copy the picture: %1</source>
-        <translation>Não foi possível copiar a imagem: %1</translation>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>Não foi possível copiar a imagem: %1. “Salvar PNG” a guarda como arquivo.</translation>
     </message>
     <message>
         <source>this browser offers no clipboard for pictures here.</source>
@@ -182,12 +182,16 @@
         <translation>A tela cheia não está disponível: %1</translation>
     </message>
     <message>
-        <source>This browser cannot run The Zelbrin Atom: it has no WebAssembly.</source>
-        <translation>Este navegador não pode executar o átomo de Zelbrin: ele não tem WebAssembly.</translation>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>O átomo de Zelbrin não pode iniciar: este navegador não tem WebAssembly (é antigo demais ou o WebAssembly está desativado).</translation>
     </message>
     <message>
-        <source>The Zelbrin Atom could not start: %1</source>
-        <translation>O átomo de Zelbrin não pôde iniciar: %1</translation>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>O átomo de Zelbrin não pode iniciar: a política de segurança de conteúdo (CSP) deste site proíbe o WebAssembly (ela precisa permitir 'wasm-unsafe-eval').</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>O átomo de Zelbrin não pode iniciar: o navegador não conseguiu carregar o seu WebAssembly (%1).</translation>
     </message>
 </context>
 </TS>

@@ -156,8 +156,8 @@
         <translation>浏览器不允许</translation>
     </message>
     <message>
-        <source>Could not copy the picture: %1</source>
-        <translation>无法复制图片：%1</translation>
+        <source>Could not copy the picture: %1. Save PNG keeps it as a file instead.</source>
+        <translation>无法复制图片：%1。可改用“保存 PNG”将其保存为文件。</translation>
     </message>
     <message>
         <source>this browser offers no clipboard for pictures here.</source>
@@ -180,12 +180,16 @@
         <translation>无法进入全屏：%1</translation>
     </message>
     <message>
-        <source>This browser cannot run The Zelbrin Atom: it has no WebAssembly.</source>
-        <translation>此浏览器无法运行 Zelbrin 原子：它不支持 WebAssembly。</translation>
+        <source>The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).</source>
+        <translation>Zelbrin 原子无法启动：此浏览器不支持 WebAssembly（浏览器版本过旧，或 WebAssembly 已被关闭）。</translation>
     </message>
     <message>
-        <source>The Zelbrin Atom could not start: %1</source>
-        <translation>Zelbrin 原子无法启动：%1</translation>
+        <source>The Zelbrin Atom cannot start: this site's content security policy forbids WebAssembly (it must allow 'wasm-unsafe-eval').</source>
+        <translation>Zelbrin 原子无法启动：此网站的内容安全策略（CSP）禁止 WebAssembly（必须允许 'wasm-unsafe-eval'）。</translation>
+    </message>
+    <message>
+        <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
+        <translation>Zelbrin 原子无法启动：浏览器无法加载其 WebAssembly（%1）。</translation>
     </message>
 </context>
 </TS>

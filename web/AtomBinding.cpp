@@ -3,8 +3,7 @@
 // handlers that draw on it, for the page's script. The page holds the
 // controls; every value it passes is checked here again, so nothing outside
 // the window's ranges reaches the core.
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -72,7 +71,7 @@ public:
     }
 
     // The message of the error that stopped the last drawing call, or "".
-    std::string LastError() const { return lastError_; }
+    const char* LastError() const { return lastError_.c_str(); }
 
     // The box the last drawing call changed, in pixels, clipped to the picture.
     int32_t ChangedLeft() const { return changedLeft_; }
@@ -94,14 +93,9 @@ public:
     int32_t Width() const { return surface_.Width(); }
     int32_t Height() const { return surface_.Height(); }
 
-    // The picture's RGBA bytes, a view into the module's memory that every
-    // drawing call updates in place (the memory never grows, so it stays valid).
-    emscripten::val Rgba() const
-    {
-        const auto& pixels = surface_.Pixels();
-        return emscripten::val(emscripten::typed_memory_view(pixels.size() * sizeof(Pixel),
-                                                             reinterpret_cast<const uint8_t*>(pixels.data())));
-    }
+    // The picture's RGBA bytes in the module's memory, which every drawing
+    // call updates in place (the memory never grows, so they stay where they are).
+    const uint8_t* Rgba() const { return reinterpret_cast<const uint8_t*>(surface_.Pixels().data()); }
 
 private:
     bool SetColour(Colour& field, uint32_t rgb)
@@ -165,27 +159,35 @@ private:
     std::string lastError_;
 };
 
-EMSCRIPTEN_BINDINGS(zelbrin_atom)
-{
-    emscripten::class_<AtomPicture>("AtomPicture")
-        .constructor<>()
-        .function("create", &AtomPicture::Create)
-        .function("step", &AtomPicture::Step)
-        .function("lastError", &AtomPicture::LastError)
-        .function("setBackgroundColour", &AtomPicture::SetBackgroundColour)
-        .function("setWaveColour", &AtomPicture::SetWaveColour)
-        .function("setCircleColour", &AtomPicture::SetCircleColour)
-        .function("backgroundColour", &AtomPicture::BackgroundColour)
-        .function("waveColour", &AtomPicture::WaveColour)
-        .function("circleColour", &AtomPicture::CircleColour)
-        .function("quantumNumber", &AtomPicture::QuantumNumber)
-        .function("width", &AtomPicture::Width)
-        .function("height", &AtomPicture::Height)
-        .function("rgba", &AtomPicture::Rgba)
-        .function("changedLeft", &AtomPicture::ChangedLeft)
-        .function("changedTop", &AtomPicture::ChangedTop)
-        .function("changedWidth", &AtomPicture::ChangedWidth)
-        .function("changedHeight", &AtomPicture::ChangedHeight);
-}
-
 }  // namespace zelbrin::web
+
+// Plain C exports over the picture, one function per method: the loader
+// needs no binding library, so the page is smaller and starts sooner.
+// core-prefix.js wraps them into the page's AtomPicture object. Every
+// function takes the picture zelbrin_picture_new gave.
+using zelbrin::web::AtomPicture;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE AtomPicture* zelbrin_picture_new() { return new AtomPicture(); }
+EMSCRIPTEN_KEEPALIVE bool zelbrin_picture_create(AtomPicture* p, int32_t n) { return p->Create(n); }
+EMSCRIPTEN_KEEPALIVE bool zelbrin_picture_step(AtomPicture* p) { return p->Step(); }
+// The message as NUL-terminated UTF-8, valid until the next drawing call.
+EMSCRIPTEN_KEEPALIVE const char* zelbrin_picture_last_error(const AtomPicture* p) { return p->LastError(); }
+EMSCRIPTEN_KEEPALIVE bool zelbrin_picture_set_background_colour(AtomPicture* p, uint32_t rgb) { return p->SetBackgroundColour(rgb); }
+EMSCRIPTEN_KEEPALIVE bool zelbrin_picture_set_wave_colour(AtomPicture* p, uint32_t rgb) { return p->SetWaveColour(rgb); }
+EMSCRIPTEN_KEEPALIVE bool zelbrin_picture_set_circle_colour(AtomPicture* p, uint32_t rgb) { return p->SetCircleColour(rgb); }
+EMSCRIPTEN_KEEPALIVE uint32_t zelbrin_picture_background_colour(const AtomPicture* p) { return p->BackgroundColour(); }
+EMSCRIPTEN_KEEPALIVE uint32_t zelbrin_picture_wave_colour(const AtomPicture* p) { return p->WaveColour(); }
+EMSCRIPTEN_KEEPALIVE uint32_t zelbrin_picture_circle_colour(const AtomPicture* p) { return p->CircleColour(); }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_quantum_number(const AtomPicture* p) { return p->QuantumNumber(); }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_width(const AtomPicture* p) { return p->Width(); }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_height(const AtomPicture* p) { return p->Height(); }
+// Where the RGBA bytes lie in the module's memory, Width × Height × 4 of them.
+EMSCRIPTEN_KEEPALIVE const uint8_t* zelbrin_picture_rgba(const AtomPicture* p) { return p->Rgba(); }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_left(const AtomPicture* p) { return p->ChangedLeft(); }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_top(const AtomPicture* p) { return p->ChangedTop(); }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_width(const AtomPicture* p) { return p->ChangedWidth(); }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_height(const AtomPicture* p) { return p->ChangedHeight(); }
+
+}  // extern "C"

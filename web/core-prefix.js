@@ -17,12 +17,57 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
   try {
     module = new WebAssembly.Module(bytes);
   } catch (error) {
-    if (!(error instanceof RangeError)) throw error;
+    if (!(error instanceof RangeError)) return instantiationRefused(error);
     WebAssembly.instantiate(bytes, imports).then(function (result) {
       receiveInstance(result.instance, result.module);
     }, readyPromiseReject);
     return {};
   }
-  receiveInstance(new WebAssembly.Instance(module, imports), module);
+  var instance;
+  try {
+    instance = new WebAssembly.Instance(module, imports);
+  } catch (error) {
+    return instantiationRefused(error);
+  }
+  receiveInstance(instance, module);
   return {};
 };
+// The loader would only log an error thrown above and wait for ever; the
+// page is told instead (a policy without 'wasm-unsafe-eval', a failed
+// instantiation), and the loader waits for nothing more.
+function instantiationRefused(error) {
+  readyPromiseReject(error);
+  return {};
+}
+
+// The page's AtomPicture over the core's plain C exports (AtomBinding.cpp):
+// each method one call into the WebAssembly, named as the export without its
+// zelbrin_picture_ prefix, in camel case. HEAPU8 is the loader's view of the
+// module's memory, which never grows.
+Module['AtomPicture'] = (function () {
+  function AtomPicture() { this.handle = Module['_zelbrin_picture_new'](); }
+  var call = function (name, args) { return Module['_zelbrin_picture_' + name].apply(null, args); };
+  var plain = ['create', 'step', 'setBackgroundColour', 'setWaveColour', 'setCircleColour', 'backgroundColour',
+    'waveColour', 'circleColour', 'quantumNumber', 'width', 'height', 'changedLeft', 'changedTop',
+    'changedWidth', 'changedHeight'];
+  var yesNo = ['create', 'step', 'setBackgroundColour', 'setWaveColour', 'setCircleColour'];
+  plain.forEach(function (method) {
+    var name = method.replace(/[A-Z]/g, function (c) { return '_' + c.toLowerCase(); });
+    var asBool = yesNo.indexOf(method) >= 0;
+    AtomPicture.prototype[method] = function () {
+      var result = call(name, [this.handle].concat(Array.prototype.slice.call(arguments)));
+      return asBool ? result !== 0 : result;
+    };
+  });
+  AtomPicture.prototype.lastError = function () {
+    var start = call('last_error', [this.handle]);
+    if (HEAPU8[start] === 0) return '';  // the usual answer, once a step: nothing made
+    var end = HEAPU8.indexOf(0, start);
+    return new TextDecoder().decode(HEAPU8.subarray(start, end));
+  };
+  AtomPicture.prototype.rgba = function () {
+    var start = call('rgba', [this.handle]);
+    return HEAPU8.subarray(start, start + this.width() * this.height() * 4);
+  };
+  return AtomPicture;
+})();

@@ -71,6 +71,8 @@
   let picture = null;  // the core's AtomPicture, once loaded
   let imageData = null;  // over the core's RGBA pixels
   // Opaque, as the picture is: the browser need not blend it with the page.
+  // Not desynchronized: in Chromium that halves the CPU animating at 25 ms
+  // but makes the first picture half as late again (README's figures).
   const context = canvas.getContext('2d', { alpha: false });
 
   // A status line goes after a while, as it no longer says what is; one that
@@ -318,11 +320,15 @@
   };
 
   // The picture as it is now, as one PNG. A refusal or a missing clipboard
-  // is said in the page; nothing else changes.
+  // is said in the page, with the way that is left (Save PNG); nothing else
+  // changes.
+  const copyFailed = (reason) => say(tr('Could not copy the picture: %1. Save PNG keeps it as a file instead.',
+    reason.replace(/[.。]$/, '')));
   const copyPicture = () => {
     const clipboard = navigator.clipboard;
-    if (!clipboard || typeof clipboard.write !== 'function' || typeof ClipboardItem !== 'function') {
-      say(tr('Could not copy the picture: %1', tr('this browser offers no clipboard for pictures here.')));
+    if (!clipboard || typeof clipboard.write !== 'function' || typeof ClipboardItem !== 'function'
+        || (typeof ClipboardItem.supports === 'function' && !ClipboardItem.supports('image/png'))) {
+      copyFailed(tr('this browser offers no clipboard for pictures here.'));
       return;
     }
     let item;
@@ -330,12 +336,12 @@
       // The PNG is made now, while the picture is as the user sees it.
       item = new ClipboardItem({ 'image/png': pictureBlob() });
     } catch (error) {
-      say(tr('Could not copy the picture: %1', failure(error)));
+      copyFailed(failure(error));
       return;
     }
     clipboard.write([item]).then(
       () => say(tr('The picture is on the clipboard.')),
-      (error) => say(tr('Could not copy the picture: %1', failure(error))));
+      (error) => copyFailed(failure(error)));
   };
 
   const savePicture = () => {
@@ -500,6 +506,18 @@
     ticker.start();
   };
 
+  // --- Start-up. Its messages, translated in the table of texts like the
+  // rest; the line in the page (#no-start), for when no script runs, stays
+  // in English.
+  const StartTexts = {
+    noWebAssembly: marked('The Zelbrin Atom cannot start: this browser has no WebAssembly (it is too old, or WebAssembly is turned off).'),
+    policy: marked('The Zelbrin Atom cannot start: this site\'s content security policy forbids WebAssembly (it must allow \'wasm-unsafe-eval\').'),
+    failed: marked('The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).'),
+  };
+  const startText = (key, error = '') => tr(StartTexts[key], error);
+
+  byId('no-start').remove();
+
   // The texts of one language in every element that shows one, the
   // language menu and the document's language and direction.
   const applyLanguage = (code) => {
@@ -540,9 +558,23 @@
   document.addEventListener('keydown', () => canvas.classList.remove('quiet-focus'), { capture: true, once: true });
 
   for (const part of interactive) part.inert = true;
+  // A refusal by the page's policy is in the error's message; in case a
+  // browser words it otherwise, also noted from the event it sends.
+  let refusedByPolicy = false;
+  document.addEventListener('securitypolicyviolation', () => { refusedByPolicy = true; });
+  // No picture, so no controls: only the line that says why.
+  const cannotStart = (key, error) => {
+    for (const part of [...interactive, caption, motionNote]) part.hidden = true;
+    byId('atom').removeAttribute('aria-busy');
+    say(startText(key, error), { lasting: true });
+  };
   if (typeof WebAssembly !== 'object' || typeof createZelbrinCore !== 'function') {
-    say(tr('This browser cannot run The Zelbrin Atom: it has no WebAssembly.'), { lasting: true });
+    cannotStart('noWebAssembly');
     return;
   }
-  createZelbrinCore().then(start, (error) => say(tr('The Zelbrin Atom could not start: %1', failure(error)), { lasting: true }));
+  createZelbrinCore().then(start, (error) => {
+    const message = failure(error).replace(/\.$/, '');
+    const policy = refusedByPolicy || /content.security.policy|\bCSP\b|unsafe-eval/i.test(message);
+    cannotStart(policy ? 'policy' : 'failed', message);
+  });
 })();

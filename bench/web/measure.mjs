@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser edition's figures, measured in headless Chromium and printed as
-// one Markdown table:
+// The browser edition's figures, measured in headless Chromium and Firefox
+// ESR and printed as one Markdown table for each:
 //   the page's size, raw and gzipped;
-//   navigation to the first picture drawn, against a blank page with one
+//   navigation to the first picture drawn and shown, against a blank page with one
 //     canvas (blank.html), median of RUNS loads each, alternated in one run;
 //   one animation step in the page (the Step handler: core call and canvas
 //     update), median and 99th percentile of 2000;
 //   ticks counted in 30 s at 100 ms and at 25 ms, against 300 and 1200;
-//   CPU of the page's renderer (and of all Chromium's processes) while it
-//     animates at 25 ms, over the same 30 s; beside it the same standing
-//     still, and animating with the canvas left alone.
-// Usage: node bench/web/measure.mjs [--runs N] [--seconds S] [--screenshot FILE]
+//   CPU of the page's renderer (Chromium's renderer, Firefox's content
+//     process; and of all the browser's processes) while it animates at
+//     25 ms, over the same 30 s; beside it the same standing still, and
+//     animating with the canvas left alone.
+//   with --also, other builds of the page (earlier variants) loaded in the
+//     same alternation, for their time to the first picture.
+// Usage: node bench/web/measure.mjs [--runs N] [--seconds S] [--browsers chromium,firefox]
+//        [--also PAGE.html,...] [--screenshot FILE]
 import { readFile, readdir } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -19,16 +23,23 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 
-import { launchBrowser, openPage, pagePath, pageUrl } from '../../tests/web/support.mjs';
+import { BrowserNames, launchBrowser, openPage, pagePath, pageUrl } from '../../tests/web/support.mjs';
 
 const { values: options } = parseArgs({
   options: {
     runs: { type: 'string', default: '15' },
     seconds: { type: 'string', default: '30' },
     steps: { type: 'string', default: '2000' },
+    browsers: { type: 'string', default: BrowserNames.join(',') },
+    also: { type: 'string', default: '' },
     screenshot: { type: 'string' },
   },
 });
+const browsers = options.browsers.split(',');
+const variants = options.also ? options.also.split(',').map((file) => pathToFileURL(path.resolve(file)).href) : [];
+for (const name of browsers) {
+  if (!BrowserNames.includes(name)) throw new Error(`--browsers: no browser ${name}; there are ${BrowserNames.join(', ')}`);
+}
 const runs = Number(options.runs);
 const seconds = Number(options.seconds);
 const stepCount = Number(options.steps);
@@ -52,7 +63,10 @@ const firstPictureProbe = () => {
   CanvasRenderingContext2D.prototype.putImageData = function probedPut(...args) {
     const result = put.apply(this, args);
     if (!window.firstPicture) {
-      window.firstPicture = { drawn: performance.now() };
+      // received: when the document was in, after the browser's own work
+      // (Firefox starts a process for file:// pages on each navigation).
+      const received = performance.getEntriesByType('navigation')[0]?.responseEnd ?? 0;
+      window.firstPicture = { drawn: performance.now(), received };
       requestAnimationFrame(() => { window.firstPicture.shown = performance.now(); });
     }
     return result;
@@ -75,9 +89,9 @@ async function timeToFirstPicture(browser, url) {
   await page.evaluateOnNewDocument(firstPictureProbe);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.firstPicture && window.firstPicture.shown, { polling: 10 });
-  const { shown } = await page.evaluate(() => window.firstPicture);
+  const times = await page.evaluate(() => window.firstPicture);
   await page.close();
-  return shown;
+  return times;
 }
 
 // The page over HTTP with cross-origin isolation, the only way a page's clock
@@ -127,8 +141,16 @@ async function stepTimes(browser) {
 
 const ClockTicks = 100;  // USER_HZ: /proc's CPU times are in hundredths of a second
 
+// A page's renderer: Chromium's renderer processes (which rewrite their
+// command line into one string with spaces), Firefox's content processes
+// for tabs.
+const isRenderer = (command) => {
+  const words = command.split(/[\0 ]+/);
+  return words.includes('--type=renderer') || (words.includes('-contentproc') && words.includes('tab'));
+};
+
 // CPU seconds used so far by each of the browser's processes, by kind.
-async function chromiumCpu(browserPid) {
+async function browserCpu(browserPid) {
   const children = new Map();
   for (const entry of await readdir('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
@@ -153,7 +175,7 @@ async function chromiumCpu(browserPid) {
     if (!info) continue;
     totals.all += info.cpu;
     const command = await readFile(`/proc/${pid}/cmdline`, 'utf8').catch(() => '');
-    if (command.includes('--type=renderer')) totals.renderer += info.cpu;
+    if (isRenderer(command)) totals.renderer += info.cpu;
   }
   return totals;
 }
@@ -177,13 +199,13 @@ async function animate(browser, periodMs, { withoutCanvas = false } = {}) {
   }
   await sleep(1000);  // settled
   const pid = browser.process().pid;
-  const cpu0 = await chromiumCpu(pid);
+  const cpu0 = await browserCpu(pid);
   const count0 = await page.evaluate(() => window.pictureUpdates);
   const t0 = process.hrtime.bigint();
   await sleep(seconds * 1000);
   const count1 = await page.evaluate(() => window.pictureUpdates);
   const t1 = process.hrtime.bigint();
-  const cpu1 = await chromiumCpu(pid);
+  const cpu1 = await browserCpu(pid);
   await page.close();
   const elapsed = Number(t1 - t0) / 1e9;
   return {
@@ -206,47 +228,62 @@ async function screenshot(browser, file) {
   await page.close();
 }
 
-const browser = await launchBrowser();
-try {
-  const html = await readFile(pagePath);
-  const gzipped = gzipSync(html, { level: 9 }).length;
+const html = await readFile(pagePath);
+const gzipped = gzipSync(html, { level: 9 }).length;
+for (const name of browsers) {
+  const browser = await launchBrowser(name);
+  try {
+    const ours = [];
+    const blank = [];
+    const others = variants.map(() => []);
+    await timeToFirstPicture(browser, pageUrl);  // the first load of all pays for the disk
+    await timeToFirstPicture(browser, blankUrl);
+    for (const url of variants) await timeToFirstPicture(browser, url);
+    for (let i = 0; i < runs; ++i) {
+      ours.push(await timeToFirstPicture(browser, pageUrl));
+      blank.push(await timeToFirstPicture(browser, blankUrl));
+      for (const [k, url] of variants.entries()) others[k].push(await timeToFirstPicture(browser, url));
+    }
 
-  const ours = [];
-  const blank = [];
-  await timeToFirstPicture(browser, pageUrl);  // the first load of all pays for the disk
-  await timeToFirstPicture(browser, blankUrl);
-  for (let i = 0; i < runs; ++i) {
-    ours.push(await timeToFirstPicture(browser, pageUrl));
-    blank.push(await timeToFirstPicture(browser, blankUrl));
+    const steps = await stepTimes(browser);
+    const slow = await animate(browser, 100);
+    const fast = await animate(browser, 25);
+    const still = await animate(browser, 0);
+    const uncopied = await animate(browser, 25, { withoutCanvas: true });
+    if (options.screenshot && name === 'chromium') await screenshot(browser, options.screenshot);
+
+    const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+    const ms = (value) => `${value.toFixed(1)} ms`;
+    const us = (value) => `${value.toFixed(0)} µs`;
+    const deviation = (count, expected) => `${count >= expected ? '+' : ''}${((count / expected - 1) * 100).toFixed(2)} %`;
+    const within = (count, expected) => (Math.abs(count / expected - 1) <= 0.005 ? 'yes' : 'no');
+    const expected100 = Math.round(slow.elapsed * 1000 / 100);
+    const expected25 = Math.round(fast.elapsed * 1000 / 25);
+    const shown = (times) => median(times.map((t) => t.shown));
+    const drawn = (times) => median(times.map((t) => t.drawn));
+    const ratio = shown(ours) / shown(blank);
+    const drawnRatio = drawn(ours) / drawn(blank);
+    const fromReceived = (times) => median(times.map((t) => t.shown - t.received));
+    const receivedRatio = fromReceived(ours) / fromReceived(blank);
+    const stepMedian = median(steps.each);
+
+    console.log('| Figure | The page | Baseline | Ratio or deviation | Goal | Met |');
+    console.log('|---|---|---|---|---|---|');
+    console.log(`| Size of zelbrin-atom.html | ${kb(html.length)} (${html.length} bytes); gzip -9: ${kb(gzipped)} | | | ≤ 100 KB | ${html.length <= 100 * 1024 ? 'yes' : 'no'} |`);
+    console.log(`| Navigation to the first picture shown (median of ${runs}) | ${ms(shown(ours))} | ${ms(shown(blank))} (one canvas) | ${ratio.toFixed(3)} | ≤ 1.2 | ${ratio <= 1.2 ? 'yes' : 'no'} |`);
+    console.log(`| Navigation to the first picture drawn into the canvas (median of ${runs}) | ${ms(drawn(ours))} | ${ms(drawn(blank))} (one canvas) | ${drawnRatio.toFixed(3)} | | |`);
+    console.log(`| Document received to the first picture shown (median of ${runs}) | ${ms(fromReceived(ours))} | ${ms(fromReceived(blank))} (one canvas) | ${receivedRatio.toFixed(3)} | | |`);
+    for (const [k, file] of variants.entries()) {
+      console.log(`| The same, shown, for ${path.basename(file)} | ${ms(shown(others[k]))} | ${ms(shown(blank))} (one canvas) | ${(shown(others[k]) / shown(blank)).toFixed(3)} | | |`);
+    }
+    console.log(`| One animation step: core call and canvas update (${stepCount} steps) | median ${us(stepMedian)}, 99th percentile ${us(percentile(steps.each, 99))}, mean ${us(steps.mean)} | | | median ≤ 100 µs | ${stepMedian <= 100 ? 'yes' : 'no'} |`);
+    console.log(`| Ticks in ${seconds} s at 100 ms | ${slow.ticks} | ${expected100} expected | ${deviation(slow.ticks, expected100)} | within 0.5 % | ${within(slow.ticks, expected100)} |`);
+    console.log(`| Ticks in ${seconds} s at 25 ms | ${fast.ticks} | ${expected25} expected | ${deviation(fast.ticks, expected25)} | within 0.5 % | ${within(fast.ticks, expected25)} |`);
+    console.log(`| CPU animating at 25 ms for ${seconds} s | renderer ${(fast.renderer * 100).toFixed(2)} % of a core; all of the browser ${(fast.all * 100).toFixed(2)} % | desktop window 2.35 %; the page standing still: renderer ${(still.renderer * 100).toFixed(2)} %, all ${(still.all * 100).toFixed(2)} %; animating without copying the picture to the canvas: renderer ${(uncopied.renderer * 100).toFixed(2)} %, all ${(uncopied.all * 100).toFixed(2)} % | | report | |`);
+    console.log('');
+    console.log(`${await browser.version()}, headless, software rendering; the time to the first picture shown is from navigation start to the first frame after the first putImageData; drawn, to that putImageData.`);
+    console.log('');
+  } finally {
+    await browser.close();
   }
-
-  const steps = await stepTimes(browser);
-  const slow = await animate(browser, 100);
-  const fast = await animate(browser, 25);
-  const still = await animate(browser, 0);
-  const uncopied = await animate(browser, 25, { withoutCanvas: true });
-  if (options.screenshot) await screenshot(browser, options.screenshot);
-
-  const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
-  const ms = (value) => `${value.toFixed(1)} ms`;
-  const us = (value) => `${value.toFixed(0)} µs`;
-  const deviation = (count, expected) => `${count >= expected ? '+' : ''}${((count / expected - 1) * 100).toFixed(2)} %`;
-  const within = (count, expected) => (Math.abs(count / expected - 1) <= 0.005 ? 'yes' : 'no');
-  const expected100 = Math.round(slow.elapsed * 1000 / 100);
-  const expected25 = Math.round(fast.elapsed * 1000 / 25);
-  const ratio = median(ours) / median(blank);
-  const stepMedian = median(steps.each);
-
-  console.log('| Figure | The page | Baseline | Ratio or deviation | Goal | Met |');
-  console.log('|---|---|---|---|---|---|');
-  console.log(`| Size of zelbrin-atom.html | ${kb(html.length)} (${html.length} bytes); gzip -9: ${kb(gzipped)} | | | ≤ 300 KB | ${html.length <= 300 * 1024 ? 'yes' : 'no'} |`);
-  console.log(`| Navigation to the first picture drawn (median of ${runs}) | ${ms(median(ours))} | ${ms(median(blank))} (one canvas) | ${ratio.toFixed(3)} | ≤ 1.2 | ${ratio <= 1.2 ? 'yes' : 'no'} |`);
-  console.log(`| One animation step: core call and canvas update (${stepCount} steps) | median ${us(stepMedian)}, 99th percentile ${us(percentile(steps.each, 99))}, mean ${us(steps.mean)} | | | median ≤ 100 µs | ${stepMedian <= 100 ? 'yes' : 'no'} |`);
-  console.log(`| Ticks in ${seconds} s at 100 ms | ${slow.ticks} | ${expected100} expected | ${deviation(slow.ticks, expected100)} | within 0.5 % | ${within(slow.ticks, expected100)} |`);
-  console.log(`| Ticks in ${seconds} s at 25 ms | ${fast.ticks} | ${expected25} expected | ${deviation(fast.ticks, expected25)} | within 0.5 % | ${within(fast.ticks, expected25)} |`);
-  console.log(`| CPU animating at 25 ms for ${seconds} s | renderer ${(fast.renderer * 100).toFixed(2)} % of a core; all of Chromium ${(fast.all * 100).toFixed(2)} % | desktop window 2.35 %; the page standing still: renderer ${(still.renderer * 100).toFixed(2)} %, all ${(still.all * 100).toFixed(2)} %; animating without copying the picture to the canvas: renderer ${(uncopied.renderer * 100).toFixed(2)} %, all ${(uncopied.all * 100).toFixed(2)} % | | report | |`);
-  console.log('');
-  console.log(`Chromium ${await browser.version()}, headless, software rendering; the time to the first picture is from navigation start to the first frame after the first putImageData.`);
-} finally {
-  await browser.close();
 }

@@ -40,9 +40,10 @@ TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian acl
 # The browser edition: Emscripten compiles the core to WebAssembly and runs
 # its tools on Node.js.
 WEB_PACKAGES=(cmake emscripten nodejs)
-# Its tests and measurements: the page in headless Chromium, driven from
-# Node.js with puppeteer-core (installed by npm from tests/web's lock file).
-WEB_TEST_PACKAGES=(chromium)
+# Its tests and measurements: the page in headless Chromium and Firefox ESR,
+# driven from Node.js with puppeteer-core (installed by npm from tests/web's
+# lock file), Firefox over WebDriver BiDi.
+WEB_TEST_PACKAGES=(chromium firefox-esr)
 
 # Runs an apt-get command, waiting while another process holds apt's or
 # dpkg's lock.

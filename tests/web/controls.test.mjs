@@ -130,13 +130,13 @@ describe('Animate and Step', () => {
   test('keys on Step: Enter steps once, Space twice, a character once, Tab not at all', async () => {
     await stopAnimation();
     await page.focus('#step');
-    const cases = [['Enter', 1], ['Space', 2], ['KeyX', 1], ['Digit7', 1], ['Tab', 0]];
+    const cases = [['Enter', 1], [' ', 2], ['KeyX', 1], ['Digit7', 1], ['Tab', 0]];
     let steps = 0;
     for (const [key, expected] of cases) {
       await page.focus('#step');
       const before = await puts();
       await page.keyboard.press(key);
-      assert.equal(await puts() - before, expected, key);
+      assert.equal(await puts() - before, expected, JSON.stringify(key));
       steps += expected;
     }
     await assertPicture(['--steps', String(steps)], 'after the keys');
@@ -364,11 +364,11 @@ describe('the keyboard alone', () => {
     await page.keyboard.up('Shift');
     assert.deepEqual(back, ['period']);
     assert.deepEqual(await focusWalk('Tab', 4), ['picture', 'quantum', 'animate', 'step']);
-    await page.keyboard.press('Space');  // on Step: two steps
+    await page.keyboard.press(' ');  // on Step: two steps
     await page.keyboard.down('Shift');
     await focusWalk('Tab', 1);
     await page.keyboard.up('Shift');
-    await page.keyboard.press('Space');  // on Animate: animating again
+    await page.keyboard.press(' ');  // on Animate: animating again
     assert.equal(await page.$eval('#animate', (box) => box.checked), true);
     assert.equal(await isHidden('#step'), true);
     await assertPicture(['--steps', '2'], 'after Space on Step');

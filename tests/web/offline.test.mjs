@@ -58,7 +58,10 @@ test('works from file:// with the network off, fetching nothing and logging noth
   await page.keyboard.press('Enter');
   await page.setViewport({ width: 1280, height: 900 });
 
-  assert.deepEqual(requests, [pageUrl], 'the page asked for nothing but itself');
+  // Firefox reports no request for a file:// page, Chromium the page alone;
+  // a data: URL (the page's empty icon) is the page's own bytes.
+  assert.deepEqual(requests.filter((url) => url !== pageUrl && !url.startsWith('data:')), [],
+    'the page asked for nothing but itself');
   assert.deepEqual(problems, []);
   await page.close();
 });

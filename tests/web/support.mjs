@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the browser tests and the measurement script: where the page,
-// the render tool and the browser are, a browser launch, the page opened with
+// the render tool and the browsers are, a browser launch, the page opened with
 // a clock the test moves by hand, and pictures as RGBA bytes.
+// ZELBRIN_BROWSER picks the browser: chromium (the default, over the DevTools
+// protocol) or firefox (Firefox ESR, over WebDriver BiDi).
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
@@ -19,11 +21,35 @@ export const pagePath = process.env.ZELBRIN_WEB_PAGE || path.join(root, 'build-w
 export const pageUrl = pathToFileURL(pagePath).href;
 export const renderTool = process.env.ZELBRIN_RENDER || path.join(root, 'build/src/tool/zelbrin-render');
 export const chromiumPath = process.env.ZELBRIN_CHROMIUM || '/usr/bin/chromium';
+export const firefoxPath = process.env.ZELBRIN_FIREFOX || '/usr/bin/firefox-esr';
+export const BrowserNames = ['chromium', 'firefox'];
+export const browserName = process.env.ZELBRIN_BROWSER || 'chromium';
+if (!BrowserNames.includes(browserName)) {
+  throw new Error(`ZELBRIN_BROWSER is ${browserName}; it must be one of ${BrowserNames.join(', ')}`);
+}
+export const inFirefox = browserName === 'firefox';
 
 export const PictureWidth = 294;
 export const PictureHeight = 281;
 
-export async function launchBrowser() {
+// downloadDir: where Firefox saves downloads, without asking (Chromium is
+// told per page, over its own protocol).
+// reducedMotion (true or false) sets Firefox's own preference, as its driver
+// cannot emulate the media feature; Chromium's pages emulate it instead.
+export async function launchBrowser(name = browserName, { downloadDir = null, reducedMotion = null } = {}) {
+  if (name === 'firefox') {
+    const downloads = downloadDir ? {
+      'browser.download.dir': downloadDir,
+      'browser.download.folderList': 2,
+      'browser.download.useDownloadDir': true,
+      'browser.download.always_ask_before_handling_new_types': false,
+    } : {};
+    const motion = reducedMotion === null ? {} : { 'ui.prefersReducedMotion': reducedMotion ? 1 : 0 };
+    return puppeteer.launch({
+      browser: 'firefox', executablePath: firefoxPath, headless: true, protocolTimeout: 120000,
+      extraPrefsFirefox: { ...downloads, ...motion },
+    });
+  }
   // A small /dev/shm (containers) would make Chromium's renderers crash.
   const args = ['--disable-gpu', '--disable-dev-shm-usage', '--no-first-run', '--no-default-browser-check', '--mute-audio'];
   // Chromium's sandbox refuses to start as root; the pages run are our own.

@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { after, afterEach, before, describe, test } from 'node:test';
 
-import { launchBrowser, openPage } from './support.mjs';
+import { inFirefox, launchBrowser, openPage } from './support.mjs';
 
 let browser;
 let page;
@@ -172,10 +172,21 @@ describe('status lines', () => {
 });
 
 describe('less motion', () => {
-  const reduced = (p) => p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  // Firefox's driver cannot emulate a media feature: there the setting is the
+  // browser's own preference, given when it starts.
+  const ownBrowsers = [];
+  after(async () => { await Promise.all(ownBrowsers.map((own) => own.close())); });
+  const openWithMotion = async (value) => {
+    if (!inFirefox) {
+      return openPage(browser, { setUp: (p) => p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value }]) });
+    }
+    const own = await launchBrowser('firefox', { reducedMotion: value === 'reduce' });
+    ownBrowsers.push(own);
+    return openPage(own);
+  };
 
   test('a system that asks for it starts the page still, says why, and Animate still starts the wave', async () => {
-    ({ page, problems } = await openPage(browser, { setUp: reduced }));
+    ({ page, problems } = await openWithMotion('reduce'));
     assert.equal(await page.$eval('#animate', (box) => box.checked), false);
     assert.equal(await page.$eval('#step', (button) => button.hidden), false);
     const note = await page.$eval('#motion-note', (element) => (element.hidden ? '' : element.textContent));
@@ -188,9 +199,7 @@ describe('less motion', () => {
   });
 
   test('without it the page starts animating and shows no note', async () => {
-    ({ page, problems } = await openPage(browser, {
-      setUp: (p) => p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'no-preference' }]),
-    }));
+    ({ page, problems } = await openWithMotion('no-preference'));
     assert.equal(await page.$eval('#animate', (box) => box.checked), true);
     assert.equal(await page.$eval('#motion-note', (element) => element.hidden), true);
   });
@@ -200,8 +209,9 @@ describe('names', () => {
   test('the period\'s field is named by its visible caption', async () => {
     ({ page, problems } = await openPage(browser));
     await page.click('#picture', { count: 2 });
-    const snapshot = await page.accessibility.snapshot({ root: await page.$('#period') });
-    assert.equal(snapshot.name, 'Period (ms)');
+    // Found by role and name in the browser's accessibility tree.
+    const named = await page.$$('aria/Period (ms)[role="spinbutton"]');
+    assert.deepEqual(await Promise.all(named.map((element) => element.evaluate((e) => e.id))), ['period']);
     assert.equal(await page.$eval('#period', (input) => input.hasAttribute('aria-label')), false);
   });
 });
