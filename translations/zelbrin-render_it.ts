@@ -46,7 +46,8 @@ A value may also follow its option after &apos;=&apos; (like --size=400x300).
 After -- no argument is an option.
 </source>
         <translation>Uso: zelbrin-render COMANDO [OPZIONI]
-Disegna l’onda stazionaria dell’elettrone in «L’atomo di Zelbrin» senza schermo.
+Disegna l’onda stazionaria dell’elettrone in «L’atomo di Zelbrin»
+senza schermo.
 
 Comandi:
   points              stampa i 121 punti dell’onda come righe CSV i,x,y

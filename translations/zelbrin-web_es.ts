@@ -5,11 +5,11 @@
     <name>zelbrin-web</name>
     <message>
         <source>Period (ms)</source>
-        <translation>Período (ms)</translation>
+        <translation>Periodo (ms)</translation>
     </message>
     <message>
         <source>Enter, Space or Control+C copies the picture to the clipboard; P or a double click shows or hides the period.</source>
-        <translation>Intro, Espacio o Ctrl+C copia la imagen al portapapeles; P o un doble clic muestra u oculta el período.</translation>
+        <translation>Intro, Espacio o Ctrl+C copia la imagen al portapapeles; P o un doble clic muestra u oculta el periodo.</translation>
     </message>
     <message>
         <source>Your system asks for less motion, so the wave stands still: tick Animate to start it.</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>On the picture, P or a double click shows or hides the period; Escape hides it.</source>
-        <translation>En la imagen, P o un doble clic muestra u oculta el período; Esc lo oculta.</translation>
+        <translation>En la imagen, P o un doble clic muestra u oculta el periodo; Esc lo oculta.</translation>
     </message>
     <message>
         <source>In the quantum number and the period, the Up and Down arrows go one step, Page Up and Page Down ten, Home and End to the smallest and largest value.</source>
-        <translation>En el número cuántico y el período, las flechas arriba y abajo avanzan un paso, Re Pág y Av Pág diez, Inicio y Fin van al valor menor y al mayor.</translation>
+        <translation>En el número cuántico y el periodo, las flechas arriba y abajo avanzan un paso, Re Pág y Av Pág diez, Inicio y Fin van al valor menor y al mayor.</translation>
     </message>
     <message>
         <source>Space on Animate starts or stops the wave; on Step, any character moves it one step.</source>

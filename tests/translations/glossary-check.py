@@ -30,8 +30,9 @@ def read_glossary(path):
 
 
 def english_uses(term_re, text):
-    # Option names (--period, --steps) are not terms, nor is "in steps of 10".
-    text = re.sub(r"--?[a-z][a-z-]*|in steps of", " ", text)
+    # Option names (--period, --steps) are not terms, nor are "in steps of 10"
+    # and "out of step" (out of phase, not an animation step).
+    text = re.sub(r"--?[a-z][a-z-]*|in steps of|(?:out of|in) step", " ", text)
     return term_re.search(text) is not None
 
 
