@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Explorer.h"
 
-#include <QBuffer>
 #include <QFont>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -12,6 +10,7 @@
 #include <numbers>
 
 #include "Output.h"
+#include "Render.h"
 #include "WaveTone.h"
 
 namespace zelbrin::tool {
@@ -107,19 +106,6 @@ std::string Fixed(double value)
     return text == "-0.0000" ? "0.0000" : text;
 }
 
-Written WritePngImage(const QImage& image, const std::string& path, Message& error)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) {
-        error = CannotWrite(path, writer.errorString().toStdString());
-        return NotWritten;
-    }
-    return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
-}
-
 }  // namespace
 
 explorer::ExplorerSettings ExplorerSettingsFor(const RenderOptions& options)
@@ -169,10 +155,10 @@ Written WriteExplorerOutput(const RenderOptions& options, const SceneText& text,
     const explorer::ExplorerSettings settings = ExplorerSettingsFor(options);
     switch (options.Action) {
     case Command::Explore:
-        return WritePngImage(PaintScene(explorer::ExploreScene(options.Width, options.Height, settings), text),
+        return WritePng(PaintScene(explorer::ExploreScene(options.Width, options.Height, settings), text),
                              options.Output, error);
     case Command::Unrolled:
-        return WritePngImage(PaintScene(explorer::UnrolledScene(options.Width, options.Height, settings), text),
+        return WritePng(PaintScene(explorer::UnrolledScene(options.Width, options.Height, settings), text),
                              options.Output, error);
     case Command::Listen: {
         const auto count = static_cast<int64_t>(std::lround(options.Seconds * ToneSampleRate));

@@ -76,6 +76,11 @@ Written WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::
     // The pixels are 0xFFRRGGBB words, which is RGB32's layout.
     const QImage image(reinterpret_cast<const uchar*>(pixels), width, height, static_cast<qsizetype>(width) * 4,
                        QImage::Format_RGB32);
+    return WritePng(image, path, error);
+}
+
+Written WritePng(const QImage& image, const std::string& path, Message& error)
+{
     // Encoded in full first, so that an encoder's failure is caught before anything is written.
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -11,6 +11,8 @@
 #include "OrbitDrawing.h"
 #include "RenderOptions.h"
 
+class QImage;
+
 namespace zelbrin::tool {
 
 // The core's StateAfterSteps for the options' quantum number and size, in
@@ -43,6 +45,8 @@ std::string WavePointsCsv(const RenderOptions& options, const Progress& progress
 
 // Encodes the pixels as PNG in memory, then writes them to path as
 // WriteOutput does, with its outcome and one-line reason.
+// The image encoded as PNG in memory, then written by WriteOutput.
+Written WritePng(const QImage& image, const std::string& path, Message& error);
 Written WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, Message& error);
 inline Written WritePng(const Surface& surface, const std::string& path, Message& error)
 {
