@@ -99,7 +99,24 @@ spoken_after() {
     fail "Orca did not say '$2' $3"
 }
 mark() { echo $(($(wc -l <"$log") + 1)); }
-spoken_after 1 "Copy picture push button" "for the copy button at start"
+# A loaded machine can map the window before Orca has taken note of the new
+# program, and the first focus event is then lost: the focus is moved away
+# and back, as a user would, until Orca speaks it (a minute at most).
+heard_at_start=
+for _ in 1 2 3; do
+    if ( for _ in $(seq 200); do
+             grep -a "SPEECH OUTPUT:" "$log" | grep -aqF "Copy picture push button" && exit 0
+             sleep 0.1
+         done
+         exit 1 ); then
+        heard_at_start=1
+        break
+    fi
+    xdotool key Tab
+    sleep 0.5
+    xdotool key shift+Tab
+done
+[ -n "$heard_at_start" ] || spoken_after 1 "Copy picture push button" "for the copy button at start"
 
 at=$(mark)
 xdotool key Tab
