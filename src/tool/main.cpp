@@ -123,12 +123,12 @@ int main(int argc, char** argv)
     std::vector<std::string> wanted, shipped;
     for (const QString& name : QLocale::system().uiLanguages())
         wanted.push_back(name.toStdString());
-    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zelbrin-render_*.qm")}))
-        shipped.push_back(file.mid(15).chopped(3).toStdString());  // between "zelbrin-render_" and ".qm"
+    const QString prefix = QStringLiteral("zelbrin-render_");
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")}))
+        shipped.push_back(file.mid(prefix.size()).chopped(3).toStdString());
     const std::string language = PickTranslation(wanted, shipped);
     if (!language.empty())
-        static_cast<void>(translator.load(QStringLiteral("zelbrin-render_") + QString::fromStdString(language),
-                                          QStringLiteral(":/i18n")));
+        static_cast<void>(translator.load(prefix + QString::fromStdString(language), QStringLiteral(":/i18n")));
     const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.Ok) {
         const Message refused{QT_TRANSLATE_NOOP("zelbrin-render", "%1 (try 'zelbrin-render --help')"),
