@@ -111,7 +111,7 @@
     // --- Controls. Each keeps its value in state; the elements only show it.
     const showN = () => {
       const text = state.n.toFixed(2);
-      if (nField.value !== text && document.activeElement !== nField) nField.value = text;
+      if (nField.value !== text) nField.value = text;
       nSlider.value = String(state.n);
       nSlider.setAttribute('aria-valuetext', nText());
     };
@@ -322,9 +322,9 @@
         e.preventDefault();
         setLaps(state.laps + moves[e.key]);
       });
-      for (const arrow of lapsField.parentElement.querySelectorAll('button[data-step]')) {
+      for (const arrow of lapsField.parentElement.querySelectorAll('button[data-by]')) {
         arrow.addEventListener('pointerdown', (e) => { e.preventDefault(); lapsField.focus(); });
-        arrow.addEventListener('click', () => setLaps(state.laps + Number(arrow.dataset.step)));
+        arrow.addEventListener('click', () => setLaps(state.laps + Number(arrow.dataset.by)));
       }
       sumBox.addEventListener('change', () => {
         state.sum = sumBox.checked;
