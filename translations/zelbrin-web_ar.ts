@@ -323,5 +323,9 @@
             <numerusform>%n دورة حول المدار</numerusform>
         </translation>
     </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>في «استكشف»، على شريط التمرير وحقل العدد الكمي n تغيّر الأسهم n بمقدار 0.05، وPage Up وPage Down بمقدار واحد؛ وعلى الحلقة أو القطع تدير الأسهم القطع 5°، وPage Up وPage Down ‏45°، وHome يعيده إلى 0°؛ وEscape يعود إلى الذرة.</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,9 @@
             <numerusform>%n Runden auf der Bahn</numerusform>
         </translation>
     </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>In „Erkunden“ ändern die Pfeiltasten auf Schieberegler und Feld der Quantenzahl n um 0.05, Bild auf und Bild ab um eins; auf dem Ring oder beim Schnitt drehen die Pfeiltasten den Schnitt um 5°, Bild auf und Bild ab um 45°, Pos1 setzt ihn auf 0° zurück; Escape führt zurück zum Atom.</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,9 @@
             <numerusform>%n vueltas a la órbita</numerusform>
         </translation>
     </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>En «Explorar», en el control deslizante y el campo del número cuántico n las flechas cambian n en 0.05, Re Pág y Av Pág en uno; en el anillo o el corte las flechas giran el corte 5°, Re Pág y Av Pág 45°, e Inicio lo devuelve a 0°; Esc vuelve al átomo.</translation>
+    </message>
 </context>
 </TS>

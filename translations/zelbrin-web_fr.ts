@@ -307,5 +307,9 @@
             <numerusform>%n tours de l’orbite</numerusform>
         </translation>
     </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>Dans « Explorer », sur le curseur et le champ du nombre quantique n, les flèches changent n de 0.05, Page préc. et Page suiv. de un ; sur l’anneau ou la coupure, les flèches tournent la coupure de 5°, Page préc. et Page suiv. de 45°, Début la remet à 0° ; Échap ramène à l’atome.</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,9 @@
             <numerusform>%n giri dell’orbita</numerusform>
         </translation>
     </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>In «Esplora», sul cursore e sul campo del numero quantico n le frecce cambiano n di 0.05, Pag su e Pag giù di uno; sull’anello o sul taglio le frecce ruotano il taglio di 5°, Pag su e Pag giù di 45°, e Home lo riporta a 0°; Esc torna all’atomo.</translation>
+    </message>
 </context>
 </TS>

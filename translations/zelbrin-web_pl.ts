@@ -311,5 +311,9 @@
             <numerusform>%n okrążeń orbity</numerusform>
         </translation>
     </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>W „Odkrywaj” na suwaku i w polu liczby kwantowej n strzałki zmieniają n o 0.05, Page Up i Page Down o jeden; na pierścieniu lub przy cięciu strzałki obracają cięcie o 5°, Page Up i Page Down o 45°, a Home przywraca 0°; Escape wraca do atomu.</translation>
+    </message>
 </context>
 </TS>

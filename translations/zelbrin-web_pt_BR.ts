@@ -307,5 +307,9 @@
             <numerusform>%n voltas na órbita</numerusform>
         </translation>
     </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>Em “Explorar”, no controle deslizante e no campo do número quântico n as setas mudam n em 0.05, Page Up e Page Down em um; no anel ou no corte as setas giram o corte 5°, Page Up e Page Down 45°, e Home o devolve a 0°; Esc volta ao átomo.</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,9 @@
             <numerusform>绕轨道 %n 圈</numerusform>
         </translation>
     </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>在“探索”中，在量子数 n 的滑块和输入框上，方向键每次改变 0.05，Page Up 和 Page Down 每次改变 1；在圆环或切口上，方向键将切口转动 5°，Page Up 和 Page Down 转动 45°，Home 将其放回 0°；Escape 返回原子。</translation>
+    </message>
 </context>
 </TS>

@@ -359,8 +359,10 @@
       document.addEventListener('visibilitychange', () => (document.hidden ? stopTimer() : startTimer()));
       // After the page's own handler has put the new language in place.
       byId('language').addEventListener('change', () => {
+        if (!shown) return;
         paint();
         showN();
+        say(nText());
       });
       window.addEventListener('pagehide', stopSound);
     };
