@@ -70,7 +70,7 @@ var zelbrinScenePainter = (() => {
       }
       scene.items.push(item);
     }
-    return at === buffer.length ? scene : null;
+    return at === buffer.length && scene.items.length === buffer[4] ? scene : null;
   };
 
   // At most `decimals` digits after the point, trailing zeros dropped.
@@ -92,12 +92,39 @@ var zelbrinScenePainter = (() => {
     context.stroke();
   };
 
+  // The points a line needs: a point is left out while every point left out
+  // since the last one kept lies within a tenth of a pixel of the chord that
+  // replaces them. A wave of many laps then costs the browser a third of its
+  // segments to draw, and looks the same.
+  const Tolerance = 0.1;
+  const needed = (points) => {
+    if (points.length < 8) return points;
+    const kept = [points[0]];
+    let from = 0;
+    for (let to = 2; to < points.length; ++to) {
+      const a = points[from];
+      const dx = points[to].x - a.x;
+      const dy = points[to].y - a.y;
+      const limit = Tolerance * Math.hypot(dx, dy);
+      for (let k = from + 1; k < to; ++k) {
+        if (Math.abs((points[k].x - a.x) * dy - (points[k].y - a.y) * dx) > limit) {
+          from = to - 1;
+          kept.push(points[from]);
+          break;
+        }
+      }
+    }
+    kept.push(points[points.length - 1]);
+    return kept;
+  };
+
   const painters = {
     polyline(context, item) {
       if (item.points.length < 2) return;
+      const points = needed(item.points);
       context.beginPath();
-      context.moveTo(item.points[0].x, item.points[0].y);
-      for (let k = 1; k < item.points.length; ++k) context.lineTo(item.points[k].x, item.points[k].y);
+      context.moveTo(points[0].x, points[0].y);
+      for (let k = 1; k < points.length; ++k) context.lineTo(points[k].x, points[k].y);
       stroke(context, item);
     },
     circle(context, item) {

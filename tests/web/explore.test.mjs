@@ -302,6 +302,9 @@ describe('the pictures', () => {
       const along = (t, [a, b]) => ({ x: a.x + t * (b.x - a.x), y: a.y + t * (b.y - a.y) });
       if (numbers.whole) {
         assert.equal(bar, null);
+        // At phase 0 the wave starts on the cut's ray, A out from the orbit, in its own colour.
+        const amplitude = orbit.radius / 4;
+        assert.equal(pixelAt(orbit.centre.x + orbit.radius + amplitude, orbit.centre.y), 0xff0000, 'the wave where it starts');
         const ray = [{ x: orbit.centre.x + orbit.radius - 20, y: orbit.centre.y },
           { x: orbit.centre.x + orbit.radius + 20, y: orbit.centre.y }];
         for (let t = 0; t <= 1; t += 0.1) {
