@@ -246,6 +246,38 @@ describe('the live region', () => {
     assert.equal(await statusText(), 'Projector colours: white background, black wave, dark blue orbit.');
   });
 
+  test('a drag on the ring moves the cut to where the pointer is; Unroll bends the orbit', async () => {
+    await openExplore();
+    await typeN('3.5');
+    const { box, centre } = await page.evaluate(() => {
+      const ring = document.getElementById('explore-ring');
+      const scene = zelbrinScenePainter.read(window.zelbrinPage.core.scene('explore', ring.width, ring.height, 3.5, 0, 0,
+        1, 0, 1, 0, 0, 0));
+      const rect = ring.getBoundingClientRect();
+      return { box: { x: rect.left, y: rect.top }, centre: scene.items.find((item) => item.kind === 'circle').centre };
+    });
+    const at = (dx, dy) => [box.x + centre.x + 0.5 + dx, box.y + centre.y + 0.5 + dy];
+    await page.mouse.move(...at(60, 0));
+    await page.mouse.down();
+    assert.equal(await page.$eval('#explore-cut', (cut) => cut.value), '0');
+    await page.mouse.move(...at(0, 60), { steps: 4 });
+    await page.mouse.up();
+    assert.equal(await page.$eval('#explore-cut', (cut) => cut.value), '90', 'below the centre: 90°, angles growing clockwise');
+    assert.equal(await statusText(), 'The cut is at 90°; the break goes with it.');
+    await page.mouse.move(...at(-60, -60));
+    assert.equal(await page.$eval('#explore-cut', (cut) => cut.value), '90', 'no drag without a press');
+
+    const unrolled = () => page.$eval('#explore-unrolled', (canvas) => canvas.toDataURL());
+    const straight = await unrolled();
+    await page.focus('#explore-unroll');
+    await page.keyboard.press('Home');
+    assert.equal(await statusText(), 'Unrolled: 0 %');
+    assert.notEqual(await unrolled(), straight, 'bent back into the ring');
+    await page.keyboard.press('End');
+    assert.equal(await statusText(), 'Unrolled: 100 %');
+    assert.equal(await unrolled(), straight, 'and straight again');
+  });
+
   test('in the page\'s language', async () => {
     page = await browser.newPage();
     problems = watchConsole(page);
