@@ -125,7 +125,7 @@ private:
 
     platform::SystemCalls& system_;
     // The curve now on the picture, which the next step erases.
-    DrawnWave Drawn;
+    DrawnWave drawn_;
     // Steps taken since the start, modulo the period, for the summary.
     int stepInPeriod_ = 0;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The colour chooser and the window's colour choice on it.
+// The colour chooser and the window's colour choice on it. Names after the
+// platform's dialog and Qt's (TColorChooser, CurrentColor) keep "Color".
 #include <QColor>
 #include <QDialog>
 #include <QList>
