@@ -256,7 +256,7 @@ int ColourGrid::CellAt(QPoint position) const
 
 void ColourGrid::Select(int index)
 {
-    if (index >= 0 && (index >= Count() || !cells_[index]))
+    if (index < -1 || index >= Count() || (index >= 0 && !cells_[index]))
         return;
     const bool changed = selected_ != index;
     selected_ = index;

@@ -83,7 +83,7 @@ public:
     // The selected swatch, or -1.
     int Selected() const { return selected_; }
     // Selects swatch `index`, or none for -1, without raising Chosen; an
-    // empty slot or an index outside the grid changes nothing.
+    // empty slot or any other index changes nothing.
     void Select(int index);
     // Where swatch `index` lies, in the grid's coordinates.
     QRect CellRect(int index) const;

@@ -233,6 +233,18 @@ private slots:
         QCOMPARE(chooser.CurrentColor(), QColor(0x12, 0x34, 0x56));
     }
 
+    // Neither an index before the first swatch nor one past the last moves the selection.
+    void anIndexOutsideTheGridSelectsNothing()
+    {
+        TColorChooser chooser(QColor(Qt::yellow), nullptr);
+        ColourGrid* grid = chooser.BasicGrid();
+        for (const int index : {-2, -100, 48, 1000}) {
+            grid->Select(index);
+            QCOMPARE(grid->Selected(), 9);
+        }
+        QCOMPARE(chooser.CurrentColor(), QColor(Qt::yellow));
+    }
+
     // Opening on a colour, or setting it from code, selects its first swatch
     // and is not the user's choice: no Chosen.
     void aBasicColourSelectsItsFirstSwatch_data()
