@@ -329,15 +329,15 @@ void TForm1::Button2Click(QObject*) { platform::CopyToClipboard(Image1->Picture(
 void TForm1::DrawOrbit()
 {
     zelbrin::DrawOrbit(State, Image1->PictureCanvas());
-    Drawn.OnSurface = false;
+    drawn_.OnSurface = false;
 }
 
-void TForm1::DrawWave() { zelbrin::DrawWave(State, Image1->PictureCanvas(), Drawn); }
+void TForm1::DrawWave() { zelbrin::DrawWave(State, Image1->PictureCanvas(), drawn_); }
 
 // scripts/ set a gdb breakpoint here by this name to count the steps: keep the name.
 void TForm1::AnimationStep()
 {
-    zelbrin::AnimationStep(State, Image1->PictureCanvas(), Drawn);
+    zelbrin::AnimationStep(State, Image1->PictureCanvas(), drawn_);
     stepInPeriod_ = (stepInPeriod_ + 1) % StepsPerPeriod;
 }
 

@@ -88,23 +88,23 @@ protected:
 
 private:
     // Handlers; `sender` is the control or menu item that raised the event.
-    void FormCreate(QObject* sender);
-    void SpinEdit1Change(QObject* sender);
-    void SpinEdit2Change(QObject* sender);
-    void Image1DblClick(QObject* sender);
-    void SpinEdit2Click(QObject* sender);
-    void CheckBox1Click(QObject* sender);
-    void Button1Click(QObject* sender);
-    void Button1KeyPress(QObject* sender, QChar key);
-    void Timer1Timer(QObject* sender);
-    void Changebackground1Click(QObject* sender);
-    void Wavefunction1Click(QObject* sender);
-    void Circle1Click(QObject* sender);
-    void About1Click(QObject* sender);
-    void Exit1Click(QObject* sender);
-    void Button2Click(QObject* sender);
-    void Button2PeriodKey(QObject* sender);
-    void SpinEdit2CloseKey(QObject* sender);
+    void FormCreate(QObject* sender);              // at creation: period, n, default colours, fit, first picture
+    void SpinEdit1Change(QObject* sender);         // a new n: FormCreate again, the phase kept
+    void SpinEdit2Change(QObject* sender);         // a new period: the timer's interval
+    void Image1DblClick(QObject* sender);          // shows or hides the period edit
+    void SpinEdit2Click(QObject* sender);          // hides the period edit
+    void CheckBox1Click(QObject* sender);          // Animate on or off: the timer runs, or Step shows
+    void Button1Click(QObject* sender);            // Step: one animation step
+    void Button1KeyPress(QObject* sender, QChar key);  // a character typed on Step: one step
+    void Timer1Timer(QObject* sender);             // a tick: one animation step
+    void Changebackground1Click(QObject* sender);  // Colours › Background: chooses BackgroundColour
+    void Wavefunction1Click(QObject* sender);      // Colours › Wavefunction: chooses WaveColour
+    void Circle1Click(QObject* sender);            // Colours › Circle: chooses CircleColour
+    void About1Click(QObject* sender);             // Help › About: stops the animation, shows the credit notice
+    void Exit1Click(QObject* sender);              // File › Exit or Alt+F4: ends the program
+    void Button2Click(QObject* sender);            // the picture onto the clipboard
+    void Button2PeriodKey(QObject* sender);        // P or the menu key on Button2: the period edit, focused, or hidden
+    void SpinEdit2CloseKey(QObject* sender);       // Escape, P or the menu key there: hidden, focus to Button2
 
     void BuildLayout();
     void BuildMenu();
@@ -125,7 +125,7 @@ private:
 
     platform::SystemCalls& system_;
     // The curve now on the picture, which the next step erases.
-    DrawnWave Drawn;
+    DrawnWave drawn_;
     // Steps taken since the start, modulo the period, for the summary.
     int stepInPeriod_ = 0;
 };

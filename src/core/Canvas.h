@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "Colour.h"
+#include "Point.h"
 
 namespace zelbrin {
-
-struct Point {
-    int32_t X = 0;
-    int32_t Y = 0;
-    friend bool operator==(Point, Point) = default;
-};
 
 class Surface {
 public:

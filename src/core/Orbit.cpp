@@ -36,15 +36,18 @@ struct WaveTable {
     std::array<double, WavePointCount> CosThetaNear{}, SinThetaNear{}, CosThetaNNear{};
 };
 
+// What the fast path takes from the state, the same for every point of one
+// phase: cos of the phase, the amplitude and the radius as doubles, and the
+// bound on the doubles' error in a point's radius.
+struct PhaseConstants {
+    double C, Amplitude, Radius, RadiusBound;
+};
+
 // The fast path: the point in double arithmetic, with a bound on its
 // distance from the exact (ExtendedReal) values; false when a rounding lies
 // within that bound of its boundary (a 40-bit tie, a half pixel), where only
 // the exact arithmetic can decide.
-struct NearPoint {
-    double C, Amplitude, Radius, RadiusBound;
-};
-
-inline bool PlaceNear(const NearPoint& k, double cosThetaN, double cosTheta, double sinTheta, int32_t centreX,
+inline bool PlaceNear(const PhaseConstants& k, double cosThetaN, double cosTheta, double sinTheta, int32_t centreX,
                       int32_t centreY, Point& out)
 {
     // Each double operation and each double input is within 2^-53 relative;
@@ -111,9 +114,9 @@ WavePoints ComputeWavePoints(const OrbitViewState& s)
     const ExtendedReal c = Cos(s.Phase.Value());
     const ExtendedReal amplitude(s.Amplitude), radius(s.Radius);
     const double a = s.Amplitude, rr = s.Radius;
-    const NearPoint near{c.ToDouble(), a, rr, (std::fabs(a) + std::fabs(rr)) * 0x1p-49};
+    const PhaseConstants perPhase{c.ToDouble(), a, rr, (std::fabs(a) + std::fabs(rr)) * 0x1p-49};
     for (int i = 0; i < WavePointCount; ++i) {
-        if (PlaceNear(near, table.CosThetaNNear[i], table.CosThetaNear[i], table.SinThetaNear[i], s.CentreX,
+        if (PlaceNear(perPhase, table.CosThetaNNear[i], table.CosThetaNear[i], table.SinThetaNear[i], s.CentreX,
                       s.CentreY, points[i]))
             continue;
         const ExtendedReal r = Real48::Round40(table.CosThetaN[i] * c * amplitude + radius);

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "Canvas.h"
 #include "Colour.h"
 #include "ExtendedReal.h"
+#include "Point.h"
 #include "Real48.h"
 
 namespace zelbrin {

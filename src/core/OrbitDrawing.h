@@ -50,8 +50,9 @@ struct DrawnWave {
     WavePoints Points{};
 };
 
-// DrawWave that keeps `drawn` true: erases the held curve if there is one
-// (it must be the state's), otherwise draws the state's curve and holds it.
+// DrawWave through the held curve, in one of two ways: when `drawn` holds a
+// curve (it must be the state's), draws it again, which erases it, and then
+// holds none; otherwise computes the state's curve, draws it and holds it.
 void DrawWave(const OrbitViewState& state, Canvas& canvas, DrawnWave& drawn);
 
 // DrawOrbit then DrawWave.
@@ -62,7 +63,9 @@ void FullRedraw(const OrbitViewState& state, Canvas& canvas, DrawnWave& drawn);
 void AnimationStep(OrbitViewState& state, Canvas& canvas, DrawnWave& drawn);
 void AnimationStep(OrbitViewState& state, Canvas& canvas);
 
-// A new surface of width × height with a full redraw of the state (fitted to that size).
+// A new surface of width × height with a full redraw of the state. The state
+// must already be fitted to that size (InitialState or StateAfterSteps with
+// the same width and height): it is drawn as it is, not fitted again.
 Surface FreshPicture(const OrbitViewState& state, int32_t width = DefaultPictureWidth,
                      int32_t height = DefaultPictureHeight);
 

@@ -256,14 +256,19 @@ int ColourGrid::CellAt(QPoint position) const
 
 void ColourGrid::Select(int index)
 {
-    if (index >= 0 && (index >= Count() || !cells_[index]))
+    if (index < -1 || index >= Count() || (index >= 0 && !cells_[index]))
         return;
     const bool changed = selected_ != index;
     selected_ = index;
     update();
     if (changed)
         AnnounceSelected(true);
-    if (index >= 0)
+}
+
+void ColourGrid::Choose(int index)
+{
+    Select(index);
+    if (index >= 0 && selected_ == index)
         emit Chosen(index);
 }
 
@@ -309,14 +314,14 @@ void ColourGrid::paintEvent(QPaintEvent*)
 void ColourGrid::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        Select(CellAt(event->position().toPoint()));
+        Choose(CellAt(event->position().toPoint()));
 }
 
 void ColourGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const int cell = CellAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && cell >= 0 && cells_[cell]) {
-        Select(cell);
+        Choose(cell);
         emit Activated(cell);
     }
 }
@@ -335,7 +340,7 @@ void ColourGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (to >= 0 && to < Count())
-        Select(to);
+        Choose(to);
     event->accept();
 }
 
@@ -380,7 +385,6 @@ void TColorChooser::SetCurrentColor(const QColor& colour)
     current_ = colour.toRgb();
     const auto found = std::find(BasicColours.begin(), BasicColours.end(), FromQColor(colour));
     basic_->Select(found == BasicColours.end() ? -1 : static_cast<int>(found - BasicColours.begin()));
-    current_ = colour.toRgb();
 }
 
 void TColorChooser::changeEvent(QEvent* event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The colour chooser and the window's colour choice on it.
+// The colour chooser and the window's colour choice on it. Names after the
+// platform's dialog and Qt's (TColorChooser, CurrentColor) keep "Color".
 #include <QColor>
 #include <QDialog>
 #include <QList>
@@ -30,6 +31,8 @@ public:
     static constexpr int BasicColumns = 8;
     static constexpr int BasicRows = 6;
     static constexpr int CustomSlots = 16;
+    // The standard colour dialog's 48, row by row. 0x400040 stands twice, as
+    // there (cells 38 and 46): a chooser opened on it selects cell 38.
     static const std::array<Colour, BasicColumns * BasicRows> BasicColours;
     // Plain names of the basic colours, in English (translated in this class's context).
     static const std::array<const char*, BasicColumns * BasicRows> BasicColourNames;
@@ -40,7 +43,7 @@ public:
 
     // The colour OK returns: the selected swatch's, or the one it opened on.
     QColor CurrentColor() const { return current_; }
-    // Selects the swatch of a basic colour; any other colour is kept without a swatch.
+    // Selects the (first) swatch of a basic colour; any other colour is kept without a swatch.
     void SetCurrentColor(const QColor& colour);
 
     ColourGrid* BasicGrid() const { return basic_; }
@@ -79,6 +82,8 @@ public:
     int Columns() const { return columns_; }
     // The selected swatch, or -1.
     int Selected() const { return selected_; }
+    // Selects swatch `index`, or none for -1, without raising Chosen; an
+    // empty slot or any other index changes nothing.
     void Select(int index);
     // Where swatch `index` lies, in the grid's coordinates.
     QRect CellRect(int index) const;
@@ -86,6 +91,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // The user selected a swatch: a click, an arrow key or a double click.
     void Chosen(int index);
     void Activated(int index);  // double click or Enter on a swatch
 
@@ -98,6 +104,8 @@ protected:
 
 private:
     int CellAt(QPoint position) const;
+    // The user's selection: Select, then Chosen when a swatch is selected.
+    void Choose(int index);
     // Tells a screen reader the selected swatch now has the focus.
     void AnnounceSelected(bool selectionChanged);
 

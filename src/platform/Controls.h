@@ -41,15 +41,6 @@ class TButton : public QPushButton {
 public:
     TButton(QWidget* parent, const QString& caption);
 
-signals:
-    // Once for each character typed while the button has the focus, repeats
-    // of a held key included, and with Ctrl held (its control character);
-    // Space too, which then clicks once, on release. Not for keys held with
-    // Alt or Meta, nor for Enter without Shift, Ctrl or Alt, which clicks
-    // instead, nor for Tab and the arrow keys, which move the focus.
-    void KeyPress(QChar key);
-
-public:
     // Hiding the focused button leaves the window with no focused control.
     void setVisible(bool visible) override;
 
@@ -57,6 +48,14 @@ public:
     // same time, which shows the release was an X server's auto-repeat: 20
     // on X, 0 (no wait) elsewhere unless set here.
     static void SetSpaceRepeatWait(int milliseconds);
+
+signals:
+    // Once for each character typed while the button has the focus, repeats
+    // of a held key included, and with Ctrl held (its control character);
+    // Space too, which then clicks once, on release. Not for keys held with
+    // Alt or Meta, nor for Enter without Shift, Ctrl or Alt, which clicks
+    // instead, nor for Tab and the arrow keys, which move the focus.
+    void KeyPress(QChar key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -108,16 +107,15 @@ public:
     // Clamps and shows the value; raises Change once if the shown text changes.
     void SetValue(int value);
 
+    void setVisible(bool visible) override;
+    // The arrows, the keys and the wheel step through SetValue.
+    void stepBy(int steps) override;
+
 signals:
     // After the shown text has changed.
     void Change();
     // A left click on the text (not on the arrows).
     void Click();
-
-public:
-    void setVisible(bool visible) override;
-    // The arrows, the keys and the wheel step through SetValue.
-    void stepBy(int steps) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -233,6 +233,60 @@ private slots:
         QCOMPARE(chooser.CurrentColor(), QColor(0x12, 0x34, 0x56));
     }
 
+    // Neither an index before the first swatch nor one past the last moves the selection.
+    void anIndexOutsideTheGridSelectsNothing()
+    {
+        TColorChooser chooser(QColor(Qt::yellow), nullptr);
+        ColourGrid* grid = chooser.BasicGrid();
+        for (const int index : {-2, -100, 48, 1000}) {
+            grid->Select(index);
+            QCOMPARE(grid->Selected(), 9);
+        }
+        QCOMPARE(chooser.CurrentColor(), QColor(Qt::yellow));
+    }
+
+    // Opening on a colour, or setting it from code, selects its first swatch
+    // and is not the user's choice: no Chosen.
+    void aBasicColourSelectsItsFirstSwatch_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("swatch");
+        QTest::newRow("yellow") << QColor(Qt::yellow) << 9;
+        QTest::newRow("white, the last") << QColor(Qt::white) << 47;
+        QTest::newRow("very dark purple, in cells 38 and 46") << QColor(0x40, 0x00, 0x40) << 38;
+        QTest::newRow("not a basic colour") << QColor(0x12, 0x34, 0x56) << -1;
+    }
+    void aBasicColourSelectsItsFirstSwatch()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(int, swatch);
+        TColorChooser opened(colour, nullptr);
+        QCOMPARE(opened.BasicGrid()->Selected(), swatch);
+        QCOMPARE(opened.CurrentColor(), colour);
+        TColorChooser chooser(QColor(Qt::red), nullptr);
+        QSignalSpy chosen(chooser.BasicGrid(), &ColourGrid::Chosen);
+        chooser.SetCurrentColor(colour);
+        QCOMPARE(chooser.BasicGrid()->Selected(), swatch);
+        QCOMPARE(chooser.CurrentColor(), colour);
+        QCOMPARE(chosen.count(), 0);
+    }
+
+    // The second very dark purple is the user's to choose.
+    void theSecondVeryDarkPurpleIsChosenByKey()
+    {
+        const QColor purple(0x40, 0x00, 0x40);
+        TColorChooser chooser(purple, nullptr);
+        QVERIFY(test::ShowActive(chooser));
+        ColourGrid* grid = chooser.BasicGrid();
+        QTRY_VERIFY(grid->hasFocus());
+        QSignalSpy chosen(grid, &ColourGrid::Chosen);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->Selected(), 46);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 46);
+        QCOMPARE(chooser.CurrentColor(), purple);
+    }
+
     void aWaveColourEqualToTheBackgroundHidesTheWave()
     {
         WindowUnderTest w;
