@@ -224,6 +224,8 @@
       // A full stop after the message unless it ends in one, as the window's box.
       if (error) say(tr('The picture could not be drawn: %1', `${error}${error.slice(-1) > '.' ? '.' : ''}`));
     } catch (error) {
+      // A throw in the core ends the call where it was: all may have changed.
+      context.putImageData(imageData, 0, 0);
       say(tr('The picture could not be drawn: %1', failure(error)));
     }
   };
