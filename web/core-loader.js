@@ -14,44 +14,65 @@ var createZelbrinCore = (function () {
   // Raw deflate (RFC 1951) back into size bytes, on the page's thread, so
   // the first picture is drawn while the page loads: the browser's own
   // DecompressionStream answers only in a later task, after the first frame.
+  // Codes are read through tables indexed by the next bits of input.
   function inflate(input, size) {
+    var damaged = function () { return new Error('the packed core is damaged'); };
     var output = new Uint8Array(size);
     var at = 0;
     var out = 0;
-    var buffer = 0;
+    var buffer = 0;  // bits not yet used, the next one lowest
     var held = 0;
-    var bits = function (n) {
+    // Past the end of input come zero bits: a code shorter than its
+    // table's index may end there; more than that is cut short.
+    var fill = function (n) {
       while (held < n) {
-        if (at >= input.length) throw new Error('the packed core is cut short');
-        buffer |= input[at++] << held;
+        if (at > input.length + 4) throw new Error('the packed core is cut short');
+        buffer |= (at < input.length ? input[at] : 0) << held;
+        ++at;
         held += 8;
       }
+    };
+    var bits = function (n) {
+      fill(n);
       var value = buffer & ((1 << n) - 1);
       buffer >>>= n;
       held -= n;
       return value;
     };
-    // A canonical Huffman code from its code lengths: how many codes of each
-    // length, and the symbols in code order.
+    // A canonical Huffman code from its code lengths, as a table over the
+    // next `width` bits of input: symbol * 16 + code length, 0 for no code.
     var code = function (lengths) {
       var count = new Uint16Array(16);
-      var offset = new Uint16Array(16);
-      var symbol = new Uint16Array(lengths.length);
-      for (var s = 0; s < lengths.length; ++s) count[lengths[s]]++;
-      for (var n = 1; n < 15; ++n) offset[n + 1] = offset[n] + count[n];
-      for (s = 0; s < lengths.length; ++s) if (lengths[s]) symbol[offset[lengths[s]]++] = s;
-      return { count: count, symbol: symbol };
-    };
-    var decode = function (huffman) {
-      for (var n = 1, value = 0, first = 0, index = 0; n < 16; ++n) {
-        value |= bits(1);
-        var count = huffman.count[n];
-        if (value - first < count) return huffman.symbol[index + value - first];
-        index += count;
-        first = (first + count) << 1;
-        value <<= 1;
+      var next = new Uint16Array(16);
+      var width = 1;
+      for (var s = 0; s < lengths.length; ++s) {
+        count[lengths[s]]++;
+        if (lengths[s] > width) width = lengths[s];
       }
-      throw new Error('the packed core is damaged');
+      count[0] = 0;
+      for (var n = 1, first = 0; n < 16; ++n) {
+        first = (first + count[n - 1]) << 1;
+        next[n] = first;
+      }
+      var table = new Int32Array(1 << width);
+      for (s = 0; s < lengths.length; ++s) {
+        var length = lengths[s];
+        if (!length) continue;
+        var value = next[length]++;
+        var reversed = 0;
+        for (var k = 0; k < length; ++k) reversed |= ((value >> k) & 1) << (length - 1 - k);
+        for (var index = reversed; index < table.length; index += 1 << length) table[index] = s * 16 + length;
+      }
+      table.width = width;
+      return table;
+    };
+    var decode = function (table) {
+      fill(table.width);
+      var entry = table[buffer & ((1 << table.width) - 1)];
+      if (!entry) throw damaged();
+      buffer >>>= entry & 15;
+      held -= entry & 15;
+      return entry >> 4;
     };
     var lengthBase = [];
     var lengthExtra = [];
@@ -74,12 +95,13 @@ var createZelbrinCore = (function () {
       var literals;
       var distances;
       if (type === 0) {
+        at -= held >> 3;  // whole bytes read ahead go back to the input
         buffer = 0;
         held = 0;
         var length = input[at] | (input[at + 1] << 8);
         at += 4;
         if (at + length > input.length) throw new Error('the packed core is cut short');
-        if (out + length > size) throw new Error('the packed core is damaged');
+        if (out + length > size) throw damaged();
         output.set(input.subarray(at, at + length), out);
         at += length;
         out += length;
@@ -108,33 +130,67 @@ var createZelbrinCore = (function () {
           }
           var repeated = symbol === 16 ? lengths[i - 1] : 0;
           var times = symbol === 16 ? 3 + bits(2) : symbol === 17 ? 3 + bits(3) : 11 + bits(7);
-          if (i + times > lengths.length) throw new Error('the packed core is damaged');
+          if (i + times > lengths.length) throw damaged();
           lengths.fill(repeated, i, i + times);
           i += times;
         }
         literals = code(lengths.subarray(0, literalCount));
         distances = code(lengths.subarray(literalCount));
       } else {
-        throw new Error('the packed core is damaged');
+        throw damaged();
       }
+      // The codes of one block: the hot loop, its reads written out in it.
+      var literalWidth = literals.width;
+      var literalMask = (1 << literalWidth) - 1;
+      var distanceWidth = distances.width;
+      var distanceMask = (1 << distanceWidth) - 1;
       for (;;) {
-        var next = decode(literals);
+        if (held < literalWidth) fill(literalWidth);
+        var entry = literals[buffer & literalMask];
+        if (!entry) throw damaged();
+        buffer >>>= entry & 15;
+        held -= entry & 15;
+        var next = entry >> 4;
         if (next < 256) {
-          if (out >= size) throw new Error('the packed core is damaged');
+          if (out >= size) throw damaged();
           output[out++] = next;
-        } else if (next === 256) {
-          break;
+          continue;
+        }
+        if (next === 256) break;
+        next -= 257;
+        if (next > 28) throw damaged();
+        var count = lengthBase[next];
+        var extra = lengthExtra[next];
+        if (extra) {
+          if (held < extra) fill(extra);
+          count += buffer & ((1 << extra) - 1);
+          buffer >>>= extra;
+          held -= extra;
+        }
+        if (held < distanceWidth) fill(distanceWidth);
+        entry = distances[buffer & distanceMask];
+        if (!entry || entry >> 4 > 29) throw damaged();
+        buffer >>>= entry & 15;
+        held -= entry & 15;
+        var distance = distanceBase[entry >> 4];
+        extra = distanceExtra[entry >> 4];
+        if (extra) {
+          if (held < extra) fill(extra);
+          distance += buffer & ((1 << extra) - 1);
+          buffer >>>= extra;
+          held -= extra;
+        }
+        var from = out - distance;
+        if (from < 0 || out + count > size) throw damaged();
+        if (distance >= count) {
+          output.copyWithin(out, from, from + count);
+          out += count;
         } else {
-          next -= 257;
-          var count = lengthBase[next] + bits(lengthExtra[next]);
-          var far = decode(distances);
-          var from = out - distanceBase[far] - bits(distanceExtra[far]);
-          if (from < 0 || out + count > size) throw new Error('the packed core is damaged');
-          while (count--) output[out++] = output[from++];
+          while (count--) output[out++] = output[from++];  // a copy that repeats itself
         }
       }
     }
-    if (out !== size) throw new Error('the packed core is damaged');
+    if (out !== size || at - (held >> 3) !== input.length) throw damaged();
     return output;
   }
 
