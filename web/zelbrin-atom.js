@@ -483,6 +483,24 @@
     window.addEventListener('resize', fitPicture);
   };
 
+  // Work that can wait until the first picture is on screen: a task after
+  // the next frame. A hidden page makes no frames and shows nothing yet.
+  const afterFirstFrame = (work) => {
+    if (document.hidden) {
+      work();
+      return;
+    }
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => work();
+      channel.port2.postMessage(null);
+    });
+  };
+
+  // The first picture first: drawn, coloured, described and fitted while the
+  // page loads, with the controls not laid out yet (the style sheet leaves
+  // them out while the page is busy); they are wired and shown after the
+  // first frame. A further view's start-up belongs in wire(), or later.
   const start = (core) => {
     picture = new core.AtomPicture();
     const rgba = picture.rgba();
@@ -490,7 +508,13 @@
       picture.width(), picture.height());
     paint();
     showColours();
-    attach();  // its ResizeObserver sizes the picture before the first frame
+    byId('atom').classList.add('drawn');
+    fitPicture();
+    afterFirstFrame(wire);
+  };
+
+  const wire = () => {
+    attach();
     // A system that asks for less motion gets a still wave, and is told why.
     if (matchMedia('(prefers-reduced-motion: reduce)').matches) {
       animateBox.checked = false;
