@@ -71,9 +71,9 @@
   let picture = null;  // the core's AtomPicture, once loaded
   let imageData = null;  // over the core's RGBA pixels
   // Opaque, as the picture is: the browser need not blend it with the page.
-  // Not desynchronized: in Chromium that halves the CPU animating at 25 ms
-  // but makes the first picture half as late again (README's figures).
-  const context = canvas.getContext('2d', { alpha: false });
+  // Desynchronized: Chromium then shows each update without a frame of the
+  // whole page, half the CPU animating at 25 ms (README's figures).
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
 
   // A status line goes after a while, as it no longer says what is; one that
   // tells why the page cannot work stays.
