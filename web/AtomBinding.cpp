@@ -163,7 +163,7 @@ private:
 
 // Plain C exports over the picture, one function per method: the loader
 // needs no binding library, so the page is smaller and starts sooner.
-// core-prefix.js wraps them into the page's AtomPicture object. Every
+// core-loader.js wraps them into the page's AtomPicture object. Every
 // function takes the picture zelbrin_picture_new gave.
 using zelbrin::web::AtomPicture;
 
@@ -189,5 +189,10 @@ EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_left(const AtomPicture* p) 
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_top(const AtomPicture* p) { return p->ChangedTop(); }
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_width(const AtomPicture* p) { return p->ChangedWidth(); }
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_height(const AtomPicture* p) { return p->ChangedHeight(); }
+
+// The page's build catches nothing in WebAssembly: a throw ends the call in
+// the loader, which asks here for the message. The core throws only
+// standard exceptions.
+EMSCRIPTEN_KEEPALIVE const char* zelbrin_exception_message(const std::exception* thrown) { return thrown->what(); }
 
 }  // extern "C"

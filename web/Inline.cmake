@@ -22,10 +22,11 @@ foreach(file IN LISTS EXTRA)
 endforeach()
 
 # The comments are for whoever reads the sources, not for the browser: the
-# page's script loses its whole-line comments, the style sheet and the
+# page's scripts lose their whole-line comments, the style sheet and the
 # template theirs (the licence line stays), a twentieth of the page.
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" extra "${extra}")
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" core "${core}")
 string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" style "${style}")
 string(REGEX REPLACE "<!-- SPDX-License-Identifier:" "<!-+ SPDX-License-Identifier:" page "${page}")
 string(REGEX REPLACE "[ \t]*<!--([^-]|-[^-])*-->\n?" "" page "${page}")

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer's scenes, numbers and tone for the page, as plain C exports
-// (zelbrin_scene_*, zelbrin_explorer_*, zelbrin_tone_*); core-prefix.js wraps
+// (zelbrin_scene_*, zelbrin_explorer_*, zelbrin_tone_*); core-loader.js wraps
 // them. Every value the page passes is checked here: out of range or not a
 // number, and the call gives a null pointer and builds nothing.
 //

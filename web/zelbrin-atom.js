@@ -71,9 +71,9 @@
   let picture = null;  // the core's AtomPicture, once loaded
   let imageData = null;  // over the core's RGBA pixels
   // Opaque, as the picture is: the browser need not blend it with the page.
-  // Not desynchronized: in Chromium that halves the CPU animating at 25 ms
-  // but makes the first picture half as late again (README's figures).
-  const context = canvas.getContext('2d', { alpha: false });
+  // Desynchronized: Chromium then shows each update without a frame of the
+  // whole page, half the CPU animating at 25 ms (README's figures).
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
 
   // A status line goes after a while, as it no longer says what is; one that
   // tells why the page cannot work stays.
@@ -225,6 +225,8 @@
       // A full stop after the message unless it ends in one, as the window's box.
       if (error) say(tr('The picture could not be drawn: %1', `${error}${error.slice(-1) > '.' ? '.' : ''}`));
     } catch (error) {
+      // A throw in the core ends the call where it was: all may have changed.
+      context.putImageData(imageData, 0, 0);
       say(tr('The picture could not be drawn: %1', failure(error)));
     }
   };
@@ -482,6 +484,24 @@
     window.addEventListener('resize', fitPicture);
   };
 
+  // Work that can wait until the first picture is on screen: a task after
+  // the next frame. A hidden page makes no frames and shows nothing yet.
+  const afterFirstFrame = (work) => {
+    if (document.hidden) {
+      work();
+      return;
+    }
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => work();
+      channel.port2.postMessage(null);
+    });
+  };
+
+  // The first picture first: drawn, coloured, described and fitted while the
+  // page loads, with the controls not laid out yet (the style sheet leaves
+  // them out while the page is busy); they are wired and shown after the
+  // first frame. A further view's start-up belongs in wire(), or later.
   const start = (core) => {
     picture = new core.AtomPicture();
     const rgba = picture.rgba();
@@ -489,7 +509,13 @@
       picture.width(), picture.height());
     paint();
     showColours();
-    attach();  // its ResizeObserver sizes the picture before the first frame
+    byId('atom').classList.add('drawn');
+    fitPicture();
+    afterFirstFrame(() => wire(core));
+  };
+
+  const wire = (core) => {
+    attach();
     // A system that asks for less motion gets a still wave, and is told why.
     if (matchMedia('(prefers-reduced-motion: reduce)').matches) {
       animateBox.checked = false;
