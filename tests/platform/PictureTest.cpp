@@ -3,6 +3,7 @@
 // system refuses them.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QtTest>
 
 #include "Clipboard.h"
@@ -15,17 +16,20 @@ using namespace zelbrin::platform;
 
 namespace {
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and the region they painted.
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int Count = 0;
+    QRegion Painted;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++Count;
+            Painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
@@ -80,6 +84,29 @@ private slots:
         QTRY_COMPARE(paints.Count, 1);
         QTest::qWait(50);
         QCOMPARE(paints.Count, 1);
+        QVERIFY(test::SamePixels(image->grab().toImage(), image->Picture()));
+    }
+
+    // The erase and the draw of an animation step, far apart on the picture,
+    // cost one repaint of the box round both and nothing outside it.
+    void aRepaintCoversTheChangedBoxAndNoMore()
+    {
+        QWidget window;
+        auto* image = new TImage(&window);
+        image->setGeometry(0, 0, 60, 40);
+        window.resize(60, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Canvas& canvas = image->PictureCanvas();
+        QTest::qWait(50);
+        PaintCounter paints(image);
+        canvas.Pen.Color = 0xFF0000;
+        canvas.MoveTo(5, 4);
+        canvas.LineTo(12, 9);
+        canvas.MoveTo(30, 20);
+        canvas.LineTo(41, 17);
+        QTRY_COMPARE(paints.Count, 1);
+        QCOMPARE(paints.Painted, QRegion(QRect(QPoint(5, 4), QPoint(41, 20))));
         QVERIFY(test::SamePixels(image->grab().toImage(), image->Picture()));
     }
 
