@@ -65,8 +65,24 @@ private slots:
         QCOMPARE(image.PictureCanvas().Pen.Color, Colour(0x123456));
     }
 
-    void drawingSchedulesOneRepaintThatCopiesThePicture()
+    // Any number of lines before the next paint cost one repaint, of the box
+    // round all of them (the erase and the draw of a step, far apart) and
+    // nothing outside it.
+    void drawingSchedulesOneRepaintOfTheChangedBox_data()
     {
+        QTest::addColumn<QList<QLine>>("lines");
+        QTest::addColumn<QRect>("repainted");
+        QList<QLine> crossing;
+        for (int i = 0; i < 120; ++i)
+            crossing.append(QLine(i % 60, 0, 59 - i % 60, 39));
+        QTest::newRow("lines over the whole picture") << crossing << QRect(0, 0, 60, 40);
+        QTest::newRow("two lines far apart") << QList<QLine>{QLine(5, 4, 12, 9), QLine(30, 20, 41, 17)}
+                                             << QRect(QPoint(5, 4), QPoint(41, 20));
+    }
+    void drawingSchedulesOneRepaintOfTheChangedBox()
+    {
+        QFETCH(QList<QLine>, lines);
+        QFETCH(QRect, repainted);
         QWidget window;
         auto* image = new TImage(&window);
         image->setGeometry(0, 0, 60, 40);
@@ -77,36 +93,14 @@ private slots:
         QTest::qWait(50);
         PaintCounter paints(image);
         canvas.Pen.Color = 0xFF0000;
-        for (int i = 0; i < 120; ++i) {
-            canvas.MoveTo(i % 60, 0);
-            canvas.LineTo(59 - i % 60, 39);
+        for (const QLine& line : lines) {
+            canvas.MoveTo(line.x1(), line.y1());
+            canvas.LineTo(line.x2(), line.y2());
         }
         QTRY_COMPARE(paints.Count, 1);
         QTest::qWait(50);
         QCOMPARE(paints.Count, 1);
-        QVERIFY(test::SamePixels(image->grab().toImage(), image->Picture()));
-    }
-
-    // The erase and the draw of an animation step, far apart on the picture,
-    // cost one repaint of the box round both and nothing outside it.
-    void aRepaintCoversTheChangedBoxAndNoMore()
-    {
-        QWidget window;
-        auto* image = new TImage(&window);
-        image->setGeometry(0, 0, 60, 40);
-        window.resize(60, 40);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Canvas& canvas = image->PictureCanvas();
-        QTest::qWait(50);
-        PaintCounter paints(image);
-        canvas.Pen.Color = 0xFF0000;
-        canvas.MoveTo(5, 4);
-        canvas.LineTo(12, 9);
-        canvas.MoveTo(30, 20);
-        canvas.LineTo(41, 17);
-        QTRY_COMPARE(paints.Count, 1);
-        QCOMPARE(paints.Painted, QRegion(QRect(QPoint(5, 4), QPoint(41, 20))));
+        QCOMPARE(paints.Painted, QRegion(repainted));
         QVERIFY(test::SamePixels(image->grab().toImage(), image->Picture()));
     }
 
