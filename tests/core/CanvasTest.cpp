@@ -445,10 +445,9 @@ TEST_P(ReportedChange, HoldsEveryChangedPixel)
     const ChangeCase& k = GetParam();
     Surface s(20, 10);
     Canvas c(s);
-    c.Pen.Color = clRed;
-    c.Brush.Color = clYellow;
     std::vector<PixelBox> reports;
     c.OnChange = [&](const PixelBox& changed) { reports.push_back(changed); };
+    c.Brush.Color = clYellow;  // the pen stays black: every painted pixel changes
     k.Draw(c);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], k.Expected);
