@@ -18,8 +18,9 @@ if [ -n "$SOURCE_DATE_EPOCH" ]; then export SOURCE_DATE_EPOCH; else unset SOURCE
 # file keeps; rsvg-convert draws the desktop icons from their scalable design.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgif-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-wqy-microhei qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libacl1-dev librsvg2-bin)
-# Whole-program measurements: gdb counts the animation's steps from outside.
-MEASURE_PACKAGES=(gdb)
+# Whole-program measurements: gdb counts the animation's steps from outside;
+# perf, valgrind (callgrind) and strace show where the CPU goes.
+MEASURE_PACKAGES=(gdb linux-perf valgrind strace)
 # The fuzzers: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What the test of the real window needs: an X server of its own, and X

@@ -53,10 +53,18 @@ void Canvas::PaintSpan(int64_t y, int64_t xFrom, int64_t xTo, Colour colour)
     }
 }
 
-void Canvas::Changed() const
+void Canvas::Changed(int64_t left, int64_t top, int64_t right, int64_t bottom) const
 {
-    if (OnChange)
-        OnChange();
+    if (!OnChange)
+        return;
+    PixelBox box;
+    if (left <= right && top <= bottom) {
+        box.Left = static_cast<int32_t>(std::clamp<int64_t>(left, 0, surface_->width_));
+        box.Top = static_cast<int32_t>(std::clamp<int64_t>(top, 0, surface_->height_));
+        box.Right = static_cast<int32_t>(std::clamp<int64_t>(right + 1, 0, surface_->width_));
+        box.Bottom = static_cast<int32_t>(std::clamp<int64_t>(bottom + 1, 0, surface_->height_));
+    }
+    OnChange(box.Empty() ? PixelBox{} : box);
 }
 
 // Every box paints all its pixels, a 1 × 1 box included, though the Windows
@@ -79,7 +87,7 @@ void Canvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
                 PaintSpan(y, right, right, Pen.Color);
         }
     }
-    Changed();
+    Changed(left, top, right, bottom);
 }
 
 // The outline is the midpoint walk over the quadrant right of and below the
@@ -90,7 +98,7 @@ void Canvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const int64_t left = std::min(x1, x2), top = std::min(y1, y2);
     const int64_t w = int64_t{std::max(x1, x2)} - left, h = int64_t{std::max(y1, y2)} - top;
     if (w == 0 || h == 0 || w > MaxEllipseSide || h > MaxEllipseSide) {
-        Changed();
+        Changed(0, 0, -1, -1);
         return;
     }
     if (w <= 2 || h <= 2) {
@@ -136,7 +144,7 @@ void Canvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     // middle column closes the outline there.
     for (; y <= b; ++y)
         paintRow(y, w / 2, w / 2);
-    Changed();
+    Changed(left, top, left + w - 1, top + h - 1);
 }
 
 void Canvas::MoveTo(int32_t x, int32_t y)
@@ -240,11 +248,22 @@ void Canvas::PolylineTo(const Point* points, size_t count)
         const Pixel value = PixelFromColour(Pen.Color);
         draw([value](Pixel& p) { p = value; });
     }
+    // The box of all the ends: the last one is not painted, but one pixel
+    // more costs a view nothing.
+    int64_t left = start.X, top = start.Y, right = start.X, bottom = start.Y;
+    for (size_t i = 0; i < count; ++i) {
+        left = std::min<int64_t>(left, points[i].X);
+        top = std::min<int64_t>(top, points[i].Y);
+        right = std::max<int64_t>(right, points[i].X);
+        bottom = std::max<int64_t>(bottom, points[i].Y);
+    }
     if (count > 0) {
         penX_ = points[count - 1].X;
         penY_ = points[count - 1].Y;
+        Changed(left, top, right, bottom);
+    } else {
+        Changed(0, 0, -1, -1);
     }
-    Changed();
 }
 
 void Canvas::LineTo(int32_t x, int32_t y)

@@ -42,6 +42,17 @@ enum class PenMode {
     pmXor,   // painted pixels become their old value exclusive-or the colour
 };
 
+// Columns Left … Right − 1 and rows Top … Bottom − 1 of a surface; empty
+// when there are none.
+struct PixelBox {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    bool Empty() const { return Left >= Right || Top >= Bottom; }
+    friend bool operator==(PixelBox, PixelBox) = default;
+};
+
 class Canvas {
 public:
     // A new canvas: solid black pen in copy mode, solid white brush.
@@ -55,9 +66,10 @@ public:
         Colour Color = clWhite;
     } Brush;
 
-    // Called after Rectangle, Ellipse and LineTo, so that a view showing the
-    // surface can schedule a repaint.
-    std::function<void()> OnChange;
+    // Called after Rectangle, Ellipse and LineTo with a box on the surface
+    // that holds every pixel the call changed (empty if it painted none), so
+    // that a view showing the surface can repaint just that.
+    std::function<void(const PixelBox& changed)> OnChange;
 
     // Outline with the pen, inside with the brush, over columns x1 … x2 − 1
     // and rows y1 … y2 − 1.
@@ -80,7 +92,9 @@ public:
 
 private:
     void PaintSpan(int64_t y, int64_t xFrom, int64_t xTo, Colour colour);  // inclusive, clipped
-    void Changed() const;
+    // Reports the pixels of columns left … right and rows top … bottom
+    // (inclusive, clipped to the surface) as changed.
+    void Changed(int64_t left, int64_t top, int64_t right, int64_t bottom) const;
 
     Surface* surface_;
     int32_t penX_ = 0;

@@ -33,10 +33,21 @@ void TImage::MakePicture()
                                                 std::max(1, qRound(height() * pictureRatio_)));
     auto canvas = std::make_unique<Canvas>(*surface);
     // Any number of drawing calls before the next paint cost one repaint.
-    canvas->OnChange = [this] { update(); };
+    canvas->OnChange = [this](const PixelBox& changed) { ShowChange(changed); };
     surface_ = std::move(surface);
     canvas_ = std::move(canvas);
     update();
+}
+
+void TImage::ShowChange(const PixelBox& changed)
+{
+    if (changed.Empty())
+        return;
+    QRect box(QPoint(changed.Left, changed.Top), QPoint(changed.Right - 1, changed.Bottom - 1));
+    if (pictureRatio_ != 1.0)
+        box = QRectF(QPointF(box.topLeft()) / pictureRatio_, QSizeF(box.size()) / pictureRatio_).toAlignedRect();
+    unpainted_ |= box;
+    update(unpainted_);
 }
 
 Canvas& TImage::PictureCanvas()
@@ -55,6 +66,7 @@ const Surface& TImage::Picture()
 
 void TImage::paintEvent(QPaintEvent* event)
 {
+    unpainted_ = QRect();
     QPainter painter(this);
     // Scaled for a high-density screen, pixels stay sharp squares.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -40,12 +40,17 @@ protected:
 
 private:
     void MakePicture();
+    // Schedules a repaint of the changed pixels together with those changed
+    // since the last paint, as one rectangle, so that each step copies and
+    // sends only the box its drawing touched.
+    void ShowChange(const PixelBox& changed);
 
     SystemCalls& system_;
 
     qreal pictureRatio_ = 1;  // device pixels per control pixel, fixed when the picture is made
     bool pressPending_ = false;  // a left press here not yet taken into a double click
     quint64 lastPress_ = 0;
+    QRect unpainted_;  // the changes not painted yet, in control pixels
 
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<Canvas> canvas_;

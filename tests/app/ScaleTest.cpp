@@ -4,6 +4,7 @@
 // scales, every control is drawn whole in the window, and the picture is
 // drawn natively at the scaled size, with 1-pixel lines, rather than magnified.
 #include <QClipboard>
+#include <QPaintEvent>
 #include <QtTest>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,21 @@ bool IsFlat(const QImage& image)
                 return false;
     return true;
 }
+
+// The region of the paint events a widget receives.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -133,6 +149,33 @@ private slots:
         Canvas canvas(expected);
         FullRedraw(StateAfterSteps(4, 3, picture.Width(), picture.Height()), canvas);
         QCOMPARE(picture, expected);
+    }
+
+    // A step repaints only the box its drawing changed: at this scale the box
+    // still covers every picture pixel the step changed.
+    void aStepRepaintsEveryPixelItChanged()
+    {
+        WindowUnderTest w;
+        QVERIFY(w.OpenStepping());
+        QTest::qWait(100);  // the first paints are over
+        const Surface before = w.Picture();
+        PaintRecorder recorder(w.Form->Image1);
+        QVERIFY(w.Steps(1));
+        QTRY_VERIFY(!recorder.Painted.isEmpty());
+        QVERIFY(recorder.Painted.boundingRect() != w.Form->Image1->rect());
+        const Surface& after = w.Picture();
+        const qreal ratio = w.Form->Image1->devicePixelRatioF();
+        int changed = 0;
+        for (int y = 0; y < after.Height(); ++y)
+            for (int x = 0; x < after.Width(); ++x) {
+                if (after.PixelAt(x, y) == before.PixelAt(x, y))
+                    continue;
+                ++changed;
+                const QRect shown = QRectF(x / ratio, y / ratio, 1 / ratio, 1 / ratio).toAlignedRect();
+                if (!(QRegion(shown) - recorder.Painted).isEmpty())
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed but was not repainted").arg(x).arg(y)));
+            }
+        QCOMPARE_GT(changed, 0);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -418,7 +419,7 @@ TEST(Canvas, EveryDrawingCallReportsAChange)
     Surface s(8, 8);
     Canvas c(s);
     int changes = 0;
-    c.OnChange = [&] { ++changes; };
+    c.OnChange = [&](const PixelBox&) { ++changes; };
     c.MoveTo(1, 1);
     c.Pen.Color = clRed;
     EXPECT_EQ(changes, 0);
@@ -427,5 +428,74 @@ TEST(Canvas, EveryDrawingCallReportsAChange)
     c.Ellipse(0, 0, 6, 6);
     EXPECT_EQ(changes, 3);
 }
+
+struct ChangeCase {
+    const char* Name;
+    std::function<void(Canvas&)> Draw;
+    PixelBox Expected;
+};
+
+class ReportedChange : public testing::TestWithParam<ChangeCase> {};
+
+// The box a drawing call reports lies on the surface, holds every pixel the
+// call changed, and is no larger than its coordinates (a line's unpainted end
+// included) make it.
+TEST_P(ReportedChange, HoldsEveryChangedPixel)
+{
+    const ChangeCase& k = GetParam();
+    Surface s(20, 10);
+    Canvas c(s);
+    std::vector<PixelBox> reports;
+    c.OnChange = [&](const PixelBox& changed) { reports.push_back(changed); };
+    c.Brush.Color = clYellow;  // the pen stays black: every painted pixel changes
+    k.Draw(c);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], k.Expected);
+    const PixelBox& box = reports[0];
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x)
+            if (s.PixelAt(x, y) != PixelFromColour(clWhite)) {
+                EXPECT_TRUE(x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom) << x << "," << y;
+            }
+}
+
+void Line(Canvas& c, int x0, int y0, int x1, int y1)
+{
+    c.MoveTo(x0, y0);
+    c.LineTo(x1, y1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, ReportedChange,
+    testing::Values(
+        ChangeCase{"Line", [](Canvas& c) { Line(c, 2, 3, 8, 5); }, {2, 3, 9, 6}},
+        ChangeCase{"LineUpAndLeft", [](Canvas& c) { Line(c, 8, 5, 2, 3); }, {2, 3, 9, 6}},
+        ChangeCase{"LineAcrossTheEdges", [](Canvas& c) { Line(c, -10, -10, 30, 5); }, {0, 0, 20, 6}},
+        ChangeCase{"LineOffTheSurface", [](Canvas& c) { Line(c, -10, -10, -2, -3); }, {}},
+        ChangeCase{"LineToItsStart", [](Canvas& c) { Line(c, 4, 4, 4, 4); }, {4, 4, 5, 5}},
+        ChangeCase{"Polyline",
+                   [](Canvas& c) {
+                       const Point points[] = {{9, 1}, {15, 8}, {3, 6}};
+                       c.MoveTo(5, 2);
+                       c.PolylineTo(points, 3);
+                   },
+                   {3, 1, 16, 9}},
+        ChangeCase{"EmptyPolyline",
+                   [](Canvas& c) {
+                       c.MoveTo(5, 2);
+                       c.PolylineTo(nullptr, 0);
+                   },
+                   {}},
+        ChangeCase{"Rectangle", [](Canvas& c) { c.Rectangle(5, 2, 9, 7); }, {5, 2, 9, 7}},
+        ChangeCase{"RectangleCornersSwapped", [](Canvas& c) { c.Rectangle(9, 7, 5, 2); }, {5, 2, 9, 7}},
+        ChangeCase{"RectangleOverTheCorner", [](Canvas& c) { c.Rectangle(-5, -5, 3, 4); }, {0, 0, 3, 4}},
+        ChangeCase{"RectangleOffTheSurface", [](Canvas& c) { c.Rectangle(30, 30, 40, 40); }, {}},
+        ChangeCase{"RectangleOfNoWidth", [](Canvas& c) { c.Rectangle(6, 2, 6, 8); }, {}},
+        ChangeCase{"Ellipse", [](Canvas& c) { c.Ellipse(1, 1, 11, 9); }, {1, 1, 11, 9}},
+        ChangeCase{"EllipseOverTheEdge", [](Canvas& c) { c.Ellipse(15, 5, 25, 15); }, {15, 5, 20, 10}},
+        ChangeCase{"ThinEllipse", [](Canvas& c) { c.Ellipse(3, 3, 5, 8); }, {3, 3, 5, 8}},
+        ChangeCase{"EllipseOfNoWidth", [](Canvas& c) { c.Ellipse(3, 3, 3, 8); }, {}},
+        ChangeCase{"HugeEllipse", [](Canvas& c) { c.Ellipse(-100000, -100000, 100000, 100000); }, {}}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.Name; });
 
 }  // namespace

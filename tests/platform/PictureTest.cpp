@@ -3,6 +3,7 @@
 // system refuses them.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QtTest>
 
 #include "Clipboard.h"
@@ -15,17 +16,20 @@ using namespace zelbrin::platform;
 
 namespace {
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and the region they painted.
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int Count = 0;
+    QRegion Painted;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++Count;
+            Painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
@@ -61,8 +65,24 @@ private slots:
         QCOMPARE(image.PictureCanvas().Pen.Color, Colour(0x123456));
     }
 
-    void drawingSchedulesOneRepaintThatCopiesThePicture()
+    // Any number of lines before the next paint cost one repaint, of the box
+    // round all of them (the erase and the draw of a step, far apart) and
+    // nothing outside it.
+    void drawingSchedulesOneRepaintOfTheChangedBox_data()
     {
+        QTest::addColumn<QList<QLine>>("lines");
+        QTest::addColumn<QRect>("repainted");
+        QList<QLine> crossing;
+        for (int i = 0; i < 120; ++i)
+            crossing.append(QLine(i % 60, 0, 59 - i % 60, 39));
+        QTest::newRow("lines over the whole picture") << crossing << QRect(0, 0, 60, 40);
+        QTest::newRow("two lines far apart") << QList<QLine>{QLine(5, 4, 12, 9), QLine(30, 20, 41, 17)}
+                                             << QRect(QPoint(5, 4), QPoint(41, 20));
+    }
+    void drawingSchedulesOneRepaintOfTheChangedBox()
+    {
+        QFETCH(QList<QLine>, lines);
+        QFETCH(QRect, repainted);
         QWidget window;
         auto* image = new TImage(&window);
         image->setGeometry(0, 0, 60, 40);
@@ -73,13 +93,14 @@ private slots:
         QTest::qWait(50);
         PaintCounter paints(image);
         canvas.Pen.Color = 0xFF0000;
-        for (int i = 0; i < 120; ++i) {
-            canvas.MoveTo(i % 60, 0);
-            canvas.LineTo(59 - i % 60, 39);
+        for (const QLine& line : lines) {
+            canvas.MoveTo(line.x1(), line.y1());
+            canvas.LineTo(line.x2(), line.y2());
         }
         QTRY_COMPARE(paints.Count, 1);
         QTest::qWait(50);
         QCOMPARE(paints.Count, 1);
+        QCOMPARE(paints.Painted, QRegion(repainted));
         QVERIFY(test::SamePixels(image->grab().toImage(), image->Picture()));
     }
 
