@@ -17,9 +17,6 @@
 
 namespace zelbrin::web {
 
-inline constexpr int32_t MinQuantumNumber = 1;
-inline constexpr int32_t MaxQuantumNumber = 10;
-
 // The surface's pixels are 0xFFRRGGBB words for a colour 0x00BBGGRR; a
 // browser's ImageData wants the bytes R, G, B, A, which on a little-endian
 // machine is the word 0xFFBBGGRR. So the picture here holds its colours with
@@ -41,7 +38,7 @@ public:
 
     // The window's creation handler: quantum number n, the default colours, a
     // full redraw; the phase goes on. false, and nothing changed, for an n
-    // outside 1 … 10.
+    // outside MinQuantumNumber … MaxQuantumNumber.
     bool Create(int32_t quantumNumber)
     {
         if (quantumNumber < MinQuantumNumber || quantumNumber > MaxQuantumNumber)
@@ -189,5 +186,16 @@ EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_left(const AtomPicture* p) 
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_top(const AtomPicture* p) { return p->ChangedTop(); }
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_width(const AtomPicture* p) { return p->ChangedWidth(); }
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_height(const AtomPicture* p) { return p->ChangedHeight(); }
+
+// The window's controls' bounds, increments and values at start, for the
+// page's tests to hold its controls to.
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_min() { return zelbrin::MinQuantumNumber; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_max() { return zelbrin::MaxQuantumNumber; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_increment() { return zelbrin::QuantumNumberIncrement; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_default() { return zelbrin::DefaultQuantumNumber; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_min() { return zelbrin::MinAnimationPeriodMs; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_max() { return zelbrin::MaxAnimationPeriodMs; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_increment() { return zelbrin::AnimationPeriodIncrementMs; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_default() { return zelbrin::DefaultAnimationPeriodMs; }
 
 }  // extern "C"
