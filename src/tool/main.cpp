@@ -140,7 +140,7 @@ int main(int argc, char** argv)
     try {
         switch (o.Action) {
         case Command::Help:
-            return Print(Translated(UsageText().c_str()) + '\n' + Translated(AtomUsageText().c_str()) +
+            return Print(Translated(UsageText()) + '\n' + Translated(AtomUsageText().c_str()) +
                          Translated(ExplorerUsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
