@@ -19,13 +19,12 @@ namespace zelbrin::web {
 
 // The surface's pixels are 0xFFRRGGBB words for a colour 0x00BBGGRR; a
 // browser's ImageData wants the bytes R, G, B, A, which on a little-endian
-// machine is the word 0xFFBBGGRR. So the picture here holds its colours with
-// red and blue swapped: every drawing operation treats the three bytes alike
-// (copy, or exclusive-or byte by byte), so the surface is then the true
-// picture with red and blue swapped, which is exactly the RGBA bytes, and the
-// page shows it without converting a pixel. A colour 0x00BBGGRR swapped is
-// 0x00RRGGBB: the page's own way of writing it.
-constexpr Colour SwapRedBlue(Colour c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+// machine is the word 0xFFBBGGRR. So the picture here holds each colour as
+// its RgbFromColour, red and blue swapped: every drawing operation treats the
+// three bytes alike (copy, or exclusive-or byte by byte), so the surface is
+// then the true picture with red and blue swapped, which is exactly the RGBA
+// bytes, and the page shows it without converting a pixel. 0x00RRGGBB is
+// also the page's own way of writing a colour.
 
 // The window's picture: Image1's surface and canvas, and the state the
 // handlers change, its colours held swapped as above.
@@ -46,9 +45,9 @@ public:
         quantumNumber_ = quantumNumber;
         return Guarded([this, quantumNumber] {
             state_.QuantumNumber = Real48::FromInt(quantumNumber);
-            state_.BackgroundColour = SwapRedBlue(DefaultBackgroundColour);
-            state_.WaveColour = SwapRedBlue(DefaultWaveColour);
-            state_.CircleColour = SwapRedBlue(DefaultCircleColour);
+            state_.BackgroundColour = RgbFromColour(DefaultBackgroundColour);
+            state_.WaveColour = RgbFromColour(DefaultWaveColour);
+            state_.CircleColour = RgbFromColour(DefaultCircleColour);
             Fit(state_, surface_.Width(), surface_.Height());
             FullRedraw(state_, canvas_, drawn_);
             SetChangedAll();

@@ -17,7 +17,7 @@ namespace zelbrin::tool {
 
 namespace {
 
-QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor ToQColor(Colour c) { return QColor(static_cast<QRgb>(RgbFromColour(c))); }
 
 QPointF ToQPoint(explorer::PointF p) { return {p.X, p.Y}; }
 

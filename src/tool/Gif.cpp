@@ -49,9 +49,10 @@ public:
         while (count < colours_.size())
             count *= 2;
         std::vector<GifColorType> entries(count, GifColorType{0, 0, 0});
-        for (size_t i = 0; i < colours_.size(); ++i)
-            entries[i] = {static_cast<GifByteType>(colours_[i] >> 16), static_cast<GifByteType>(colours_[i] >> 8),
-                          static_cast<GifByteType>(colours_[i])};
+        for (size_t i = 0; i < colours_.size(); ++i) {
+            const Colour c = ColourFromPixel(colours_[i]);
+            entries[i] = {RedOf(c), GreenOf(c), BlueOf(c)};
+        }
         return entries;
     }
 

@@ -129,7 +129,7 @@ std::optional<Colour> ParseColour(const std::string& text)
         const auto rgb = NamedColourRgb(text);
         if (!rgb)
             return std::nullopt;
-        return ColourFromPixel(*rgb);  // 0xRRGGBB reads as a pixel's layout
+        return ColourFromRgb(*rgb);
     }
     if (text.size() != 7)
         return std::nullopt;
@@ -147,7 +147,7 @@ std::optional<Colour> ParseColour(const std::string& text)
             return std::nullopt;
         rgb = rgb << 4 | digit;
     }
-    return ColourFromPixel(rgb);
+    return ColourFromRgb(rgb);
 }
 
 std::optional<int32_t> ParseCharge(const std::string& text)
