@@ -203,14 +203,12 @@ private:
 
 }  // namespace
 
-Written WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, Message& error)
+WriteResult WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path)
 {
     GifEncoder gif(delayHundredths);
-    if (!gif.CollectPalette(frames) || !gif.Begin() || !gif.PutFrames(frames) || !gif.Finish()) {
-        error = CannotWrite(path, gif.Reason());
-        return NotWritten;
-    }
-    return WriteOutput(path, gif.Bytes(), error);
+    if (!gif.CollectPalette(frames) || !gif.Begin() || !gif.PutFrames(frames) || !gif.Finish())
+        return {NotWritten, CannotWrite(path, gif.Reason())};
+    return WriteOutput(path, gif.Bytes());
 }
 
 }  // namespace zelbrin::tool

@@ -77,6 +77,15 @@ int Print(const std::string& text)
 
 void Complain(const Message& message) { std::fprintf(stderr, "zelbrin-render: %s\n", Translated(message).c_str()); }
 
+// The exit status of a write, its reason said when it did not end in a synced file.
+int Finished(const WriteResult& written)
+{
+    if (written.Outcome == WrittenAndSynced)
+        return 0;
+    Complain(written.Error);
+    return written.Outcome == WrittenNotSynced ? ExitNotSynced : ExitIo;
+}
+
 // A line on standard error that counts the steps, shown only on a terminal
 // and only once the work has taken a second.
 class ProgressLine {
@@ -162,16 +171,12 @@ int main(int argc, char** argv)
         case Command::Strip:
         case Command::Gif: {
             RemoveTempFilesOnSignals();
-            Message error;
-            Written written = NotWritten;
+            WriteResult written;
             {
                 ProgressLine progress;
-                written = WritePicture(o, error, std::ref(progress));
+                written = WritePicture(o, std::ref(progress));
             }
-            if (written == WrittenAndSynced)
-                return 0;
-            Complain(error);
-            return written == WrittenNotSynced ? ExitNotSynced : ExitIo;
+            return Finished(written);
         }
         case Command::Explore:
         case Command::Unrolled:
@@ -187,12 +192,7 @@ int main(int argc, char** argv)
                 qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
                 application.emplace(qtArgc, argv);
             }
-            Message error;
-            const Written written = WriteExplorerOutput(o, SceneLabel, error);
-            if (written == WrittenAndSynced)
-                return 0;
-            Complain(error);
-            return written == WrittenNotSynced ? ExitNotSynced : ExitIo;
+            return Finished(WriteExplorerOutput(o, SceneLabel));
         }
         }
     } catch (const std::bad_alloc&) {
