@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zelbrin-render: the picture of The Zelbrin Atom without a display.
-#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -16,7 +15,7 @@
 #include <vector>
 
 #include "AtomTables.h"
-#include "Languages.h"
+#include "ShippedTranslation.h"
 #include "Explorer.h"
 #include "Output.h"
 #include "Render.h"
@@ -129,15 +128,10 @@ int main(int argc, char** argv)
     // Looked up directly, without an application object: none is needed, and
     // one would set the C library's locale.
     // Falling back within a language (pt_PT to pt_BR), as the window does.
-    std::vector<std::string> wanted, shipped;
-    for (const QString& name : QLocale::system().uiLanguages())
-        wanted.push_back(name.toStdString());
-    const QString prefix = QStringLiteral("zelbrin-render_");
-    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")}))
-        shipped.push_back(file.mid(prefix.size()).chopped(3).toStdString());
-    const std::string language = PickTranslation(wanted, shipped);
-    if (!language.empty())
-        static_cast<void>(translator.load(prefix + QString::fromStdString(language), QStringLiteral(":/i18n")));
+    const QString base = QStringLiteral("zelbrin-render");
+    const QString language = platform::ShippedTranslation(QLocale::system(), base);
+    if (!language.isEmpty())
+        static_cast<void>(translator.load(base + QLatin1Char('_') + language, QStringLiteral(":/i18n")));
     const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.Ok) {
         const Message refused{QT_TRANSLATE_NOOP("zelbrin-render", "%1 (try 'zelbrin-render --help')"),
