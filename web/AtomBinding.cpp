@@ -37,10 +37,10 @@ public:
 
     // The window's creation handler: quantum number n, the default colours, a
     // full redraw; the phase goes on. false, and nothing changed, for an n
-    // outside MinQuantumNumber … MaxQuantumNumber.
+    // outside QuantumNumberRange.Min … QuantumNumberRange.Max.
     bool Create(int32_t quantumNumber)
     {
-        if (quantumNumber < MinQuantumNumber || quantumNumber > MaxQuantumNumber)
+        if (quantumNumber < QuantumNumberRange.Min || quantumNumber > QuantumNumberRange.Max)
             return false;
         quantumNumber_ = quantumNumber;
         return Guarded([this, quantumNumber] {
@@ -188,13 +188,13 @@ EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_height(const AtomPicture* p
 
 // The window's controls' bounds, increments and values at start, for the
 // page's tests to hold its controls to.
-EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_min() { return zelbrin::MinQuantumNumber; }
-EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_max() { return zelbrin::MaxQuantumNumber; }
-EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_increment() { return zelbrin::QuantumNumberIncrement; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_min() { return zelbrin::QuantumNumberRange.Min; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_max() { return zelbrin::QuantumNumberRange.Max; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_increment() { return zelbrin::QuantumNumberRange.Increment; }
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_default() { return zelbrin::DefaultQuantumNumber; }
-EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_min() { return zelbrin::MinAnimationPeriodMs; }
-EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_max() { return zelbrin::MaxAnimationPeriodMs; }
-EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_increment() { return zelbrin::AnimationPeriodIncrementMs; }
-EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_default() { return zelbrin::DefaultAnimationPeriodMs; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_min() { return zelbrin::AnimationPeriodRange.Min; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_max() { return zelbrin::AnimationPeriodRange.Max; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_increment() { return zelbrin::AnimationPeriodRange.Increment; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_default() { return zelbrin::AnimationPeriodRange.Initial; }
 
 }  // extern "C"

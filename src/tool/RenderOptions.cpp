@@ -63,7 +63,7 @@ std::optional<ExtendedReal> ParseDecimal(const std::string& text, ExtendedReal l
 std::optional<Real48> ParseQuantum(const std::string& text)
 {
     const ExtendedReal half = ExtendedReal::FromParts(false, -1, uint64_t{1} << 63);
-    const auto n = ParseDecimal(text, half, ExtendedReal(MaxQuantumNumber));
+    const auto n = ParseDecimal(text, half, ExtendedReal(QuantumNumberRange.Max));
     if (!n)
         return std::nullopt;
     return Real48::Store(*n);
@@ -249,7 +249,7 @@ const Option OptionTable[] = {
      .Parse = Into<&RenderOptions::QuantumNumber, ParseQuantum>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
                                   "--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1"),
-     .Bounds = {MaxQuantumNumber}},
+     .Bounds = {QuantumNumberRange.Max}},
     {.Name = "--steps",
      .Parse = Into<&RenderOptions::Steps, ParseSteps>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--steps must be a whole number from 0 to %4, not %1"),
@@ -492,8 +492,8 @@ Message UsageText()
            "A value may also follow its option after '=' (like --size=400x300).\n"
            "After -- no argument is an option.\n");
     std::vector<MessageArg> bounds;
-    for (const int64_t bound : {int64_t{MaxQuantumNumber}, MaxSteps, int64_t{MaxSide}, int64_t{MinPeriodMs},
-                                int64_t{MaxPeriodMs}, int64_t{PeriodIncrementMs}, int64_t{DefaultAnimationPeriodMs},
+    for (const int64_t bound : {int64_t{QuantumNumberRange.Max}, MaxSteps, int64_t{MaxSide}, int64_t{MinPeriodMs},
+                                int64_t{MaxPeriodMs}, int64_t{PeriodIncrementMs}, int64_t{AnimationPeriodRange.Initial},
                                 int64_t{MinStripFrames}, int64_t{MaxStripFrames}})
         bounds.emplace_back(std::to_string(bound));
     return {pattern, std::move(bounds)};

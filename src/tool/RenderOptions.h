@@ -22,7 +22,7 @@ inline constexpr int32_t MaxSide = 8192;
 inline constexpr int64_t MaxSteps = 2147483647;
 // A GIF frame shows for whole hundredths of a second; the longest is the window's longest period.
 inline constexpr int32_t MinPeriodMs = 20;
-inline constexpr int32_t MaxPeriodMs = MaxAnimationPeriodMs;
+inline constexpr int32_t MaxPeriodMs = AnimationPeriodRange.Max;
 inline constexpr int32_t PeriodIncrementMs = 10;
 inline constexpr int32_t MinStripFrames = 2;
 inline constexpr int32_t MaxStripFrames = StepsPerPeriod;
@@ -44,7 +44,7 @@ struct RenderOptions {
     Colour BackgroundColour = DefaultBackgroundColour;
     Colour WaveColour = DefaultWaveColour;
     Colour CircleColour = DefaultCircleColour;
-    int32_t PeriodMs = DefaultAnimationPeriodMs;  // gif: how long each frame shows
+    int32_t PeriodMs = AnimationPeriodRange.Initial;  // gif: how long each frame shows
     int32_t StripFrames = 0;  // strip: frames side by side, required
     std::string Output;       // required by the picture commands
     double CutDegrees = 0;    // explore: the cut θ0

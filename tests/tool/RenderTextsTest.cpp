@@ -231,7 +231,7 @@ private slots:
             int64_t Bound;
             std::vector<std::string> Refused;
         } bounds[] = {
-            {"largest quantum number", "--quantum", MaxQuantumNumber, {"png", "-o", "a.png", "--quantum", "11"}},
+            {"largest quantum number", "--quantum", QuantumNumberRange.Max, {"png", "-o", "a.png", "--quantum", "11"}},
             {"most steps", "--steps", MaxSteps, {"png", "-o", "a.png", "--steps", "x"}},
             {"largest side", "--size", MaxSide, {"png", "-o", "a.png", "--size", "0x1"}},
             {"shortest period", "--period", MinPeriodMs, badPeriod},
