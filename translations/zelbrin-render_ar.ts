@@ -24,19 +24,19 @@ Commands:
                       as one PNG image
 
 Options:
-  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+  --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
   --steps S           points, png: animation steps from phase 0,
-                      0 to 2147483647 (default 0)
-  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      0 to %2 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
   --wave COLOUR       wave colour where it lies on the background
                       (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
-  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
-                      (default 100)
-  --frames K          strip: number of frames, 2 to 20
+  --period MS         gif: time each frame shows, %4 to %5 in steps of %6
+                      (default %7)
+  --frames K          strip: number of frames, %8 to %9
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
@@ -57,18 +57,18 @@ After -- no argument is an option.
                       في صورة PNG واحدة
 
 الخيارات:
-  --quantum N         العدد الكمي من 0.5 إلى 10، مثل 4 أو 2.5 (الافتراضي 4)؛
+  --quantum N         العدد الكمي من 0.5 إلى %1، مثل 4 أو 2.5 (الافتراضي 4)؛
                       الأعداد الصحيحة وحدها تغلق الموجة
   --steps S           points، png: خطوات الحركة من الطور 0،
-                      من 0 إلى 2147483647 (الافتراضي 0)
-  --size WxH          حجم الصورة (أو إطار الشريط) بالبكسل، من 1 إلى 8192 للضلع
+                      من 0 إلى %2 (الافتراضي 0)
+  --size WxH          حجم الصورة (أو إطار الشريط) بالبكسل، من 1 إلى %3 للضلع
                       (الافتراضي 294x281)
   --background لون    خلفية الصورة (الافتراضي #000000)
   --wave لون          لون الموجة فوق الخلفية (الافتراضي #FF0000)
   --circle لون        لون دائرة المدار (الافتراضي #FFFF00)
-  --period MS         gif: مدة عرض كل إطار، من 20 إلى 1000 بخطوات من 10
-                      (الافتراضي 100)
-  --frames K          strip: عدد الإطارات، من 2 إلى 20
+  --period MS         gif: مدة عرض كل إطار، من %4 إلى %5 بخطوات من %6
+                      (الافتراضي %7)
+  --frames K          strip: عدد الإطارات، من %8 إلى %9
   -o, --output ملف    الملف الذي يكتب فيه أمر الصورة
   --help              يعرض هذه المساعدة ويخرج
   --version           يعرض الإصدار ويخرج
@@ -83,28 +83,28 @@ After -- no argument is an option.
         <translation>الخيار %1 يحتاج إلى قيمة</translation>
     </message>
     <message>
-        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
-        <translation>يجب أن تكون قيمة ‎--quantum‎ عددًا عشريًا من 0.5 إلى 10 (مثل 4 أو 2.5)، لا %1</translation>
+        <source>--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1</source>
+        <translation>يجب أن تكون قيمة ‎--quantum‎ عددًا عشريًا من 0.5 إلى %4 (مثل 4 أو 2.5)، لا %1</translation>
     </message>
     <message>
-        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--steps‎ عددًا صحيحًا من 0 إلى 2147483647، لا %1</translation>
+        <source>--steps must be a whole number from 0 to %4, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--steps‎ عددًا صحيحًا من 0 إلى %4، لا %1</translation>
     </message>
     <message>
-        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--size‎ بالشكل WxH وكل ضلع من 1 إلى 8192، لا %1</translation>
+        <source>--size must be WxH with each side from 1 to %4, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--size‎ بالشكل WxH وكل ضلع من 1 إلى %4، لا %1</translation>
     </message>
     <message>
         <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
         <translation>يجب أن تكون قيمة ‎%2‎ لونًا ‎#RRGGBB‎ من أرقام ست عشرية (مثل ‎#FF0000‎) أو اسم لون (مثل white)، لا %1</translation>
     </message>
     <message>
-        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--period‎ من 20 إلى 1000 ملّي ثانية بخطوات من 10، لا %1</translation>
+        <source>--period must be %4 to %5 milliseconds in steps of %6, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--period‎ من %4 إلى %5 ملّي ثانية بخطوات من %6، لا %1</translation>
     </message>
     <message>
-        <source>--frames must be a whole number from 2 to 20, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--frames‎ عددًا صحيحًا من 2 إلى 20، لا %1</translation>
+        <source>--frames must be a whole number from %4 to %5, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--frames‎ عددًا صحيحًا من %4 إلى %5، لا %1</translation>
     </message>
     <message>
         <source>option %3 needs a file name</source>
@@ -151,8 +151,8 @@ After -- no argument is an option.
         <translation>الخيار ‎--frames‎ خاص بـ strip</translation>
     </message>
     <message>
-        <source>strip needs --frames K, a whole number from 2 to 20</source>
-        <translation>الأمر strip يحتاج إلى ‎--frames K‎، عدد صحيح من 2 إلى 20</translation>
+        <source>strip needs --frames K, a whole number from %2 to %3</source>
+        <translation>الأمر strip يحتاج إلى ‎--frames K‎، عدد صحيح من %2 إلى %3</translation>
     </message>
     <message>
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>

@@ -24,19 +24,19 @@ Commands:
                       as one PNG image
 
 Options:
-  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+  --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
   --steps S           points, png: animation steps from phase 0,
-                      0 to 2147483647 (default 0)
-  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      0 to %2 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
   --wave COLOUR       wave colour where it lies on the background
                       (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
-  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
-                      (default 100)
-  --frames K          strip: number of frames, 2 to 20
+  --period MS         gif: time each frame shows, %4 to %5 in steps of %6
+                      (default %7)
+  --frames K          strip: number of frames, %8 to %9
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
@@ -58,18 +58,18 @@ Befehle:
                       als ein PNG-Bild schreiben
 
 Optionen:
-  --quantum N         Quantenzahl von 0.5 bis 10, etwa 4 oder 2.5 (Vorgabe 4);
+  --quantum N         Quantenzahl von 0.5 bis %1, etwa 4 oder 2.5 (Vorgabe 4);
                       nur ganze Zahlen schließen die Welle
   --steps S           points, png: Animationsschritte ab Phase 0,
-                      0 bis 2147483647 (Vorgabe 0)
+                      0 bis %2 (Vorgabe 0)
   --size BxH          Größe des Bildes (oder Streifenbildes) in Pixeln,
-                      1 bis 8192 je Seite (Vorgabe 294x281)
+                      1 bis %3 je Seite (Vorgabe 294x281)
   --background FARBE  Hintergrund des Bildes (Vorgabe #000000)
   --wave FARBE        Farbe der Welle auf dem Hintergrund (Vorgabe #FF0000)
   --circle FARBE      Farbe des Bahnkreises (Vorgabe #FFFF00)
-  --period MS         gif: Anzeigedauer jedes Bildes, 20 bis 1000
-                      in Zehnerschritten (Vorgabe 100)
-  --frames K          strip: Anzahl der Bilder, 2 bis 20
+  --period MS         gif: Anzeigedauer jedes Bildes, %4 bis %5
+                      in Schritten von %6 (Vorgabe %7)
+  --frames K          strip: Anzahl der Bilder, %8 bis %9
   -o, --output DATEI  wohin ein Bildbefehl schreibt
   --help              diese Hilfe zeigen und beenden
   --version           die Version zeigen und beenden
@@ -85,28 +85,28 @@ Nach -- ist kein Argument eine Option.
         <translation>Option %1 braucht einen Wert</translation>
     </message>
     <message>
-        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
-        <translation>--quantum muss eine Dezimalzahl von 0.5 bis 10 sein (etwa 4 oder 2.5), nicht %1</translation>
+        <source>--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1</source>
+        <translation>--quantum muss eine Dezimalzahl von 0.5 bis %4 sein (etwa 4 oder 2.5), nicht %1</translation>
     </message>
     <message>
-        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
-        <translation>--steps muss eine ganze Zahl von 0 bis 2147483647 sein, nicht %1</translation>
+        <source>--steps must be a whole number from 0 to %4, not %1</source>
+        <translation>--steps muss eine ganze Zahl von 0 bis %4 sein, nicht %1</translation>
     </message>
     <message>
-        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
-        <translation>--size muss BxH sein, jede Seite von 1 bis 8192, nicht %1</translation>
+        <source>--size must be WxH with each side from 1 to %4, not %1</source>
+        <translation>--size muss BxH sein, jede Seite von 1 bis %4, nicht %1</translation>
     </message>
     <message>
         <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
         <translation>%2 muss eine Farbe #RRGGBB aus Hexadezimalziffern (etwa #FF0000) oder ein Farbname (etwa white) sein, nicht %1</translation>
     </message>
     <message>
-        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
-        <translation>--period muss 20 bis 1000 Millisekunden in Zehnerschritten sein, nicht %1</translation>
+        <source>--period must be %4 to %5 milliseconds in steps of %6, not %1</source>
+        <translation>--period muss %4 bis %5 Millisekunden in Schritten von %6 sein, nicht %1</translation>
     </message>
     <message>
-        <source>--frames must be a whole number from 2 to 20, not %1</source>
-        <translation>--frames muss eine ganze Zahl von 2 bis 20 sein, nicht %1</translation>
+        <source>--frames must be a whole number from %4 to %5, not %1</source>
+        <translation>--frames muss eine ganze Zahl von %4 bis %5 sein, nicht %1</translation>
     </message>
     <message>
         <source>option %3 needs a file name</source>
@@ -153,8 +153,8 @@ Nach -- ist kein Argument eine Option.
         <translation>--frames gilt nur für strip</translation>
     </message>
     <message>
-        <source>strip needs --frames K, a whole number from 2 to 20</source>
-        <translation>strip braucht --frames K, eine ganze Zahl von 2 bis 20</translation>
+        <source>strip needs --frames K, a whole number from %2 to %3</source>
+        <translation>strip braucht --frames K, eine ganze Zahl von %2 bis %3</translation>
     </message>
     <message>
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>

@@ -24,19 +24,19 @@ Commands:
                       as one PNG image
 
 Options:
-  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+  --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
   --steps S           points, png: animation steps from phase 0,
-                      0 to 2147483647 (default 0)
-  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      0 to %2 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
   --wave COLOUR       wave colour where it lies on the background
                       (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
-  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
-                      (default 100)
-  --frames K          strip: number of frames, 2 to 20
+  --period MS         gif: time each frame shows, %4 to %5 in steps of %6
+                      (default %7)
+  --frames K          strip: number of frames, %8 to %9
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
@@ -58,18 +58,18 @@ Dibuja la onda estacionaria del electrón de «El átomo de Zelbrin» sin pantal
                       una junto a otra, en una sola imagen PNG
 
 Opciones:
-  --quantum N         número cuántico de 0.5 a 10, como 4 o 2.5
+  --quantum N         número cuántico de 0.5 a %1, como 4 o 2.5
                       (por defecto 4); solo los enteros cierran la onda
   --steps S           points, png: pasos de animación desde la fase 0,
-                      0 a 2147483647 (por defecto 0)
+                      0 a %2 (por defecto 0)
   --size AxA          tamaño de la imagen (o de cada cuadro) en píxeles,
-                      1 a 8192 por lado (por defecto 294x281)
+                      1 a %3 por lado (por defecto 294x281)
   --background COLOR  fondo de la imagen (por defecto #000000)
   --wave COLOR        color de la onda sobre el fondo (por defecto #FF0000)
   --circle COLOR      color del círculo de la órbita (por defecto #FFFF00)
-  --period MS         gif: tiempo de cada cuadro, 20 a 1000 en pasos de 10
-                      (por defecto 100)
-  --frames K          strip: número de cuadros, 2 a 20
+  --period MS         gif: tiempo de cada cuadro, %4 a %5 en pasos de %6
+                      (por defecto %7)
+  --frames K          strip: número de cuadros, %8 a %9
   -o, --output ARCHIVO
                       dónde escribe una orden de imagen
   --help              muestra esta ayuda y sale
@@ -86,28 +86,28 @@ Tras --, ningún argumento es una opción.
         <translation>la opción %1 necesita un valor</translation>
     </message>
     <message>
-        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
-        <translation>--quantum debe ser un número decimal de 0.5 a 10 (como 4 o 2.5), no %1</translation>
+        <source>--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1</source>
+        <translation>--quantum debe ser un número decimal de 0.5 a %4 (como 4 o 2.5), no %1</translation>
     </message>
     <message>
-        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
-        <translation>--steps debe ser un número entero de 0 a 2147483647, no %1</translation>
+        <source>--steps must be a whole number from 0 to %4, not %1</source>
+        <translation>--steps debe ser un número entero de 0 a %4, no %1</translation>
     </message>
     <message>
-        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
-        <translation>--size debe ser AxA con cada lado de 1 a 8192, no %1</translation>
+        <source>--size must be WxH with each side from 1 to %4, not %1</source>
+        <translation>--size debe ser AxA con cada lado de 1 a %4, no %1</translation>
     </message>
     <message>
         <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
         <translation>%2 debe ser un color #RRGGBB de dígitos hexadecimales (como #FF0000) o un nombre de color (como white), no %1</translation>
     </message>
     <message>
-        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
-        <translation>--period debe ser de 20 a 1000 milisegundos en pasos de 10, no %1</translation>
+        <source>--period must be %4 to %5 milliseconds in steps of %6, not %1</source>
+        <translation>--period debe ser de %4 a %5 milisegundos en pasos de %6, no %1</translation>
     </message>
     <message>
-        <source>--frames must be a whole number from 2 to 20, not %1</source>
-        <translation>--frames debe ser un número entero de 2 a 20, no %1</translation>
+        <source>--frames must be a whole number from %4 to %5, not %1</source>
+        <translation>--frames debe ser un número entero de %4 a %5, no %1</translation>
     </message>
     <message>
         <source>option %3 needs a file name</source>
@@ -154,8 +154,8 @@ Tras --, ningún argumento es una opción.
         <translation>--frames solo vale para strip</translation>
     </message>
     <message>
-        <source>strip needs --frames K, a whole number from 2 to 20</source>
-        <translation>strip necesita --frames K, un número entero de 2 a 20</translation>
+        <source>strip needs --frames K, a whole number from %2 to %3</source>
+        <translation>strip necesita --frames K, un número entero de %2 a %3</translation>
     </message>
     <message>
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>

@@ -24,19 +24,19 @@ Commands:
                       as one PNG image
 
 Options:
-  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+  --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
   --steps S           points, png: animation steps from phase 0,
-                      0 to 2147483647 (default 0)
-  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      0 to %2 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
   --wave COLOUR       wave colour where it lies on the background
                       (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
-  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
-                      (default 100)
-  --frames K          strip: number of frames, 2 to 20
+  --period MS         gif: time each frame shows, %4 to %5 in steps of %6
+                      (default %7)
+  --frames K          strip: number of frames, %8 to %9
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
@@ -58,19 +58,19 @@ Commandes :
                       dans une seule image PNG
 
 Options :
-  --quantum N         nombre quantique de 0.5 à 10, comme 4 ou 2.5 (défaut 4) ;
+  --quantum N         nombre quantique de 0.5 à %1, comme 4 ou 2.5 (défaut 4) ;
                       seuls les entiers referment l’onde
   --steps S           points, png : pas d’animation depuis la phase 0,
-                      0 à 2147483647 (défaut 0)
+                      0 à %2 (défaut 0)
   --size LxH          taille de l’image (ou d’une vue de la bande) en pixels,
-                      1 à 8192 par côté (défaut 294x281)
+                      1 à %3 par côté (défaut 294x281)
   --background COULEUR
                       fond de l’image (défaut #000000)
   --wave COULEUR      couleur de l’onde sur le fond (défaut #FF0000)
   --circle COULEUR    couleur du cercle de l’orbite (défaut #FFFF00)
-  --period MS         gif : durée de chaque vue, 20 à 1000 par pas de 10
-                      (défaut 100)
-  --frames K          strip : nombre de vues, 2 à 20
+  --period MS         gif : durée de chaque vue, %4 à %5 par pas de %6
+                      (défaut %7)
+  --frames K          strip : nombre de vues, %8 à %9
   -o, --output FICHIER
                       où écrit une commande d’image
   --help              affiche cette aide et quitte
@@ -87,28 +87,28 @@ Après --, aucun argument n’est une option.
         <translation>l’option %1 demande une valeur</translation>
     </message>
     <message>
-        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
-        <translation>--quantum doit être un nombre décimal de 0.5 à 10 (comme 4 ou 2.5), pas %1</translation>
+        <source>--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1</source>
+        <translation>--quantum doit être un nombre décimal de 0.5 à %4 (comme 4 ou 2.5), pas %1</translation>
     </message>
     <message>
-        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
-        <translation>--steps doit être un entier de 0 à 2147483647, pas %1</translation>
+        <source>--steps must be a whole number from 0 to %4, not %1</source>
+        <translation>--steps doit être un entier de 0 à %4, pas %1</translation>
     </message>
     <message>
-        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
-        <translation>--size doit être LxH avec chaque côté de 1 à 8192, pas %1</translation>
+        <source>--size must be WxH with each side from 1 to %4, not %1</source>
+        <translation>--size doit être LxH avec chaque côté de 1 à %4, pas %1</translation>
     </message>
     <message>
         <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
         <translation>%2 doit être une couleur #RRGGBB en chiffres hexadécimaux (comme #FF0000) ou un nom de couleur (comme white), pas %1</translation>
     </message>
     <message>
-        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
-        <translation>--period doit valoir 20 à 1000 millisecondes par pas de 10, pas %1</translation>
+        <source>--period must be %4 to %5 milliseconds in steps of %6, not %1</source>
+        <translation>--period doit valoir %4 à %5 millisecondes par pas de %6, pas %1</translation>
     </message>
     <message>
-        <source>--frames must be a whole number from 2 to 20, not %1</source>
-        <translation>--frames doit être un entier de 2 à 20, pas %1</translation>
+        <source>--frames must be a whole number from %4 to %5, not %1</source>
+        <translation>--frames doit être un entier de %4 à %5, pas %1</translation>
     </message>
     <message>
         <source>option %3 needs a file name</source>
@@ -155,8 +155,8 @@ Après --, aucun argument n’est une option.
         <translation>--frames ne s’applique qu’à strip</translation>
     </message>
     <message>
-        <source>strip needs --frames K, a whole number from 2 to 20</source>
-        <translation>strip demande --frames K, un entier de 2 à 20</translation>
+        <source>strip needs --frames K, a whole number from %2 to %3</source>
+        <translation>strip demande --frames K, un entier de %2 à %3</translation>
     </message>
     <message>
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>

@@ -24,19 +24,19 @@ Commands:
                       as one PNG image
 
 Options:
-  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+  --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
   --steps S           points, png: animation steps from phase 0,
-                      0 to 2147483647 (default 0)
-  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      0 to %2 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
   --wave COLOUR       wave colour where it lies on the background
                       (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
-  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
-                      (default 100)
-  --frames K          strip: number of frames, 2 to 20
+  --period MS         gif: time each frame shows, %4 to %5 in steps of %6
+                      (default %7)
+  --frames K          strip: number of frames, %8 to %9
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
@@ -59,18 +59,18 @@ Comandi:
                       in un’unica immagine PNG
 
 Opzioni:
-  --quantum N         numero quantico da 0.5 a 10, come 4 o 2.5
+  --quantum N         numero quantico da 0.5 a %1, come 4 o 2.5
                       (predefinito 4); solo i numeri interi chiudono l’onda
   --steps S           points, png: passi di animazione dalla fase 0,
-                      da 0 a 2147483647 (predefinito 0)
+                      da 0 a %2 (predefinito 0)
   --size LxA          dimensione dell’immagine (o di un fotogramma) in pixel,
-                      da 1 a 8192 per lato (predefinito 294x281)
+                      da 1 a %3 per lato (predefinito 294x281)
   --background COLORE sfondo dell’immagine (predefinito #000000)
   --wave COLORE       colore dell’onda sullo sfondo (predefinito #FF0000)
   --circle COLORE     colore del cerchio dell’orbita (predefinito #FFFF00)
-  --period MS         gif: durata di ogni fotogramma, da 20 a 1000
-                      a passi di 10 (predefinito 100)
-  --frames K          strip: numero di fotogrammi, da 2 a 20
+  --period MS         gif: durata di ogni fotogramma, da %4 a %5
+                      a passi di %6 (predefinito %7)
+  --frames K          strip: numero di fotogrammi, da %8 a %9
   -o, --output FILE   dove scrive un comando di immagine
   --help              mostra questo aiuto ed esce
   --version           mostra la versione ed esce
@@ -86,28 +86,28 @@ Dopo -- nessun argomento è un’opzione.
         <translation>l’opzione %1 richiede un valore</translation>
     </message>
     <message>
-        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
-        <translation>--quantum deve essere un numero decimale da 0.5 a 10 (come 4 o 2.5), non %1</translation>
+        <source>--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1</source>
+        <translation>--quantum deve essere un numero decimale da 0.5 a %4 (come 4 o 2.5), non %1</translation>
     </message>
     <message>
-        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
-        <translation>--steps deve essere un numero intero da 0 a 2147483647, non %1</translation>
+        <source>--steps must be a whole number from 0 to %4, not %1</source>
+        <translation>--steps deve essere un numero intero da 0 a %4, non %1</translation>
     </message>
     <message>
-        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
-        <translation>--size deve essere LxA con ogni lato da 1 a 8192, non %1</translation>
+        <source>--size must be WxH with each side from 1 to %4, not %1</source>
+        <translation>--size deve essere LxA con ogni lato da 1 a %4, non %1</translation>
     </message>
     <message>
         <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
         <translation>%2 deve essere un colore #RRGGBB di cifre esadecimali (come #FF0000) o un nome di colore (come white), non %1</translation>
     </message>
     <message>
-        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
-        <translation>--period deve essere da 20 a 1000 millisecondi a passi di 10, non %1</translation>
+        <source>--period must be %4 to %5 milliseconds in steps of %6, not %1</source>
+        <translation>--period deve essere da %4 a %5 millisecondi a passi di %6, non %1</translation>
     </message>
     <message>
-        <source>--frames must be a whole number from 2 to 20, not %1</source>
-        <translation>--frames deve essere un numero intero da 2 a 20, non %1</translation>
+        <source>--frames must be a whole number from %4 to %5, not %1</source>
+        <translation>--frames deve essere un numero intero da %4 a %5, non %1</translation>
     </message>
     <message>
         <source>option %3 needs a file name</source>
@@ -154,8 +154,8 @@ Dopo -- nessun argomento è un’opzione.
         <translation>--frames vale solo per strip</translation>
     </message>
     <message>
-        <source>strip needs --frames K, a whole number from 2 to 20</source>
-        <translation>strip richiede --frames K, un numero intero da 2 a 20</translation>
+        <source>strip needs --frames K, a whole number from %2 to %3</source>
+        <translation>strip richiede --frames K, un numero intero da %2 a %3</translation>
     </message>
     <message>
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>

@@ -24,19 +24,19 @@ Commands:
                       as one PNG image
 
 Options:
-  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+  --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
   --steps S           points, png: animation steps from phase 0,
-                      0 to 2147483647 (default 0)
-  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      0 to %2 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
   --wave COLOUR       wave colour where it lies on the background
                       (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
-  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
-                      (default 100)
-  --frames K          strip: number of frames, 2 to 20
+  --period MS         gif: time each frame shows, %4 to %5 in steps of %6
+                      (default %7)
+  --frames K          strip: number of frames, %8 to %9
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
@@ -58,18 +58,18 @@ Polecenia:
                       obok siebie jako jeden obraz PNG
 
 Opcje:
-  --quantum N         liczba kwantowa od 0.5 do 10, np. 4 lub 2.5
+  --quantum N         liczba kwantowa od 0.5 do %1, np. 4 lub 2.5
                       (domyślnie 4); tylko liczby całkowite zamykają falę
   --steps S           points, png: kroki animacji od fazy 0,
-                      od 0 do 2147483647 (domyślnie 0)
+                      od 0 do %2 (domyślnie 0)
   --size SxW          rozmiar obrazu (lub klatki paska) w pikselach,
-                      od 1 do 8192 na bok (domyślnie 294x281)
+                      od 1 do %3 na bok (domyślnie 294x281)
   --background KOLOR  tło obrazu (domyślnie #000000)
   --wave KOLOR        kolor fali na tle (domyślnie #FF0000)
   --circle KOLOR      kolor okręgu orbity (domyślnie #FFFF00)
-  --period MS         gif: czas wyświetlania klatki, od 20 do 1000 co 10
-                      (domyślnie 100)
-  --frames K          strip: liczba klatek, od 2 do 20
+  --period MS         gif: czas wyświetlania klatki, od %4 do %5 co %6
+                      (domyślnie %7)
+  --frames K          strip: liczba klatek, od %8 do %9
   -o, --output PLIK   dokąd pisze polecenie obrazu
   --help              pokazuje tę pomoc i kończy
   --version           pokazuje wersję i kończy
@@ -85,28 +85,28 @@ Po -- żaden argument nie jest opcją.
         <translation>opcja %1 wymaga wartości</translation>
     </message>
     <message>
-        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
-        <translation>--quantum musi być liczbą dziesiętną od 0.5 do 10 (np. 4 lub 2.5), a nie %1</translation>
+        <source>--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1</source>
+        <translation>--quantum musi być liczbą dziesiętną od 0.5 do %4 (np. 4 lub 2.5), a nie %1</translation>
     </message>
     <message>
-        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
-        <translation>--steps musi być liczbą całkowitą od 0 do 2147483647, a nie %1</translation>
+        <source>--steps must be a whole number from 0 to %4, not %1</source>
+        <translation>--steps musi być liczbą całkowitą od 0 do %4, a nie %1</translation>
     </message>
     <message>
-        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
-        <translation>--size musi mieć postać SxW, każdy bok od 1 do 8192, a nie %1</translation>
+        <source>--size must be WxH with each side from 1 to %4, not %1</source>
+        <translation>--size musi mieć postać SxW, każdy bok od 1 do %4, a nie %1</translation>
     </message>
     <message>
         <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
         <translation>%2 musi być kolorem #RRGGBB z cyfr szesnastkowych (np. #FF0000) lub nazwą koloru (np. white), a nie %1</translation>
     </message>
     <message>
-        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
-        <translation>--period musi wynosić od 20 do 1000 milisekund co 10, a nie %1</translation>
+        <source>--period must be %4 to %5 milliseconds in steps of %6, not %1</source>
+        <translation>--period musi wynosić od %4 do %5 milisekund co %6, a nie %1</translation>
     </message>
     <message>
-        <source>--frames must be a whole number from 2 to 20, not %1</source>
-        <translation>--frames musi być liczbą całkowitą od 2 do 20, a nie %1</translation>
+        <source>--frames must be a whole number from %4 to %5, not %1</source>
+        <translation>--frames musi być liczbą całkowitą od %4 do %5, a nie %1</translation>
     </message>
     <message>
         <source>option %3 needs a file name</source>
@@ -153,8 +153,8 @@ Po -- żaden argument nie jest opcją.
         <translation>--frames dotyczy tylko strip</translation>
     </message>
     <message>
-        <source>strip needs --frames K, a whole number from 2 to 20</source>
-        <translation>strip wymaga --frames K, liczby całkowitej od 2 do 20</translation>
+        <source>strip needs --frames K, a whole number from %2 to %3</source>
+        <translation>strip wymaga --frames K, liczby całkowitej od %2 do %3</translation>
     </message>
     <message>
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>

@@ -24,19 +24,19 @@ Commands:
                       as one PNG image
 
 Options:
-  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+  --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
   --steps S           points, png: animation steps from phase 0,
-                      0 to 2147483647 (default 0)
-  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      0 to %2 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
   --wave COLOUR       wave colour where it lies on the background
                       (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
-  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
-                      (default 100)
-  --frames K          strip: number of frames, 2 to 20
+  --period MS         gif: time each frame shows, %4 to %5 in steps of %6
+                      (default %7)
+  --frames K          strip: number of frames, %8 to %9
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
@@ -58,18 +58,18 @@ Comandos:
                       lado a lado, em uma só imagem PNG
 
 Opções:
-  --quantum N         número quântico de 0.5 a 10, como 4 ou 2.5 (padrão 4);
+  --quantum N         número quântico de 0.5 a %1, como 4 ou 2.5 (padrão 4);
                       só números inteiros fecham a onda
   --steps S           points, png: passos de animação desde a fase 0,
-                      0 a 2147483647 (padrão 0)
+                      0 a %2 (padrão 0)
   --size LxA          tamanho da imagem (ou de cada quadro) em pixels,
-                      1 a 8192 por lado (padrão 294x281)
+                      1 a %3 por lado (padrão 294x281)
   --background COR    fundo da imagem (padrão #000000)
   --wave COR          cor da onda sobre o fundo (padrão #FF0000)
   --circle COR        cor do círculo da órbita (padrão #FFFF00)
-  --period MS         gif: tempo de cada quadro, 20 a 1000 em passos de 10
-                      (padrão 100)
-  --frames K          strip: número de quadros, 2 a 20
+  --period MS         gif: tempo de cada quadro, %4 a %5 em passos de %6
+                      (padrão %7)
+  --frames K          strip: número de quadros, %8 a %9
   -o, --output ARQUIVO
                       onde um comando de imagem grava
   --help              mostra esta ajuda e sai
@@ -86,28 +86,28 @@ Depois de --, nenhum argumento é uma opção.
         <translation>a opção %1 precisa de um valor</translation>
     </message>
     <message>
-        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
-        <translation>--quantum deve ser um número decimal de 0.5 a 10 (como 4 ou 2.5), não %1</translation>
+        <source>--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1</source>
+        <translation>--quantum deve ser um número decimal de 0.5 a %4 (como 4 ou 2.5), não %1</translation>
     </message>
     <message>
-        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
-        <translation>--steps deve ser um número inteiro de 0 a 2147483647, não %1</translation>
+        <source>--steps must be a whole number from 0 to %4, not %1</source>
+        <translation>--steps deve ser um número inteiro de 0 a %4, não %1</translation>
     </message>
     <message>
-        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
-        <translation>--size deve ser LxA com cada lado de 1 a 8192, não %1</translation>
+        <source>--size must be WxH with each side from 1 to %4, not %1</source>
+        <translation>--size deve ser LxA com cada lado de 1 a %4, não %1</translation>
     </message>
     <message>
         <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
         <translation>%2 deve ser uma cor #RRGGBB de dígitos hexadecimais (como #FF0000) ou um nome de cor (como white), não %1</translation>
     </message>
     <message>
-        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
-        <translation>--period deve ser de 20 a 1000 milissegundos em passos de 10, não %1</translation>
+        <source>--period must be %4 to %5 milliseconds in steps of %6, not %1</source>
+        <translation>--period deve ser de %4 a %5 milissegundos em passos de %6, não %1</translation>
     </message>
     <message>
-        <source>--frames must be a whole number from 2 to 20, not %1</source>
-        <translation>--frames deve ser um número inteiro de 2 a 20, não %1</translation>
+        <source>--frames must be a whole number from %4 to %5, not %1</source>
+        <translation>--frames deve ser um número inteiro de %4 a %5, não %1</translation>
     </message>
     <message>
         <source>option %3 needs a file name</source>
@@ -154,8 +154,8 @@ Depois de --, nenhum argumento é uma opção.
         <translation>--frames vale só para strip</translation>
     </message>
     <message>
-        <source>strip needs --frames K, a whole number from 2 to 20</source>
-        <translation>strip precisa de --frames K, um número inteiro de 2 a 20</translation>
+        <source>strip needs --frames K, a whole number from %2 to %3</source>
+        <translation>strip precisa de --frames K, um número inteiro de %2 a %3</translation>
     </message>
     <message>
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>

@@ -24,19 +24,19 @@ Commands:
                       as one PNG image
 
 Options:
-  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);
+  --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
   --steps S           points, png: animation steps from phase 0,
-                      0 to 2147483647 (default 0)
-  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side
+                      0 to %2 (default 0)
+  --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
   --wave COLOUR       wave colour where it lies on the background
                       (default #FF0000)
   --circle COLOUR     orbit circle colour (default #FFFF00)
-  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10
-                      (default 100)
-  --frames K          strip: number of frames, 2 to 20
+  --period MS         gif: time each frame shows, %4 to %5 in steps of %6
+                      (default %7)
+  --frames K          strip: number of frames, %8 to %9
   -o, --output FILE   where a picture command writes
   --help              show this help and exit
   --version           show the version and exit
@@ -57,18 +57,18 @@ After -- no argument is an option.
                       写成一张 PNG 图像
 
 选项：
-  --quantum N         量子数，0.5 到 10，如 4 或 2.5（默认 4）；
+  --quantum N         量子数，0.5 到 %1，如 4 或 2.5（默认 4）；
                       只有整数才能使波闭合
   --steps S           points、png：从相位 0 起的动画步数，
-                      0 到 2147483647（默认 0）
-  --size 宽x高        图像（或条带中每帧）的像素大小，每边 1 到 8192
+                      0 到 %2（默认 0）
+  --size 宽x高        图像（或条带中每帧）的像素大小，每边 1 到 %3
                       （默认 294x281）
   --background 颜色   图像背景（默认 #000000）
   --wave 颜色         波在背景上的颜色（默认 #FF0000）
   --circle 颜色       轨道圆的颜色（默认 #FFFF00）
-  --period MS         gif：每帧显示时间，20 到 1000，步长 10
-                      （默认 100）
-  --frames K          strip：帧数，2 到 20
+  --period MS         gif：每帧显示时间，%4 到 %5，步长 %6
+                      （默认 %7）
+  --frames K          strip：帧数，%8 到 %9
   -o, --output 文件   图像命令写入的位置
   --help              显示本帮助并退出
   --version           显示版本并退出
@@ -84,28 +84,28 @@ After -- no argument is an option.
         <translation>选项 %1 需要一个值</translation>
     </message>
     <message>
-        <source>--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1</source>
-        <translation>--quantum 必须是 0.5 到 10 的十进制数（如 4 或 2.5），而不是 %1</translation>
+        <source>--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1</source>
+        <translation>--quantum 必须是 0.5 到 %4 的十进制数（如 4 或 2.5），而不是 %1</translation>
     </message>
     <message>
-        <source>--steps must be a whole number from 0 to 2147483647, not %1</source>
-        <translation>--steps 必须是 0 到 2147483647 的整数，而不是 %1</translation>
+        <source>--steps must be a whole number from 0 to %4, not %1</source>
+        <translation>--steps 必须是 0 到 %4 的整数，而不是 %1</translation>
     </message>
     <message>
-        <source>--size must be WxH with each side from 1 to 8192, not %1</source>
-        <translation>--size 必须为 宽x高，每边 1 到 8192，而不是 %1</translation>
+        <source>--size must be WxH with each side from 1 to %4, not %1</source>
+        <translation>--size 必须为 宽x高，每边 1 到 %4，而不是 %1</translation>
     </message>
     <message>
         <source>%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1</source>
         <translation>%2 必须是十六进制数字组成的颜色 #RRGGBB（如 #FF0000）或颜色名称（如 white），而不是 %1</translation>
     </message>
     <message>
-        <source>--period must be 20 to 1000 milliseconds in steps of 10, not %1</source>
-        <translation>--period 必须是 20 到 1000 毫秒、步长 10，而不是 %1</translation>
+        <source>--period must be %4 to %5 milliseconds in steps of %6, not %1</source>
+        <translation>--period 必须是 %4 到 %5 毫秒、步长 %6，而不是 %1</translation>
     </message>
     <message>
-        <source>--frames must be a whole number from 2 to 20, not %1</source>
-        <translation>--frames 必须是 2 到 20 的整数，而不是 %1</translation>
+        <source>--frames must be a whole number from %4 to %5, not %1</source>
+        <translation>--frames 必须是 %4 到 %5 的整数，而不是 %1</translation>
     </message>
     <message>
         <source>option %3 needs a file name</source>
@@ -152,8 +152,8 @@ After -- no argument is an option.
         <translation>--frames 只适用于 strip</translation>
     </message>
     <message>
-        <source>strip needs --frames K, a whole number from 2 to 20</source>
-        <translation>strip 需要 --frames K，2 到 20 的整数</translation>
+        <source>strip needs --frames K, a whole number from %2 to %3</source>
+        <translation>strip 需要 --frames K，%2 到 %3 的整数</translation>
     </message>
     <message>
         <source>--size width must be from 1 to %1 for a strip of %2 frames (at most %3 pixels in all), not %4</source>

@@ -17,18 +17,14 @@
 
 namespace zelbrin::web {
 
-inline constexpr int32_t MinQuantumNumber = 1;
-inline constexpr int32_t MaxQuantumNumber = 10;
-
 // The surface's pixels are 0xFFRRGGBB words for a colour 0x00BBGGRR; a
 // browser's ImageData wants the bytes R, G, B, A, which on a little-endian
-// machine is the word 0xFFBBGGRR. So the picture here holds its colours with
-// red and blue swapped: every drawing operation treats the three bytes alike
-// (copy, or exclusive-or byte by byte), so the surface is then the true
-// picture with red and blue swapped, which is exactly the RGBA bytes, and the
-// page shows it without converting a pixel. A colour 0x00BBGGRR swapped is
-// 0x00RRGGBB: the page's own way of writing it.
-constexpr Colour SwapRedBlue(Colour c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+// machine is the word 0xFFBBGGRR. So the picture here holds each colour as
+// its RgbFromColour, red and blue swapped: every drawing operation treats the
+// three bytes alike (copy, or exclusive-or byte by byte), so the surface is
+// then the true picture with red and blue swapped, which is exactly the RGBA
+// bytes, and the page shows it without converting a pixel. 0x00RRGGBB is
+// also the page's own way of writing a colour.
 
 // The window's picture: Image1's surface and canvas, and the state the
 // handlers change, its colours held swapped as above.
@@ -41,17 +37,17 @@ public:
 
     // The window's creation handler: quantum number n, the default colours, a
     // full redraw; the phase goes on. false, and nothing changed, for an n
-    // outside 1 … 10.
+    // outside QuantumNumberRange.Min … QuantumNumberRange.Max.
     bool Create(int32_t quantumNumber)
     {
-        if (quantumNumber < MinQuantumNumber || quantumNumber > MaxQuantumNumber)
+        if (quantumNumber < QuantumNumberRange.Min || quantumNumber > QuantumNumberRange.Max)
             return false;
         quantumNumber_ = quantumNumber;
         return Guarded([this, quantumNumber] {
             state_.QuantumNumber = Real48::FromInt(quantumNumber);
-            state_.BackgroundColour = SwapRedBlue(DefaultBackgroundColour);
-            state_.WaveColour = SwapRedBlue(DefaultWaveColour);
-            state_.CircleColour = SwapRedBlue(DefaultCircleColour);
+            state_.BackgroundColour = RgbFromColour(DefaultBackgroundColour);
+            state_.WaveColour = RgbFromColour(DefaultWaveColour);
+            state_.CircleColour = RgbFromColour(DefaultCircleColour);
             Fit(state_, surface_.Width(), surface_.Height());
             FullRedraw(state_, canvas_, drawn_);
             SetChangedAll();
@@ -194,5 +190,16 @@ EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_height(const AtomPicture* p
 // the loader, which asks here for the message. The core throws only
 // standard exceptions.
 EMSCRIPTEN_KEEPALIVE const char* zelbrin_exception_message(const std::exception* thrown) { return thrown->what(); }
+
+// The window's controls' bounds, increments and values at start, for the
+// page's tests to hold its controls to.
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_min() { return zelbrin::QuantumNumberRange.Min; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_max() { return zelbrin::QuantumNumberRange.Max; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_increment() { return zelbrin::QuantumNumberRange.Increment; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_default() { return zelbrin::DefaultQuantumNumber; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_min() { return zelbrin::AnimationPeriodRange.Min; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_max() { return zelbrin::AnimationPeriodRange.Max; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_increment() { return zelbrin::AnimationPeriodRange.Increment; }
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_period_default() { return zelbrin::AnimationPeriodRange.Initial; }
 
 }  // extern "C"

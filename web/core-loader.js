@@ -99,6 +99,18 @@ var createZelbrinCore = (function () {
     return start ? new Int16Array(heap.buffer.slice(start, start + 2 * count)) : null;
   }
 
+  // The window's controls' bounds, increments and first values, as
+  // [min, max, increment, initial], for the page's tests to hold its
+  // controls to.
+  function controlRanges() {
+    return {
+      quantum: [exports.zelbrin_quantum_number_min(), exports.zelbrin_quantum_number_max(),
+        exports.zelbrin_quantum_number_increment(), exports.zelbrin_quantum_number_default()],
+      period: [exports.zelbrin_period_min(), exports.zelbrin_period_max(), exports.zelbrin_period_increment(),
+        exports.zelbrin_period_default()],
+    };
+  }
+
   // The core, ready: an object with AtomPicture. Rejected with the browser's
   // reason when the module cannot be compiled or instantiated (a policy
   // without 'wasm-unsafe-eval', an old browser).
@@ -109,7 +121,8 @@ var createZelbrinCore = (function () {
       exports = instance.exports;
       heap = new Uint8Array(exports.memory.buffer);
       exports.__wasm_call_ctors();
-      return { AtomPicture: AtomPicture, scene: scene, explorerNumbers: explorerNumbers, toneSamples: toneSamples };
+      return { AtomPicture: AtomPicture, scene: scene, explorerNumbers: explorerNumbers, toneSamples: toneSamples,
+        controlRanges: controlRanges };
     });
   }
   return createZelbrinCore;

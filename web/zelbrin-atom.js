@@ -87,14 +87,15 @@
   };
 
   // An integer edit with arrow buttons and the Up and Down keys; typing,
-  // pasting and dropping are refused, as in the window. onChange runs once
-  // for each change of the shown value, and only then.
+  // pasting and dropping are refused, as in the window. Its bounds, increment
+  // and first value are the element's min, max, step and value. onChange runs
+  // once for each change of the shown value, and only then.
   class SpinEdit {
-    constructor(input, { min, max, increment, onChange }) {
+    constructor(input, { onChange }) {
       this.input = input;
-      this.min = min;
-      this.max = max;
-      this.increment = increment;
+      this.min = Number(input.min);
+      this.max = Number(input.max);
+      this.increment = Number(input.step);
       this.onChange = onChange;
       this.value = Number(input.defaultValue);
       this.show();
@@ -167,7 +168,7 @@
   // takes no ticks; shown again, it goes on one period later from where it was.
   const CatchUpMs = 200;
   const ticker = {
-    interval: 100,
+    interval: 0,  // the period edit's value, set at start
     enabled: true,
     running: false,
     held: false,  // while another view shows
@@ -296,10 +297,8 @@
     showColours();
   };
 
-  const quantum = new SpinEdit(byId('quantum'), { min: 1, max: 10, increment: 1, onChange: quantumChanged });
-  const period = new SpinEdit(byId('period'), {
-    min: 25, max: 1000, increment: 25, onChange: (ms) => ticker.set(ms, ticker.enabled),
-  });
+  const quantum = new SpinEdit(byId('quantum'), { onChange: quantumChanged });
+  const period = new SpinEdit(byId('period'), { onChange: (ms) => ticker.set(ms, ticker.enabled) });
 
   const step = () => draw(() => picture.step());
 

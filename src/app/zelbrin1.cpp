@@ -88,9 +88,9 @@ void TForm1::BuildLayout()
     Panel1 = Place<TPanel>("Panel1", {0, 44, 298, 285}, client);
     Image1 = Place<TImage>("Image1", {2, 2, DefaultPictureWidth, DefaultPictureHeight}, Panel1, system_);
     SpinEdit2 = Place<TSpinEdit>("SpinEdit2", {4, 4, 49, 22}, Panel1);
-    SpinEdit2->SetRange(25, 1000);
-    SpinEdit2->SetIncrement(25);
-    SpinEdit2->SetValue(100);
+    SpinEdit2->SetRange(AnimationPeriodRange.Min, AnimationPeriodRange.Max);
+    SpinEdit2->SetIncrement(AnimationPeriodRange.Increment);
+    SpinEdit2->SetValue(AnimationPeriodRange.Initial);
     SpinEdit2->setVisible(false);
     // Caption and unit beside the period edit, opaque over the picture.
     const QFontMetrics metrics(font());
@@ -108,9 +108,9 @@ void TForm1::BuildLayout()
     Panel4 = Place<TPanel>("Panel4", {2, 2, 153, 40}, Panel2);
     Label1 = Place<TLabel>("Label1", {4, 12, 92, 13}, Panel4, tr("Quantum Number ="));
     SpinEdit1 = Place<TSpinEdit>("SpinEdit1", {100, 8, 41, 22}, Panel4);
-    SpinEdit1->SetRange(1, 10);
-    SpinEdit1->SetIncrement(1);
-    SpinEdit1->SetValue(4);
+    SpinEdit1->SetRange(QuantumNumberRange.Min, QuantumNumberRange.Max);
+    SpinEdit1->SetIncrement(QuantumNumberRange.Increment);
+    SpinEdit1->SetValue(DefaultQuantumNumber);
     Panel3 = Place<TPanel>("Panel3", {154, 2, 142, 40}, Panel2);
     CheckBox1 = Place<TCheckBox>("CheckBox1", {72, 12, 65, 17}, Panel3, tr("Animate"));
     CheckBox1->setChecked(true);
@@ -129,7 +129,7 @@ void TForm1::BuildLayout()
     Notice1->setObjectName(QStringLiteral("Notice1"));
     Timer1 = new TTimer(this, system_);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->SetInterval(100);
+    Timer1->SetInterval(AnimationPeriodRange.Initial);
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 }

@@ -160,7 +160,7 @@ int main(int argc, char** argv)
     }
     app.setWindowIcon(zelbrin::MainIcon());
     // Matches the window to its launcher (StartupWMClass in the desktop entry).
-    app.setDesktopFileName(QStringLiteral("org.zelbrinatom.zelbrinatom"));
+    app.setDesktopFileName(QStringLiteral(ZELBRIN_APP_ID));
     app.LoadTranslations();
     app.SetTitle(zelbrin::TForm1::tr(zelbrin::ApplicationTitle));
 

@@ -45,7 +45,7 @@ void Canvas::PaintSpan(int64_t y, int64_t xFrom, int64_t xTo, Colour colour)
     Pixel* row = &surface_->pixels_[surface_->Index(static_cast<int32_t>(from), static_cast<int32_t>(y))];
     const int64_t count = to - from + 1;
     if (Pen.Mode == PenMode::pmXor) {
-        const Pixel mask = PixelRgb(colour);
+        const Pixel mask = RgbFromColour(colour);
         for (int64_t i = 0; i < count; ++i)
             row[i] ^= mask;
     } else {
@@ -242,7 +242,7 @@ void Canvas::PolylineTo(const Point* points, size_t count)
         }
     };
     if (Pen.Mode == PenMode::pmXor) {
-        const Pixel mask = PixelRgb(Pen.Color);
+        const Pixel mask = RgbFromColour(Pen.Color);
         draw([mask](Pixel& p) { p ^= mask; });
     } else {
         const Pixel value = PixelFromColour(Pen.Color);

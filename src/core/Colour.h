@@ -21,11 +21,16 @@ inline constexpr Colour DefaultCircleColour = clYellow;
 // Exclusive-or touches only the low 24 bits, so the top byte stays 0xFF.
 using Pixel = uint32_t;
 
-constexpr Pixel PixelRgb(Colour c)
-{
-    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-constexpr Pixel PixelFromColour(Colour c) { return 0xFF000000u | PixelRgb(c); }
-constexpr Colour ColourFromPixel(Pixel p) { return PixelRgb(p) & 0x00FFFFFFu; }
+// A colour written 0xRRGGBB (as pixels, the web and Qt write it) as the
+// program holds it, and back: red and blue change places, any top byte is dropped.
+constexpr Colour ColourFromRgb(uint32_t rgb) { return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu); }
+constexpr uint32_t RgbFromColour(Colour c) { return ColourFromRgb(c); }
+
+constexpr uint8_t RedOf(Colour c) { return static_cast<uint8_t>(c); }
+constexpr uint8_t GreenOf(Colour c) { return static_cast<uint8_t>(c >> 8); }
+constexpr uint8_t BlueOf(Colour c) { return static_cast<uint8_t>(c >> 16); }
+
+constexpr Pixel PixelFromColour(Colour c) { return 0xFF000000u | RgbFromColour(c); }
+constexpr Colour ColourFromPixel(Pixel p) { return ColourFromRgb(p); }
 
 }  // namespace zelbrin

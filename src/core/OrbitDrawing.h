@@ -16,6 +16,14 @@ inline constexpr int32_t DefaultPictureWidth = 294;
 inline constexpr int32_t DefaultPictureHeight = 281;
 inline constexpr int32_t DefaultQuantumNumber = 4;
 
+// A control's bounds, its increment and its value at start.
+struct ControlRange {
+    int32_t Min, Max, Increment, Initial;
+};
+// The window's controls: the quantum number n and the animation's period in milliseconds.
+inline constexpr ControlRange QuantumNumberRange{1, 10, 1, DefaultQuantumNumber};
+inline constexpr ControlRange AnimationPeriodRange{25, 1000, 25, 100};
+
 // The state the window has after its creation handler: quantum number n,
 // phase 0, default colours, fitted to a surface of width × height (the fit
 // is made once, with the surface; drawing never changes the state).

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <string>
-#include <vector>
 
 #include "Desktop.h"
-#include "Languages.h"
 
 namespace zelbrin::platform {
 
@@ -41,18 +37,6 @@ ScaleFactorSetting SettleScaleFactor()
         return ScaleFactorSetting::Usable;
     qputenv("QT_SCALE_FACTOR", "1");
     return ScaleFactorSetting::BelowOne;
-}
-
-QString ShippedTranslation(const QLocale& locale, const QString& base)
-{
-    std::vector<std::string> wanted;
-    for (const QString& name : locale.uiLanguages())
-        wanted.push_back(name.toStdString());
-    const QString prefix = base + QLatin1Char('_');
-    std::vector<std::string> shipped;
-    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-        shipped.push_back(file.mid(prefix.size()).chopped(3).toStdString());
-    return QString::fromStdString(PickTranslation(wanted, shipped));
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -8,16 +8,13 @@
 #include <QString>
 #include <exception>
 
+#include "ShippedTranslation.h"
+
 namespace zelbrin::platform {
 
 // The text of an error box: the message, with a full stop added when its
 // last character sorts after ".".
 QString ErrorBoxText(const QString& message);
-
-// The suffix of the translation under :/i18n named BASE_suffix.qm that serves
-// the locale's languages, falling back within a language (pt_PT to pt_BR);
-// empty when the texts stay English.
-QString ShippedTranslation(const QLocale& locale, const QString& base);
 
 class TApplication : public QApplication {
     Q_OBJECT

@@ -23,12 +23,7 @@
 
 namespace zelbrin::platform {
 
-Colour FromQColor(const QColor& colour)
-{
-    const QColor rgb = colour.toRgb();
-    return static_cast<Colour>(rgb.red()) | static_cast<Colour>(rgb.green()) << 8 |
-           static_cast<Colour>(rgb.blue()) << 16;
-}
+Colour FromQColor(const QColor& colour) { return ColourFromRgb(colour.rgb()); }
 
 namespace {
 
@@ -36,9 +31,10 @@ constexpr int CellWidth = 20;
 constexpr int CellHeight = 17;
 constexpr int CellGap = 4;
 
-constexpr Colour Rgb(uint32_t rgb) { return ColourFromPixel(rgb); }
+// The basic colours' table, written short.
+constexpr Colour Rgb(uint32_t rgb) { return ColourFromRgb(rgb); }
 
-QColor ToQColor(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+QColor ToQColor(Colour colour) { return QColor(static_cast<QRgb>(RgbFromColour(colour))); }
 
 constexpr const char* ChooserContext = "zelbrin::platform::TColorChooser";
 

@@ -17,7 +17,7 @@ namespace zelbrin::tool {
 
 namespace {
 
-QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor ToQColor(Colour c) { return QColor(static_cast<QRgb>(RgbFromColour(c))); }
 
 QPointF ToQPoint(explorer::PointF p) { return {p.X, p.Y}; }
 
@@ -150,23 +150,22 @@ std::string UnrolledPointsCsv(const RenderOptions& options)
     return csv;
 }
 
-Written WriteExplorerOutput(const RenderOptions& options, const SceneText& text, Message& error)
+WriteResult WriteExplorerOutput(const RenderOptions& options, const SceneText& text)
 {
     const explorer::ExplorerSettings settings = ExplorerSettingsFor(options);
     switch (options.Action) {
     case Command::Explore:
         return WritePng(PaintScene(explorer::ExploreScene(options.Width, options.Height, settings), text),
-                             options.Output, error);
+                        options.Output);
     case Command::Unrolled:
         return WritePng(PaintScene(explorer::UnrolledScene(options.Width, options.Height, settings), text),
-                             options.Output, error);
+                        options.Output);
     case Command::Listen: {
         const auto count = static_cast<int64_t>(std::lround(options.Seconds * ToneSampleRate));
-        return WriteOutput(options.Output, WavFile(ToneSamples(settings.QuantumNumber, count)), error);
+        return WriteOutput(options.Output, WavFile(ToneSamples(settings.QuantumNumber, count)));
     }
     default:
-        error = {"not an explorer command", {}};
-        return NotWritten;
+        return {NotWritten, {"not an explorer command", {}}};
     }
 }
 

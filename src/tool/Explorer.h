@@ -31,6 +31,6 @@ std::string UnrolledPointsCsv(const RenderOptions& options);
 
 // Writes what explore, unrolled or listen asks for to options.Output, as
 // WriteOutput does.
-Written WriteExplorerOutput(const RenderOptions& options, const SceneText& text, Message& error);
+WriteResult WriteExplorerOutput(const RenderOptions& options, const SceneText& text);
 
 }  // namespace zelbrin::tool

@@ -49,9 +49,10 @@ public:
         while (count < colours_.size())
             count *= 2;
         std::vector<GifColorType> entries(count, GifColorType{0, 0, 0});
-        for (size_t i = 0; i < colours_.size(); ++i)
-            entries[i] = {static_cast<GifByteType>(colours_[i] >> 16), static_cast<GifByteType>(colours_[i] >> 8),
-                          static_cast<GifByteType>(colours_[i])};
+        for (size_t i = 0; i < colours_.size(); ++i) {
+            const Colour c = ColourFromPixel(colours_[i]);
+            entries[i] = {RedOf(c), GreenOf(c), BlueOf(c)};
+        }
         return entries;
     }
 
@@ -202,14 +203,12 @@ private:
 
 }  // namespace
 
-Written WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, Message& error)
+WriteResult WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path)
 {
     GifEncoder gif(delayHundredths);
-    if (!gif.CollectPalette(frames) || !gif.Begin() || !gif.PutFrames(frames) || !gif.Finish()) {
-        error = CannotWrite(path, gif.Reason());
-        return NotWritten;
-    }
-    return WriteOutput(path, gif.Bytes(), error);
+    if (!gif.CollectPalette(frames) || !gif.Begin() || !gif.PutFrames(frames) || !gif.Finish())
+        return {NotWritten, CannotWrite(path, gif.Reason())};
+    return WriteOutput(path, gif.Bytes());
 }
 
 }  // namespace zelbrin::tool

@@ -20,6 +20,6 @@ using FrameSource = std::function<void(const FrameSink&)>;
 // exactly the colours the frames use. Encodes the whole file in memory, then
 // writes it to path as WriteOutput does: NotWritten with a one-line reason on
 // failure, also when the frames hold more than 256 colours or differ in size.
-Written WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path, Message& error);
+WriteResult WriteGif(const FrameSource& frames, int delayHundredths, const std::string& path);
 
 }  // namespace zelbrin::tool

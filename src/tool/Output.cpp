@@ -665,13 +665,14 @@ private:
 
 }  // namespace
 
-Written WriteOutput(const std::string& path, std::string_view bytes, Message& error)
+WriteResult WriteOutput(const std::string& path, std::string_view bytes)
 {
-    if (path.empty()) {
-        error = CannotWrite(path, std::string(std::strerror(ENOENT)));
-        return NotWritten;
-    }
-    return Writer(path, error).Write(bytes);
+    WriteResult result;
+    if (path.empty())
+        result.Error = CannotWrite(path, std::string(std::strerror(ENOENT)));
+    else
+        result.Outcome = Writer(path, result.Error).Write(bytes);
+    return result;
 }
 
 void RemoveTempFilesOnSignals()

@@ -48,6 +48,13 @@ enum Written {
     WrittenNotSynced,  // renamed into place, but its directory's sync failed
 };
 
+// What every writer returns: how the write ended and, unless the file is in
+// place and synced, the one-line reason, which names the path quoted.
+struct WriteResult {
+    Written Outcome = NotWritten;
+    Message Error;
+};
+
 // Writes `bytes` to `path`, the bytes of the argument as given:
 // - "-" is standard output, and so are the names of the process's own open
 //   descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N): the bytes go into
@@ -65,9 +72,8 @@ enum Written {
 // - anything else (a directory, a socket, a block device) is refused.
 // The path is walked one name at a time, each held open while the next is
 // looked up, and a link anywhere on it is followed only as the kernel's
-// protected_symlinks rule allows. NotWritten (or WrittenNotSynced) with a
-// one-line reason that names the path quoted.
-Written WriteOutput(const std::string& path, std::string_view bytes, Message& error);
+// protected_symlinks rule allows.
+WriteResult WriteOutput(const std::string& path, std::string_view bytes);
 
 // Removes a named temporary file still being written when a signal that
 // would end the process arrives, then dies of the signal as it would have.

@@ -71,42 +71,39 @@ std::string WavePointsCsv(const RenderOptions& options, const Progress& progress
     return text;
 }
 
-Written WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, Message& error)
+WriteResult WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path)
 {
     // The pixels are 0xFFRRGGBB words, which is RGB32's layout.
     const QImage image(reinterpret_cast<const uchar*>(pixels), width, height, static_cast<qsizetype>(width) * 4,
                        QImage::Format_RGB32);
-    return WritePng(image, path, error);
+    return WritePng(image, path);
 }
 
-Written WritePng(const QImage& image, const std::string& path, Message& error)
+WriteResult WritePng(const QImage& image, const std::string& path)
 {
     // Encoded in full first, so that an encoder's failure is caught before anything is written.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) {
-        error = CannotWrite(path, writer.errorString().toStdString());
-        return NotWritten;
-    }
-    return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
+    if (!writer.write(image))
+        return {NotWritten, CannotWrite(path, writer.errorString().toStdString())};
+    return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
-Written WritePicture(const RenderOptions& options, Message& error, const Progress& progress)
+WriteResult WritePicture(const RenderOptions& options, const Progress& progress)
 {
     switch (options.Action) {
     case Command::Png: {
         return WritePng(FreshPicture(StateAfterSteps(options, options.Steps, progress), options.Width, options.Height),
-                        options.Output, error);
+                        options.Output);
     }
     case Command::Strip:
-        return WritePng(RenderStrip(options), options.Output, error);
+        return WritePng(RenderStrip(options), options.Output);
     case Command::Gif:
-        return WriteGif(PeriodFrames(options), options.PeriodMs / 10, options.Output, error);
+        return WriteGif(PeriodFrames(options), options.PeriodMs / 10, options.Output);
     default:
-        error = {"not a picture command", {}};
-        return NotWritten;
+        return {NotWritten, {"not a picture command", {}}};
     }
 }
 

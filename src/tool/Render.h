@@ -43,21 +43,19 @@ Image RenderStrip(const RenderOptions& options);
 // header line.
 std::string WavePointsCsv(const RenderOptions& options, const Progress& progress = {});
 
-// Encodes the pixels as PNG in memory, then writes them to path as
-// WriteOutput does, with its outcome and one-line reason.
 // The image encoded as PNG in memory, then written by WriteOutput.
-Written WritePng(const QImage& image, const std::string& path, Message& error);
-Written WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path, Message& error);
-inline Written WritePng(const Surface& surface, const std::string& path, Message& error)
+WriteResult WritePng(const QImage& image, const std::string& path);
+WriteResult WritePng(const Pixel* pixels, int32_t width, int32_t height, const std::string& path);
+inline WriteResult WritePng(const Surface& surface, const std::string& path)
 {
-    return WritePng(surface.Data(), surface.Width(), surface.Height(), path, error);
+    return WritePng(surface.Data(), surface.Width(), surface.Height(), path);
 }
-inline Written WritePng(const Image& image, const std::string& path, Message& error)
+inline WriteResult WritePng(const Image& image, const std::string& path)
 {
-    return WritePng(image.Pixels.data(), image.Width, image.Height, path, error);
+    return WritePng(image.Pixels.data(), image.Width, image.Height, path);
 }
 
 // Writes what a picture command (png, strip or gif) asks for to options.Output.
-Written WritePicture(const RenderOptions& options, Message& error, const Progress& progress = {});
+WriteResult WritePicture(const RenderOptions& options, const Progress& progress = {});
 
 }  // namespace zelbrin::tool

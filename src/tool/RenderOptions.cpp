@@ -62,7 +62,8 @@ std::optional<ExtendedReal> ParseDecimal(const std::string& text, ExtendedReal l
 
 std::optional<Real48> ParseQuantum(const std::string& text)
 {
-    const auto n = ParseDecimal(text, ExtendedReal::FromParts(false, -1, uint64_t{1} << 63), ExtendedReal(10));
+    const ExtendedReal half = ExtendedReal::FromParts(false, -1, uint64_t{1} << 63);
+    const auto n = ParseDecimal(text, half, ExtendedReal(QuantumNumberRange.Max));
     if (!n)
         return std::nullopt;
     return Real48::Store(*n);
@@ -107,7 +108,7 @@ std::optional<int64_t> ParseSteps(const std::string& text) { return ParseWhole(t
 std::optional<int32_t> ParsePeriod(const std::string& text)
 {
     const auto p = ParseWhole(text, MinPeriodMs, MaxPeriodMs);
-    if (!p || *p % 10 != 0)
+    if (!p || *p % PeriodIncrementMs != 0)
         return std::nullopt;
     return static_cast<int32_t>(*p);
 }
@@ -128,7 +129,7 @@ std::optional<Colour> ParseColour(const std::string& text)
         const auto rgb = NamedColourRgb(text);
         if (!rgb)
             return std::nullopt;
-        return ColourFromPixel(*rgb);  // 0xRRGGBB reads as a pixel's layout
+        return ColourFromRgb(*rgb);
     }
     if (text.size() != 7)
         return std::nullopt;
@@ -146,7 +147,7 @@ std::optional<Colour> ParseColour(const std::string& text)
             return std::nullopt;
         rgb = rgb << 4 | digit;
     }
-    return ColourFromPixel(rgb);
+    return ColourFromRgb(rgb);
 }
 
 std::optional<int32_t> ParseCharge(const std::string& text)
@@ -219,13 +220,14 @@ struct Option {
     std::optional<Command> Answers = std::nullopt;
     ValueParser Parse = nullptr;
     // A value that does not parse: %1 the value as shown, %2 the option as
-    // given, %3 the same quoted.
+    // given, %3 the same quoted, then Bounds from %4.
     const char* Invalid = nullptr;
+    std::vector<int64_t> Bounds = {};
     Commands AppliesTo = AllCommands;
     // Given with a command outside AppliesTo: %1 the option, %2 the command.
     const char* Misplaced = nullptr;
     Commands RequiredBy = 0;
-    const char* Missing = nullptr;  // not given where required: %1 the command
+    const char* Missing = nullptr;  // not given where required: %1 the command, then Bounds from %2
     bool Flag = false;              // takes no value
     bool Once = false;              // given twice, the first would be lost silently
 };
@@ -246,16 +248,19 @@ const Option OptionTable[] = {
     {.Name = "--quantum",
      .Parse = Into<&RenderOptions::QuantumNumber, ParseQuantum>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
-                                  "--quantum must be a decimal number from 0.5 to 10 (like 4 or 2.5), not %1")},
+                                  "--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1"),
+     .Bounds = {QuantumNumberRange.Max}},
     {.Name = "--steps",
      .Parse = Into<&RenderOptions::Steps, ParseSteps>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--steps must be a whole number from 0 to 2147483647, not %1"),
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--steps must be a whole number from 0 to %4, not %1"),
+     .Bounds = {MaxSteps},
      .AppliesTo = Bit(Command::Points) | Bit(Command::Png) | ExplorerPictures,
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to points, png, explore and unrolled only; "
                                                       "%2 always starts at phase 0")},
     {.Name = "--size",
      .Parse = IntoSize,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--size must be WxH with each side from 1 to 8192, not %1"),
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--size must be WxH with each side from 1 to %4, not %1"),
+     .Bounds = {MaxSide},
      .AppliesTo = AllCommands & ~Bit(Command::Listen),
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2")},
     {.Name = "--background",
@@ -275,16 +280,18 @@ const Option OptionTable[] = {
      .Misplaced = ColourMisplacedText},
     {.Name = "--period",
      .Parse = Into<&RenderOptions::PeriodMs, ParsePeriod>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--period must be 20 to 1000 milliseconds in steps of 10, not %1"),
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--period must be %4 to %5 milliseconds in steps of %6, not %1"),
+     .Bounds = {MinPeriodMs, MaxPeriodMs, PeriodIncrementMs},
      .AppliesTo = Bit(Command::Gif),
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--period applies to gif only")},
     {.Name = "--frames",
      .Parse = Into<&RenderOptions::StripFrames, ParseFrames>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--frames must be a whole number from 2 to 20, not %1"),
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--frames must be a whole number from %4 to %5, not %1"),
+     .Bounds = {MinStripFrames, MaxStripFrames},
      .AppliesTo = Bit(Command::Strip),
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--frames applies to strip only"),
      .RequiredBy = Bit(Command::Strip),
-     .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from 2 to 20")},
+     .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from %2 to %3")},
     {.Name = "--cut",
      .Parse = Into<&RenderOptions::CutDegrees, ParseCut>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--cut must be an angle in degrees from 0 to 360, not %1"),
@@ -344,8 +351,10 @@ constexpr NamedCommand CommandNames[] = {
     {"explore", Command::Explore},   {"unrolled", Command::Unrolled},
     {"listen", Command::Listen}};
 
-ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {})
+ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {}, const std::vector<int64_t>& bounds = {})
 {
+    for (const int64_t bound : bounds)
+        args.emplace_back(std::to_string(bound));
     ParseResult result;
     result.Error = {pattern, std::move(args)};
     return result;
@@ -388,7 +397,7 @@ std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a value"), {Shown(name)});
     const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
     if (!option->Parse(value, options))
-        return Fail(option->Invalid, {Shown(value), name, Shown(name)});
+        return Fail(option->Invalid, {Shown(value), name, Shown(name)}, option->Bounds);
     std::optional<size_t>& first = given[static_cast<size_t>(option - OptionTable)];
     if (first && option->Once)
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 may be given only once"), {Shown(name)});
@@ -424,7 +433,7 @@ std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view
             return Fail(option.Misplaced, {std::string(OptionTable[named].Name), std::string(command)});
         }
         if (!given[k] && (option.RequiredBy & bit))
-            return Fail(option.Missing, {std::string(command)});
+            return Fail(option.Missing, {std::string(command)}, option.Bounds);
     }
     if (options.Action == Command::Strip && StripWidth(options.StripFrames, options.Width) > MaxStripWidth) {
         const int64_t widest = (MaxStripWidth - int64_t{options.StripFrames - 1} * StripGap) / options.StripFrames;
@@ -448,9 +457,9 @@ int64_t StripWidth(int32_t frames, int32_t width)
     return int64_t{frames} * width + int64_t{frames - 1} * StripGap;
 }
 
-std::string UsageText()
+Message UsageText()
 {
-    return QT_TRANSLATE_NOOP("zelbrin-render", "Usage: zelbrin-render COMMAND [OPTIONS]\n"
+    const char* pattern = QT_TRANSLATE_NOOP("zelbrin-render", "Usage: zelbrin-render COMMAND [OPTIONS]\n"
            "Draws the standing electron wave of The Zelbrin Atom without a display.\n"
            "\n"
            "Commands:\n"
@@ -462,19 +471,19 @@ std::string UsageText()
            "                      as one PNG image\n"
            "\n"
            "Options:\n"
-           "  --quantum N         quantum number from 0.5 to 10, like 4 or 2.5 (default 4);\n"
+           "  --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);\n"
            "                      only whole numbers close the wave\n"
            "  --steps S           points, png: animation steps from phase 0,\n"
-           "                      0 to 2147483647 (default 0)\n"
-           "  --size WxH          picture (or strip frame) size in pixels, 1 to 8192 a side\n"
+           "                      0 to %2 (default 0)\n"
+           "  --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side\n"
            "                      (default 294x281)\n"
            "  --background COLOUR picture background (default #000000)\n"
            "  --wave COLOUR       wave colour where it lies on the background\n"
            "                      (default #FF0000)\n"
            "  --circle COLOUR     orbit circle colour (default #FFFF00)\n"
-           "  --period MS         gif: time each frame shows, 20 to 1000 in steps of 10\n"
-           "                      (default 100)\n"
-           "  --frames K          strip: number of frames, 2 to 20\n"
+           "  --period MS         gif: time each frame shows, %4 to %5 in steps of %6\n"
+           "                      (default %7)\n"
+           "  --frames K          strip: number of frames, %8 to %9\n"
            "  -o, --output FILE   where a picture command writes\n"
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n"
@@ -482,6 +491,12 @@ std::string UsageText()
            "A COLOUR is #RRGGBB in hex digits (like #FF8000) or a name like white or navy.\n"
            "A value may also follow its option after '=' (like --size=400x300).\n"
            "After -- no argument is an option.\n");
+    std::vector<MessageArg> bounds;
+    for (const int64_t bound : {int64_t{QuantumNumberRange.Max}, MaxSteps, int64_t{MaxSide}, int64_t{MinPeriodMs},
+                                int64_t{MaxPeriodMs}, int64_t{PeriodIncrementMs}, int64_t{AnimationPeriodRange.Initial},
+                                int64_t{MinStripFrames}, int64_t{MaxStripFrames}})
+        bounds.emplace_back(std::to_string(bound));
+    return {pattern, std::move(bounds)};
 }
 
 std::string AtomUsageText()

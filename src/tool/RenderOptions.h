@@ -20,8 +20,10 @@ enum class PointsView { Ring, Unrolled };
 
 inline constexpr int32_t MaxSide = 8192;
 inline constexpr int64_t MaxSteps = 2147483647;
+// A GIF frame shows for whole hundredths of a second; the longest is the window's longest period.
 inline constexpr int32_t MinPeriodMs = 20;
-inline constexpr int32_t MaxPeriodMs = 1000;
+inline constexpr int32_t MaxPeriodMs = AnimationPeriodRange.Max;
+inline constexpr int32_t PeriodIncrementMs = 10;
 inline constexpr int32_t MinStripFrames = 2;
 inline constexpr int32_t MaxStripFrames = StepsPerPeriod;
 inline constexpr int32_t StripGap = 6;  // pixels between two frames of a strip
@@ -42,7 +44,7 @@ struct RenderOptions {
     Colour BackgroundColour = DefaultBackgroundColour;
     Colour WaveColour = DefaultWaveColour;
     Colour CircleColour = DefaultCircleColour;
-    int32_t PeriodMs = 100;   // gif: how long each frame shows
+    int32_t PeriodMs = AnimationPeriodRange.Initial;  // gif: how long each frame shows
     int32_t StripFrames = 0;  // strip: frames side by side, required
     std::string Output;       // required by the picture commands
     double CutDegrees = 0;    // explore: the cut θ0
@@ -64,8 +66,8 @@ struct ParseResult {
 // argument or after "=" (--size=400x300); after "--" no argument is an option.
 ParseResult ParseArguments(const std::vector<std::string>& args);
 
-// The help in English, as a single translatable text.
-std::string UsageText();
+// The help: one translatable text with the bounds of the options as its arguments.
+Message UsageText();
 
 // The help's part on the atom's numbers, printed after UsageText() and an
 // empty line.

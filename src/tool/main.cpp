@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zelbrin-render: the picture of The Zelbrin Atom without a display.
-#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -16,7 +15,7 @@
 #include <vector>
 
 #include "AtomTables.h"
-#include "Languages.h"
+#include "ShippedTranslation.h"
 #include "Explorer.h"
 #include "Output.h"
 #include "Render.h"
@@ -77,6 +76,15 @@ int Print(const std::string& text)
 
 void Complain(const Message& message) { std::fprintf(stderr, "zelbrin-render: %s\n", Translated(message).c_str()); }
 
+// The exit status of a write, its reason said when it did not end in a synced file.
+int Finished(const WriteResult& written)
+{
+    if (written.Outcome == WrittenAndSynced)
+        return 0;
+    Complain(written.Error);
+    return written.Outcome == WrittenNotSynced ? ExitNotSynced : ExitIo;
+}
+
 // A line on standard error that counts the steps, shown only on a terminal
 // and only once the work has taken a second.
 class ProgressLine {
@@ -120,15 +128,10 @@ int main(int argc, char** argv)
     // Looked up directly, without an application object: none is needed, and
     // one would set the C library's locale.
     // Falling back within a language (pt_PT to pt_BR), as the window does.
-    std::vector<std::string> wanted, shipped;
-    for (const QString& name : QLocale::system().uiLanguages())
-        wanted.push_back(name.toStdString());
-    const QString prefix = QStringLiteral("zelbrin-render_");
-    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")}))
-        shipped.push_back(file.mid(prefix.size()).chopped(3).toStdString());
-    const std::string language = PickTranslation(wanted, shipped);
-    if (!language.empty())
-        static_cast<void>(translator.load(prefix + QString::fromStdString(language), QStringLiteral(":/i18n")));
+    const QString base = QStringLiteral("zelbrin-render");
+    const QString language = platform::ShippedTranslation(QLocale::system(), base);
+    if (!language.isEmpty())
+        static_cast<void>(translator.load(base + QLatin1Char('_') + language, QStringLiteral(":/i18n")));
     const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.Ok) {
         const Message refused{QT_TRANSLATE_NOOP("zelbrin-render", "%1 (try 'zelbrin-render --help')"),
@@ -140,7 +143,7 @@ int main(int argc, char** argv)
     try {
         switch (o.Action) {
         case Command::Help:
-            return Print(Translated(UsageText().c_str()) + '\n' + Translated(AtomUsageText().c_str()) +
+            return Print(Translated(UsageText()) + '\n' + Translated(AtomUsageText().c_str()) +
                          Translated(ExplorerUsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
@@ -162,16 +165,12 @@ int main(int argc, char** argv)
         case Command::Strip:
         case Command::Gif: {
             RemoveTempFilesOnSignals();
-            Message error;
-            Written written = NotWritten;
+            WriteResult written;
             {
                 ProgressLine progress;
-                written = WritePicture(o, error, std::ref(progress));
+                written = WritePicture(o, std::ref(progress));
             }
-            if (written == WrittenAndSynced)
-                return 0;
-            Complain(error);
-            return written == WrittenNotSynced ? ExitNotSynced : ExitIo;
+            return Finished(written);
         }
         case Command::Explore:
         case Command::Unrolled:
@@ -187,12 +186,7 @@ int main(int argc, char** argv)
                 qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
                 application.emplace(qtArgc, argv);
             }
-            Message error;
-            const Written written = WriteExplorerOutput(o, SceneLabel, error);
-            if (written == WrittenAndSynced)
-                return 0;
-            Complain(error);
-            return written == WrittenNotSynced ? ExitNotSynced : ExitIo;
+            return Finished(WriteExplorerOutput(o, SceneLabel));
         }
         }
     } catch (const std::bad_alloc&) {

@@ -41,12 +41,13 @@ TEST(WriteGif, TwoHundredFiftySixColoursFitExactly)
     QTemporaryDir dir;
     const std::string path = dir.filePath("ramp.gif").toStdString();
     const Surface a = Ramp(256, 0x000100), b = Ramp(256, 0x000000);  // b shares 255 colours with a
-    Message error;
-    ASSERT_FALSE(WriteGif(Frames({a, b}), 7, path, error)) << "257 colours in all";
-    EXPECT_NE(English(error).find("256"), std::string::npos) << English(error);
+    const WriteResult tooMany = WriteGif(Frames({a, b}), 7, path);
+    ASSERT_EQ(tooMany.Outcome, NotWritten) << "257 colours in all";
+    EXPECT_NE(English(tooMany.Error).find("256"), std::string::npos) << English(tooMany.Error);
     EXPECT_TRUE(Entries(dir.path().toStdString()).empty());
 
-    ASSERT_TRUE(WriteGif(Frames({a, Ramp(256, 0x000100)}), 7, path, error)) << English(error);
+    const WriteResult fits = WriteGif(Frames({a, Ramp(256, 0x000100)}), 7, path);
+    ASSERT_EQ(fits.Outcome, WrittenAndSynced) << English(fits.Error);
     int status = 0;
     GifFileType* gif = DGifOpenFileName(path.c_str(), &status);
     ASSERT_NE(gif, nullptr);
@@ -67,14 +68,14 @@ TEST(WriteGif, RefusesFramesThatDoNotMakeOneAnimation)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath("bad.gif").toStdString();
-    Message error;
-    EXPECT_FALSE(WriteGif(Frames({}), 10, path, error));
-    EXPECT_FALSE(WriteGif(Frames({Ramp(3, 0), Ramp(4, 0)}), 10, path, error));
-    EXPECT_NE(English(error).find("size"), std::string::npos) << English(error);
+    EXPECT_EQ(WriteGif(Frames({}), 10, path).Outcome, NotWritten);
+    const WriteResult sizes = WriteGif(Frames({Ramp(3, 0), Ramp(4, 0)}), 10, path);
+    EXPECT_EQ(sizes.Outcome, NotWritten);
+    EXPECT_NE(English(sizes.Error).find("size"), std::string::npos) << English(sizes.Error);
     // A source that draws a colour on its second pass that it did not on the first.
     int pass = 0;
     const FrameSource changing = [&pass](const FrameSink& sink) { sink(Ramp(4, ++pass == 1 ? 0 : 9)); };
-    EXPECT_FALSE(WriteGif(changing, 10, path, error));
+    EXPECT_EQ(WriteGif(changing, 10, path).Outcome, NotWritten);
     EXPECT_TRUE(Entries(dir.path().toStdString()).empty());
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zelbrin-render's own texts in every shipped language: each one the sources
-// mark is translated, with its placeholders; the help fits a terminal of 79
+// mark is translated, with its placeholders; the help and the refusals name
+// the bounds the parser holds to; the help fits a terminal of 79
 // columns as a terminal counts them (a Chinese character takes two); Arabic
 // keeps option names left to right inside its messages; a long count of
 // steps shows its progress on a terminal, and only there.
@@ -21,6 +22,7 @@
 #include <cwchar>
 #include <map>
 
+#include "RenderOptions.h"
 #include "ToolTestSupport.h"
 
 namespace {
@@ -209,6 +211,67 @@ private slots:
         }
     }
 
+    // Each bound an option is held to stands in the option's lines of the
+    // help and in its refusal, whatever the language: the texts take the
+    // bounds from the parser, so the two cannot drift apart.
+    void boundsAreNamedInHelpAndRefusal_data()
+    {
+        using namespace zelbrin;
+        using namespace zelbrin::tool;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<std::vector<std::string>>("refused");
+        const std::vector<std::string> badPeriod{"gif", "-o", "a.gif", "--period", "15"};
+        const std::vector<std::string> badFrames{"strip", "-o", "a.png", "--frames", "1"};
+        const std::vector<std::string> noFrames{"strip", "-o", "a.png"};
+        const struct {
+            const char* Name;
+            const char* Option;
+            int64_t Bound;
+            std::vector<std::string> Refused;
+        } bounds[] = {
+            {"largest quantum number", "--quantum", QuantumNumberRange.Max, {"png", "-o", "a.png", "--quantum", "11"}},
+            {"most steps", "--steps", MaxSteps, {"png", "-o", "a.png", "--steps", "x"}},
+            {"largest side", "--size", MaxSide, {"png", "-o", "a.png", "--size", "0x1"}},
+            {"shortest period", "--period", MinPeriodMs, badPeriod},
+            {"longest period", "--period", MaxPeriodMs, badPeriod},
+            {"period's increment", "--period", PeriodIncrementMs, badPeriod},
+            {"fewest frames", "--frames", MinStripFrames, badFrames},
+            {"most frames", "--frames", MaxStripFrames, badFrames},
+            {"fewest frames, none given", "--frames", MinStripFrames, noFrames},
+            {"most frames, none given", "--frames", MaxStripFrames, noFrames},
+        };
+        for (const QString& language : QStringList{QString()} + Languages)
+            for (const auto& b : bounds)
+                QTest::addRow("%s, %s", language.isEmpty() ? "English" : qPrintable(language), b.Name)
+                    << language << QString::fromLatin1(b.Option) << qint64{b.Bound} << b.Refused;
+    }
+    void boundsAreNamedInHelpAndRefusal()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, option);
+        QFETCH(qint64, bound);
+        QFETCH(std::vector<std::string>, refused);
+        const QRegularExpression number(QStringLiteral("(?<![\\d.])%1(?![\\d.])").arg(bound));
+        // The option's own lines: the one it starts and those that continue it.
+        QStringList lines;
+        bool within = false;
+        if (!helps_.contains(language))
+            helps_[language] = QString::fromUtf8(Run({"--help"}, language));
+        for (const QString& line : helps_[language].split(QLatin1Char('\n'))) {
+            within = line.startsWith(QLatin1String("  ") + option + QLatin1Char(' ')) ||
+                     (within && line.startsWith(QString(22, QLatin1Char(' '))));
+            if (within)
+                lines << line;
+        }
+        const QString help = lines.join(QLatin1Char('\n'));
+        QVERIFY2(number.match(help).hasMatch(), qPrintable(QStringLiteral("%1 not in: %2").arg(bound).arg(help)));
+        const QString message = QString::fromUtf8(Run(refused, language));
+        QVERIFY2(message.contains(option), qPrintable(message));
+        QVERIFY2(number.match(message).hasMatch(), qPrintable(QStringLiteral("%1 not in: %2").arg(bound).arg(message)));
+    }
+
     // An option named in an Arabic message reads left to right, whichever
     // message names it.
     void arabicMessagesKeepOptionsLeftToRight_data()
@@ -262,6 +325,7 @@ private slots:
 private:
     QTemporaryDir dir_;
     QStringList sources_;
+    QHash<QString, QString> helps_;  // the help in each language, once asked for
 };
 
 

@@ -57,6 +57,16 @@ describe('at start', () => {
     assert.equal(await label(), 'Standing wave, quantum number 4: 4 wavelengths and 8 nodes round the orbit, animating.');
     await assertPicture(['--quantum', '4', '--steps', '0'], 'the first picture');
   });
+
+  test('the quantum number and the period take their bounds, increments and first values from the core', async () => {
+    const attributes = ['min', 'max', 'step', 'value'];
+    const shown = await page.evaluate((names) => Object.fromEntries(['quantum', 'period'].map((id) => [id,
+      names.map((name) => Number(document.getElementById(id).getAttribute(name)))])), attributes);
+    await page.waitForFunction(() => window.zelbrinPage);
+    const core = await page.evaluate(() => window.zelbrinPage.core.controlRanges());
+    assert.deepEqual(core, { quantum: [1, 10, 1, 4], period: [25, 1000, 25, 100] });
+    assert.deepEqual(shown, core);
+  });
 });
 
 describe('the timer', () => {
