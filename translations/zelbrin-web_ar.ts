@@ -201,5 +201,131 @@
         <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
         <translation>لا يمكن تشغيل ذرة زلبرين: تعذّر على المتصفح تحميل WebAssembly الخاص بها (%1).</translation>
     </message>
+    <message>
+        <source>Explore: why n must be whole</source>
+        <translation>استكشف: لماذا يجب أن يكون n عددًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the cut; Home puts it back at 3 o'clock.</source>
+        <translation>اسحب على الحلقة أو اضغط مفاتيح الأسهم لتحريك القطع؛ وHome يعيده إلى موضع الساعة 3.</translation>
+    </message>
+    <message>
+        <source>Back to the atom</source>
+        <translation>العودة إلى الذرة</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>العدد الكمي n</translation>
+    </message>
+    <message>
+        <source>Cut (degrees)</source>
+        <translation>القطع (درجات)</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>الدورات</translation>
+    </message>
+    <message>
+        <source>Add the laps</source>
+        <translation>اجمع الدورات</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>افرد المدار</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>استمع</translation>
+    </message>
+    <message>
+        <source>Projector colours</source>
+        <translation>ألوان جهاز العرض</translation>
+    </message>
+    <message>
+        <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
+        <translation>n = %1: %2، %3، الموجة تنغلق على نفسها: مدار مسموح</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: تعود الموجة منزاحة بنصف طول موجي وتنكسر عند القطع: ليس مدارًا مسموحًا</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: تعود الموجة منزاحة بمقدار %2 من طول الموجة وتنكسر عند القطع: ليس مدارًا مسموحًا</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>The wave round the orbit: %1</source>
+        <translation>الموجة على المدار: %1</translation>
+    </message>
+    <message>
+        <source>The orbit unrolled: %1</source>
+        <translation>المدار مفرودًا: %1</translation>
+    </message>
+    <message>
+        <source>Type a number from 0.5 to 10.</source>
+        <translation>اكتب عددًا من 0.5 إلى 10.</translation>
+    </message>
+    <message>
+        <source>The cut is at %1°; the break goes with it.</source>
+        <translation>القطع عند %1°؛ والانكسار يتبعه.</translation>
+    </message>
+    <message>
+        <source>Unrolled: %1 %</source>
+        <translation>مفرود: %1 %</translation>
+    </message>
+    <message>
+        <source>Playing the wave: %1 Hz, one pure tone.</source>
+        <translation>الموجة تُسمَع: %1 هرتز، نغمة نقية.</translation>
+    </message>
+    <message>
+        <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
+        <translation>الموجة تُسمَع: إنها تطنّ، مع قفزة عند نقطة الالتقاء في كل دورة.</translation>
+    </message>
+    <message>
+        <source>This browser cannot play sound here.</source>
+        <translation>لا يستطيع هذا المتصفح تشغيل الصوت هنا.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>الصوت متوقف.</translation>
+    </message>
+    <message>
+        <source>Projector colours: white background, black wave, dark blue orbit.</source>
+        <translation>ألوان جهاز العرض: خلفية بيضاء، موجة سوداء، مدار أزرق داكن.</translation>
+    </message>
+    <message>
+        <source>The colours of the atom's picture again.</source>
+        <translation>عادت ألوان صورة الذرة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wavelength(s)</source>
+        <translation>
+            <numerusform>لا أطوال موجية</numerusform>
+            <numerusform>طول موجي واحد</numerusform>
+            <numerusform>طولان موجيان</numerusform>
+            <numerusform>%n أطوال موجية</numerusform>
+            <numerusform>%n طولًا موجيًا</numerusform>
+            <numerusform>%n طول موجي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) round the orbit</source>
+        <translation>
+            <numerusform>لا دورات حول المدار</numerusform>
+            <numerusform>دورة واحدة حول المدار</numerusform>
+            <numerusform>دورتان حول المدار</numerusform>
+            <numerusform>%n دورات حول المدار</numerusform>
+            <numerusform>%n دورة حول المدار</numerusform>
+            <numerusform>%n دورة حول المدار</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>في «استكشف»، على شريط التمرير وحقل العدد الكمي n تغيّر الأسهم n بمقدار 0.05، وPage Up وPage Down بمقدار واحد؛ وعلى الحلقة أو القطع تدير الأسهم القطع 5°، وPage Up وPage Down ‏45°، وHome يعيده إلى 0°؛ وEscape يعود إلى الذرة.</translation>
+    </message>
 </context>
 </TS>

@@ -193,5 +193,123 @@
         <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
         <translation>Das Zelbrin-Atom kann nicht starten: Der Browser konnte sein WebAssembly nicht laden (%1).</translation>
     </message>
+    <message>
+        <source>Explore: why n must be whole</source>
+        <translation>Erkunden: warum n ganzzahlig sein muss</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the cut; Home puts it back at 3 o'clock.</source>
+        <translation>Ziehen Sie auf dem Ring oder drücken Sie die Pfeiltasten, um den Schnitt zu verschieben; Pos1 setzt ihn zurück auf 3 Uhr.</translation>
+    </message>
+    <message>
+        <source>Back to the atom</source>
+        <translation>Zurück zum Atom</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Quantenzahl n</translation>
+    </message>
+    <message>
+        <source>Cut (degrees)</source>
+        <translation>Schnitt (Grad)</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Add the laps</source>
+        <translation>Runden addieren</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Abrollen</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Projector colours</source>
+        <translation>Beamerfarben</translation>
+    </message>
+    <message>
+        <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
+        <translation>n = %1: %2, %3, die Welle schließt sich: eine erlaubte Bahn</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: die Welle kommt eine halbe Wellenlänge versetzt zurück und bricht am Schnitt: keine erlaubte Bahn</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: die Welle kommt %2 Wellenlänge versetzt zurück und bricht am Schnitt: keine erlaubte Bahn</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The wave round the orbit: %1</source>
+        <translation>Die Welle auf der Bahn: %1</translation>
+    </message>
+    <message>
+        <source>The orbit unrolled: %1</source>
+        <translation>Die abgerollte Bahn: %1</translation>
+    </message>
+    <message>
+        <source>Type a number from 0.5 to 10.</source>
+        <translation>Geben Sie eine Zahl von 0.5 bis 10 ein.</translation>
+    </message>
+    <message>
+        <source>The cut is at %1°; the break goes with it.</source>
+        <translation>Der Schnitt liegt bei %1°; der Bruch wandert mit.</translation>
+    </message>
+    <message>
+        <source>Unrolled: %1 %</source>
+        <translation>Abgerollt: %1 %</translation>
+    </message>
+    <message>
+        <source>Playing the wave: %1 Hz, one pure tone.</source>
+        <translation>Die Welle klingt: %1 Hz, ein reiner Ton.</translation>
+    </message>
+    <message>
+        <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
+        <translation>Die Welle klingt: sie schnarrt, mit einem Sprung an der Nahtstelle in jeder Runde.</translation>
+    </message>
+    <message>
+        <source>This browser cannot play sound here.</source>
+        <translation>Dieser Browser kann hier keinen Ton abspielen.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Ton aus.</translation>
+    </message>
+    <message>
+        <source>Projector colours: white background, black wave, dark blue orbit.</source>
+        <translation>Beamerfarben: weißer Hintergrund, schwarze Welle, dunkelblaue Bahn.</translation>
+    </message>
+    <message>
+        <source>The colours of the atom's picture again.</source>
+        <translation>Wieder die Farben des Atombilds.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wavelength(s)</source>
+        <translation>
+            <numerusform>%n Wellenlänge</numerusform>
+            <numerusform>%n Wellenlängen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) round the orbit</source>
+        <translation>
+            <numerusform>%n Runde auf der Bahn</numerusform>
+            <numerusform>%n Runden auf der Bahn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>In „Erkunden“ ändern die Pfeiltasten auf Schieberegler und Feld der Quantenzahl n um 0.05, Bild auf und Bild ab um eins; auf dem Ring oder beim Schnitt drehen die Pfeiltasten den Schnitt um 5°, Bild auf und Bild ab um 45°, Pos1 setzt ihn auf 0° zurück; Escape führt zurück zum Atom.</translation>
+    </message>
 </context>
 </TS>

@@ -17,5 +17,19 @@
             <numerusform>%n nodes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n wavelength(s)</source>
+        <translation>
+            <numerusform>%n wavelength</numerusform>
+            <numerusform>%n wavelengths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) round the orbit</source>
+        <translation>
+            <numerusform>%n lap round the orbit</numerusform>
+            <numerusform>%n laps round the orbit</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -193,5 +193,123 @@
         <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
         <translation>El átomo de Zelbrin no puede iniciarse: el navegador no pudo cargar su WebAssembly (%1).</translation>
     </message>
+    <message>
+        <source>Explore: why n must be whole</source>
+        <translation>Explorar: por qué n debe ser entero</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the cut; Home puts it back at 3 o'clock.</source>
+        <translation>Arrastre sobre el anillo o pulse las flechas para mover el corte; Inicio lo devuelve a las 3 en punto.</translation>
+    </message>
+    <message>
+        <source>Back to the atom</source>
+        <translation>Volver al átomo</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Número cuántico n</translation>
+    </message>
+    <message>
+        <source>Cut (degrees)</source>
+        <translation>Corte (grados)</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Vueltas</translation>
+    </message>
+    <message>
+        <source>Add the laps</source>
+        <translation>Sumar las vueltas</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Desenrollar</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Projector colours</source>
+        <translation>Colores para proyector</translation>
+    </message>
+    <message>
+        <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
+        <translation>n = %1: %2, %3, la onda se cierra: una órbita permitida</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: la onda vuelve desfasada media longitud de onda y se rompe en el corte: no es una órbita permitida</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: la onda vuelve desfasada %2 de longitud de onda y se rompe en el corte: no es una órbita permitida</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The wave round the orbit: %1</source>
+        <translation>La onda en la órbita: %1</translation>
+    </message>
+    <message>
+        <source>The orbit unrolled: %1</source>
+        <translation>La órbita desenrollada: %1</translation>
+    </message>
+    <message>
+        <source>Type a number from 0.5 to 10.</source>
+        <translation>Escriba un número de 0.5 a 10.</translation>
+    </message>
+    <message>
+        <source>The cut is at %1°; the break goes with it.</source>
+        <translation>El corte está en %1°; la ruptura lo sigue.</translation>
+    </message>
+    <message>
+        <source>Unrolled: %1 %</source>
+        <translation>Desenrollada: %1 %</translation>
+    </message>
+    <message>
+        <source>Playing the wave: %1 Hz, one pure tone.</source>
+        <translation>Suena la onda: %1 Hz, un tono puro.</translation>
+    </message>
+    <message>
+        <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
+        <translation>Suena la onda: zumba, con un salto en la unión en cada vuelta.</translation>
+    </message>
+    <message>
+        <source>This browser cannot play sound here.</source>
+        <translation>Este navegador no puede reproducir sonido aquí.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Sonido apagado.</translation>
+    </message>
+    <message>
+        <source>Projector colours: white background, black wave, dark blue orbit.</source>
+        <translation>Colores para proyector: fondo blanco, onda negra, órbita azul oscuro.</translation>
+    </message>
+    <message>
+        <source>The colours of the atom's picture again.</source>
+        <translation>De nuevo los colores de la imagen del átomo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wavelength(s)</source>
+        <translation>
+            <numerusform>%n longitud de onda</numerusform>
+            <numerusform>%n longitudes de onda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) round the orbit</source>
+        <translation>
+            <numerusform>%n vuelta a la órbita</numerusform>
+            <numerusform>%n vueltas a la órbita</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>En «Explorar», en el control deslizante y el campo del número cuántico n las flechas cambian n en 0.05, Re Pág y Av Pág en uno; en el anillo o el corte las flechas giran el corte 5°, Re Pág y Av Pág 45°, e Inicio lo devuelve a 0°; Esc vuelve al átomo.</translation>
+    </message>
 </context>
 </TS>

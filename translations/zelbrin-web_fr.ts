@@ -193,5 +193,123 @@
         <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
         <translation>L’atome de Zelbrin ne peut pas démarrer : le navigateur n’a pas pu charger son WebAssembly (%1).</translation>
     </message>
+    <message>
+        <source>Explore: why n must be whole</source>
+        <translation>Explorer : pourquoi n doit être entier</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the cut; Home puts it back at 3 o'clock.</source>
+        <translation>Faites glisser sur l’anneau ou appuyez sur les flèches pour déplacer la coupure ; Début la remet à 3 heures.</translation>
+    </message>
+    <message>
+        <source>Back to the atom</source>
+        <translation>Retour à l’atome</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Nombre quantique n</translation>
+    </message>
+    <message>
+        <source>Cut (degrees)</source>
+        <translation>Coupure (degrés)</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Add the laps</source>
+        <translation>Additionner les tours</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Dérouler</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Projector colours</source>
+        <translation>Couleurs pour projecteur</translation>
+    </message>
+    <message>
+        <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
+        <translation>n = %1 : %2, %3, l’onde se referme : une orbite permise</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1 : l’onde revient décalée d’une demi-longueur d’onde et se rompt à la coupure : pas une orbite permise</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1 : l’onde revient décalée de %2 longueur d’onde et se rompt à la coupure : pas une orbite permise</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>The wave round the orbit: %1</source>
+        <translation>L’onde sur l’orbite : %1</translation>
+    </message>
+    <message>
+        <source>The orbit unrolled: %1</source>
+        <translation>L’orbite déroulée : %1</translation>
+    </message>
+    <message>
+        <source>Type a number from 0.5 to 10.</source>
+        <translation>Tapez un nombre de 0.5 à 10.</translation>
+    </message>
+    <message>
+        <source>The cut is at %1°; the break goes with it.</source>
+        <translation>La coupure est à %1° ; la rupture la suit.</translation>
+    </message>
+    <message>
+        <source>Unrolled: %1 %</source>
+        <translation>Déroulée : %1 %</translation>
+    </message>
+    <message>
+        <source>Playing the wave: %1 Hz, one pure tone.</source>
+        <translation>L’onde joue : %1 Hz, un son pur.</translation>
+    </message>
+    <message>
+        <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
+        <translation>L’onde joue : elle grésille, avec un saut à la jonction à chaque tour.</translation>
+    </message>
+    <message>
+        <source>This browser cannot play sound here.</source>
+        <translation>Ce navigateur ne peut pas jouer de son ici.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Son coupé.</translation>
+    </message>
+    <message>
+        <source>Projector colours: white background, black wave, dark blue orbit.</source>
+        <translation>Couleurs pour projecteur : fond blanc, onde noire, orbite bleu foncé.</translation>
+    </message>
+    <message>
+        <source>The colours of the atom's picture again.</source>
+        <translation>De nouveau les couleurs de l’image de l’atome.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wavelength(s)</source>
+        <translation>
+            <numerusform>%n longueur d’onde</numerusform>
+            <numerusform>%n longueurs d’onde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) round the orbit</source>
+        <translation>
+            <numerusform>%n tour de l’orbite</numerusform>
+            <numerusform>%n tours de l’orbite</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>Dans « Explorer », sur le curseur et le champ du nombre quantique n, les flèches changent n de 0.05, Page préc. et Page suiv. de un ; sur l’anneau ou la coupure, les flèches tournent la coupure de 5°, Page préc. et Page suiv. de 45°, Début la remet à 0° ; Échap ramène à l’atome.</translation>
+    </message>
 </context>
 </TS>

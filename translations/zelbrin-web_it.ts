@@ -193,5 +193,123 @@
         <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
         <translation>L’atomo di Zelbrin non può avviarsi: il browser non è riuscito a caricare il suo WebAssembly (%1).</translation>
     </message>
+    <message>
+        <source>Explore: why n must be whole</source>
+        <translation>Esplora: perché n deve essere intero</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the cut; Home puts it back at 3 o'clock.</source>
+        <translation>Trascina sull’anello o premi le frecce per spostare il taglio; Home lo riporta a ore 3.</translation>
+    </message>
+    <message>
+        <source>Back to the atom</source>
+        <translation>Torna all’atomo</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Numero quantico n</translation>
+    </message>
+    <message>
+        <source>Cut (degrees)</source>
+        <translation>Taglio (gradi)</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Giri</translation>
+    </message>
+    <message>
+        <source>Add the laps</source>
+        <translation>Somma i giri</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Srotola</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>Projector colours</source>
+        <translation>Colori per proiettore</translation>
+    </message>
+    <message>
+        <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
+        <translation>n = %1: %2, %3, l’onda si richiude: un’orbita permessa</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: l’onda torna sfasata di mezza lunghezza d’onda e si spezza nel taglio: non è un’orbita permessa</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: l’onda torna sfasata di %2 di lunghezza d’onda e si spezza nel taglio: non è un’orbita permessa</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The wave round the orbit: %1</source>
+        <translation>L’onda sull’orbita: %1</translation>
+    </message>
+    <message>
+        <source>The orbit unrolled: %1</source>
+        <translation>L’orbita srotolata: %1</translation>
+    </message>
+    <message>
+        <source>Type a number from 0.5 to 10.</source>
+        <translation>Digita un numero da 0.5 a 10.</translation>
+    </message>
+    <message>
+        <source>The cut is at %1°; the break goes with it.</source>
+        <translation>Il taglio è a %1°; la rottura lo segue.</translation>
+    </message>
+    <message>
+        <source>Unrolled: %1 %</source>
+        <translation>Srotolata: %1 %</translation>
+    </message>
+    <message>
+        <source>Playing the wave: %1 Hz, one pure tone.</source>
+        <translation>L’onda suona: %1 Hz, un tono puro.</translation>
+    </message>
+    <message>
+        <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
+        <translation>L’onda suona: ronza, con un salto nella giunzione a ogni giro.</translation>
+    </message>
+    <message>
+        <source>This browser cannot play sound here.</source>
+        <translation>Questo browser non può riprodurre suoni qui.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Suono spento.</translation>
+    </message>
+    <message>
+        <source>Projector colours: white background, black wave, dark blue orbit.</source>
+        <translation>Colori per proiettore: sfondo bianco, onda nera, orbita blu scuro.</translation>
+    </message>
+    <message>
+        <source>The colours of the atom's picture again.</source>
+        <translation>Di nuovo i colori dell’immagine dell’atomo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wavelength(s)</source>
+        <translation>
+            <numerusform>%n lunghezza d’onda</numerusform>
+            <numerusform>%n lunghezze d’onda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) round the orbit</source>
+        <translation>
+            <numerusform>%n giro dell’orbita</numerusform>
+            <numerusform>%n giri dell’orbita</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>In «Esplora», sul cursore e sul campo del numero quantico n le frecce cambiano n di 0.05, Pag su e Pag giù di uno; sull’anello o sul taglio le frecce ruotano il taglio di 5°, Pag su e Pag giù di 45°, e Home lo riporta a 0°; Esc torna all’atomo.</translation>
+    </message>
 </context>
 </TS>

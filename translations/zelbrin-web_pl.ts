@@ -195,5 +195,125 @@
         <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
         <translation>Atom Zelbrina nie może się uruchomić: przeglądarka nie mogła załadować jego WebAssembly (%1).</translation>
     </message>
+    <message>
+        <source>Explore: why n must be whole</source>
+        <translation>Odkrywaj: dlaczego n musi być całkowite</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the cut; Home puts it back at 3 o'clock.</source>
+        <translation>Przeciągnij po pierścieniu lub naciśnij strzałki, aby przesunąć cięcie; Home przywraca je na godzinę 3.</translation>
+    </message>
+    <message>
+        <source>Back to the atom</source>
+        <translation>Powrót do atomu</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Liczba kwantowa n</translation>
+    </message>
+    <message>
+        <source>Cut (degrees)</source>
+        <translation>Cięcie (stopnie)</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Okrążenia</translation>
+    </message>
+    <message>
+        <source>Add the laps</source>
+        <translation>Dodaj okrążenia</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Rozwiń</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Posłuchaj</translation>
+    </message>
+    <message>
+        <source>Projector colours</source>
+        <translation>Kolory do projektora</translation>
+    </message>
+    <message>
+        <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
+        <translation>n = %1: %2, %3, fala się domyka: orbita dozwolona</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: fala wraca przesunięta o pół długości fali i urywa się na cięciu: to nie jest orbita dozwolona</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: fala wraca przesunięta o %2 długości fali i urywa się na cięciu: to nie jest orbita dozwolona</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The wave round the orbit: %1</source>
+        <translation>Fala na orbicie: %1</translation>
+    </message>
+    <message>
+        <source>The orbit unrolled: %1</source>
+        <translation>Rozwinięta orbita: %1</translation>
+    </message>
+    <message>
+        <source>Type a number from 0.5 to 10.</source>
+        <translation>Wpisz liczbę od 0.5 do 10.</translation>
+    </message>
+    <message>
+        <source>The cut is at %1°; the break goes with it.</source>
+        <translation>Cięcie jest przy %1°; przerwa przesuwa się razem z nim.</translation>
+    </message>
+    <message>
+        <source>Unrolled: %1 %</source>
+        <translation>Rozwinięta: %1 %</translation>
+    </message>
+    <message>
+        <source>Playing the wave: %1 Hz, one pure tone.</source>
+        <translation>Fala brzmi: %1 Hz, czysty ton.</translation>
+    </message>
+    <message>
+        <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
+        <translation>Fala brzmi: brzęczy, ze skokiem na złączeniu w każdym okrążeniu.</translation>
+    </message>
+    <message>
+        <source>This browser cannot play sound here.</source>
+        <translation>Ta przeglądarka nie może tu odtworzyć dźwięku.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Dźwięk wyłączony.</translation>
+    </message>
+    <message>
+        <source>Projector colours: white background, black wave, dark blue orbit.</source>
+        <translation>Kolory do projektora: białe tło, czarna fala, ciemnoniebieska orbita.</translation>
+    </message>
+    <message>
+        <source>The colours of the atom's picture again.</source>
+        <translation>Znów kolory obrazu atomu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wavelength(s)</source>
+        <translation>
+            <numerusform>%n długość fali</numerusform>
+            <numerusform>%n długości fali</numerusform>
+            <numerusform>%n długości fali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) round the orbit</source>
+        <translation>
+            <numerusform>%n okrążenie orbity</numerusform>
+            <numerusform>%n okrążenia orbity</numerusform>
+            <numerusform>%n okrążeń orbity</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>W „Odkrywaj” na suwaku i w polu liczby kwantowej n strzałki zmieniają n o 0.05, Page Up i Page Down o jeden; na pierścieniu lub przy cięciu strzałki obracają cięcie o 5°, Page Up i Page Down o 45°, a Home przywraca 0°; Escape wraca do atomu.</translation>
+    </message>
 </context>
 </TS>

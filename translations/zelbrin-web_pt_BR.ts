@@ -193,5 +193,123 @@
         <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
         <translation>O átomo de Zelbrin não pode iniciar: o navegador não conseguiu carregar o seu WebAssembly (%1).</translation>
     </message>
+    <message>
+        <source>Explore: why n must be whole</source>
+        <translation>Explorar: por que n deve ser inteiro</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the cut; Home puts it back at 3 o'clock.</source>
+        <translation>Arraste sobre o anel ou pressione as setas para mover o corte; Home o devolve às 3 horas.</translation>
+    </message>
+    <message>
+        <source>Back to the atom</source>
+        <translation>Voltar ao átomo</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Número quântico n</translation>
+    </message>
+    <message>
+        <source>Cut (degrees)</source>
+        <translation>Corte (graus)</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Voltas</translation>
+    </message>
+    <message>
+        <source>Add the laps</source>
+        <translation>Somar as voltas</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Desenrolar</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <source>Projector colours</source>
+        <translation>Cores para projetor</translation>
+    </message>
+    <message>
+        <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
+        <translation>n = %1: %2, %3, a onda se fecha: uma órbita permitida</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: a onda volta defasada de meio comprimento de onda e se rompe no corte: não é uma órbita permitida</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1: a onda volta defasada de %2 comprimento de onda e se rompe no corte: não é uma órbita permitida</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The wave round the orbit: %1</source>
+        <translation>A onda na órbita: %1</translation>
+    </message>
+    <message>
+        <source>The orbit unrolled: %1</source>
+        <translation>A órbita desenrolada: %1</translation>
+    </message>
+    <message>
+        <source>Type a number from 0.5 to 10.</source>
+        <translation>Digite um número de 0.5 a 10.</translation>
+    </message>
+    <message>
+        <source>The cut is at %1°; the break goes with it.</source>
+        <translation>O corte está em %1°; a ruptura o acompanha.</translation>
+    </message>
+    <message>
+        <source>Unrolled: %1 %</source>
+        <translation>Desenrolada: %1 %</translation>
+    </message>
+    <message>
+        <source>Playing the wave: %1 Hz, one pure tone.</source>
+        <translation>A onda toca: %1 Hz, um tom puro.</translation>
+    </message>
+    <message>
+        <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
+        <translation>A onda toca: ela zumbe, com um salto na junção a cada volta.</translation>
+    </message>
+    <message>
+        <source>This browser cannot play sound here.</source>
+        <translation>Este navegador não pode reproduzir som aqui.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Som desligado.</translation>
+    </message>
+    <message>
+        <source>Projector colours: white background, black wave, dark blue orbit.</source>
+        <translation>Cores para projetor: fundo branco, onda preta, órbita azul-escura.</translation>
+    </message>
+    <message>
+        <source>The colours of the atom's picture again.</source>
+        <translation>De novo as cores da imagem do átomo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wavelength(s)</source>
+        <translation>
+            <numerusform>%n comprimento de onda</numerusform>
+            <numerusform>%n comprimentos de onda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) round the orbit</source>
+        <translation>
+            <numerusform>%n volta na órbita</numerusform>
+            <numerusform>%n voltas na órbita</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>Em “Explorar”, no controle deslizante e no campo do número quântico n as setas mudam n em 0.05, Page Up e Page Down em um; no anel ou no corte as setas giram o corte 5°, Page Up e Page Down 45°, e Home o devolve a 0°; Esc volta ao átomo.</translation>
+    </message>
 </context>
 </TS>

@@ -191,5 +191,121 @@
         <source>The Zelbrin Atom cannot start: the browser could not load its WebAssembly (%1).</source>
         <translation>Zelbrin 原子无法启动：浏览器无法加载其 WebAssembly（%1）。</translation>
     </message>
+    <message>
+        <source>Explore: why n must be whole</source>
+        <translation>探索：为什么 n 必须是整数</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the cut; Home puts it back at 3 o'clock.</source>
+        <translation>在圆环上拖动或按方向键可移动切口；Home 将其放回 3 点钟位置。</translation>
+    </message>
+    <message>
+        <source>Back to the atom</source>
+        <translation>返回原子</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>量子数 n</translation>
+    </message>
+    <message>
+        <source>Cut (degrees)</source>
+        <translation>切口（度）</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>圈数</translation>
+    </message>
+    <message>
+        <source>Add the laps</source>
+        <translation>叠加各圈</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>展开</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>聆听</translation>
+    </message>
+    <message>
+        <source>Projector colours</source>
+        <translation>投影仪配色</translation>
+    </message>
+    <message>
+        <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
+        <translation>n = %1：%2，%3，波自身闭合：允许的轨道</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1：波返回时错开半个波长，在切口处断开：不是允许的轨道</translation>
+    </message>
+    <message>
+        <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
+        <translation>n = %1：波返回时错开 %2 个波长，在切口处断开：不是允许的轨道</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>The wave round the orbit: %1</source>
+        <translation>轨道上的波：%1</translation>
+    </message>
+    <message>
+        <source>The orbit unrolled: %1</source>
+        <translation>展开的轨道：%1</translation>
+    </message>
+    <message>
+        <source>Type a number from 0.5 to 10.</source>
+        <translation>请输入 0.5 到 10 之间的数。</translation>
+    </message>
+    <message>
+        <source>The cut is at %1°; the break goes with it.</source>
+        <translation>切口位于 %1°；断开处随之移动。</translation>
+    </message>
+    <message>
+        <source>Unrolled: %1 %</source>
+        <translation>已展开：%1 %</translation>
+    </message>
+    <message>
+        <source>Playing the wave: %1 Hz, one pure tone.</source>
+        <translation>正在播放波：%1 赫兹，一个纯音。</translation>
+    </message>
+    <message>
+        <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
+        <translation>正在播放波：它嗡嗡作响，每一圈在接合处都有跳变。</translation>
+    </message>
+    <message>
+        <source>This browser cannot play sound here.</source>
+        <translation>此浏览器无法在此播放声音。</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>声音已关闭。</translation>
+    </message>
+    <message>
+        <source>Projector colours: white background, black wave, dark blue orbit.</source>
+        <translation>投影仪配色：白色背景，黑色波，深蓝色轨道。</translation>
+    </message>
+    <message>
+        <source>The colours of the atom's picture again.</source>
+        <translation>恢复原子图像的配色。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wavelength(s)</source>
+        <translation>
+            <numerusform>%n 个波长</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) round the orbit</source>
+        <translation>
+            <numerusform>绕轨道 %n 圈</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>在“探索”中，在量子数 n 的滑块和输入框上，方向键每次改变 0.05，Page Up 和 Page Down 每次改变 1；在圆环或切口上，方向键将切口转动 5°，Page Up 和 Page Down 转动 45°，Home 将其放回 0°；Escape 返回原子。</translation>
+    </message>
 </context>
 </TS>

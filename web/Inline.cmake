@@ -2,8 +2,9 @@
 # Puts the style sheet, the table of texts and the two scripts into the page template, so the
 # page is one file that loads nothing else. Written beside OUTPUT and renamed
 # into place, so a failed run leaves no partial page.
-# cmake -DTEMPLATE= -DSTYLE= -DTEXTS= -DCORE= -DSCRIPT= -DOUTPUT= -P Inline.cmake
-foreach(var TEMPLATE STYLE TEXTS CORE SCRIPT OUTPUT)
+# EXTRA lists further scripts (the explorer's), put together after the page's own.
+# cmake -DTEMPLATE= -DSTYLE= -DTEXTS= -DCORE= -DSCRIPT= -DEXTRA= -DOUTPUT= -P Inline.cmake
+foreach(var TEMPLATE STYLE TEXTS CORE SCRIPT EXTRA OUTPUT)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "Inline.cmake: ${var} is not set")
     endif()
@@ -14,11 +15,17 @@ file(READ "${STYLE}" style)
 file(READ "${TEXTS}" texts)
 file(READ "${CORE}" core)
 file(READ "${SCRIPT}" script)
+set(extra "")
+foreach(file IN LISTS EXTRA)
+    file(READ "${file}" part)
+    string(APPEND extra "${part}")
+endforeach()
 
 # The comments are for whoever reads the sources, not for the browser: the
 # page's script loses its whole-line comments, the style sheet and the
 # template theirs (the licence line stays), a twentieth of the page.
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" extra "${extra}")
 string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" style "${style}")
 string(REGEX REPLACE "<!-- SPDX-License-Identifier:" "<!-+ SPDX-License-Identifier:" page "${page}")
 string(REGEX REPLACE "[ \t]*<!--([^-]|-[^-])*-->\n?" "" page "${page}")
@@ -26,7 +33,7 @@ string(REGEX REPLACE "<!-\\+ SPDX-License-Identifier:" "<!-- SPDX-License-Identi
 
 # Inside a script element "</script" would end it early; in JavaScript
 # "<\/script" reads the same inside strings, the only place it can occur.
-foreach(part texts core script)
+foreach(part texts core script extra)
     string(REPLACE "</script" "<\\/script" ${part} "${${part}}")
 endforeach()
 string(FIND "${style}" "</style" at)
@@ -34,7 +41,7 @@ if(NOT at EQUAL -1)
     message(FATAL_ERROR "Inline.cmake: the style sheet may not contain </style")
 endif()
 
-foreach(mark STYLE TEXTS CORE SCRIPT)
+foreach(mark STYLE TEXTS CORE SCRIPT EXTRA)
     string(FIND "${page}" "@ZELBRIN_${mark}@" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "Inline.cmake: the template has no @ZELBRIN_${mark}@")
@@ -44,6 +51,7 @@ string(REPLACE "@ZELBRIN_STYLE@" "${style}" page "${page}")
 string(REPLACE "@ZELBRIN_TEXTS@" "${texts}" page "${page}")
 string(REPLACE "@ZELBRIN_CORE@" "${core}" page "${page}")
 string(REPLACE "@ZELBRIN_SCRIPT@" "${script}" page "${page}")
+string(REPLACE "@ZELBRIN_EXTRA@" "${extra}" page "${page}")
 
 file(WRITE "${OUTPUT}.part" "${page}")
 file(RENAME "${OUTPUT}.part" "${OUTPUT}")

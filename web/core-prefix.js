@@ -71,3 +71,25 @@ Module['AtomPicture'] = (function () {
   };
   return AtomPicture;
 })();
+
+// The explorer's exports (SceneBinding.cpp). scene('explore', ...) calls
+// zelbrin_scene_explore and gives its flattened scene as a view on the
+// module's memory, valid until the next scene; any zelbrin_scene_* builder
+// goes the same way. null where the core refused a value.
+Module['scene'] = function (builder) {
+  var start = Module['_zelbrin_scene_' + builder].apply(null, Array.prototype.slice.call(arguments, 1));
+  if (!start) return null;
+  return HEAPF64.subarray(start >> 3, (start >> 3) + HEAPF64[start >> 3]);
+};
+Module['explorerNumbers'] = function (n, laps, width, height, unrolled) {
+  var start = Module['_zelbrin_explorer_numbers'](n, laps, width, height, unrolled ? 1 : 0);
+  if (!start) return null;
+  var v = HEAPF64.subarray(start >> 3, (start >> 3) + 8);
+  return { whole: v[0] !== 0, outOfStep: v[1], joinBarLength: v[2], lapsFactor: v[3], circumference: v[4],
+    wavelength: v[5], wholeWavelengths: v[6], nodes: v[7] };
+};
+// A copy of the tone's 16-bit samples.
+Module['toneSamples'] = function (n, count) {
+  var start = Module['_zelbrin_tone_samples'](n, count);
+  return start ? HEAP16.slice(start >> 1, (start >> 1) + count) : null;
+};

@@ -7,8 +7,9 @@
 // The texts are the ones the page's files use: tr('…'), trn('…') and
 // marked('…') in its scripts, data-text="…" and data-text-*="…" in its HTML.
 // Each is looked up in translations/zelbrin-web_<lang>.ts (the page's own
-// texts), then in translations/zelbrinatom_<lang>.ts (the window's, its
-// accelerator marks dropped), so a text the window has is translated once.
+// texts), then in translations/zelbrin-render_<lang>.ts (the explorer's scene
+// texts, context zelbrin-explorer), then in translations/zelbrinatom_<lang>.ts
+// (the window's, its accelerator marks dropped), so a text is translated once.
 // A text some language lacks, or a plural with the wrong number of forms,
 // stops the build with a one-line message and writes nothing.
 import { readFile, rename, rm, writeFile } from 'node:fs/promises';
@@ -75,10 +76,10 @@ class TableError extends Error {}
 export function buildTable(texts, filesByLanguage) {
   const table = {};
   for (const [language, categories] of Object.entries(Languages)) {
-    const { page = [], window: windowMessages = [] } = filesByLanguage[language] || {};
+    const { page = [], tool = [], window: windowMessages = [] } = filesByLanguage[language] || {};
     const entries = {};
     for (const text of texts) {
-      const own = page.find((message) => message.source === text);
+      const own = page.find((message) => message.source === text) || tool.find((message) => message.source === text);
       const shared = windowMessages.find((message) => withoutMarks(message.source) === text);
       let translation = own ? own.translation : shared && (Array.isArray(shared.translation)
         ? shared.translation.map(withoutMarks) : withoutMarks(shared.translation));
@@ -134,6 +135,8 @@ async function main([output, translations, ...pageFiles]) {
     files[language] = {
       page: parseTs(await readIfThere(path.join(translations, `zelbrin-web_${language}.ts`)))
         .filter((message) => message.context === 'zelbrin-web'),
+      tool: parseTs(await readIfThere(path.join(translations, `zelbrin-render_${language}.ts`)))
+        .filter((message) => message.context === 'zelbrin-explorer'),
       window: parseTs(await readIfThere(path.join(translations, `zelbrinatom_${language}.ts`))),
     };
   }

@@ -170,6 +170,7 @@
     interval: 100,
     enabled: true,
     running: false,
+    held: false,  // while another view shows
     due: 0,
     handle: 0,
     onTick: () => {},
@@ -184,7 +185,7 @@
     start() { this.running = true; this.restart(); },
     restart() {
       this.cancel();
-      if (!this.running || !this.enabled || document.hidden) return;
+      if (!this.running || !this.enabled || this.held || document.hidden) return;
       this.due = performance.now() + this.interval;
       this.arm();
     },
@@ -504,6 +505,16 @@
     // without a ring until the keyboard is used.
     canvas.focus({ preventScroll: true });
     ticker.start();
+    // For the explorer's script, which runs after this one: the core, the
+    // texts, the period and Animate, and the picture's timer to hold while
+    // another view shows.
+    window.zelbrinPage = {
+      core, tr, trn,
+      period: () => period.value,
+      animating: () => animateBox.checked,
+      hold: (held) => { ticker.held = held; ticker.restart(); },
+    };
+    document.dispatchEvent(new Event('zelbrin-started'));
   };
 
   // --- Start-up. Its messages, translated in the table of texts like the

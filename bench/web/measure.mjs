@@ -13,8 +13,14 @@
 //     animating with the canvas left alone.
 //   with --also, other builds of the page (earlier variants) loaded in the
 //     same alternation, for their time to the first picture.
+//   the Explore view: one scene built by the core and painted on a canvas
+//     (the ring with 1 lap, and with 10 and their mean; the unrolled orbit)
+//     at 294 × 281 and 1920 × 1080 device
+//     pixels, and one tick of the view (both scenes) full screen at 1920 ×
+//     1080, median and 99th percentile of 300; --explorer-only measures
+//     only these.
 // Usage: node bench/web/measure.mjs [--runs N] [--seconds S] [--browsers chromium,firefox]
-//        [--also PAGE.html,...] [--screenshot FILE]
+//        [--also PAGE.html,...] [--screenshot FILE] [--explorer-only]
 import { readFile, readdir } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -33,6 +39,7 @@ const { values: options } = parseArgs({
     browsers: { type: 'string', default: BrowserNames.join(',') },
     also: { type: 'string', default: '' },
     screenshot: { type: 'string' },
+    'explorer-only': { type: 'boolean', default: false },
   },
 });
 const browsers = options.browsers.split(',');
@@ -139,6 +146,82 @@ async function stepTimes(browser) {
   }
 }
 
+// The Explore view's work per picture: the core builds the scene, the
+// painter reads and paints it; a one-pixel read then makes the browser
+// finish the drawing now rather than at its next frame, so it is counted.
+// Each run takes the next phase step, as animating does. Then one tick of
+// the view itself, full screen: its Step button paints both scenes.
+const ExplorerRuns = 300;
+async function explorerTimes(browser) {
+  const server = await isolatedServer();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1920, height: 1080 });
+    await page.goto(`http://127.0.0.1:${server.address().port}/#explore`, { waitUntil: 'load' });
+    await page.waitForFunction(() => !document.getElementById('explore-view').hidden);
+    const results = await page.evaluate((runs) => {
+      const { core, tr } = window.zelbrinPage;
+      const painter = window.zelbrinScenePainter;
+      const time = (work) => {
+        for (let i = 0; i < 20; ++i) work(i);  // warm up
+        const each = [];
+        for (let i = 0; i < runs; ++i) {
+          const t0 = performance.now();
+          work(i);
+          each.push(performance.now() - t0);
+        }
+        return each;
+      };
+      const out = {};
+      for (const [width, height] of [[294, 281], [1920, 1080]]) {
+        const canvas = document.createElement('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext('2d', { alpha: false });
+        for (const [builder, laps, what] of [['explore', 1, 'the ring'], ['explore', 10, 'the ring, 10 laps and their mean'],
+          ['unrolled', 1, 'the unrolled orbit']]) {
+          out[`${what}, ${width} × ${height}`] = time((i) => {
+            const scene = painter.read(core.scene(builder, width, height, 3.5, i * Math.PI / 10, 0, laps, laps > 1 ? 1 : 0,
+              1, 0, 0xff0000, 0xffff00));
+            painter.paint(context, scene, tr);
+            context.getImageData(0, 0, 1, 1);
+          });
+        }
+      }
+      document.getElementById('explore-animate').click();
+      const step = document.getElementById('explore-step');
+      const ring = document.getElementById('explore-ring');
+      const unrolled = document.getElementById('explore-unrolled');
+      out['the view, both scenes, 1920 × 1080 window'] = time(() => {
+        step.click();
+        ring.getContext('2d').getImageData(0, 0, 1, 1);
+        unrolled.getContext('2d').getImageData(0, 0, 1, 1);
+      });
+      out.sizes = `ring ${ring.width} × ${ring.height}, unrolled ${unrolled.width} × ${unrolled.height}`;
+      return out;
+    }, ExplorerRuns);
+    await page.close();
+    return results;
+  } finally {
+    server.close();
+  }
+}
+
+function printExplorer(results, version) {
+  const ms = (value) => `${value.toFixed(2)} ms`;
+  console.log('| Explore view: scene built and painted | Median | 99th percentile | Goal | Met |');
+  console.log('|---|---|---|---|---|');
+  for (const [name, each] of Object.entries(results)) {
+    if (name === 'sizes') continue;
+    const goal = name.includes('294') ? 2 : 8;
+    const middle = median(each);
+    console.log(`| ${name} | ${ms(middle)} | ${ms(percentile(each, 99))} | < ${goal} ms | ${middle < goal ? 'yes' : 'no'} |`);
+  }
+  console.log('');
+  console.log(`${version}, headless, software rendering; ${ExplorerRuns} runs each, n = 3.5, each run the next phase step; the view at its start (1 lap); its canvases: ${results.sizes}.`);
+  console.log('');
+}
+
 const ClockTicks = 100;  // USER_HZ: /proc's CPU times are in hundredths of a second
 
 // A page's renderer: Chromium's renderer processes (which rewrite their
@@ -232,6 +315,14 @@ const html = await readFile(pagePath);
 const gzipped = gzipSync(html, { level: 9 }).length;
 for (const name of browsers) {
   const browser = await launchBrowser(name);
+  if (options['explorer-only']) {
+    try {
+      printExplorer(await explorerTimes(browser), await browser.version());
+    } finally {
+      await browser.close();
+    }
+    continue;
+  }
   try {
     const ours = [];
     const blank = [];
@@ -251,6 +342,7 @@ for (const name of browsers) {
     const still = await animate(browser, 0);
     const uncopied = await animate(browser, 25, { withoutCanvas: true });
     if (options.screenshot && name === 'chromium') await screenshot(browser, options.screenshot);
+    const explorer = await explorerTimes(browser);
 
     const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
     const ms = (value) => `${value.toFixed(1)} ms`;
@@ -283,6 +375,7 @@ for (const name of browsers) {
     console.log('');
     console.log(`${await browser.version()}, headless, software rendering; the time to the first picture shown is from navigation start to the first frame after the first putImageData; drawn, to that putImageData.`);
     console.log('');
+    printExplorer(explorer, await browser.version());
   } finally {
     await browser.close();
   }
