@@ -88,6 +88,18 @@ Module['explorerNumbers'] = function (n, laps, width, height, unrolled) {
   return { whole: v[0] !== 0, outOfStep: v[1], joinBarLength: v[2], lapsFactor: v[3], circumference: v[4],
     wavelength: v[5], wholeWavelengths: v[6], nodes: v[7] };
 };
+// The atom's level n of Z: radius and wavelength in metres, speed in m/s,
+// angular momentum in ħ, energy in eV; null outside Z 1-3, n 1-10.
+Module['atomLevel'] = function (z, n) {
+  var start = Module['_zelbrin_atom_level'](z, n);
+  if (!start) return null;
+  var v = HEAPF64.subarray(start >> 3, (start >> 3) + 5);
+  return { radius: v[0], speed: v[1], wavelength: v[2], angularMomentum: v[3], energy: v[4] };
+};
+// The level under a point of a ladder of width × height; 0 for none.
+Module['ladderLevelAt'] = function (width, height, z, x, y) {
+  return Math.max(0, Module['_zelbrin_ladder_level_at'](width, height, z, x, y));
+};
 // A copy of the tone's 16-bit samples.
 Module['toneSamples'] = function (n, count) {
   var start = Module['_zelbrin_tone_samples'](n, count);
