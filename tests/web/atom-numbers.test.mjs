@@ -129,6 +129,22 @@ describe('the ladder', () => {
       + 'λ = 656.29 nm in air; Balmer series; visible');
     const label = await page.$eval('#atom-ladder', (canvas) => canvas.getAttribute('aria-label'));
     assert.match(label, /Balmer series/);
+    // The swatch painted in the line's red where the scene puts it; the strip's bands in their colours.
+    const [swatch, bands] = await page.evaluate(() => {
+      const canvas = document.getElementById('atom-ladder');
+      const scene = zelbrinScenePainter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 1,
+        4, 3, 2, 0, 0xff0000, 0xffff00));
+      const rects = scene.items.filter((item) => item.kind === 'rectangle');
+      const pixel = (rect) => [...canvas.getContext('2d').getImageData(Math.round(rect.left + rect.w / 2),
+        Math.round(rect.top + rect.h / 2), 1, 1).data];
+      const rgba = (colour) => [colour >> 16, (colour >> 8) & 0xff, colour & 0xff, 255];
+      const spectrum = rects.filter((rect) => rect.role === 'spectrum' && !rect.hatched && rect.w >= 3);
+      return [pixel(rects.find((rect) => rect.role === 'swatch')),
+        spectrum.map((rect) => ({ painted: pixel(rect), colour: rgba(rect.colour) }))];
+    });
+    assert.deepEqual(swatch, [255, 0, 0, 255]);
+    assert.ok(bands.length > 3);
+    for (const band of bands) assert.deepEqual(band.painted, band.colour);
     await page.keyboard.press('Escape');
     assert.equal(await atomStatus(), 'pick two levels to see the light of a jump');
     // Still in the view: Escape on the ladder clears the jump only.
