@@ -155,7 +155,10 @@ LadderLayout LadderLayoutFor(int32_t width, int32_t height, int32_t nuclearCharg
     l.InsetLineLeft = l.InsetLeft + 6 * f;
     l.InsetLineRight = std::max(l.InsetLineLeft + f, l.InsetRight - 7.5 * f);
     const double frameTop = top - l.LabelGap / 2;
-    const double frameBottom = frameTop + 0.45 * (bottom - top) + l.LabelGap;
+    // The inset takes under half the axis's height, less where the jump's
+    // words, swatch and strip (about 12.5 f) would not fit under it.
+    const double frameBottom = std::max(frameTop + 3 * l.LabelGap,
+                                        std::min(frameTop + 0.45 * (bottom - top) + l.LabelGap, height - 14.7 * f));
     l.InsetAxis = {EnergyOf(z, l.LastLabelled), frameTop + l.LabelGap / 2 + 2, frameBottom - l.LabelGap / 2 - 2};
     l.InfoLeft = l.InsetLeft;
     l.InfoRight = l.InsetRight;
