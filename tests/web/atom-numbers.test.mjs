@@ -102,7 +102,7 @@ describe('the numbers', () => {
 describe('the ladder', () => {
   const showLadder = async () => {
     await page.focus('#atom-show-ladder');
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     await page.waitForFunction(() => !document.getElementById('atom-ladder-cell').hidden, { polling: 'mutation' });
   };
 
