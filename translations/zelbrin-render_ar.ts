@@ -139,8 +139,8 @@ After -- no argument is an option.
         <translation>الخيار ‎%1‎ خاص بـ points وpng وexplore وunrolled؛ الأمر %2 يبدأ دائمًا من الطور 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
-        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
+        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -309,8 +309,8 @@ Why n must be whole:
         <translation>يجب أن تكون قيمة ‎--z‎ 1 (الهيدروجين) أو 2 (أيون الهيليوم He+) أو 3 (أيون الليثيوم Li2+)، لا %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers and transitions only</source>
-        <translation>الخيار ‎--z‎ خاص بـ numbers و transitions</translation>
+        <source>--z applies to numbers, transitions, ladder and scale only</source>
+        <translation>الخيار ‎--z‎ خاص بـ numbers و transitions و ladder و scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -332,6 +332,54 @@ Why n must be whole:
                       طول الموجة في الفراغ وفي الهواء، السلسلة، مرئي أم لا
   --z Z               شحنة النواة: 1 الهيدروجين، 2 أيون الهيليوم He+،
                       3 أيون الليثيوم Li2+ (الافتراضي 1)
+</translation>
+    </message>
+    <message>
+        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
+        <translation>يجب أن تكون قيمة ‎%2‎ مستوى، عددًا صحيحًا من 1 إلى 10، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder only</source>
+        <translation>الخيار ‎%1‎ خاص بـ ladder</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both levels of the jump or neither</source>
+        <translation>الخياران ‎--from‎ و‎--to‎ متلازمان: أعطِ مستويي القفزة معًا أو لا تعطِ أيًّا منهما</translation>
+    </message>
+    <message>
+        <source>--from and --to must be two different levels, not both %1</source>
+        <translation>يجب أن يكون ‎--from‎ و‎--to‎ مستويين مختلفين، لا كلاهما %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
+        <translation>الأمر %1 يحتاج إلى ‎--quantum‎ صحيح من 1 إلى 10: لا يوجد مدار بين مستويين</translation>
+    </message>
+    <message>
+        <source>
+The atom to scale, as PNG images:
+  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+
+  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
+  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
+                      colour, a whole number from 1 to 10 (default 4)
+  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>
+الذرة بمقياس حقيقي، كصور PNG:
+  ladder -o FILE      مستويات الطاقة 1 إلى 10 لـ --z بمقياس حقيقي، مع تكبير
+                      القمة المزدحمة؛ ومع --from و--to قفزة وضوؤها:
+                      طاقة الفوتون، طول الموجة، السلسلة، اللون
+  scale -o FILE       المدارات 1 إلى n بحجمها النسبي الحقيقي، مع مسطرة
+                      مقياس بوحدة nm و n من أطوال الموجة حول المدار n
+
+  --from N, --to M    ladder: القفزة من المستوى N إلى المستوى M (1 إلى 10)
+  --quantum N         ladder، scale: المستوى أو المدار المرسوم بلون الموجة،
+                      عدد صحيح من 1 إلى 10 (الافتراضي 4)
+  --size WxH          ladder: الافتراضي 800x500؛ scale: الافتراضي 400x400
 </translation>
     </message>
 </context>
@@ -388,6 +436,106 @@ Why n must be whole:
     <message>
         <source>end</source>
         <translation>النهاية</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>الهيدروجين H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>أيون الهيليوم He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>أيون الليثيوم Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>القمة، مكبّرة %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2: يُطلق فوتونًا طاقته %3 eV</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2: يمتص فوتونًا طاقته %3 eV</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm في الفراغ</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm في الهواء</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>سلسلة لايمان</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>سلسلة بالمر</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>سلسلة باشن</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>سلسلة براكيت</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>سلسلة فوند</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>سلسلة همفريز</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>فوق بنفسجي</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>مرئي</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>تحت أحمر</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>اختر مستويين لترى ضوء القفزة</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>الحلقة ليست بمقياس حقيقي؛ أما هذه فهي كذلك</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1: r = %2 nm، λ = 2πr/n = %3 nm</translation>
     </message>
 </context>
 </TS>

@@ -141,8 +141,8 @@ Nach -- ist kein Argument eine Option.
         <translation>%1 gilt nur für points, png, explore und unrolled; %2 beginnt immer bei Phase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
-        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore und unrolled</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
+        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder und scale</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -311,8 +311,8 @@ Warum n ganzzahlig sein muss:
         <translation>--z muss 1 (Wasserstoff), 2 (Heliumion He+) oder 3 (Lithiumion Li2+) sein, nicht %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers and transitions only</source>
-        <translation>--z gilt nur für numbers und transitions</translation>
+        <source>--z applies to numbers, transitions, ladder and scale only</source>
+        <translation>--z gilt nur für numbers, transitions, ladder und scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -335,6 +335,55 @@ Warum n ganzzahlig sein muss:
                       sichtbar oder nicht
   --z Z               Kernladung: 1 Wasserstoff, 2 Heliumion He+,
                       3 Lithiumion Li2+ (Vorgabe 1)
+</translation>
+    </message>
+    <message>
+        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
+        <translation>%2 muss ein Niveau sein, eine ganze Zahl von 1 bis 10, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder only</source>
+        <translation>%1 gilt nur für ladder</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both levels of the jump or neither</source>
+        <translation>--from und --to gehören zusammen: beide Niveaus des Sprungs angeben oder keines</translation>
+    </message>
+    <message>
+        <source>--from and --to must be two different levels, not both %1</source>
+        <translation>--from und --to müssen zwei verschiedene Niveaus sein, nicht beide %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
+        <translation>%1 braucht ein ganzes --quantum von 1 bis 10: zwischen zwei Niveaus gibt es keine Bahn</translation>
+    </message>
+    <message>
+        <source>
+The atom to scale, as PNG images:
+  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+
+  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
+  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
+                      colour, a whole number from 1 to 10 (default 4)
+  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>
+Das Atom maßstabsgetreu, als PNG-Bilder:
+  ladder -o DATEI     die Energieniveaus 1 bis 10 von --z maßstabsgetreu, die
+                      gedrängte Spitze vergrößert; mit --from und --to ein
+                      Sprung und sein Licht: Photonenenergie, Wellenlänge,
+                      Serie, Farbe
+  scale -o DATEI      die Bahnen 1 bis n in ihrer wahren relativen Größe, mit
+                      Maßstab in nm und n Wellenlängen um Bahn n
+
+  --from N, --to M    ladder: der Sprung von Niveau N zu Niveau M (1 bis 10)
+  --quantum N         ladder, scale: das Niveau oder die Bahn in der Farbe
+                      der Welle, eine ganze Zahl von 1 bis 10 (Vorgabe 4)
+  --size WxH          ladder: Vorgabe 800x500; scale: Vorgabe 400x400
 </translation>
     </message>
 </context>
@@ -391,6 +440,106 @@ Warum n ganzzahlig sein muss:
     <message>
         <source>end</source>
         <translation>Ende</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>Wasserstoff H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>Heliumion He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>Lithiumion Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>die Spitze, %1× vergrößert</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2: gibt ein Photon von %3 eV ab</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2: nimmt ein Photon von %3 eV auf</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm im Vakuum</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm in Luft</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>Lyman-Serie</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>Balmer-Serie</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>Paschen-Serie</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>Brackett-Serie</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>Pfund-Serie</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>Humphreys-Serie</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultraviolett</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>sichtbar</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>infrarot</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>zwei Niveaus wählen, um das Licht eines Sprungs zu sehen</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>der Ring ist nicht maßstäblich; dies ist es</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
     </message>
 </context>
 </TS>

@@ -142,8 +142,8 @@ Tras --, ningún argumento es una opción.
         <translation>%1 solo vale para points, png, explore y unrolled; %2 siempre empieza en la fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
-        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore y unrolled</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
+        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder y scale</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -312,8 +312,8 @@ Por qué n debe ser entero:
         <translation>--z debe ser 1 (hidrógeno), 2 (ion de helio He+) o 3 (ion de litio Li2+), no %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers and transitions only</source>
-        <translation>--z solo vale para numbers y transitions</translation>
+        <source>--z applies to numbers, transitions, ladder and scale only</source>
+        <translation>--z solo vale para numbers, transitions, ladder y scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -337,6 +337,56 @@ Por qué n debe ser entero:
                       visible o no
   --z Z               carga nuclear: 1 hidrógeno, 2 ion de helio He+,
                       3 ion de litio Li2+ (por defecto 1)
+</translation>
+    </message>
+    <message>
+        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
+        <translation>%2 debe ser un nivel, un número entero de 1 a 10, no %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder only</source>
+        <translation>%1 solo vale para ladder</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both levels of the jump or neither</source>
+        <translation>--from y --to van juntos: da los dos niveles del salto o ninguno</translation>
+    </message>
+    <message>
+        <source>--from and --to must be two different levels, not both %1</source>
+        <translation>--from y --to deben ser dos niveles distintos, no ambos %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
+        <translation>%1 necesita un --quantum entero de 1 a 10: no hay órbita entre dos niveles</translation>
+    </message>
+    <message>
+        <source>
+The atom to scale, as PNG images:
+  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+
+  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
+  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
+                      colour, a whole number from 1 to 10 (default 4)
+  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>
+El átomo a escala, como imágenes PNG:
+  ladder -o ARCHIVO   los niveles de energía 1 a 10 de --z a escala real, la
+                      parte alta apretada ampliada; con --from y --to, un
+                      salto y su luz: energía del fotón, longitud de onda,
+                      serie, color
+  scale -o ARCHIVO    las órbitas 1 a n a su tamaño relativo real, con una
+                      barra de escala en nm y n longitudes de onda alrededor
+                      de la órbita n
+
+  --from N, --to M    ladder: el salto del nivel N al nivel M (1 a 10)
+  --quantum N         ladder, scale: el nivel u órbita en el color de la
+                      onda, un número entero de 1 a 10 (por defecto 4)
+  --size WxH          ladder: por defecto 800x500; scale: por defecto 400x400
 </translation>
     </message>
 </context>
@@ -393,6 +443,106 @@ Por qué n debe ser entero:
     <message>
         <source>end</source>
         <translation>fin</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>hidrógeno H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>ion de helio He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>ion de litio Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>la parte alta, ampliada %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2: emite un fotón de %3 eV</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2: absorbe un fotón de %3 eV</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm en el vacío</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm en el aire</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>serie de Lyman</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>serie de Balmer</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>serie de Paschen</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>serie de Brackett</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>serie de Pfund</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>serie de Humphreys</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultravioleta</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>infrarrojo</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>elige dos niveles para ver la luz de un salto</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>el anillo no está a escala; esto sí</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
     </message>
 </context>
 </TS>

@@ -143,8 +143,8 @@ Après --, aucun argument n’est une option.
         <translation>%1 ne s’applique qu’à points, png, explore et unrolled ; %2 part toujours de la phase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
-        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore et unrolled</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
+        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder et scale</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -313,8 +313,8 @@ Pourquoi n doit être entier :
         <translation>--z doit être 1 (hydrogène), 2 (ion hélium He+) ou 3 (ion lithium Li2+), pas %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers and transitions only</source>
-        <translation>--z ne s’applique qu’à numbers et transitions</translation>
+        <source>--z applies to numbers, transitions, ladder and scale only</source>
+        <translation>--z ne s’applique qu’à numbers, transitions, ladder et scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -338,6 +338,56 @@ Pourquoi n doit être entier :
                       visible ou non
   --z Z               charge du noyau : 1 hydrogène, 2 ion hélium He+,
                       3 ion lithium Li2+ (par défaut 1)
+</translation>
+    </message>
+    <message>
+        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
+        <translation>%2 doit être un niveau, un entier de 1 à 10, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder only</source>
+        <translation>%1 ne s’applique qu’à ladder</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both levels of the jump or neither</source>
+        <translation>--from et --to vont ensemble : donnez les deux niveaux du saut ou aucun</translation>
+    </message>
+    <message>
+        <source>--from and --to must be two different levels, not both %1</source>
+        <translation>--from et --to doivent être deux niveaux différents, pas tous deux %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
+        <translation>%1 demande un --quantum entier de 1 à 10 : il n’y a pas d’orbite entre deux niveaux</translation>
+    </message>
+    <message>
+        <source>
+The atom to scale, as PNG images:
+  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+
+  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
+  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
+                      colour, a whole number from 1 to 10 (default 4)
+  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>
+L’atome à l’échelle, en images PNG :
+  ladder -o FICHIER   les niveaux d’énergie 1 à 10 de --z à l’échelle, le haut
+                      serré agrandi ; avec --from et --to, un saut et sa
+                      lumière : énergie du photon, longueur d’onde, série,
+                      couleur
+  scale -o FICHIER    les orbites 1 à n à leur vraie taille relative, avec une
+                      barre d’échelle en nm et n longueurs d’onde autour de
+                      l’orbite n
+
+  --from N, --to M    ladder : le saut du niveau N au niveau M (1 à 10)
+  --quantum N         ladder, scale : le niveau ou l’orbite dessiné dans la
+                      couleur de l’onde, un entier de 1 à 10 (défaut 4)
+  --size WxH          ladder : défaut 800x500 ; scale : défaut 400x400
 </translation>
     </message>
 </context>
@@ -394,6 +444,106 @@ Pourquoi n doit être entier :
     <message>
         <source>end</source>
         <translation>fin</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>hydrogène H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>ion hélium He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>ion lithium Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>le haut, agrandi %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2 : émet un photon de %3 eV</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2 : absorbe un photon de %3 eV</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm dans le vide</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm dans l’air</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>série de Lyman</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>série de Balmer</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>série de Paschen</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>série de Brackett</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>série de Pfund</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>série de Humphreys</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultraviolet</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>infrarouge</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>choisissez deux niveaux pour voir la lumière d’un saut</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>l’anneau n’est pas à l’échelle ; ceci l’est</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1 : r = %2 nm, λ = 2πr/n = %3 nm</translation>
     </message>
 </context>
 </TS>

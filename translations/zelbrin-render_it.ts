@@ -142,8 +142,8 @@ Dopo -- nessun argomento è un’opzione.
         <translation>%1 vale solo per points, png, explore e unrolled; %2 parte sempre dalla fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
-        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore e unrolled</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
+        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder e scale</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -312,8 +312,8 @@ Perché n deve essere intero:
         <translation>--z deve essere 1 (idrogeno), 2 (ione elio He+) o 3 (ione litio Li2+), non %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers and transitions only</source>
-        <translation>--z vale solo per numbers e transitions</translation>
+        <source>--z applies to numbers, transitions, ladder and scale only</source>
+        <translation>--z vale solo per numbers, transitions, ladder e scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -336,6 +336,56 @@ Perché n deve essere intero:
                       visibile o no
   --z Z               carica nucleare: 1 idrogeno, 2 ione elio He+,
                       3 ione litio Li2+ (predefinito 1)
+</translation>
+    </message>
+    <message>
+        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
+        <translation>%2 deve essere un livello, un numero intero da 1 a 10, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder only</source>
+        <translation>%1 vale solo per ladder</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both levels of the jump or neither</source>
+        <translation>--from e --to vanno insieme: dai entrambi i livelli del salto o nessuno</translation>
+    </message>
+    <message>
+        <source>--from and --to must be two different levels, not both %1</source>
+        <translation>--from e --to devono essere due livelli diversi, non entrambi %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
+        <translation>%1 richiede un --quantum intero da 1 a 10: non c’è orbita tra due livelli</translation>
+    </message>
+    <message>
+        <source>
+The atom to scale, as PNG images:
+  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+
+  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
+  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
+                      colour, a whole number from 1 to 10 (default 4)
+  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>
+L’atomo in scala, come immagini PNG:
+  ladder -o FILE      i livelli di energia da 1 a 10 di --z in scala reale, la
+                      cima affollata ingrandita; con --from e --to, un salto
+                      e la sua luce: energia del fotone, lunghezza d’onda,
+                      serie, colore
+  scale -o FILE       le orbite da 1 a n nella loro vera grandezza relativa,
+                      con una barra di scala in nm e n lunghezze d’onda
+                      attorno all’orbita n
+
+  --from N, --to M    ladder: il salto dal livello N al livello M (1 a 10)
+  --quantum N         ladder, scale: il livello o l’orbita nel colore
+                      dell’onda, un numero intero da 1 a 10 (predefinito 4)
+  --size WxH          ladder: predefinito 800x500; scale: predefinito 400x400
 </translation>
     </message>
 </context>
@@ -392,6 +442,106 @@ Perché n deve essere intero:
     <message>
         <source>end</source>
         <translation>fine</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>idrogeno H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>ione elio He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>ione litio Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>la cima, ingrandita %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2: emette un fotone di %3 eV</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2: assorbe un fotone di %3 eV</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm nel vuoto</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm in aria</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>serie di Lyman</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>serie di Balmer</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>serie di Paschen</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>serie di Brackett</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>serie di Pfund</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>serie di Humphreys</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultravioletto</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>visibile</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>infrarosso</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>scegli due livelli per vedere la luce di un salto</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>l’anello non è in scala; questo sì</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
     </message>
 </context>
 </TS>

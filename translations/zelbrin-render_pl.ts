@@ -141,8 +141,8 @@ Po -- żaden argument nie jest opcją.
         <translation>%1 dotyczy tylko points, png, explore i unrolled; %2 zawsze zaczyna od fazy 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
-        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore i unrolled</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
+        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder i scale</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -311,8 +311,8 @@ Dlaczego n musi być całkowite:
         <translation>--z musi być 1 (wodór), 2 (jon helu He+) lub 3 (jon litu Li2+), a nie %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers and transitions only</source>
-        <translation>--z dotyczy tylko numbers i transitions</translation>
+        <source>--z applies to numbers, transitions, ladder and scale only</source>
+        <translation>--z dotyczy tylko numbers, transitions, ladder i scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -335,6 +335,55 @@ Dlaczego n musi być całkowite:
                       widoczna czy nie
   --z Z               ładunek jądra: 1 wodór, 2 jon helu He+,
                       3 jon litu Li2+ (domyślnie 1)
+</translation>
+    </message>
+    <message>
+        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
+        <translation>%2 musi być poziomem, liczbą całkowitą od 1 do 10, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder only</source>
+        <translation>%1 dotyczy tylko ladder</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both levels of the jump or neither</source>
+        <translation>--from i --to idą w parze: podaj oba poziomy przejścia albo żaden</translation>
+    </message>
+    <message>
+        <source>--from and --to must be two different levels, not both %1</source>
+        <translation>--from i --to muszą być dwoma różnymi poziomami, a nie oba %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
+        <translation>%1 wymaga całkowitego --quantum od 1 do 10: między dwoma poziomami nie ma orbity</translation>
+    </message>
+    <message>
+        <source>
+The atom to scale, as PNG images:
+  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+
+  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
+  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
+                      colour, a whole number from 1 to 10 (default 4)
+  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>
+Atom w skali, jako obrazy PNG:
+  ladder -o PLIK      poziomy energii 1 do 10 dla --z w prawdziwej skali,
+                      zatłoczony szczyt powiększony; z --from i --to
+                      przejście i jego światło: energia fotonu, długość fali,
+                      seria, barwa
+  scale -o PLIK       orbity 1 do n w prawdziwej względnej wielkości,
+                      z podziałką w nm i n długościami fali wokół orbity n
+
+  --from N, --to M    ladder: przejście z poziomu N na poziom M (1 do 10)
+  --quantum N         ladder, scale: poziom lub orbita w kolorze fali,
+                      liczba całkowita od 1 do 10 (domyślnie 4)
+  --size WxH          ladder: domyślnie 800x500; scale: domyślnie 400x400
 </translation>
     </message>
 </context>
@@ -391,6 +440,106 @@ Dlaczego n musi być całkowite:
     <message>
         <source>end</source>
         <translation>koniec</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>wodór H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>jon helu He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>jon litu Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>szczyt, powiększony %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2: wysyła foton o energii %3 eV</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2: pochłania foton o energii %3 eV</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm w próżni</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm w powietrzu</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>seria Lymana</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>seria Balmera</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>seria Paschena</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>seria Bracketta</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>seria Pfunda</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>seria Humphreysa</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultrafiolet</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>widzialne</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>podczerwień</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>wybierz dwa poziomy, by zobaczyć światło przejścia</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>pierścień nie jest w skali; to jest</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
     </message>
 </context>
 </TS>

@@ -142,8 +142,8 @@ Depois de --, nenhum argumento é uma opção.
         <translation>%1 vale só para points, png, explore e unrolled; %2 sempre começa na fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
-        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore e unrolled</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
+        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder e scale</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -312,8 +312,8 @@ Por que n deve ser inteiro:
         <translation>--z deve ser 1 (hidrogênio), 2 (íon de hélio He+) ou 3 (íon de lítio Li2+), não %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers and transitions only</source>
-        <translation>--z vale só para numbers e transitions</translation>
+        <source>--z applies to numbers, transitions, ladder and scale only</source>
+        <translation>--z vale só para numbers, transitions, ladder e scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -336,6 +336,56 @@ Por que n deve ser inteiro:
                       visível ou não
   --z Z               carga nuclear: 1 hidrogênio, 2 íon de hélio He+,
                       3 íon de lítio Li2+ (padrão 1)
+</translation>
+    </message>
+    <message>
+        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
+        <translation>%2 deve ser um nível, um número inteiro de 1 a 10, não %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder only</source>
+        <translation>%1 vale só para ladder</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both levels of the jump or neither</source>
+        <translation>--from e --to andam juntos: dê os dois níveis do salto ou nenhum</translation>
+    </message>
+    <message>
+        <source>--from and --to must be two different levels, not both %1</source>
+        <translation>--from e --to devem ser dois níveis diferentes, não ambos %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
+        <translation>%1 precisa de um --quantum inteiro de 1 a 10: não há órbita entre dois níveis</translation>
+    </message>
+    <message>
+        <source>
+The atom to scale, as PNG images:
+  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+
+  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
+  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
+                      colour, a whole number from 1 to 10 (default 4)
+  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>
+O átomo em escala, como imagens PNG:
+  ladder -o ARQUIVO   os níveis de energia 1 a 10 de --z em escala real, o
+                      topo apertado ampliado; com --from e --to, um salto
+                      e sua luz: energia do fóton, comprimento de onda,
+                      série, cor
+  scale -o ARQUIVO    as órbitas 1 a n em seu tamanho relativo real, com uma
+                      barra de escala em nm e n comprimentos de onda em volta
+                      da órbita n
+
+  --from N, --to M    ladder: o salto do nível N ao nível M (1 a 10)
+  --quantum N         ladder, scale: o nível ou órbita na cor da onda,
+                      um número inteiro de 1 a 10 (padrão 4)
+  --size WxH          ladder: padrão 800x500; scale: padrão 400x400
 </translation>
     </message>
 </context>
@@ -392,6 +442,106 @@ Por que n deve ser inteiro:
     <message>
         <source>end</source>
         <translation>fim</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>hidrogênio H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>íon de hélio He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>íon de lítio Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>o topo, ampliado %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2: emite um fóton de %3 eV</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2: absorve um fóton de %3 eV</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm no vácuo</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm no ar</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>série de Lyman</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>série de Balmer</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>série de Paschen</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>série de Brackett</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>série de Pfund</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>série de Humphreys</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultravioleta</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>visível</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>infravermelho</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>escolha dois níveis para ver a luz de um salto</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>o anel não está em escala; isto está</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
     </message>
 </context>
 </TS>

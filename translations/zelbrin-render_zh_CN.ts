@@ -140,8 +140,8 @@ After -- no argument is an option.
         <translation>%1 只适用于 points、png、explore 和 unrolled；%2 总是从相位 0 开始</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore and unrolled only</source>
-        <translation>%1 只适用于图像命令 png、gif、strip、explore 和 unrolled</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
+        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder 和 scale</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -310,8 +310,8 @@ Why n must be whole:
         <translation>--z 必须为 1（氢）、2（氦离子 He+）或 3（锂离子 Li2+），而不是 %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers and transitions only</source>
-        <translation>--z 只适用于 numbers 和 transitions</translation>
+        <source>--z applies to numbers, transitions, ladder and scale only</source>
+        <translation>--z 只适用于 numbers、transitions、ladder 和 scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -333,6 +333,54 @@ Why n must be whole:
                       真空和空气中的波长、线系、是否可见
   --z Z               核电荷数：1 氢，2 氦离子 He+，
                       3 锂离子 Li2+（默认 1）
+</translation>
+    </message>
+    <message>
+        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
+        <translation>%2 必须是能级，即 1 到 10 的整数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder only</source>
+        <translation>%1 只适用于 ladder</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both levels of the jump or neither</source>
+        <translation>--from 和 --to 须一起给出：给出跃迁的两个能级，或都不给</translation>
+    </message>
+    <message>
+        <source>--from and --to must be two different levels, not both %1</source>
+        <translation>--from 和 --to 必须是两个不同的能级，而不是都为 %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
+        <translation>%1 需要 1 到 10 的整数 --quantum：两个能级之间没有轨道</translation>
+    </message>
+    <message>
+        <source>
+The atom to scale, as PNG images:
+  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+
+  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
+  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
+                      colour, a whole number from 1 to 10 (default 4)
+  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>
+按比例绘制的原子，输出为 PNG 图像：
+  ladder -o FILE      按真实比例绘制 --z 的能级 1 到 10，放大拥挤的顶部；
+                      加上 --from 和 --to 时画出跃迁及其光：光子能量、
+                      波长、线系、颜色
+  scale -o FILE       按真实相对大小绘制轨道 1 到 n，附以 nm 为单位的
+                      比例尺，轨道 n 上标出 n 个波长
+
+  --from N, --to M    ladder：从能级 N 到能级 M 的跃迁（1 到 10）
+  --quantum N         ladder、scale：以波的颜色画出的能级或轨道，
+                      1 到 10 的整数（默认 4）
+  --size WxH          ladder：默认 800x500；scale：默认 400x400
 </translation>
     </message>
 </context>
@@ -389,6 +437,106 @@ Why n must be whole:
     <message>
         <source>end</source>
         <translation>终点</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>氢 H（Z = 1）</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>氦离子 He⁺（Z = 2）</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>锂离子 Li²⁺（Z = 3）</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>顶部，放大 %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2：放出能量为 %3 eV 的光子</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2：吸收能量为 %3 eV 的光子</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>真空中 λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>空气中 λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>莱曼系</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>巴耳末系</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>帕邢系</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>布拉开系</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>普丰德系</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>汉弗莱系</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>紫外</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>可见</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>红外</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>选择两个能级，查看跃迁发出的光</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>圆环不按比例；这个按比例</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1：r = %2 nm，λ = 2πr/n = %3 nm</translation>
     </message>
 </context>
 </TS>

@@ -327,5 +327,61 @@
         <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
         <translation>في «استكشف»، على شريط التمرير وحقل العدد الكمي n تغيّر الأسهم n بمقدار 0.05، وPage Up وPage Down بمقدار واحد؛ وعلى الحلقة أو القطع تدير الأسهم القطع 5°، وPage Up وPage Down ‏45°، وHome يعيده إلى 0°؛ وEscape يعود إلى الذرة.</translation>
     </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>أعداد الذرة</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>الذرة</translation>
+    </message>
+    <message>
+        <source>Show the energy ladder</source>
+        <translation>إظهار سلم الطاقة</translation>
+    </message>
+    <message>
+        <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
+        <translation>السهمان لأعلى ولأسفل يختاران مستوى، وEnter أو المسافة يأخذه: مستويان يصنعان قفزة؛ وEscape يمحوها.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
+        <translation>n = %1 ليس عددًا صحيحًا: الموجة لا تنغلق على نفسها حول المدار، فلا يوجد هذا المدار ولا مستوى طاقة له.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm = n²/Z × a₀ = %2 × a₀</source>
+        <translation>r = %1 nm = n²/Z × a₀ = %2 × a₀</translation>
+    </message>
+    <message>
+        <source>v = %1 km/s = %2 % of c</source>
+        <translation>v = %1 km/s = %2 % من c</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</source>
+        <translation>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</translation>
+    </message>
+    <message>
+        <source>L = nħ = %1 ħ</source>
+        <translation>L = nħ = %1 ħ</translation>
+    </message>
+    <message>
+        <source>E = %1 eV</source>
+        <translation>E = %1 eV</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 eV</source>
+        <translation>المستوى %1: %2 eV</translation>
+    </message>
+    <message>
+        <source>From level %1: pick a second level.</source>
+        <translation>من المستوى %1: اختر مستوى ثانيًا.</translation>
+    </message>
+    <message>
+        <source>The atom to scale: %1</source>
+        <translation>الذرة بمقياس حقيقي: %1</translation>
+    </message>
+    <message>
+        <source>The energy ladder: %1</source>
+        <translation>سلم الطاقة: %1</translation>
+    </message>
 </context>
 </TS>

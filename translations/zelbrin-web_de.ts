@@ -311,5 +311,61 @@
         <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
         <translation>In „Erkunden“ ändern die Pfeiltasten auf Schieberegler und Feld der Quantenzahl n um 0.05, Bild auf und Bild ab um eins; auf dem Ring oder beim Schnitt drehen die Pfeiltasten den Schnitt um 5°, Bild auf und Bild ab um 45°, Pos1 setzt ihn auf 0° zurück; Escape führt zurück zum Atom.</translation>
     </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>Die Zahlen des Atoms</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>Atom</translation>
+    </message>
+    <message>
+        <source>Show the energy ladder</source>
+        <translation>Energieleiter zeigen</translation>
+    </message>
+    <message>
+        <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
+        <translation>Auf und Ab wählen ein Niveau, Eingabe oder Leertaste nimmt es: zwei Niveaus ergeben einen Sprung; Escape löscht ihn.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
+        <translation>n = %1 ist keine ganze Zahl: die Welle schließt sich auf der Bahn nicht, also gibt es diese Bahn und kein Energieniveau dazu nicht.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm = n²/Z × a₀ = %2 × a₀</source>
+        <translation>r = %1 nm = n²/Z × a₀ = %2 × a₀</translation>
+    </message>
+    <message>
+        <source>v = %1 km/s = %2 % of c</source>
+        <translation>v = %1 km/s = %2 % von c</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</source>
+        <translation>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</translation>
+    </message>
+    <message>
+        <source>L = nħ = %1 ħ</source>
+        <translation>L = nħ = %1 ħ</translation>
+    </message>
+    <message>
+        <source>E = %1 eV</source>
+        <translation>E = %1 eV</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 eV</source>
+        <translation>Niveau %1: %2 eV</translation>
+    </message>
+    <message>
+        <source>From level %1: pick a second level.</source>
+        <translation>Von Niveau %1: ein zweites Niveau wählen.</translation>
+    </message>
+    <message>
+        <source>The atom to scale: %1</source>
+        <translation>Das Atom maßstabsgetreu: %1</translation>
+    </message>
+    <message>
+        <source>The energy ladder: %1</source>
+        <translation>Die Energieleiter: %1</translation>
+    </message>
 </context>
 </TS>

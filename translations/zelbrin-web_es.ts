@@ -311,5 +311,61 @@
         <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
         <translation>En «Explorar», en el control deslizante y el campo del número cuántico n las flechas cambian n en 0.05, Re Pág y Av Pág en uno; en el anillo o el corte las flechas giran el corte 5°, Re Pág y Av Pág 45°, e Inicio lo devuelve a 0°; Esc vuelve al átomo.</translation>
     </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>Los números del átomo</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>Átomo</translation>
+    </message>
+    <message>
+        <source>Show the energy ladder</source>
+        <translation>Mostrar la escalera de energía</translation>
+    </message>
+    <message>
+        <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
+        <translation>Arriba y Abajo eligen un nivel, Intro o Espacio lo toma: dos niveles forman un salto; Escape lo borra.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
+        <translation>n = %1 no es un número entero: la onda no se cierra sobre la órbita, así que no hay tal órbita ni nivel de energía.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm = n²/Z × a₀ = %2 × a₀</source>
+        <translation>r = %1 nm = n²/Z × a₀ = %2 × a₀</translation>
+    </message>
+    <message>
+        <source>v = %1 km/s = %2 % of c</source>
+        <translation>v = %1 km/s = %2 % de c</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</source>
+        <translation>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</translation>
+    </message>
+    <message>
+        <source>L = nħ = %1 ħ</source>
+        <translation>L = nħ = %1 ħ</translation>
+    </message>
+    <message>
+        <source>E = %1 eV</source>
+        <translation>E = %1 eV</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 eV</source>
+        <translation>Nivel %1: %2 eV</translation>
+    </message>
+    <message>
+        <source>From level %1: pick a second level.</source>
+        <translation>Desde el nivel %1: elige un segundo nivel.</translation>
+    </message>
+    <message>
+        <source>The atom to scale: %1</source>
+        <translation>El átomo a escala: %1</translation>
+    </message>
+    <message>
+        <source>The energy ladder: %1</source>
+        <translation>La escalera de energía: %1</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,61 @@
         <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
         <translation>Dans « Explorer », sur le curseur et le champ du nombre quantique n, les flèches changent n de 0.05, Page préc. et Page suiv. de un ; sur l’anneau ou la coupure, les flèches tournent la coupure de 5°, Page préc. et Page suiv. de 45°, Début la remet à 0° ; Échap ramène à l’atome.</translation>
     </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>Les nombres de l’atome</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>Atome</translation>
+    </message>
+    <message>
+        <source>Show the energy ladder</source>
+        <translation>Afficher l’échelle des énergies</translation>
+    </message>
+    <message>
+        <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
+        <translation>Haut et Bas choisissent un niveau, Entrée ou Espace le prend : deux niveaux font un saut ; Échap l’efface.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
+        <translation>n = %1 n’est pas entier : l’onde ne se referme pas sur l’orbite, il n’y a donc ni cette orbite ni de niveau d’énergie.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm = n²/Z × a₀ = %2 × a₀</source>
+        <translation>r = %1 nm = n²/Z × a₀ = %2 × a₀</translation>
+    </message>
+    <message>
+        <source>v = %1 km/s = %2 % of c</source>
+        <translation>v = %1 km/s = %2 % de c</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</source>
+        <translation>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</translation>
+    </message>
+    <message>
+        <source>L = nħ = %1 ħ</source>
+        <translation>L = nħ = %1 ħ</translation>
+    </message>
+    <message>
+        <source>E = %1 eV</source>
+        <translation>E = %1 eV</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 eV</source>
+        <translation>Niveau %1 : %2 eV</translation>
+    </message>
+    <message>
+        <source>From level %1: pick a second level.</source>
+        <translation>Depuis le niveau %1 : choisissez un second niveau.</translation>
+    </message>
+    <message>
+        <source>The atom to scale: %1</source>
+        <translation>L’atome à l’échelle : %1</translation>
+    </message>
+    <message>
+        <source>The energy ladder: %1</source>
+        <translation>L’échelle des énergies : %1</translation>
+    </message>
 </context>
 </TS>

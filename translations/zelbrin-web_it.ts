@@ -311,5 +311,61 @@
         <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
         <translation>In «Esplora», sul cursore e sul campo del numero quantico n le frecce cambiano n di 0.05, Pag su e Pag giù di uno; sull’anello o sul taglio le frecce ruotano il taglio di 5°, Pag su e Pag giù di 45°, e Home lo riporta a 0°; Esc torna all’atomo.</translation>
     </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>I numeri dell’atomo</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>Atomo</translation>
+    </message>
+    <message>
+        <source>Show the energy ladder</source>
+        <translation>Mostra la scala delle energie</translation>
+    </message>
+    <message>
+        <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
+        <translation>Su e Giù scelgono un livello, Invio o Spazio lo prende: due livelli fanno un salto; Esc lo cancella.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
+        <translation>n = %1 non è un numero intero: l’onda non si richiude sull’orbita, quindi non c’è tale orbita né livello di energia.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm = n²/Z × a₀ = %2 × a₀</source>
+        <translation>r = %1 nm = n²/Z × a₀ = %2 × a₀</translation>
+    </message>
+    <message>
+        <source>v = %1 km/s = %2 % of c</source>
+        <translation>v = %1 km/s = %2 % di c</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</source>
+        <translation>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</translation>
+    </message>
+    <message>
+        <source>L = nħ = %1 ħ</source>
+        <translation>L = nħ = %1 ħ</translation>
+    </message>
+    <message>
+        <source>E = %1 eV</source>
+        <translation>E = %1 eV</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 eV</source>
+        <translation>Livello %1: %2 eV</translation>
+    </message>
+    <message>
+        <source>From level %1: pick a second level.</source>
+        <translation>Dal livello %1: scegli un secondo livello.</translation>
+    </message>
+    <message>
+        <source>The atom to scale: %1</source>
+        <translation>L’atomo in scala: %1</translation>
+    </message>
+    <message>
+        <source>The energy ladder: %1</source>
+        <translation>La scala delle energie: %1</translation>
+    </message>
 </context>
 </TS>

@@ -315,5 +315,61 @@
         <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
         <translation>W „Odkrywaj” na suwaku i w polu liczby kwantowej n strzałki zmieniają n o 0.05, Page Up i Page Down o jeden; na pierścieniu lub przy cięciu strzałki obracają cięcie o 5°, Page Up i Page Down o 45°, a Home przywraca 0°; Escape wraca do atomu.</translation>
     </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>Liczby atomu</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>Atom</translation>
+    </message>
+    <message>
+        <source>Show the energy ladder</source>
+        <translation>Pokaż drabinę energii</translation>
+    </message>
+    <message>
+        <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
+        <translation>Góra i Dół wybierają poziom, Enter lub Spacja go bierze: dwa poziomy dają przejście; Escape je kasuje.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
+        <translation>n = %1 nie jest liczbą całkowitą: fala nie domyka się na orbicie, więc nie ma takiej orbity ani poziomu energii.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm = n²/Z × a₀ = %2 × a₀</source>
+        <translation>r = %1 nm = n²/Z × a₀ = %2 × a₀</translation>
+    </message>
+    <message>
+        <source>v = %1 km/s = %2 % of c</source>
+        <translation>v = %1 km/s = %2 % c</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</source>
+        <translation>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</translation>
+    </message>
+    <message>
+        <source>L = nħ = %1 ħ</source>
+        <translation>L = nħ = %1 ħ</translation>
+    </message>
+    <message>
+        <source>E = %1 eV</source>
+        <translation>E = %1 eV</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 eV</source>
+        <translation>Poziom %1: %2 eV</translation>
+    </message>
+    <message>
+        <source>From level %1: pick a second level.</source>
+        <translation>Z poziomu %1: wybierz drugi poziom.</translation>
+    </message>
+    <message>
+        <source>The atom to scale: %1</source>
+        <translation>Atom w skali: %1</translation>
+    </message>
+    <message>
+        <source>The energy ladder: %1</source>
+        <translation>Drabina energii: %1</translation>
+    </message>
 </context>
 </TS>

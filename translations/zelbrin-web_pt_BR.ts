@@ -311,5 +311,61 @@
         <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
         <translation>Em “Explorar”, no controle deslizante e no campo do número quântico n as setas mudam n em 0.05, Page Up e Page Down em um; no anel ou no corte as setas giram o corte 5°, Page Up e Page Down 45°, e Home o devolve a 0°; Esc volta ao átomo.</translation>
     </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>Os números do átomo</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>Átomo</translation>
+    </message>
+    <message>
+        <source>Show the energy ladder</source>
+        <translation>Mostrar a escada de energia</translation>
+    </message>
+    <message>
+        <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
+        <translation>Cima e Baixo escolhem um nível, Enter ou Espaço o toma: dois níveis formam um salto; Esc o apaga.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
+        <translation>n = %1 não é um número inteiro: a onda não se fecha na órbita, então não há essa órbita nem nível de energia.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm = n²/Z × a₀ = %2 × a₀</source>
+        <translation>r = %1 nm = n²/Z × a₀ = %2 × a₀</translation>
+    </message>
+    <message>
+        <source>v = %1 km/s = %2 % of c</source>
+        <translation>v = %1 km/s = %2 % de c</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</source>
+        <translation>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</translation>
+    </message>
+    <message>
+        <source>L = nħ = %1 ħ</source>
+        <translation>L = nħ = %1 ħ</translation>
+    </message>
+    <message>
+        <source>E = %1 eV</source>
+        <translation>E = %1 eV</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 eV</source>
+        <translation>Nível %1: %2 eV</translation>
+    </message>
+    <message>
+        <source>From level %1: pick a second level.</source>
+        <translation>Do nível %1: escolha um segundo nível.</translation>
+    </message>
+    <message>
+        <source>The atom to scale: %1</source>
+        <translation>O átomo em escala: %1</translation>
+    </message>
+    <message>
+        <source>The energy ladder: %1</source>
+        <translation>A escada de energia: %1</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,61 @@
         <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
         <translation>在“探索”中，在量子数 n 的滑块和输入框上，方向键每次改变 0.05，Page Up 和 Page Down 每次改变 1；在圆环或切口上，方向键将切口转动 5°，Page Up 和 Page Down 转动 45°，Home 将其放回 0°；Escape 返回原子。</translation>
     </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>原子的数值</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>原子</translation>
+    </message>
+    <message>
+        <source>Show the energy ladder</source>
+        <translation>显示能级图</translation>
+    </message>
+    <message>
+        <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
+        <translation>上下方向键选择能级，Enter 或空格键选定：选两个能级得到一次跃迁；Esc 清除。</translation>
+    </message>
+    <message>
+        <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
+        <translation>n = %1 不是整数：波绕轨道一周不能与自身衔接，所以没有这样的轨道，也没有能级。</translation>
+    </message>
+    <message>
+        <source>r = %1 nm = n²/Z × a₀ = %2 × a₀</source>
+        <translation>r = %1 nm = n²/Z × a₀ = %2 × a₀</translation>
+    </message>
+    <message>
+        <source>v = %1 km/s = %2 % of c</source>
+        <translation>v = %1 km/s = c 的 %2 %</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</source>
+        <translation>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</translation>
+    </message>
+    <message>
+        <source>L = nħ = %1 ħ</source>
+        <translation>L = nħ = %1 ħ</translation>
+    </message>
+    <message>
+        <source>E = %1 eV</source>
+        <translation>E = %1 eV</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 eV</source>
+        <translation>能级 %1：%2 eV</translation>
+    </message>
+    <message>
+        <source>From level %1: pick a second level.</source>
+        <translation>从能级 %1 出发：再选一个能级。</translation>
+    </message>
+    <message>
+        <source>The atom to scale: %1</source>
+        <translation>按比例的原子：%1</translation>
+    </message>
+    <message>
+        <source>The energy ladder: %1</source>
+        <translation>能级图：%1</translation>
+    </message>
 </context>
 </TS>

@@ -15,9 +15,10 @@
 //     4 label     anchor x, anchor y, horizontal (0 left, 1 centre, 2 right),
 //                 vertical (0 top, 1 middle, 2 bottom), text id, argument
 //                 count, then value, decimals for each argument
+//     5 rectangle left, top, width, height, hatch colour
 //   kind and role are the core's Primitive alternative and Role in order;
 //   width is the line width in pixels (a label's: its font height); flags:
-//   1 dashed, 2 filled (a dot). Coordinates are pixel centres of a picture
+//   1 dashed, 2 filled (a dot), 4 hatched (a rectangle). Coordinates are pixel centres of a picture
 //   width × height pixels.
 #include "SceneBinding.h"
 
@@ -31,6 +32,7 @@
 #include <variant>
 #include <vector>
 
+#include "AtomScenes.h"
 #include "WaveTone.h"
 
 namespace zelbrin::web {
@@ -90,6 +92,14 @@ public:
         Put(static_cast<double>(l.Text), static_cast<double>(l.Args.size()));
         for (const TextArg& arg : l.Args)
             Put(arg.Value, arg.Decimals);
+    }
+
+    void operator()(const FilledRect& r)
+    {
+        Head(5, r.Role, r.Index, r.Colour, 0, r.Hatched ? 4 : 0);
+        Put(r.Left, r.Top);
+        Put(r.Width, r.Height);
+        Put(Swapped(r.HatchColour));
     }
 
 private:
@@ -195,6 +205,65 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_explorer_numbers(double n, int32_t la
     const double values[8] = {numbers.Whole ? 1.0 : 0.0, numbers.OutOfStep, numbers.JoinBarLength, numbers.LapsFactor,
                               numbers.Circumference, numbers.Wavelength, double(numbers.WholeWavelengths),
                               double(numbers.Nodes)};
+    std::copy(std::begin(values), std::end(values), out);
+    return out;
+}
+
+// The ladder of Z (1 … 3) with level `current` highlighted and the jump
+// from level `from` to `to` (each 0 for none, else 1 … 10).
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_ladder(int32_t width, int32_t height, int32_t z, int32_t current,
+                                                        int32_t from, int32_t to, uint32_t background, uint32_t wave,
+                                                        uint32_t orbit)
+{
+    const auto level = [](int32_t n) { return n >= 0 && n <= atom::MaxLevel; };
+    if (!web::SizeInRange(width, height) || z < atom::MinNuclearCharge || z > atom::MaxNuclearCharge
+        || !level(current) || !level(from) || !level(to) || background > 0xFFFFFFu || wave > 0xFFFFFFu
+        || orbit > 0xFFFFFFu)
+        return nullptr;
+    explorer::LadderSettings settings;
+    settings.NuclearCharge = z;
+    settings.Current = current;
+    settings.From = from;
+    settings.To = to;
+    settings.Colours = {web::Swapped(background), web::Swapped(wave), web::Swapped(orbit)};
+    return web::PublishScene(explorer::LadderScene(width, height, settings));
+}
+
+// Orbits 1 … n of Z to scale.
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_scale(int32_t width, int32_t height, int32_t z, int32_t n,
+                                                       uint32_t background, uint32_t wave, uint32_t orbit)
+{
+    if (!web::SizeInRange(width, height) || z < atom::MinNuclearCharge || z > atom::MaxNuclearCharge
+        || n < atom::MinLevel || n > atom::MaxLevel || background > 0xFFFFFFu || wave > 0xFFFFFFu
+        || orbit > 0xFFFFFFu)
+        return nullptr;
+    explorer::ScaleSettings settings;
+    settings.NuclearCharge = z;
+    settings.QuantumNumber = n;
+    settings.Colours = {web::Swapped(background), web::Swapped(wave), web::Swapped(orbit)};
+    return web::PublishScene(explorer::ScaleScene(width, height, settings));
+}
+
+// The level under a point of the ladder of this size; 0 for none, -1 for a
+// refused value.
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_ladder_level_at(int32_t width, int32_t height, int32_t z, double x, double y)
+{
+    if (!web::SizeInRange(width, height) || z < atom::MinNuclearCharge || z > atom::MaxNuclearCharge
+        || !std::isfinite(x) || !std::isfinite(y))
+        return -1;
+    return explorer::LadderLevelAt(width, height, z, {x, y});
+}
+
+// Level n of Z as five doubles: radius (m), speed (m/s), wavelength (m),
+// angular momentum (ħ), energy (eV). Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_atom_level(int32_t z, int32_t n)
+{
+    static double out[5];
+    if (z < atom::MinNuclearCharge || z > atom::MaxNuclearCharge || n < atom::MinLevel || n > atom::MaxLevel)
+        return nullptr;
+    const atom::Level level = atom::LevelOf(z, n);
+    const double values[5] = {level.RadiusM, level.SpeedMPerS, level.WavelengthM, level.AngularMomentumHbar,
+                              level.EnergyEv};
     std::copy(std::begin(values), std::end(values), out);
     return out;
 }

@@ -93,6 +93,18 @@ var createZelbrinCore = (function () {
     return { whole: v[0] !== 0, outOfStep: v[1], joinBarLength: v[2], lapsFactor: v[3], circumference: v[4],
       wavelength: v[5], wholeWavelengths: v[6], nodes: v[7] };
   }
+  // The atom's level n of Z: radius and wavelength in metres, speed in m/s,
+  // angular momentum in ħ, energy in eV; null outside Z 1-3, n 1-10.
+  function atomLevel(z, n) {
+    var start = exports.zelbrin_atom_level(z, n);
+    if (!start) return null;
+    var v = new Float64Array(heap.buffer, start, 5);
+    return { radius: v[0], speed: v[1], wavelength: v[2], angularMomentum: v[3], energy: v[4] };
+  }
+  // The level under a point of a ladder of width × height; 0 for none.
+  function ladderLevelAt(width, height, z, x, y) {
+    return Math.max(0, exports.zelbrin_ladder_level_at(width, height, z, x, y));
+  }
   // A copy of the tone's 16-bit samples.
   function toneSamples(n, count) {
     var start = exports.zelbrin_tone_samples(n, count);
@@ -122,7 +134,7 @@ var createZelbrinCore = (function () {
       heap = new Uint8Array(exports.memory.buffer);
       exports.__wasm_call_ctors();
       return { AtomPicture: AtomPicture, scene: scene, explorerNumbers: explorerNumbers, toneSamples: toneSamples,
-        controlRanges: controlRanges };
+        atomLevel: atomLevel, ladderLevelAt: ladderLevelAt, controlRanges: controlRanges };
     });
   }
   return createZelbrinCore;

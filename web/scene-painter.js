@@ -25,14 +25,44 @@ var zelbrinScenePainter = (() => {
     marked('%1 λ'),
     marked('start'),
     marked('end'),
+    marked('hydrogen H (Z = 1)'),
+    marked('helium ion He⁺ (Z = 2)'),
+    marked('lithium ion Li²⁺ (Z = 3)'),
+    marked('n = %1'),
+    marked('n = ∞'),
+    marked('%1 eV'),
+    marked('H'),
+    marked('the top, magnified %1×'),
+    marked('n = %1 → %2: gives off a photon of %3 eV'),
+    marked('n = %1 → %2: takes in a photon of %3 eV'),
+    marked('λ = %1 nm in vacuum'),
+    marked('λ = %1 nm in air'),
+    marked('Lyman series'),
+    marked('Balmer series'),
+    marked('Paschen series'),
+    marked('Brackett series'),
+    marked('Pfund series'),
+    marked('Humphreys series'),
+    marked('ultraviolet'),
+    marked('visible'),
+    marked('infrared'),
+    marked('%1 nm'),
+    marked('pick two levels to see the light of a jump'),
+    marked('the ring is not to scale; this is'),
+    marked('n = %1: r = %2 nm, λ = 2πr/n = %3 nm'),
+    marked('%1'),
   ];
-  const Kinds = ['polyline', 'circle', 'dot', 'bracket', 'label'];
+  const Kinds = ['polyline', 'circle', 'dot', 'bracket', 'label', 'rectangle'];
   // The core's roles, in order.
-  const Roles = ['wave', 'lap', 'sum', 'orbit', 'joinBar', 'node', 'end', 'ghost', 'lambdaBracket', 'caption'];
+  const Roles = ['wave', 'lap', 'sum', 'orbit', 'joinBar', 'node', 'end', 'ghost', 'lambdaBracket', 'caption',
+    'level', 'highlight', 'limit', 'reference', 'inset', 'insetLevel', 'jump', 'swatch', 'spectrum', 'lineMark',
+    'scaleBar'];
   const HorizontalAligns = ['left', 'center', 'right'];
   const VerticalAligns = ['top', 'middle', 'bottom'];
   const Dashed = 1;
   const Filled = 2;
+  const Hatched = 4;
+  const HatchSpacing = 6;  // the core's HatchSpacing
 
   // The flattened scene as plain objects; null for a buffer that does not
   // hold a whole scene.
@@ -65,6 +95,9 @@ var zelbrinScenePainter = (() => {
         const count = take();
         item.args = [];
         for (let k = 0; k < count; ++k) item.args.push({ value: take(), decimals: take() });
+      } else if (item.kind === 'rectangle') {
+        Object.assign(item, { left: take(), top: take(), w: take(), h: take(), hatch: take() });
+        item.hatched = (item.flags & Hatched) !== 0;
       } else {
         return null;
       }
@@ -158,6 +191,29 @@ var zelbrinScenePainter = (() => {
       context.textAlign = item.horizontal;
       context.textBaseline = item.vertical;
       context.fillText(labelText(item, tr), item.anchor.x, item.anchor.y);
+    },
+    // Filled; hatched, thin lines rising to the right on a grid fixed to the
+    // picture, as the render tool draws them.
+    rectangle(context, item) {
+      context.fillStyle = css(item.colour);
+      context.fillRect(item.left, item.top, item.w, item.h);
+      if (!item.hatched) return;
+      context.save();
+      context.beginPath();
+      context.rect(item.left, item.top, item.w, item.h);
+      context.clip();
+      context.beginPath();
+      const bottom = item.top + item.h;
+      for (let x = Math.floor((item.left - item.h) / HatchSpacing) * HatchSpacing; x <= item.left + item.w;
+        x += HatchSpacing) {
+        context.moveTo(x, bottom);
+        context.lineTo(x + item.h, item.top);
+      }
+      context.strokeStyle = css(item.hatch);
+      context.lineWidth = 1;
+      context.setLineDash([]);
+      context.stroke();
+      context.restore();
     },
   };
 

@@ -46,22 +46,7 @@ double SinTurns(double t)
 
 uint32_t Channel(Colour c, int shift) { return (c >> shift) & 0xFFu; }
 
-// a where t = 0, b where t = 1.
-Colour Mix(Colour a, Colour b, double t)
-{
-    Colour mixed = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const double v = Channel(a, shift) * (1 - t) + Channel(b, shift) * t;
-        mixed |= static_cast<Colour>(std::lround(v)) << shift;
-    }
-    return mixed;
-}
-
-bool IsLight(Colour c)
-{
-    // Rec. 709 luma of 0x00BBGGRR.
-    return 0.2126 * Channel(c, 0) + 0.7152 * Channel(c, 8) + 0.0722 * Channel(c, 16) > 127.5;
-}
+Colour Mix(Colour a, Colour b, double t) { return MixColours(a, b, t); }
 
 // The colours a scene derives from the chosen three, so that its marks stand
 // out on a dark background and on a light one (the projector's white).
@@ -71,7 +56,7 @@ struct Palette {
 
 Palette PaletteFor(const ExplorerColours& colours)
 {
-    const bool light = IsLight(colours.Background);
+    const bool light = IsLightColour(colours.Background);
     Palette p;
     p.Text = light ? clBlack : clWhite;
     p.JoinBar = light ? 0x00C000C0 : 0x00FFFF00;  // purple on light, cyan on dark
@@ -117,6 +102,22 @@ Label OrbitCaption(double n, PointF anchor, HorizontalAlign h, VerticalAlign v, 
 }
 
 }  // namespace
+
+Colour MixColours(Colour a, Colour b, double t)
+{
+    Colour mixed = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const double v = Channel(a, shift) * (1 - t) + Channel(b, shift) * t;
+        mixed |= static_cast<Colour>(std::lround(v)) << shift;
+    }
+    return mixed;
+}
+
+bool IsLightColour(Colour c)
+{
+    // Rec. 709 luma of 0x00BBGGRR.
+    return 0.2126 * Channel(c, 0) + 0.7152 * Channel(c, 8) + 0.0722 * Channel(c, 16) > 127.5;
+}
 
 SceneFit RingFit(int32_t width, int32_t height)
 {
@@ -508,6 +509,32 @@ std::string_view TextPattern(TextId text)
         QT_TRANSLATE_NOOP("zelbrin-explorer", "%1 λ"),
         QT_TRANSLATE_NOOP("zelbrin-explorer", "start"),
         QT_TRANSLATE_NOOP("zelbrin-explorer", "end"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "hydrogen H (Z = 1)"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "helium ion He⁺ (Z = 2)"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "lithium ion Li²⁺ (Z = 3)"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "n = %1"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "n = ∞"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "%1 eV"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "H"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "the top, magnified %1×"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "n = %1 → %2: gives off a photon of %3 eV"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "n = %1 → %2: takes in a photon of %3 eV"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "λ = %1 nm in vacuum"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "λ = %1 nm in air"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "Lyman series"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "Balmer series"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "Paschen series"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "Brackett series"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "Pfund series"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "Humphreys series"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "ultraviolet"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "visible"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "infrared"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "%1 nm"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "pick two levels to see the light of a jump"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "the ring is not to scale; this is"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "n = %1: r = %2 nm, λ = 2πr/n = %3 nm"),
+        QT_TRANSLATE_NOOP("zelbrin-explorer", "%1"),
     };
     return Patterns[static_cast<size_t>(text)];
 }

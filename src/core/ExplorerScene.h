@@ -38,6 +38,18 @@ enum class Role {
     Ghost,          // the start of the wave placed again after its end
     LambdaBracket,  // one wavelength, or the part of one left over
     Caption,        // a text about the whole picture
+    // The ladder and the to-scale picture.
+    Level,          // an energy level (Index n) on the ladder's axis, or its labels
+    Highlight,      // the current n: its level on the ladder, its orbit to scale
+    Limit,          // the ionisation limit, 0 eV
+    Reference,      // hydrogen's levels beside a heavier ion's, for comparison
+    Inset,          // the magnified inset's frame and the lines leading to it
+    InsetLevel,     // a level (Index n) in the magnified inset, or its labels
+    Jump,           // the arrow of a jump between two levels
+    Swatch,         // the colour of the jump's light, or its hatch
+    Spectrum,       // a band of the visible spectrum, or the hatch beyond it
+    LineMark,       // the jump's line marked on the spectrum
+    ScaleBar,       // a length in nm at the picture's scale
 };
 
 // Where a label's anchor lies on its text's box.
@@ -100,8 +112,35 @@ enum class TextId {
     WavelengthPart,
     Start,
     End,
+    // The ladder and the to-scale picture.
+    Hydrogen,
+    HeliumIon,
+    LithiumIon,
+    LevelNumber,
+    LevelAtLimit,
+    LevelEnergy,
+    HydrogenSymbol,
+    Magnified,
+    JumpDown,
+    JumpUp,
+    VacuumWavelength,
+    AirWavelength,
+    LymanSeries,
+    BalmerSeries,
+    PaschenSeries,
+    BrackettSeries,
+    PfundSeries,
+    HumphreysSeries,
+    Ultraviolet,
+    Visible,
+    Infrared,
+    Nanometres,
+    PickTwoLevels,
+    ToScale,
+    OrbitAtScale,
+    OrbitNumber,
 };
-inline constexpr int TextIdCount = static_cast<int>(TextId::End) + 1;
+inline constexpr int TextIdCount = static_cast<int>(TextId::OrbitNumber) + 1;
 
 // A number in a text, shown with at most Decimals digits after the point
 // (trailing zeros dropped).
@@ -121,7 +160,26 @@ struct Label {
     std::vector<TextArg> Args;
 };
 
-using Primitive = std::variant<Polyline, Circle, Dot, Bracket, Label>;
+// A filled rectangle, Left and Top the pixel-centre coordinates of its
+// corner (so Left = x − 0.5 starts at the edge of column x); hatched, it
+// carries thin diagonal lines of HatchColour over its fill: the mark for
+// light no colour can show.
+struct FilledRect {
+    explorer::Role Role = explorer::Role::Swatch;
+    int Index = 0;
+    zelbrin::Colour Colour = 0;
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    bool Hatched = false;
+    zelbrin::Colour HatchColour = 0;
+};
+
+// The hatch: lines rising to the right at 45°, this far apart horizontally.
+inline constexpr double HatchSpacing = 6;
+
+using Primitive = std::variant<Polyline, Circle, Dot, Bracket, Label, FilledRect>;
 
 // Painted in order, later over earlier.
 struct Scene {
@@ -212,6 +270,12 @@ struct UnrolledSample {
     double Offset = 0;
 };
 std::vector<UnrolledSample> UnrolledSamples(double quantumNumber, double phase, const SceneFit& fit);
+
+// Shared by the scene builders: the colour a share t of the way from a to
+// b, channel by channel; whether a colour is light, so that text on it is
+// drawn dark.
+Colour MixColours(Colour a, Colour b, double t);
+bool IsLightColour(Colour c);
 
 // The English pattern of a text, with %1, %2, ... for its arguments.
 std::string_view TextPattern(TextId text);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "AtomScenes.h"
 #include "Output.h"
 #include "Render.h"
 #include "WaveTone.h"
@@ -94,6 +95,23 @@ struct ItemPainter {
         }
         Painter.drawText(QRectF(left, top, Big, Big), static_cast<int>(flags), QString::fromStdString(Text(label)));
     }
+    void operator()(const explorer::FilledRect& rect) const
+    {
+        const QRectF box(rect.Left, rect.Top, rect.Width, rect.Height);
+        Painter.fillRect(box, ToQColor(rect.Colour));
+        if (!rect.Hatched)
+            return;
+        // Lines rising to the right, on a grid fixed to the picture so that
+        // neighbouring hatches line up.
+        Painter.save();
+        Painter.setClipRect(box);
+        Painter.setPen(QPen(ToQColor(rect.HatchColour), 1));
+        const double bottom = rect.Top + rect.Height;
+        for (double x = std::floor((rect.Left - rect.Height) / explorer::HatchSpacing) * explorer::HatchSpacing;
+             x <= rect.Left + rect.Width; x += explorer::HatchSpacing)
+            Painter.drawLine(QPointF(x, bottom), QPointF(x + rect.Height, rect.Top));
+        Painter.restore();
+    }
 };
 
 // Fixed decimals with a point, whatever the locale.
@@ -159,7 +177,23 @@ WriteResult WriteExplorerOutput(const RenderOptions& options, const SceneText& t
                         options.Output);
     case Command::Unrolled:
         return WritePng(PaintScene(explorer::UnrolledScene(options.Width, options.Height, settings), text),
-                        options.Output);
+                             options.Output);
+    case Command::Ladder: {
+        explorer::LadderSettings ladder;
+        ladder.NuclearCharge = options.NuclearCharge;
+        ladder.Current = static_cast<int32_t>(settings.QuantumNumber);
+        ladder.From = options.JumpFrom;
+        ladder.To = options.JumpTo;
+        ladder.Colours = settings.Colours;
+        return WritePng(PaintScene(explorer::LadderScene(options.Width, options.Height, ladder), text), options.Output);
+    }
+    case Command::Scale: {
+        explorer::ScaleSettings scale;
+        scale.NuclearCharge = options.NuclearCharge;
+        scale.QuantumNumber = static_cast<int32_t>(settings.QuantumNumber);
+        scale.Colours = settings.Colours;
+        return WritePng(PaintScene(explorer::ScaleScene(options.Width, options.Height, scale), text), options.Output);
+    }
     case Command::Listen: {
         const auto count = static_cast<int64_t>(std::lround(options.Seconds * ToneSampleRate));
         return WriteOutput(options.Output, WavFile(ToneSamples(settings.QuantumNumber, count)));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tool's explorer commands: the core's scenes painted with Qt's painter,
-// the unrolled wave's points, and the wave's tone.
+// The tool's explorer commands: the core's scenes (the explorer's, the
+// ladder and the to-scale orbits) painted with Qt's painter, the unrolled
+// wave's points, and the wave's tone.
 #include <QImage>
 #include <functional>
 #include <string>
@@ -29,7 +30,7 @@ QImage PaintScene(const explorer::Scene& scene, const SceneText& text);
 // orbit and offset r − R, in pixels of the ring at options' size.
 std::string UnrolledPointsCsv(const RenderOptions& options);
 
-// Writes what explore, unrolled or listen asks for to options.Output, as
+// Writes what explore, unrolled, ladder, scale or listen asks for to options.Output, as
 // WriteOutput does.
 WriteResult WriteExplorerOutput(const RenderOptions& options, const SceneText& text);
 

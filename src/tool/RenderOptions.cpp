@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <charconv>
 #include <iterator>
 #include <optional>
@@ -158,6 +159,14 @@ std::optional<int32_t> ParseCharge(const std::string& text)
     return static_cast<int32_t>(*z);
 }
 
+std::optional<int32_t> ParseLevel(const std::string& text)
+{
+    const auto n = ParseWhole(text, atom::MinLevel, atom::MaxLevel);
+    if (!n)
+        return std::nullopt;
+    return static_cast<int32_t>(*n);
+}
+
 std::optional<std::string> ParseFileName(const std::string& text)
 {
     if (text.empty())
@@ -202,14 +211,18 @@ using Commands = unsigned;
 constexpr Commands Bit(Command c) { return 1u << static_cast<unsigned>(c); }
 constexpr Commands Pictures = Bit(Command::Png) | Bit(Command::Gif) | Bit(Command::Strip);
 constexpr Commands ExplorerPictures = Bit(Command::Explore) | Bit(Command::Unrolled);
-constexpr Commands Drawn = Pictures | ExplorerPictures;
+constexpr Commands AtomPictures = Bit(Command::Ladder) | Bit(Command::Scale);
+constexpr Commands Drawn = Pictures | ExplorerPictures | AtomPictures;
 constexpr Commands Written = Drawn | Bit(Command::Listen);
 constexpr Commands AllCommands = Bit(Command::Points) | Written;
 constexpr Commands AtomTables = Bit(Command::Numbers) | Bit(Command::Transitions);
 
 // The colours are refused alike with a command they do not apply to.
 constexpr const char* ColourMisplacedText = QT_TRANSLATE_NOOP(
-    "zelbrin-render", "%1 applies to the picture commands png, gif, strip, explore and unrolled only");
+    "zelbrin-render", "%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only");
+constexpr const char* LevelInvalidText =
+    QT_TRANSLATE_NOOP("zelbrin-render", "%2 must be a level, a whole number from 1 to 10, not %1");
+constexpr const char* LevelMisplacedText = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to ladder only");
 constexpr const char* ColourInvalidText = QT_TRANSLATE_NOOP(
     "zelbrin-render", "%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1");
 
@@ -326,8 +339,18 @@ const Option OptionTable[] = {
      .Parse = Into<&RenderOptions::NuclearCharge, ParseCharge>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
                                   "--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1"),
-     .AppliesTo = AtomTables,
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--z applies to numbers and transitions only")},
+     .AppliesTo = AtomTables | AtomPictures,
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--z applies to numbers, transitions, ladder and scale only")},
+    {.Name = "--from",
+     .Parse = Into<&RenderOptions::JumpFrom, ParseLevel>,
+     .Invalid = LevelInvalidText,
+     .AppliesTo = Bit(Command::Ladder),
+     .Misplaced = LevelMisplacedText},
+    {.Name = "--to",
+     .Parse = Into<&RenderOptions::JumpTo, ParseLevel>,
+     .Invalid = LevelInvalidText,
+     .AppliesTo = Bit(Command::Ladder),
+     .Misplaced = LevelMisplacedText},
 };
 constexpr size_t OptionCount = std::size(OptionTable);
 
@@ -339,6 +362,8 @@ const Option* FindOption(std::string_view name)
     return nullptr;
 }
 
+size_t OptionIndex(std::string_view name) { return static_cast<size_t>(FindOption(name) - OptionTable); }
+
 struct NamedCommand {
     std::string_view Name;
     Command Action;
@@ -349,7 +374,8 @@ constexpr NamedCommand CommandNames[] = {
     {"gif", Command::Gif},           {"strip", Command::Strip},
     {"numbers", Command::Numbers},   {"transitions", Command::Transitions},
     {"explore", Command::Explore},   {"unrolled", Command::Unrolled},
-    {"listen", Command::Listen}};
+    {"listen", Command::Listen},     {"ladder", Command::Ladder},
+    {"scale", Command::Scale}};
 
 ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {}, const std::vector<int64_t>& bounds = {})
 {
@@ -422,6 +448,16 @@ std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view
             return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2, which takes only --z"),
                         {std::string(OptionTable[*named].Name), std::string(command)});
     }
+    if (bit & AtomPictures) {
+        // Of the options made for other pictures, the first given is named.
+        std::optional<size_t> named;
+        for (size_t k = 0; k < OptionCount; ++k)
+            if (given[k] && !(OptionTable[k].AppliesTo & bit) && (!named || *given[k] < *given[*named]))
+                named = k;
+        if (named)
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2"),
+                        {std::string(OptionTable[*named].Name), std::string(command)});
+    }
     for (size_t k = 0; k < OptionCount; ++k) {
         const Option& option = OptionTable[k];
         if (given[k] && !(option.AppliesTo & bit)) {
@@ -435,6 +471,19 @@ std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view
         if (!given[k] && (option.RequiredBy & bit))
             return Fail(option.Missing, {std::string(command)}, option.Bounds);
     }
+    if (bit & AtomPictures) {
+        const double n = options.QuantumNumber.AsDouble();
+        if (n != std::floor(n) || n < atom::MinLevel || n > atom::MaxLevel)
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 takes a whole --quantum from 1 to 10: there is no "
+                                                            "orbit between two levels"),
+                        {std::string(command)});
+    }
+    if (given[OptionIndex("--from")].has_value() != given[OptionIndex("--to")].has_value())
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--from and --to go together: give both levels of the jump "
+                                                        "or neither"));
+    if (options.JumpFrom != 0 && options.JumpFrom == options.JumpTo)
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--from and --to must be two different levels, not both %1"),
+                    {std::to_string(options.JumpFrom)});
     if (options.Action == Command::Strip && StripWidth(options.StripFrames, options.Width) > MaxStripWidth) {
         const int64_t widest = (MaxStripWidth - int64_t{options.StripFrames - 1} * StripGap) / options.StripFrames;
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--size width must be from 1 to %1 for a strip of %2 frames "
@@ -534,6 +583,22 @@ std::string ExplorerUsageText()
            "  --seconds S         listen: length, 0.1 to 60 (default 2)\n");
 }
 
+std::string AtomPicturesUsageText()
+{
+    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
+           "The atom to scale, as PNG images:\n"
+           "  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the\n"
+           "                      crowded top magnified; with --from and --to, a jump\n"
+           "                      and its light: photon energy, wavelength, series, colour\n"
+           "  scale -o FILE       the orbits 1 to n at their true relative size, with a\n"
+           "                      scale bar in nm and n wavelengths round orbit n\n"
+           "\n"
+           "  --from N, --to M    ladder: the jump from level N to level M (1 to 10)\n"
+           "  --quantum N         ladder, scale: the level or orbit shown in the wave's\n"
+           "                      colour, a whole number from 1 to 10 (default 4)\n"
+           "  --size WxH          ladder: default 800x500; scale: default 400x400\n");
+}
+
 ParseResult ParseArguments(const std::vector<std::string>& args)
 {
     RenderOptions options;
@@ -562,6 +627,12 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "no command given"));
     if (auto refused = Misfit(options, command, given))
         return *refused;
+    if (!given[OptionIndex("--size")]) {
+        if (options.Action == Command::Ladder)
+            options.Width = DefaultLadderWidth, options.Height = DefaultLadderHeight;
+        if (options.Action == Command::Scale)
+            options.Width = options.Height = DefaultScaleSide;
+    }
     return {true, options, {}};
 }
 

@@ -13,7 +13,9 @@
 
 namespace zelbrin::tool {
 
-enum class Command { Help, Version, Points, Png, Gif, Strip, Numbers, Transitions, Explore, Unrolled, Listen };
+enum class Command {
+    Help, Version, Points, Png, Gif, Strip, Numbers, Transitions, Explore, Unrolled, Listen, Ladder, Scale
+};
 
 // What points prints: the ring's pixels, or the unrolled wave's offsets.
 enum class PointsView { Ring, Unrolled };
@@ -34,6 +36,11 @@ inline constexpr int64_t MaxStripWidth = 32768;
 inline constexpr int32_t MaxLaps = 10;
 inline constexpr double DefaultListenSeconds = 2;
 inline constexpr double MaxListenSeconds = 60;
+// ladder and scale without --size: room for the ladder's inset and words,
+// and a square for the orbits.
+inline constexpr int32_t DefaultLadderWidth = 800;
+inline constexpr int32_t DefaultLadderHeight = 500;
+inline constexpr int32_t DefaultScaleSide = 400;
 
 struct RenderOptions {
     Command Action = Command::Help;
@@ -53,7 +60,9 @@ struct RenderOptions {
     double Unroll = 1;        // unrolled: 0 the ring to 1 the straight line
     PointsView View = PointsView::Ring;
     double Seconds = DefaultListenSeconds;  // listen
-    int32_t NuclearCharge = 1;  // numbers, transitions: Z of H, He+ or Li2+
+    int32_t NuclearCharge = 1;  // numbers, transitions, ladder, scale: Z of H, He+ or Li2+
+    int32_t JumpFrom = 0;       // ladder: the jump drawn, from level JumpFrom to JumpTo; 0 none
+    int32_t JumpTo = 0;
 };
 
 struct ParseResult {
@@ -74,6 +83,8 @@ Message UsageText();
 std::string AtomUsageText();
 // The explorer's part of the help, shown after UsageText.
 std::string ExplorerUsageText();
+// The help's part on the ladder and the to-scale picture, shown last.
+std::string AtomPicturesUsageText();
 
 // The animation step shown by frame j of a strip of `frames`: ⌊20·j / frames⌋,
 // so the frames are equally spaced when `frames` divides 20.

@@ -144,7 +144,8 @@ int main(int argc, char** argv)
         switch (o.Action) {
         case Command::Help:
             return Print(Translated(UsageText()) + '\n' + Translated(AtomUsageText().c_str()) +
-                         Translated(ExplorerUsageText().c_str()));
+                         Translated(ExplorerUsageText().c_str()) +
+                         Translated(AtomPicturesUsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
         case Command::Points: {
@@ -174,6 +175,8 @@ int main(int argc, char** argv)
         }
         case Command::Explore:
         case Command::Unrolled:
+        case Command::Ladder:
+        case Command::Scale:
         case Command::Listen: {
             RemoveTempFilesOnSignals();
             // The pictures' text needs Qt's fonts, so an application;

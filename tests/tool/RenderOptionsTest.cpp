@@ -138,14 +138,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"ChargeSigned", {"numbers", "--z", "+1"}, "--z must be"},
                     Refusal{"ChargeDecimal", {"numbers", "--z=2.0"}, "--z must be"},
                     Refusal{"ChargeMissing", {"numbers", "--z"}, "needs a value"},
-                    Refusal{"ChargeForPoints", {"points", "--z", "2"}, "--z applies to numbers and transitions only"},
+                    Refusal{"ChargeForPoints", {"points", "--z", "2"}, "--z applies to numbers, transitions, ladder and scale only"},
                     Refusal{"ChargeForPng", {"png", "-o", "a.png", "--z", "2"}, "--z applies to numbers"},
                     Refusal{"QuantumForNumbers", {"numbers", "--quantum", "3"},
                             "--quantum does not apply to numbers, which takes only --z"},
                     Refusal{"OutputForTransitions", {"transitions", "-o", "a.csv"},
                             "--output does not apply to transitions"},
                     Refusal{"FirstMisfitGivenIsNamed", {"numbers", "--wave", "red", "--size", "3x3"},
-                            "--wave does not"}),
+                            "--wave does not"},
+                    // The ladder and the to-scale orbits: whole levels, a jump between two of them.
+                    Refusal{"LadderWithoutOutput", {"ladder"}, "ladder needs an output file"},
+                    Refusal{"ScaleNonWholeQuantum", {"scale", "-o", "a.png", "--quantum", "3.5"},
+                            "scale takes a whole --quantum from 1 to 10"},
+                    Refusal{"LadderHalfQuantum", {"ladder", "-o", "a.png", "--quantum", "0.5"}, "whole --quantum"},
+                    Refusal{"LadderFromAlone", {"ladder", "-o", "a.png", "--from", "3"}, "--from and --to go together"},
+                    Refusal{"LadderToAlone", {"ladder", "-o", "a.png", "--to=2"}, "--from and --to go together"},
+                    Refusal{"LadderSameLevels", {"ladder", "-o", "a.png", "--from", "3", "--to", "3"},
+                            "two different levels, not both 3"},
+                    Refusal{"LadderLevelZero", {"ladder", "-o", "a.png", "--from", "0", "--to", "2"},
+                            "--from must be a level, a whole number from 1 to 10, not '0'"},
+                    Refusal{"LadderLevelEleven", {"ladder", "-o", "a.png", "--from", "2", "--to", "11"},
+                            "--to must be a level"},
+                    Refusal{"LadderLevelDecimal", {"ladder", "-o", "a.png", "--from", "2.0", "--to", "1"},
+                            "--from must be a level"},
+                    Refusal{"FromForScale", {"scale", "-o", "a.png", "--from", "2", "--to", "1"},
+                            "--from does not apply to scale"},
+                    Refusal{"FromForPng", {"png", "-o", "a.png", "--to", "1"}, "--to applies to ladder only"},
+                    Refusal{"StepsForLadder", {"ladder", "-o", "a.png", "--steps", "3"},
+                            "--steps does not apply to ladder"},
+                    Refusal{"CutForScale", {"scale", "-o", "a.png", "--laps", "2", "--cut", "3"},
+                            "--laps does not apply to scale"},
+                    Refusal{"ChargeFourForLadder", {"ladder", "-o", "a.png", "--z", "4"}, "--z must be 1"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
 
 TEST(ParseArguments, DefaultsAndValues)
@@ -289,6 +312,36 @@ TEST(ParseArguments, PeriodAndFramesBounds)
     // The widest strip allowed: 20 × 1632 + 19 gaps of 6 = 32754 ≤ 32768.
     EXPECT_TRUE(ParseArguments({"strip", "-o", "a.png", "--frames", "20", "--size", "1632x8192"}).Ok);
     EXPECT_TRUE(ParseArguments({"strip", "-o", "a.png", "--frames", "2", "--size", "8192x8192"}).Ok);
+}
+
+TEST(ParseArguments, LadderAndScaleOptions)
+{
+    ParseResult r = ParseArguments({"ladder", "-o", "a.png"});
+    ASSERT_TRUE(r.Ok) << English(r.Error);
+    EXPECT_EQ(r.Options.Action, Command::Ladder);
+    EXPECT_EQ(r.Options.NuclearCharge, 1);
+    EXPECT_EQ(r.Options.JumpFrom, 0);
+    EXPECT_EQ(r.Options.JumpTo, 0);
+    EXPECT_EQ(r.Options.Width, DefaultLadderWidth);
+    EXPECT_EQ(r.Options.Height, DefaultLadderHeight);
+
+    r = ParseArguments({"ladder", "--z=3", "--from", "2", "--to=10", "--quantum", "7", "--size", "300x200", "-o",
+                        "a.png", "--background", "white"});
+    ASSERT_TRUE(r.Ok) << English(r.Error);
+    EXPECT_EQ(r.Options.NuclearCharge, 3);
+    EXPECT_EQ(r.Options.JumpFrom, 2);
+    EXPECT_EQ(r.Options.JumpTo, 10);
+    EXPECT_EQ(r.Options.QuantumNumber, Real48::FromInt(7));
+    EXPECT_EQ(r.Options.Width, 300);
+    EXPECT_EQ(r.Options.Height, 200);
+    EXPECT_EQ(r.Options.BackgroundColour, clWhite);
+
+    r = ParseArguments({"scale", "-o", "a.png", "--z", "2", "--quantum", "10.0"});
+    ASSERT_TRUE(r.Ok) << English(r.Error);
+    EXPECT_EQ(r.Options.Action, Command::Scale);
+    EXPECT_EQ(r.Options.NuclearCharge, 2);
+    EXPECT_EQ(r.Options.Width, DefaultScaleSide);
+    EXPECT_EQ(r.Options.Height, DefaultScaleSide);
 }
 
 TEST(ParseArguments, ExplorerOptions)

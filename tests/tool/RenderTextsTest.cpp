@@ -149,7 +149,10 @@ private slots:
         // A formula such as "2πr = n·λ" or a bare "%1" has no word to translate.
         static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
         // Words that are the same in a language and English.
-        static const std::map<QString, QStringList> sameWord{{QStringLiteral("pl"), {QStringLiteral("model")}}};
+        static const std::map<QString, QStringList> sameWord{
+            {QStringLiteral("pl"), {QStringLiteral("model")}},
+            {QStringLiteral("fr"), {QStringLiteral("ultraviolet"), QStringLiteral("visible")}},
+            {QStringLiteral("es"), {QStringLiteral("visible")}}};
         for (const QString& source : sources_) {
             const auto found = texts.find(source);
             QVERIFY2(found != texts.end(), qPrintable("not in the translations: " + source));

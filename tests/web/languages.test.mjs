@@ -26,7 +26,8 @@ describe('the table of texts', () => {
   test('every language of the built page has every text the page uses', async () => {
     const table = await builtTable();
     const used = [];
-    for (const file of ['web/zelbrin-atom.html', 'web/zelbrin-atom.js', 'web/scene-painter.js', 'web/zelbrin-explore.js']) {
+    for (const file of ['web/zelbrin-atom.html', 'web/zelbrin-atom.js', 'web/scene-painter.js', 'web/zelbrin-explore.js',
+      'web/zelbrin-atom-numbers.js']) {
       used.push(...textsUsed(await readFile(path.join(root, file), 'utf8')));
     }
     assert.deepEqual(new Set(table.sources), new Set(used));

@@ -1,0 +1,449 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ladder and the to-scale orbits by their numbers: where the scenes put
+// levels, labels, orbits and marks, against the physics worked out here
+// (1/n² for the levels, n²/Z for the radii) rather than through Atom.h.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "AtomScenes.h"
+
+using namespace zelbrin;
+using namespace zelbrin::explorer;
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double BohrRadiusNm = 5.29177210903e-2;
+
+template <typename T>
+std::vector<T> ItemsOf(const Scene& scene, Role role)
+{
+    std::vector<T> found;
+    for (const Primitive& item : scene.Items)
+        if (const T* p = std::get_if<T>(&item); p && p->Role == role)
+            found.push_back(*p);
+    return found;
+}
+
+std::vector<Label> LabelsWith(const Scene& scene, TextId text)
+{
+    std::vector<Label> found;
+    for (const Primitive& item : scene.Items)
+        if (const Label* p = std::get_if<Label>(&item); p && p->Text == text)
+            found.push_back(*p);
+    return found;
+}
+
+// The height of each level line of a role, by its n.
+std::map<int, double> LevelHeights(const Scene& scene, Role role)
+{
+    std::map<int, double> ys;
+    for (const Polyline& line : ItemsOf<Polyline>(scene, role)) {
+        EXPECT_EQ(line.Points.size(), 2u);
+        EXPECT_EQ(line.Points.front().Y, line.Points.back().Y) << "level " << line.Index << " not level";
+        ys[line.Index] = line.Points.front().Y;
+    }
+    return ys;
+}
+
+std::map<int, double> MainLevels(const Scene& scene)
+{
+    std::map<int, double> ys = LevelHeights(scene, Role::Level);
+    for (const auto& [n, y] : LevelHeights(scene, Role::Highlight))
+        ys[n] = y;
+    return ys;
+}
+
+LadderSettings Ladder(int z, int current = 4, int from = 0, int to = 0)
+{
+    LadderSettings settings;
+    settings.NuclearCharge = z;
+    settings.Current = current;
+    settings.From = from;
+    settings.To = to;
+    return settings;
+}
+
+struct Size {
+    int32_t Width, Height;
+};
+
+std::string SizeName(Size s) { return std::to_string(s.Width) + "x" + std::to_string(s.Height); }
+
+class LadderAxis : public testing::TestWithParam<std::tuple<int, Size>> {};
+
+// Level n lies (1/n²) of the way from 0 eV down to the ground level, on the
+// main axis and, from its lowest level up, in the inset: a linear energy axis.
+TEST_P(LadderAxis, HeightIsLinearInTheLevelsEnergy)
+{
+    const auto [z, size] = GetParam();
+    const Scene scene = LadderScene(size.Width, size.Height, Ladder(z));
+    const std::vector<Polyline> limits = ItemsOf<Polyline>(scene, Role::Limit);
+    ASSERT_FALSE(limits.empty());
+    const double top = limits.front().Points.front().Y;
+    const std::map<int, double> ys = MainLevels(scene);
+    ASSERT_EQ(ys.size(), 10u);
+    for (const auto& [n, y] : ys)
+        EXPECT_NEAR((y - top) / (ys.at(1) - top), 1.0 / (n * n), 1e-12) << "n = " << n;
+    EXPECT_GT(ys.at(1), ys.at(2));  // the ground level lowest on the picture
+
+    const std::map<int, double> inset = LevelHeights(scene, Role::InsetLevel);
+    const LadderLayout layout = LadderLayoutFor(size.Width, size.Height, z);
+    ASSERT_EQ(inset.empty(), !layout.HasInset);
+    if (inset.empty())
+        return;
+    // The inset holds every level from the last one labelled on the main axis up.
+    const int lowest = inset.begin()->first;
+    EXPECT_EQ(lowest, layout.LastLabelled);
+    EXPECT_EQ(inset.rbegin()->first, 10);
+    EXPECT_EQ(inset.size(), size_t(11 - lowest));
+    ASSERT_EQ(limits.size(), 2u);
+    const double insetTop = limits.back().Points.front().Y;
+    for (const auto& [n, y] : inset)
+        EXPECT_NEAR((y - insetTop) / (inset.at(lowest) - insetTop), double(lowest * lowest) / (n * n), 1e-12)
+            << "inset n = " << n;
+    // Magnified: the inset's levels further apart than the main axis's.
+    EXPECT_GT(inset.at(lowest) - inset.at(10), 2 * (ys.at(lowest) - ys.at(10)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LadderAxis,
+                         testing::Combine(testing::Values(1, 2, 3),
+                                          testing::Values(Size{800, 500}, Size{640, 480}, Size{400, 900},
+                                                          Size{1920, 1080})),
+                         [](const auto& info) {
+                             return "Z" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    SizeName(std::get<1>(info.param));
+                         });
+
+// The ions' ladders share hydrogen's scale in the reference column: level
+// Z·k of the ion lies on hydrogen's level k (He⁺ n = 2 on H n = 1).
+TEST(LadderReference, HeavierIonsLevelsLieOnHydrogens)
+{
+    EXPECT_TRUE(ItemsOf<Polyline>(LadderScene(800, 500, Ladder(1)), Role::Reference).empty());
+    for (const int z : {2, 3}) {
+        const Scene scene = LadderScene(800, 500, Ladder(z));
+        const std::map<int, double> ion = MainLevels(scene);
+        const std::map<int, double> hydrogen = LevelHeights(scene, Role::Reference);
+        ASSERT_EQ(hydrogen.size(), 10u);
+        for (int k = 1; z * k <= 10; ++k)
+            EXPECT_NEAR(ion.at(z * k), hydrogen.at(k), 1e-9) << "Z = " << z << ", k = " << k;
+        // Where the levels do not coincide, they differ.
+        EXPECT_GT(std::fabs(ion.at(z + 1) - hydrogen.at(1)), 1);
+    }
+}
+
+class LadderLabels : public testing::TestWithParam<std::tuple<int, Size>> {};
+
+// Within each column (level numbers, energies; main axis, inset) labels
+// stand at least 12 px apart, from level 1 up without a gap; the limit is
+// always named.
+TEST_P(LadderLabels, AtLeastTwelvePixelsApartFromTheBottomUp)
+{
+    const auto [z, size] = GetParam();
+    const Scene scene = LadderScene(size.Width, size.Height, Ladder(z, 0));
+    for (const Role role : {Role::Level, Role::InsetLevel}) {
+        std::map<double, std::vector<const Label*>> columns;  // by anchor x
+        const std::vector<Label> labels = ItemsOf<Label>(scene, role);
+        for (const Label& label : labels)
+            columns[label.Anchor.X].push_back(&label);
+        for (auto& [x, column] : columns) {
+            std::sort(column.begin(), column.end(), [](auto a, auto b) { return a->Anchor.Y < b->Anchor.Y; });
+            for (size_t i = 1; i < column.size(); ++i)
+                EXPECT_GE(column[i]->Anchor.Y - column[i - 1]->Anchor.Y, MinLabelGap)
+                    << "column at x = " << x << ", label " << i;
+        }
+        std::vector<int> numbers;
+        for (const Label& label : labels)
+            if (label.Text == TextId::LevelNumber)
+                numbers.push_back(static_cast<int>(label.Args.at(0).Value));
+        if (numbers.empty()) {
+            // Only a picture too low for one label has none on its main axis.
+            EXPECT_TRUE(role == Role::InsetLevel || size.Height < 100) << SizeName(size);
+            continue;
+        }
+        for (size_t i = 1; i < numbers.size(); ++i)
+            EXPECT_EQ(numbers[i], numbers[0] + int(i));
+        if (role == Role::Level) {
+            EXPECT_EQ(numbers.front(), 1);
+            EXPECT_EQ(numbers.back(), LadderLayoutFor(size.Width, size.Height, z).LastLabelled);
+        }
+    }
+    EXPECT_EQ(LabelsWith(scene, TextId::LevelAtLimit).size(), ItemsOf<Polyline>(scene, Role::Limit).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LadderLabels,
+                         testing::Combine(testing::Values(1, 2, 3),
+                                          testing::Values(Size{800, 500}, Size{294, 281}, Size{300, 2000},
+                                                          Size{1920, 1080}, Size{40, 30})),
+                         [](const auto& info) {
+                             return "Z" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    SizeName(std::get<1>(info.param));
+                         });
+
+TEST(LadderHighlight, MarksTheCurrentLevelOnly)
+{
+    for (int n = 1; n <= 10; ++n) {
+        const Scene scene = LadderScene(800, 500, Ladder(1, n));
+        const std::vector<Polyline> lit = ItemsOf<Polyline>(scene, Role::Highlight);
+        ASSERT_EQ(lit.size(), 1u) << n;
+        EXPECT_EQ(lit[0].Index, n);
+        EXPECT_EQ(lit[0].Stroke.Colour, ExplorerColours{}.Wave);
+        for (const Polyline& level : ItemsOf<Polyline>(scene, Role::Level))
+            EXPECT_NE(level.Index, n);
+    }
+    EXPECT_TRUE(ItemsOf<Polyline>(LadderScene(800, 500, Ladder(1, 0)), Role::Highlight).empty());
+}
+
+struct JumpCase {
+    const char* Name;
+    int Z, From, To;
+    TextId Words;
+    int Lines;  // of words under the inset: jump, vacuum, air, series
+    bool Hatched;
+    double MarkNm;  // where the mark lies on the strip; 0 left of it, 1000 right of it
+};
+
+class LadderJump : public testing::TestWithParam<JumpCase> {};
+
+// The arrow runs from one level to the other, the words name the photon, the
+// swatch is hatched outside the visible range, and the strip's mark sits at
+// the line's air wavelength or in the hatch on its side.
+TEST_P(LadderJump, ArrowWordsSwatchAndMark)
+{
+    const JumpCase& c = GetParam();
+    const Scene scene = LadderScene(800, 500, Ladder(c.Z, 4, c.From, c.To));
+    const std::map<int, double> ys = MainLevels(scene);
+    const std::vector<Polyline> arrows = ItemsOf<Polyline>(scene, Role::Jump);
+    ASSERT_FALSE(arrows.empty());
+    EXPECT_DOUBLE_EQ(arrows[0].Points.at(0).Y, ys.at(c.From));
+    EXPECT_DOUBLE_EQ(arrows[0].Points.at(1).Y, ys.at(c.To));
+
+    const std::vector<Label> words = ItemsOf<Label>(scene, Role::Jump);
+    ASSERT_EQ(words.size(), size_t(c.Lines));
+    EXPECT_EQ(words[0].Text, c.Words);
+    EXPECT_EQ(words[0].Args.at(0).Value, c.From);
+    EXPECT_EQ(words[0].Args.at(1).Value, c.To);
+
+    const std::vector<FilledRect> swatch = ItemsOf<FilledRect>(scene, Role::Swatch);
+    ASSERT_EQ(swatch.size(), 1u);
+    EXPECT_EQ(swatch[0].Hatched, c.Hatched);
+
+    // The strip: the visible bands between two hatches.
+    std::vector<FilledRect> bands, hatches;
+    for (const FilledRect& rect : ItemsOf<FilledRect>(scene, Role::Spectrum))
+        (rect.Hatched ? hatches : bands).push_back(rect);
+    ASSERT_EQ(hatches.size(), 2u);
+    ASSERT_FALSE(bands.empty());
+    const double left = bands.front().Left, right = bands.back().Left + bands.back().Width;
+    const std::vector<Polyline> mark = ItemsOf<Polyline>(scene, Role::LineMark);
+    ASSERT_EQ(mark.size(), 1u);
+    const double x = mark[0].Points[0].X;
+    if (c.MarkNm == 0) {
+        EXPECT_GT(x, hatches[0].Left);
+        EXPECT_LT(x, hatches[0].Left + hatches[0].Width);
+    } else if (c.MarkNm == 1000) {
+        EXPECT_GT(x, hatches[1].Left);
+        EXPECT_LT(x, hatches[1].Left + hatches[1].Width);
+    } else {
+        EXPECT_NEAR(left + (right - left) * (c.MarkNm - 380) / 400, x, 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LadderJump,
+    testing::Values(JumpCase{"BalmerAlpha", 1, 3, 2, TextId::JumpDown, 4, false, 656.2883},
+                    JumpCase{"BalmerBetaTakenIn", 1, 2, 4, TextId::JumpUp, 4, false, 486.1380},
+                    JumpCase{"LymanAlpha", 1, 2, 1, TextId::JumpDown, 3, true, 0},
+                    JumpCase{"PaschenAlpha", 1, 4, 3, TextId::JumpDown, 4, true, 1000},
+                    JumpCase{"HeliumIon4To3", 2, 4, 3, TextId::JumpDown, 3, false, 468.5847},
+                    JumpCase{"LithiumIonFarUltraviolet", 3, 10, 1, TextId::JumpDown, 2, true, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LadderJump, NoneWithoutTwoDifferentLevels)
+{
+    for (const auto& [from, to] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{3, 0}, std::pair{0, 2}, std::pair{11, 2}}) {
+        const Scene scene = LadderScene(800, 500, Ladder(1, 4, from, to));
+        EXPECT_TRUE(ItemsOf<Polyline>(scene, Role::Jump).empty()) << from << "->" << to;
+        EXPECT_TRUE(ItemsOf<Polyline>(scene, Role::LineMark).empty());
+        EXPECT_EQ(LabelsWith(scene, TextId::PickTwoLevels).size(), 1u);
+    }
+}
+
+// A jump among the crowded top levels is drawn in the inset too.
+TEST(LadderJump, CrowdedJumpShowsInTheInset)
+{
+    const Scene scene = LadderScene(800, 500, Ladder(1, 4, 10, 7));
+    const std::map<int, double> inset = LevelHeights(scene, Role::InsetLevel);
+    const std::vector<Polyline> arrows = ItemsOf<Polyline>(scene, Role::Jump);
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_DOUBLE_EQ(arrows[1].Points.at(0).Y, inset.at(10));
+    EXPECT_DOUBLE_EQ(arrows[1].Points.at(1).Y, inset.at(7));
+}
+
+// Pointing at a level's line picks that level, on the main axis and in the
+// inset; pointing beside the lines picks none.
+TEST(LadderPick, PointingAtALinePicksItsLevel)
+{
+    for (const auto& [w, h] : {std::pair{800, 500}, std::pair{640, 900}})
+        for (const int z : {1, 2, 3}) {
+            const Scene scene = LadderScene(w, h, Ladder(z));
+            const LadderLayout layout = LadderLayoutFor(w, h, z);
+            const std::map<int, double> main = MainLevels(scene);
+            const double middle = (layout.LineLeft + layout.LineRight) / 2;
+            for (int n = 1; n <= layout.LastLabelled; ++n) {
+                EXPECT_EQ(LadderLevelAt(w, h, z, {middle, main.at(n) + 3}), n) << z << ' ' << n;
+            }
+            EXPECT_EQ(LadderLevelAt(w, h, z, {layout.LineLeft - 20, main.at(1)}), 0);
+            for (const auto& [n, y] : LevelHeights(scene, Role::InsetLevel))
+                EXPECT_EQ(LadderLevelAt(w, h, z, {(layout.InsetLineLeft + layout.InsetLineRight) / 2, y - 2}), n)
+                    << z << " inset " << n;
+        }
+}
+
+class ScaleOrbits : public testing::TestWithParam<std::tuple<int, int>> {};
+
+// Radii in the scale bar's nm are n²a₀/Z; orbit n is highlighted and carries
+// n brackets, each 1/n of it.
+TEST_P(ScaleOrbits, RadiiAreTrueToTheScaleBar)
+{
+    const auto [z, n] = GetParam();
+    ScaleSettings settings;
+    settings.NuclearCharge = z;
+    settings.QuantumNumber = n;
+    const Scene scene = ScaleScene(400, 400, settings);
+
+    const std::vector<Bracket> bars = ItemsOf<Bracket>(scene, Role::ScaleBar);
+    ASSERT_EQ(bars.size(), 1u);
+    const std::vector<Label> barLabels = ItemsOf<Label>(scene, Role::ScaleBar);
+    ASSERT_EQ(barLabels.size(), 1u);
+    const double pixelsPerNm = std::hypot(bars[0].To.X - bars[0].From.X, bars[0].To.Y - bars[0].From.Y) /
+                               barLabels[0].Args.at(0).Value;
+
+    std::vector<Circle> orbits = ItemsOf<Circle>(scene, Role::Orbit);
+    const std::vector<Circle> lit = ItemsOf<Circle>(scene, Role::Highlight);
+    ASSERT_EQ(lit.size(), 1u);
+    orbits.push_back(lit[0]);
+    ASSERT_EQ(orbits.size(), size_t(n));
+    for (int k = 1; k <= n; ++k) {
+        const double expected = k * k * BohrRadiusNm / z * pixelsPerNm;
+        EXPECT_NEAR(orbits[k - 1].Radius, expected, 1e-9 * expected) << "orbit " << k;
+    }
+
+    const std::vector<Polyline> brackets = ItemsOf<Polyline>(scene, Role::LambdaBracket);
+    ASSERT_EQ(brackets.size(), size_t(n));
+    const PointF centre = lit[0].Centre;
+    double covered = 0;
+    for (const Polyline& bracket : brackets) {
+        // Its ticks' ends lie on rays 2π/n apart, clockwise.
+        const PointF a = bracket.Points.front(), b = bracket.Points.back();
+        double turn = std::atan2(b.Y - centre.Y, b.X - centre.X) - std::atan2(a.Y - centre.Y, a.X - centre.X);
+        turn = std::remainder(turn - 2 * Pi / n, 2 * Pi) + 2 * Pi / n;
+        if (n == 1)
+            turn = 2 * Pi;
+        EXPECT_NEAR(turn, 2 * Pi / n, 1e-9) << "bracket " << bracket.Index;
+        covered += turn;
+    }
+    // n of them round the orbit: its circumference, n wavelengths.
+    EXPECT_NEAR(covered * lit[0].Radius, 2 * Pi * n * n * BohrRadiusNm / z * pixelsPerNm, 1e-6);
+
+    // The bar is a round length and at most 45% of the width.
+    const double nm = barLabels[0].Args.at(0).Value;
+    const double mantissa = nm / std::pow(10, std::floor(std::log10(nm) + 1e-9));
+    EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
+        << nm;
+    EXPECT_LE(nm * pixelsPerNm, 0.45 * 400);
+    EXPECT_EQ(LabelsWith(scene, TextId::ToScale).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScaleOrbits, testing::Combine(testing::Values(1, 2, 3), testing::Values(1, 2, 4, 7, 10)),
+                         [](const auto& info) {
+                             return "Z" + std::to_string(std::get<0>(info.param)) + "_n" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+TEST(ScaleOrbits, NumbersStandTwelvePixelsApart)
+{
+    for (int n = 1; n <= 10; ++n) {
+        ScaleSettings settings;
+        settings.QuantumNumber = n;
+        const Scene scene = ScaleScene(400, 400, settings);
+        const std::vector<Label> numbers = ItemsOf<Label>(scene, Role::Orbit);
+        ASSERT_FALSE(numbers.empty()) << n;
+        EXPECT_EQ(numbers.back().Args.at(0).Value, n);  // the current orbit always named
+        for (size_t i = 1; i < numbers.size(); ++i)
+            EXPECT_GE(numbers[i - 1].Anchor.Y - numbers[i].Anchor.Y, MinLabelGap) << n;
+    }
+}
+
+struct BarCase {
+    double MaxNm, Nm;
+    int Decimals;
+};
+
+TEST(ScaleBar, LongestRoundLengthThatFits)
+{
+    for (const BarCase& c : {BarCase{0.0635, 0.05, 2}, BarCase{1, 1, 0}, BarCase{0.999, 0.5, 1}, BarCase{7, 5, 0},
+                             BarCase{25, 20, 0}, BarCase{0.1, 0.1, 1}, BarCase{0.0212, 0.02, 2},
+                             BarCase{0.3, 0.2, 1}, BarCase{1000, 1000, 0}, BarCase{0, 1, 0}}) {
+        const ScaleLength length = ScaleBarLength(c.MaxNm);
+        EXPECT_NEAR(length.Nm, c.Nm, 1e-12) << c.MaxNm;
+        EXPECT_EQ(length.Decimals, c.Decimals) << c.MaxNm;
+    }
+}
+
+// Every size, down to a pixel, gives finite geometry and whole labels.
+TEST(AtomScenes, AnySizeGivesFiniteItemsAndFilledTexts)
+{
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{2, 50}, std::pair{50, 2}, std::pair{294, 281}, std::pair{8192, 8192}}) {
+        std::vector<Scene> scenes;
+        for (int z = 1; z <= 3; ++z) {
+            scenes.push_back(LadderScene(w, h, Ladder(z, 10, 10, 1)));
+            ScaleSettings settings;
+            settings.NuclearCharge = z;
+            settings.QuantumNumber = 10;
+            scenes.push_back(ScaleScene(w, h, settings));
+        }
+        for (const Scene& scene : scenes)
+            for (const Primitive& item : scene.Items) {
+                if (const Polyline* line = std::get_if<Polyline>(&item)) {
+                    for (const PointF p : line->Points) {
+                        ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << w << "x" << h;
+                    }
+                }
+                if (const Circle* circle = std::get_if<Circle>(&item)) {
+                    ASSERT_TRUE(std::isfinite(circle->Radius) && circle->Radius > 0) << w << "x" << h;
+                }
+                if (const FilledRect* rect = std::get_if<FilledRect>(&item)) {
+                    ASSERT_TRUE(std::isfinite(rect->Left + rect->Top + rect->Width + rect->Height)) << w << "x" << h;
+                }
+                if (const Label* label = std::get_if<Label>(&item)) {
+                    const std::string_view pattern = TextPattern(label->Text);
+                    ASSERT_FALSE(pattern.empty());
+                    for (size_t k = 1; k <= 9; ++k)
+                        EXPECT_EQ(pattern.find("%" + std::to_string(k)) != std::string_view::npos,
+                                  k <= label->Args.size())
+                            << pattern;
+                    for (const TextArg& arg : label->Args)
+                        ASSERT_TRUE(std::isfinite(arg.Value)) << pattern;
+                }
+            }
+    }
+}
+
+TEST(AtomScenes, OutOfRangeIsRefused)
+{
+    EXPECT_THROW(LadderScene(800, 500, Ladder(4)), std::out_of_range);
+    ScaleSettings settings;
+    settings.QuantumNumber = 11;
+    EXPECT_THROW(ScaleScene(400, 400, settings), std::out_of_range);
+    settings.QuantumNumber = 4;
+    settings.NuclearCharge = 0;
+    EXPECT_THROW(ScaleScene(400, 400, settings), std::out_of_range);
+}
+
+}  // namespace

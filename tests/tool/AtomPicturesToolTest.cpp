@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zelbrin-render's ladder and scale as a user runs them: the painted
+// pictures against the scenes they paint, and the refusals.
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+#include "AtomScenes.h"
+#include "ToolTestSupport.h"
+
+using namespace zelbrin;
+using namespace zelbrin::explorer;
+
+namespace {
+
+struct Result {
+    int ExitCode = -1;
+    QByteArray Out, Err;
+};
+
+Result RunTool(const QStringList& args)
+{
+    std::vector<std::string> raw;
+    for (const QString& arg : args)
+        raw.push_back(QFile::encodeName(arg).toStdString());
+    const test::Run run = test::RunTool(raw, {"LANG=C"});
+    return {run.ExitCode, QByteArray::fromStdString(run.Out), QByteArray::fromStdString(run.Err)};
+}
+
+QImage Picture(const QStringList& args)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.png");
+    const Result run = RunTool(args + QStringList{"-o", path});
+    if (run.ExitCode != 0 || !run.Err.isEmpty())
+        qWarning() << run.ExitCode << run.Err;
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+bool Near(QRgb a, QRgb b, int tolerance = 40)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+QRgb Rgb(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+template <typename T>
+std::vector<T> ItemsOf(const Scene& scene, Role role)
+{
+    std::vector<T> found;
+    for (const Primitive& item : scene.Items)
+        if (const T* p = std::get_if<T>(&item); p && p->Role == role)
+            found.push_back(*p);
+    return found;
+}
+
+// The pixel under a point given in the scene's pixel-centre coordinates.
+QRgb At(const QImage& image, double x, double y)
+{
+    return image.pixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+}
+
+// Of 720 points round a circle, the share painted near a colour.
+double CircleShare(const QImage& image, const Circle& circle, QRgb colour)
+{
+    int painted = 0;
+    for (int k = 0; k < 720; ++k) {
+        const double angle = 2 * M_PI * k / 720;
+        painted += Near(At(image, circle.Centre.X + circle.Radius * std::cos(angle),
+                           circle.Centre.Y + circle.Radius * std::sin(angle)),
+                        colour, 60);
+    }
+    return painted / 720.0;
+}
+
+}  // namespace
+
+class AtomPicturesToolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The painter puts the ladder's parts where the scene says: the current
+    // level in the wave's colour, the swatch in the line's colour or hatched,
+    // the strip's colours along it.
+    void ladderPicture_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("hatched");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("Balmer alpha") << 1 << 3 << 2 << false << "black";
+        QTest::newRow("Lyman alpha, projector") << 1 << 2 << 1 << true << "white";
+        QTest::newRow("He+ 4 to 3") << 2 << 4 << 3 << false << "black";
+        QTest::newRow("Li2+ 10 to 9, infrared") << 3 << 10 << 9 << true << "black";
+    }
+    void ladderPicture()
+    {
+        QFETCH(int, z);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, hatched);
+        QFETCH(QString, background);
+        const QImage image = Picture({"ladder", "--z", QString::number(z), "--from", QString::number(from), "--to",
+                                      QString::number(to), "--quantum", "2", "--background", background});
+        QCOMPARE(image.size(), QSize(800, 500));
+        LadderSettings settings;
+        settings.NuclearCharge = z;
+        settings.Current = 2;
+        settings.From = from;
+        settings.To = to;
+        settings.Colours.Background = background == "white" ? clWhite : clBlack;
+        const Scene scene = LadderScene(800, 500, settings);
+        const QRgb back = Rgb(settings.Colours.Background);
+        QCOMPARE(image.pixel(0, 499), back);
+
+        // The current level, left of the arrow.
+        const Polyline current = ItemsOf<Polyline>(scene, Role::Highlight).at(0);
+        const PointF left = current.Points.front();
+        QVERIFY(Near(At(image, left.X + 10, left.Y), qRgb(255, 0, 0)));
+
+        const FilledRect swatch = ItemsOf<FilledRect>(scene, Role::Swatch).at(0);
+        QCOMPARE(swatch.Hatched, hatched);
+        int ink = 0, plain = 0;
+        for (int y = static_cast<int>(swatch.Top) + 3; y < swatch.Top + swatch.Height - 3; ++y)
+            for (int x = static_cast<int>(swatch.Left) + 3; x < swatch.Left + swatch.Width - 3; ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (hatched)
+                    ink += !Near(p, back, 60), plain += Near(p, back, 20);
+                else
+                    ink += Near(p, Rgb(swatch.Colour), 8);
+            }
+        if (hatched)
+            QVERIFY2(ink > 20 && plain > 20, qPrintable(QStringLiteral("%1 %2").arg(ink).arg(plain)));
+        else
+            QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
+
+        // Every band of the strip in its colour, but where the line's mark crosses it.
+        const double mark = ItemsOf<Polyline>(scene, Role::LineMark).at(0).Points.at(0).X;
+        for (const FilledRect& band : ItemsOf<FilledRect>(scene, Role::Spectrum))
+            if (!band.Hatched)
+                for (double x = band.Left + 0.5; x < band.Left + band.Width; ++x)
+                    if (std::fabs(x - mark) > 2.5)
+                        QVERIFY2(Near(At(image, x, band.Top + 4), Rgb(band.Colour), 2), qPrintable(QString::number(x)));
+    }
+
+    // Each orbit painted on its true radius: the current one in the wave's
+    // colour, the others in the circle's.
+    void scalePicture_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<int>("n");
+        QTest::newRow("H n = 4") << 1 << 4;
+        QTest::newRow("He+ n = 3") << 2 << 3;
+        QTest::newRow("Li2+ n = 10") << 3 << 10;
+    }
+    void scalePicture()
+    {
+        QFETCH(int, z);
+        QFETCH(int, n);
+        const QImage image = Picture({"scale", "--z", QString::number(z), "--quantum", QString::number(n), "--circle",
+                                      "#0000FF", "--wave", "#FF0000"});
+        QCOMPARE(image.size(), QSize(400, 400));
+        ScaleSettings settings;
+        settings.NuclearCharge = z;
+        settings.QuantumNumber = n;
+        const Scene scene = ScaleScene(400, 400, settings);
+        const Circle current = ItemsOf<Circle>(scene, Role::Highlight).at(0);
+        const double lit = CircleShare(image, current, qRgb(255, 0, 0));
+        QVERIFY2(lit > 0.9, qPrintable(QString::number(lit)));
+        for (const Circle& orbit : ItemsOf<Circle>(scene, Role::Orbit))
+            if (orbit.Radius > 12) {
+                const double share = CircleShare(image, orbit, qRgb(0, 0, 255));
+                QVERIFY2(share > 0.6, qPrintable(QStringLiteral("r %1: %2").arg(orbit.Radius).arg(share)));
+            }
+    }
+
+    // A refusal is one line, status 2, and leaves no file behind.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("from alone") << QStringList{"ladder", "--from", "3"} << "--from and --to go together";
+        QTest::newRow("same levels") << QStringList{"ladder", "--from", "3", "--to", "3"} << "two different levels";
+        QTest::newRow("level 11") << QStringList{"ladder", "--from", "11", "--to", "3"} << "--from must be a level";
+        QTest::newRow("non-whole n") << QStringList{"scale", "--quantum", "2.5"} << "whole --quantum";
+        QTest::newRow("z 4") << QStringList{"scale", "--z", "4"} << "--z must be 1";
+        QTest::newRow("steps") << QStringList{"scale", "--steps", "2"} << "--steps does not apply to scale";
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const Result run = RunTool(args + QStringList{"-o", dir.filePath("picture.png")});
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY2(run.Err.contains(message.toUtf8()), run.Err);
+        QCOMPARE(run.Err.count('\n'), 1);
+        QCOMPARE(run.Out, QByteArray());
+        QVERIFY(test::Entries(QFile::encodeName(dir.path()).toStdString()).empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(AtomPicturesToolTest)
+#include "AtomPicturesToolTest.moc"

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The atom's numbers in the Explore view: the values follow the ion and n
+// (checked against Bohr's formulas worked out here), a non-whole n says why
+// there is no orbit, the orbits to scale, and the ladder, where a jump is
+// picked by the keyboard alone or by the mouse and said in the live region.
+import assert from 'node:assert/strict';
+import { after, afterEach, before, describe, test } from 'node:test';
+
+import { openPageWith, settled } from './page-support.mjs';
+import { launchBrowser } from './support.mjs';
+
+let browser;
+let page;
+let problems;
+
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+afterEach(async () => {
+  if (page) assert.deepEqual(problems, [], 'no console errors or warnings');
+  await page?.close();
+  page = null;
+});
+
+// CODATA 2018, written out again.
+const BohrRadiusNm = 5.29177210903e-2;
+const Alpha = 7.2973525693e-3;
+const C = 299792458;
+const RydbergEv = 13.605693122994;
+
+async function openExplore(query = '', viewport = null) {
+  ({ page, problems } = await openPageWith(browser, { query, viewport }));
+  await page.evaluate(() => { location.hash = '#explore'; });
+  await page.waitForFunction(() => !document.getElementById('explore-view').hidden, { polling: 'mutation' });
+  await settled(page);
+}
+
+const values = () => page.$$eval('#atom-values li', (items) => items.map((item) => item.textContent));
+const atomStatus = () => page.$eval('#atom-status', (status) => status.textContent);
+const fixed = (value, decimals) => value.toFixed(decimals).replace(/\.?0+$/, '');
+
+async function typeN(text) {
+  await page.click('#explore-n', { count: 3 });
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+}
+
+describe('the numbers', () => {
+  const cases = [
+    { z: 1, n: 4 }, { z: 1, n: 1 }, { z: 2, n: 2 }, { z: 2, n: 7 }, { z: 3, n: 3 }, { z: 3, n: 10 },
+  ];
+  test('follow the ion and n, with the digits 0-9', async () => {
+    await openExplore();
+    for (const { z, n } of cases) {
+      await page.select('#atom-z', String(z));
+      await typeN(String(n));
+      await page.waitForFunction((want) => document.querySelector('#atom-values li')?.textContent.includes(want),
+        { polling: 'mutation' }, fixed((n * n * BohrRadiusNm) / z, 4));
+      const [r, v, lambda, l, e] = await values();
+      const radius = (n * n * BohrRadiusNm) / z;
+      const speed = (z * Alpha * C) / n;
+      assert.equal(r, `r = ${fixed(radius, 4)} nm = n²/Z × a₀ = ${fixed((n * n) / z, 4)} × a₀`, `Z ${z} n ${n}`);
+      assert.equal(v, `v = ${fixed(speed / 1000, 1)} km/s = ${fixed((100 * speed) / C, 3)} % of c`);
+      // n·λ and 2πr side by side, the same number.
+      const wavelength = (2 * Math.PI * radius) / n;
+      assert.equal(lambda, `λ = ${fixed(wavelength, 4)} nm; n·λ = ${fixed(2 * Math.PI * radius, 4)} nm = 2πr = `
+        + `${fixed(2 * Math.PI * radius, 4)} nm`);
+      assert.equal(l, `L = nħ = ${n} ħ`);
+      assert.equal(e, `E = ${fixed((-RydbergEv * z * z) / (n * n), 3)} eV`);
+      assert.match(await atomStatus(), /^(hydrogen|helium|lithium)/);
+      assert.equal(await page.$eval('#atom-scale', (canvas) => canvas.hidden), false);
+    }
+  });
+
+  test('a non-whole n has no orbit, and says why', async () => {
+    await openExplore();
+    await typeN('3.5');
+    await page.waitForFunction(() => document.querySelector('#atom-values li')?.textContent.includes('3.5'),
+      { polling: 'mutation' });
+    assert.deepEqual(await values(), ['n = 3.5 is not a whole number: the wave does not join itself round the orbit, '
+      + 'so there is no such orbit and no energy level.']);
+    assert.equal(await page.$eval('#atom-scale', (canvas) => canvas.hidden), true);
+    await typeN('6');
+    await page.waitForFunction(() => !document.getElementById('atom-scale').hidden, { polling: 'mutation' });
+  });
+
+  test('the to-scale picture names itself and its scale', async () => {
+    await openExplore();
+    const label = await page.$eval('#atom-scale', (canvas) => canvas.getAttribute('aria-label'));
+    assert.match(label, /the ring is not to scale; this is/);
+    assert.match(label, /n = 4: r = 0\.8467 nm, λ = 2πr\/n = 1\.33 nm/);
+    assert.match(label, /\d nm/);
+  });
+
+  test('in German, the numbers keep their digits and point', async () => {
+    await openExplore('lang=de');
+    const [r, v] = await values();
+    assert.match(r, /^r = 0\.8467\u00a0nm/);
+    assert.match(v, /von c$/);
+  });
+});
+
+describe('the ladder', () => {
+  const showLadder = async () => {
+    await page.focus('#atom-show-ladder');
+    await page.keyboard.press(' ');
+    await page.waitForFunction(() => !document.getElementById('atom-ladder-cell').hidden, { polling: 'mutation' });
+  };
+
+  test('a jump by the keyboard alone, said in the live region', async () => {
+    // A classroom screen: room in the ladder for the jump's swatch and strip.
+    await openExplore('', { width: 1366, height: 900 });
+    await showLadder();
+    // The ladder stands in the stage, before the controls: back there by Shift+Tab.
+    await page.keyboard.down('Shift');
+    for (let k = 0; k < 40 && await page.evaluate(() => document.activeElement.id) !== 'atom-ladder'; ++k) {
+      await page.keyboard.press('Tab');
+    }
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'atom-ladder');
+    await page.keyboard.press('Home');
+    assert.equal(await atomStatus(), 'Level 1: -13.606 eV');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await atomStatus(), 'Level 3: -1.512 eV');
+    await page.keyboard.press('Enter');
+    assert.equal(await atomStatus(), 'From level 3: pick a second level.');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    assert.equal(await atomStatus(), 'n = 3 → 2: gives off a photon of 1.889 eV; λ = 656.47 nm in vacuum; '
+      + 'λ = 656.29 nm in air; Balmer series; visible');
+    const label = await page.$eval('#atom-ladder', (canvas) => canvas.getAttribute('aria-label'));
+    assert.match(label, /Balmer series/);
+    // The swatch painted in the line's red where the scene puts it; the strip's bands in their colours.
+    const [swatch, bands] = await page.evaluate(() => {
+      const canvas = document.getElementById('atom-ladder');
+      const scene = zelbrinScenePainter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 1,
+        4, 3, 2, 0, 0xff0000, 0xffff00));
+      const rects = scene.items.filter((item) => item.kind === 'rectangle');
+      // One read of the whole picture.
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      const pixel = (rect) => {
+        const at = 4 * (Math.round(rect.top + rect.h / 2) * canvas.width + Math.round(rect.left + rect.w / 2));
+        return [...data.slice(at, at + 4)];
+      };
+      const rgba = (colour) => [colour >> 16, (colour >> 8) & 0xff, colour & 0xff, 255];
+      const spectrum = rects.filter((rect) => rect.role === 'spectrum' && !rect.hatched && rect.w >= 2);
+      return [pixel(rects.find((rect) => rect.role === 'swatch')),
+        spectrum.map((rect) => ({ painted: pixel(rect), colour: rgba(rect.colour) }))];
+    });
+    assert.deepEqual(swatch, [255, 0, 0, 255]);
+    assert.ok(bands.length > 0);
+    for (const band of bands) assert.deepEqual(band.painted, band.colour);
+    await page.keyboard.press('Escape');
+    assert.equal(await atomStatus(), 'pick two levels to see the light of a jump');
+    // Still in the view: Escape on the ladder clears the jump only.
+    assert.equal(await page.$eval('#explore-view', (view) => view.hidden), false);
+  });
+
+  test('a jump by the mouse, up from the ground level of He⁺', async () => {
+    await openExplore();
+    await page.select('#atom-z', '2');
+    await showLadder();
+    // Where the scene puts levels 1 and 4, in CSS pixels.
+    const at = await page.evaluate(() => {
+      const canvas = document.getElementById('atom-ladder');
+      const scene = zelbrinScenePainter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 2,
+        4, 0, 0, 0, 0xff0000, 0xffff00));
+      const ratio = canvas.width / canvas.clientWidth;
+      const box = canvas.getBoundingClientRect();
+      const place = (n) => {
+        const line = scene.items.find((item) => item.kind === 'polyline' && item.index === n
+          && (item.role === 'level' || item.role === 'highlight'));
+        return { x: box.left + (line.points[0].x + line.points[1].x) / 2 / ratio,
+          y: box.top + (line.points[0].y + 0.5) / ratio };
+      };
+      return [place(1), place(4)];
+    });
+    await page.mouse.click(at[0].x, at[0].y);
+    assert.equal(await atomStatus(), 'From level 1: pick a second level.');
+    await page.mouse.click(at[1].x, at[1].y);
+    assert.match(await atomStatus(), /^n = 1 → 4: takes in a photon of 51\.0\d* eV; λ = 24\.3\d* nm in vacuum; ultraviolet$/);
+  });
+});
