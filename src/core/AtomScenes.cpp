@@ -25,16 +25,7 @@ Ink InkFor(const ExplorerColours& colours)
 Label Text(Role role, TextId id, PointF anchor, HorizontalAlign h, VerticalAlign v, double size, Colour colour,
            std::vector<TextArg> args = {})
 {
-    Label label;
-    label.Role = role;
-    label.Colour = colour;
-    label.Anchor = anchor;
-    label.Horizontal = h;
-    label.Vertical = v;
-    label.Size = size;
-    label.Text = id;
-    label.Args = std::move(args);
-    return label;
+    return MakeLabel(role, id, anchor, h, v, size, colour, std::move(args));
 }
 
 Polyline Line(Role role, int index, Stroke stroke, std::vector<PointF> points)

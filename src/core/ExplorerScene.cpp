@@ -72,15 +72,7 @@ PointF At(double x, double y) { return {x, y}; }
 Label Text(TextId id, PointF anchor, HorizontalAlign h, VerticalAlign v, double size, Colour colour,
            std::vector<TextArg> args = {})
 {
-    Label label;
-    label.Colour = colour;
-    label.Anchor = anchor;
-    label.Horizontal = h;
-    label.Vertical = v;
-    label.Size = size;
-    label.Text = id;
-    label.Args = std::move(args);
-    return label;
+    return MakeLabel(Role::Caption, id, anchor, h, v, size, colour, std::move(args));
 }
 
 bool IsWhole(double n) { return n == std::floor(n); }
@@ -575,6 +567,21 @@ std::string EnglishText(const Label& label)
         text += ch;
     }
     return text;
+}
+
+Label MakeLabel(Role role, TextId id, PointF anchor, HorizontalAlign h, VerticalAlign v, double size, Colour colour,
+                std::vector<TextArg> args)
+{
+    Label label;
+    label.Role = role;
+    label.Colour = colour;
+    label.Anchor = anchor;
+    label.Horizontal = h;
+    label.Vertical = v;
+    label.Size = size;
+    label.Text = id;
+    label.Args = std::move(args);
+    return label;
 }
 
 }  // namespace zelbrin::explorer

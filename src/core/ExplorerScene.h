@@ -179,6 +179,10 @@ struct FilledRect {
 // The hatch: lines rising to the right at 45°, this far apart horizontally.
 inline constexpr double HatchSpacing = 6;
 
+// A label in one call, for the scene builders.
+Label MakeLabel(Role role, TextId id, PointF anchor, HorizontalAlign h, VerticalAlign v, double size, Colour colour,
+                std::vector<TextArg> args = {});
+
 using Primitive = std::variant<Polyline, Circle, Dot, Bracket, Label, FilledRect>;
 
 // Painted in order, later over earlier.
@@ -188,6 +192,17 @@ struct Scene {
     Colour Background = 0;
     std::vector<Primitive> Items;
 };
+
+// The scene's items of one kind and role, in painting order.
+template <typename T>
+std::vector<T> ItemsOf(const Scene& scene, Role role)
+{
+    std::vector<T> found;
+    for (const Primitive& item : scene.Items)
+        if (const T* p = std::get_if<T>(&item); p && p->Role == role)
+            found.push_back(*p);
+    return found;
+}
 
 struct ExplorerColours {
     Colour Background = DefaultBackgroundColour;

@@ -20,16 +20,6 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double BohrRadiusNm = 5.29177210903e-2;
 
-template <typename T>
-std::vector<T> ItemsOf(const Scene& scene, Role role)
-{
-    std::vector<T> found;
-    for (const Primitive& item : scene.Items)
-        if (const T* p = std::get_if<T>(&item); p && p->Role == role)
-            found.push_back(*p);
-    return found;
-}
-
 std::vector<Label> LabelsWith(const Scene& scene, TextId text)
 {
     std::vector<Label> found;

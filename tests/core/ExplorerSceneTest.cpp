@@ -20,16 +20,6 @@ constexpr int32_t W = DefaultPictureWidth;
 constexpr int32_t H = DefaultPictureHeight;
 
 template <typename T>
-std::vector<T> ItemsOf(const Scene& scene, Role role)
-{
-    std::vector<T> found;
-    for (const Primitive& item : scene.Items)
-        if (const T* p = std::get_if<T>(&item); p && p->Role == role)
-            found.push_back(*p);
-    return found;
-}
-
-template <typename T>
 T OnlyItem(const Scene& scene, Role role)
 {
     const auto found = ItemsOf<T>(scene, role);

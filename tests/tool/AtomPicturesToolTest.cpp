@@ -48,16 +48,6 @@ bool Near(QRgb a, QRgb b, int tolerance = 40)
 
 QRgb Rgb(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-template <typename T>
-std::vector<T> ItemsOf(const Scene& scene, Role role)
-{
-    std::vector<T> found;
-    for (const Primitive& item : scene.Items)
-        if (const T* p = std::get_if<T>(&item); p && p->Role == role)
-            found.push_back(*p);
-    return found;
-}
-
 // The pixel under a point given in the scene's pixel-centre coordinates.
 QRgb At(const QImage& image, double x, double y)
 {
