@@ -40,14 +40,7 @@ Polyline Line(Role role, int index, Stroke stroke, std::vector<PointF> points)
 
 FilledRect Rect(Role role, Colour colour, double left, double top, double width, double height)
 {
-    FilledRect rect;
-    rect.Role = role;
-    rect.Colour = colour;
-    rect.Left = left;
-    rect.Top = top;
-    rect.Width = width;
-    rect.Height = height;
-    return rect;
+    return FilledRect{.Role = role, .Colour = colour, .Left = left, .Top = top, .Width = width, .Height = height};
 }
 
 FilledRect Hatch(Role role, const ExplorerColours& colours, Colour ink, double left, double top, double width,

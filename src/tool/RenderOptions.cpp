@@ -432,6 +432,17 @@ std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size
     return std::nullopt;
 }
 
+// Of the options given that do not apply to the commands in bit, the one
+// given first.
+std::optional<size_t> FirstGivenOutside(const Given& given, Commands bit)
+{
+    std::optional<size_t> first;
+    for (size_t k = 0; k < OptionCount; ++k)
+        if (given[k] && !(OptionTable[k].AppliesTo & bit) && (!first || *given[k] < *given[*first]))
+            first = k;
+    return first;
+}
+
 // The refusal of the first option, in the table's order, given with a
 // command it does not apply to or missing where the command needs it; or of
 // a strip too wide.
@@ -440,20 +451,14 @@ std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view
     const Commands bit = Bit(options.Action);
     if (bit & AtomTables) {
         // The tables take --z alone: the first other option given is named.
-        std::optional<size_t> named;
-        for (size_t k = 0; k < OptionCount; ++k)
-            if (given[k] && !(OptionTable[k].AppliesTo & bit) && (!named || *given[k] < *given[*named]))
-                named = k;
+        const std::optional<size_t> named = FirstGivenOutside(given, bit);
         if (named)
             return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2, which takes only --z"),
                         {std::string(OptionTable[*named].Name), std::string(command)});
     }
     if (bit & AtomPictures) {
         // Of the options made for other pictures, the first given is named.
-        std::optional<size_t> named;
-        for (size_t k = 0; k < OptionCount; ++k)
-            if (given[k] && !(OptionTable[k].AppliesTo & bit) && (!named || *given[k] < *given[*named]))
-                named = k;
+        const std::optional<size_t> named = FirstGivenOutside(given, bit);
         if (named)
             return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2"),
                         {std::string(OptionTable[*named].Name), std::string(command)});

@@ -411,15 +411,10 @@ TEST(AtomScenes, AnySizeGivesFiniteItemsAndFilledTexts)
                 if (const FilledRect* rect = std::get_if<FilledRect>(&item)) {
                     ASSERT_TRUE(std::isfinite(rect->Left + rect->Top + rect->Width + rect->Height)) << w << "x" << h;
                 }
+                // That each label fills its pattern is checked with the explorer's texts.
                 if (const Label* label = std::get_if<Label>(&item)) {
-                    const std::string_view pattern = TextPattern(label->Text);
-                    ASSERT_FALSE(pattern.empty());
-                    for (size_t k = 1; k <= 9; ++k)
-                        EXPECT_EQ(pattern.find("%" + std::to_string(k)) != std::string_view::npos,
-                                  k <= label->Args.size())
-                            << pattern;
                     for (const TextArg& arg : label->Args)
-                        ASSERT_TRUE(std::isfinite(arg.Value)) << pattern;
+                        ASSERT_TRUE(std::isfinite(arg.Value)) << TextPattern(label->Text);
                 }
             }
     }

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "AtomScenes.h"
 #include "ExplorerScene.h"
 #include "OrbitDrawing.h"
 
@@ -444,7 +445,14 @@ TEST(ExplorerTexts, EveryLabelFillsEveryPlaceOfItsPattern)
         ExplorerSettings settings = With(n);
         settings.Laps = 4;
         settings.SumLaps = true;
-        for (const Scene& scene : {ExploreScene(W, H, settings), UnrolledScene(W, H, settings)})
+        LadderSettings ladder;
+        ladder.NuclearCharge = 2;
+        ladder.From = 4;
+        ladder.To = 3;
+        ScaleSettings scale;
+        scale.QuantumNumber = 5;
+        for (const Scene& scene : {ExploreScene(W, H, settings), UnrolledScene(W, H, settings),
+                                   LadderScene(800, 500, ladder), ScaleScene(400, 400, scale)})
             for (const Primitive& item : scene.Items)
                 if (const Label* label = std::get_if<Label>(&item)) {
                     const std::string_view pattern = TextPattern(label->Text);

@@ -9,42 +9,18 @@
 #include <cmath>
 
 #include "AtomScenes.h"
-#include "ToolTestSupport.h"
+#include "ToolPictureSupport.h"
 
 using namespace zelbrin;
 using namespace zelbrin::explorer;
 
 namespace {
 
-struct Result {
-    int ExitCode = -1;
-    QByteArray Out, Err;
-};
+using test::Near;
+using Result = test::ToolResult;
 
-Result RunTool(const QStringList& args)
-{
-    std::vector<std::string> raw;
-    for (const QString& arg : args)
-        raw.push_back(QFile::encodeName(arg).toStdString());
-    const test::Run run = test::RunTool(raw, {"LANG=C"});
-    return {run.ExitCode, QByteArray::fromStdString(run.Out), QByteArray::fromStdString(run.Err)};
-}
-
-QImage Picture(const QStringList& args)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("picture.png");
-    const Result run = RunTool(args + QStringList{"-o", path});
-    if (run.ExitCode != 0 || !run.Err.isEmpty())
-        qWarning() << run.ExitCode << run.Err;
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-bool Near(QRgb a, QRgb b, int tolerance = 40)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
+Result RunTool(const QStringList& args, const std::string& lang = "C") { return test::RunToolIn(args, lang); }
+QImage Picture(const QStringList& args, const std::string& lang = "C") { return test::ToolPicture(args, lang); }
 
 QRgb Rgb(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 

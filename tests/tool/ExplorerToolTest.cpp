@@ -9,42 +9,17 @@
 #include <cmath>
 
 #include "OrbitDrawing.h"
-#include "ToolTestSupport.h"
+#include "ToolPictureSupport.h"
 
 using namespace zelbrin;
 
 namespace {
 
-struct Result {
-    int ExitCode = -1;
-    QByteArray Out, Err;
-};
+using test::Near;
+using Result = test::ToolResult;
 
-Result RunTool(const QStringList& args, const std::string& lang = "C")
-{
-    std::vector<std::string> raw;
-    for (const QString& arg : args)
-        raw.push_back(QFile::encodeName(arg).toStdString());
-    const test::Run run = test::RunTool(raw, {"LANG=" + lang});
-    return {run.ExitCode, QByteArray::fromStdString(run.Out), QByteArray::fromStdString(run.Err)};
-}
-
-// The picture a command writes, or a null image after a warning.
-QImage Picture(const QStringList& args, const std::string& lang = "C")
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("picture.png");
-    const Result run = RunTool(args + QStringList{"-o", path}, lang);
-    if (run.ExitCode != 0 || !run.Err.isEmpty())
-        qWarning() << run.ExitCode << run.Err;
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-bool Near(QRgb a, QRgb b, int tolerance = 40)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
+Result RunTool(const QStringList& args, const std::string& lang = "C") { return test::RunToolIn(args, lang); }
+QImage Picture(const QStringList& args, const std::string& lang = "C") { return test::ToolPicture(args, lang); }
 
 // Of 720 points round the orbit of the classic fit (centre 147, 140, radius
 // 105), the share painted in the orbit's colour.

@@ -4,22 +4,13 @@
 // there is no orbit, the orbits to scale, and the ladder, where a jump is
 // picked by the keyboard alone or by the mouse and said in the live region.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { openPageWith, settled } from './page-support.mjs';
-import { launchBrowser } from './support.mjs';
+import { browserForTests, openPageWith, settled } from './page-support.mjs';
 
-let browser;
 let page;
 let problems;
-
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-afterEach(async () => {
-  if (page) assert.deepEqual(problems, [], 'no console errors or warnings');
-  await page?.close();
-  page = null;
-});
+const session = browserForTests();
 
 // CODATA 2018, written out again.
 const BohrRadiusNm = 5.29177210903e-2;
@@ -28,7 +19,7 @@ const C = 299792458;
 const RydbergEv = 13.605693122994;
 
 async function openExplore(query = '', viewport = null) {
-  ({ page, problems } = await openPageWith(browser, { query, viewport }));
+  ({ page, problems } = await session.open(openPageWith, { query, viewport }));
   await page.evaluate(() => { location.hash = '#explore'; });
   await page.waitForFunction(() => !document.getElementById('explore-view').hidden, { polling: 'mutation' });
   await settled(page);

@@ -5,22 +5,14 @@
 // tone; the words of its live region; and its pictures against the core's
 // scene numbers. The classic view's timer stands still while it shows.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { settled } from './page-support.mjs';
-import { decodePng, launchBrowser, openPage, pageUrl, watchConsole } from './support.mjs';
+import { browserForTests, settled } from './page-support.mjs';
+import { decodePng, openPage, pageUrl, watchConsole } from './support.mjs';
 
-let browser;
 let page;
 let problems;
-
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-afterEach(async () => {
-  if (page) assert.deepEqual(problems, [], 'no console errors or warnings');
-  await page?.close();
-  page = null;
-});
+const session = browserForTests();
 
 // Counts the audio contexts made and the tone's sources started and
 // stopped, without sound.
@@ -49,7 +41,7 @@ const audioSpy = () => {
 // The page, its clock in the test's hands, switched to the Explore view by
 // #explore in the address.
 async function openExplore({ viewport = null } = {}) {
-  ({ page, problems } = await openPage(browser, {
+  ({ page, problems } = await session.open(openPage, {
     setUp: async (p) => {
       if (viewport) await p.setViewport(viewport);
       await p.evaluateOnNewDocument(audioSpy);
@@ -74,8 +66,9 @@ async function typeN(text) {
 
 describe('opening and closing', () => {
   test('#explore in the address opens it at load, the classic picture hidden', async () => {
-    page = await browser.newPage();
+    page = await session.browser.newPage();
     problems = watchConsole(page);
+    session.opened = { page, problems };
     await page.goto(`${pageUrl}#explore`, { waitUntil: 'load' });
     await page.waitForFunction(() => !document.getElementById('explore-view').hidden, { polling: 'mutation' });
     assert.equal(await isHidden('#stage'), true);
@@ -86,7 +79,7 @@ describe('opening and closing', () => {
   });
 
   test('the classic picture stands still behind it and goes on after it', async () => {
-    ({ page, problems } = await openPage(browser));
+    ({ page, problems } = await session.open(openPage));
     const classicPuts = () => page.evaluate(() => window.testClock.puts());
     await page.click('#explore-open');
     const before = await classicPuts();
@@ -101,7 +94,7 @@ describe('opening and closing', () => {
   });
 
   test('by mouse: the button opens it with #explore in the address, Back to the atom closes it', async () => {
-    ({ page, problems } = await openPage(browser));
+    ({ page, problems } = await session.open(openPage));
     assert.equal(await isHidden('#explore-view'), true, 'the classic view is the default');
     await page.click('#explore-open');
     assert.equal(await isHidden('#explore-view'), false);
@@ -112,7 +105,7 @@ describe('opening and closing', () => {
   });
 
   test('by the keyboard alone: Tab to its button, Enter, every control in order, each named and ringed, Escape', async () => {
-    ({ page, problems } = await openPage(browser));
+    ({ page, problems } = await session.open(openPage));
     await page.focus('#picture');
     for (let i = 0; i < 12; ++i) await page.keyboard.press('Tab');
     assert.equal(await activeId(), 'explore-open');
@@ -279,8 +272,9 @@ describe('the live region', () => {
   });
 
   test('in the page\'s language', async () => {
-    page = await browser.newPage();
+    page = await session.browser.newPage();
     problems = watchConsole(page);
+    session.opened = { page, problems };
     await page.goto(`${pageUrl}?lang=de#explore`, { waitUntil: 'load' });
     await page.waitForFunction(() => !document.getElementById('explore-view').hidden, { polling: 'mutation' });
     await typeN('3.5');

@@ -6,11 +6,11 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { buildTable, compact, Languages, parseTs, textsUsed, withoutMarks } from '../../web/text-table.mjs';
-import { launchBrowser, pagePath } from './support.mjs';
-import { chooseLanguage, openPageWith, settled, shownTexts } from './page-support.mjs';
+import { pagePath } from './support.mjs';
+import { browserForTests, chooseLanguage, openPageWith, settled, shownTexts } from './page-support.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
@@ -95,16 +95,9 @@ describe('the table of texts', () => {
 });
 
 describe('the page in each language', () => {
-  let browser;
   let page;
   let problems;
-  before(async () => { browser = await launchBrowser(); });
-  after(async () => { await browser?.close(); });
-  afterEach(async () => {
-    await page?.close();
-    page = null;
-    assert.deepEqual(problems, [], 'the page logged errors or warnings');
-  });
+  const session = browserForTests();
 
   const quantumLabel = () => page.$eval('label[for="quantum"]', (label) => label.textContent);
   const documentLanguage = () => page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]);
@@ -127,7 +120,7 @@ describe('the page in each language', () => {
       });
       Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined, configurable: true });
     });
-    ({ page, problems } = await openPageWith(browser, { query: 'lang=de', setUp }));
+    ({ page, problems } = await session.open(openPageWith, { query: 'lang=de', setUp }));
     const seen = [];
     const look = async (when) => {
       for (const { where, text, ownLanguage } of await shownTexts(page)) {
@@ -158,7 +151,7 @@ describe('the page in each language', () => {
     ['?lang= it lacks: the browser\'s', { languages: ['it-CH'], query: 'lang=xx' }, 'it', 'it', 'ltr', 'Numero quantico ='],
   ]) {
     test(`chooses its language: ${name}`, async () => {
-      ({ page, problems } = await openPageWith(browser, { languages, query }));
+      ({ page, problems } = await session.open(openPageWith, { languages, query }));
       assert.deepEqual(await documentLanguage(), [tag, dir]);
       assert.equal(await quantumLabel(), label);
       assert.equal(await page.$eval('#language', (menu) => menu.value), code);
@@ -166,7 +159,7 @@ describe('the page in each language', () => {
   }
 
   test('the menu changes the language at once, mirrors the layout for Arabic and keeps the choice in the address', async () => {
-    ({ page, problems } = await openPageWith(browser, { languages: ['en-US'], viewport: { width: 1024, height: 768 } }));
+    ({ page, problems } = await session.open(openPageWith, { languages: ['en-US'], viewport: { width: 1024, height: 768 } }));
     const sides = () => page.evaluate(() => {
       const stage = document.getElementById('stage').getBoundingClientRect();
       const side = document.getElementById('side').getBoundingClientRect();
@@ -199,7 +192,7 @@ describe('the page in each language', () => {
     ['zh_CN', 10, 'n = 10：轨道上有 10 个波长', '20 个节点'],
   ]) {
     test(`the caption takes the plural form for n = ${n} in ${code}`, async () => {
-      ({ page, problems } = await openPageWith(browser, { query: `lang=${code}` }));
+      ({ page, problems } = await session.open(openPageWith, { query: `lang=${code}` }));
       await page.focus('#quantum');
       await page.keyboard.press(n === 1 ? 'Home' : 'End');
       for (let at = n === 1 ? 1 : 10; at !== n; at += Math.sign(n - at)) await page.keyboard.press(n > at ? 'ArrowUp' : 'ArrowDown');
@@ -210,7 +203,7 @@ describe('the page in each language', () => {
   }
 
   test('digits stay 0-9 in Arabic, and the number fields take no others', async () => {
-    ({ page, problems } = await openPageWith(browser, { query: 'lang=ar' }));
+    ({ page, problems } = await session.open(openPageWith, { query: 'lang=ar' }));
     await page.focus('#quantum');
     await page.keyboard.press('End');
     await page.keyboard.sendCharacter('٣');

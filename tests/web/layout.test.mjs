@@ -5,21 +5,14 @@
 // down; targets large enough to touch; borders that can be seen; the stage
 // in the picture's background colour.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launchBrowser, PictureHeight, PictureWidth } from './support.mjs';
-import { chooseLanguage, openPageWith, settled } from './page-support.mjs';
+import { PictureHeight, PictureWidth } from './support.mjs';
+import { browserForTests, chooseLanguage, openPageWith, settled } from './page-support.mjs';
 
-let browser;
 let page;
 let problems;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-afterEach(async () => {
-  await page?.close();
-  page = null;
-  assert.deepEqual(problems, [], 'the page logged errors or warnings');
-});
+const session = browserForTests();
 
 // Where the picture, the stage and every visible control are, in CSS px.
 const measure = () => page.evaluate(() => {
@@ -57,7 +50,7 @@ describe('the picture on each screen', () => {
     ['320 × 180', { width: 320, height: 180 }, 0, false],
   ]) {
     test(`${name}: ${least ? `at least ${least} device pixels a pixel` : 'the whole picture, shrunk'}`, async () => {
-      ({ page, problems } = await openPageWith(browser, { viewport, query }));
+      ({ page, problems } = await session.open(openPageWith, { viewport, query }));
       const m = await measure();
       const scale = m.picture.width * m.ratio / PictureWidth;
       // Layout keeps sizes in 1/64 px.
@@ -90,7 +83,7 @@ describe('the picture on each screen', () => {
     ['a 1920 × 1080 projector at 200 %', { width: 960, height: 540, deviceScaleFactor: 2 }, 3],
   ]) {
     test(`${name}: the scale holds in every language, with the longest caption`, async () => {
-      ({ page, problems } = await openPageWith(browser, { viewport }));
+      ({ page, problems } = await session.open(openPageWith, { viewport }));
       await page.click('#animate');  // "Stopped: …" is the longer caption
       const scales = {};
       for (const code of await page.$$eval('#language option', (options) => options.map((option) => option.value))) {
@@ -103,7 +96,7 @@ describe('the picture on each screen', () => {
   }
 
   test('the layout follows the window when it changes', async () => {
-    ({ page, problems } = await openPageWith(browser, { viewport: { width: 1366, height: 657 } }));
+    ({ page, problems } = await session.open(openPageWith, { viewport: { width: 1366, height: 657 } }));
     await page.setViewport({ width: 341, height: 192 });
     await settled(page);
     let m = await measure();
@@ -118,7 +111,7 @@ describe('the picture on each screen', () => {
 describe('targets and borders', () => {
   for (const viewport of [{ width: 1024, height: 768 }, { width: 320, height: 480, hasTouch: true, isMobile: true }]) {
     test(`every target is at least 24 × 24 CSS px, the steppers 44 × 44 (${viewport.width} × ${viewport.height})`, async () => {
-      ({ page, problems } = await openPageWith(browser, { viewport }));
+      ({ page, problems } = await session.open(openPageWith, { viewport }));
       await page.click('#animate');  // Step shows
       await page.click('#picture', { count: 2 });  // the period shows
       await settled(page);
@@ -133,7 +126,7 @@ describe('targets and borders', () => {
   }
 
   test('control borders reach 3:1 against what lies on either side of them', async () => {
-    ({ page, problems } = await openPageWith(browser, { viewport: { width: 1024, height: 768 } }));
+    ({ page, problems } = await session.open(openPageWith, { viewport: { width: 1024, height: 768 } }));
     await page.click('#animate');
     await page.click('#picture', { count: 2 });
     const weak = await page.evaluate(() => {
@@ -177,7 +170,7 @@ describe('targets and borders', () => {
 
 describe('the stage', () => {
   test('takes the picture\'s background colour, also after a new n', async () => {
-    ({ page, problems } = await openPageWith(browser, { viewport: { width: 1024, height: 768 } }));
+    ({ page, problems } = await session.open(openPageWith, { viewport: { width: 1024, height: 768 } }));
     const stage = () => page.$eval('#stage', (element) => getComputedStyle(element).backgroundColor);
     assert.equal(await stage(), 'rgb(0, 0, 0)');
     await page.$eval('#background', (input) => {

@@ -2,7 +2,10 @@
 // Shared by the tests of the page's languages, layout and words: the page
 // opened at an address with a query, in a given window, with given browser
 // languages, and read once the layout has settled.
-import { pageUrl, watchConsole } from './support.mjs';
+import assert from 'node:assert/strict';
+import { after, afterEach, before } from 'node:test';
+
+import { launchBrowser, pageUrl, watchConsole } from './support.mjs';
 
 // A new page on the built file, ready. query is added to the address
 // ("lang=de"); languages replaces navigator.languages; viewport is
@@ -56,3 +59,27 @@ export const shownTexts = (page) => page.evaluate(() => {
   texts.push({ where: 'title', text: document.title, ownLanguage: false });
   return texts;
 });
+
+// One browser for a file's tests (or a describe block's). A test opens its
+// page through open(opener, options), opener being openPage or
+// openPageWith; after the test that page is closed and must have logged no
+// error or warning.
+export function browserForTests() {
+  const session = {
+    browser: null,
+    opened: null,
+    async open(opener, options) {
+      this.opened = await opener(this.browser, options);
+      return this.opened;
+    },
+  };
+  before(async () => { session.browser = await launchBrowser(); });
+  after(async () => { await session.browser?.close(); });
+  afterEach(async () => {
+    const opened = session.opened;
+    session.opened = null;
+    await opened?.page.close();
+    if (opened) assert.deepEqual(opened.problems, [], 'the page logged errors or warnings');
+  });
+  return session;
+}

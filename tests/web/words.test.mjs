@@ -6,20 +6,14 @@
 // the focus back to the picture. The page's clock moves only when a test
 // moves it.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 
 import { inFirefox, launchBrowser, openPage } from './support.mjs';
+import { browserForTests } from './page-support.mjs';
 
-let browser;
 let page;
 let problems;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-afterEach(async () => {
-  await page?.close();
-  page = null;
-  assert.deepEqual(problems, [], 'the page logged errors or warnings');
-});
+const session = browserForTests();
 
 const noClipboard = (p) => p.evaluateOnNewDocument(() => {
   Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined, configurable: true });
@@ -37,7 +31,7 @@ const chooseColour = (id, value) => page.$eval(`#${id}`, (input, chosen) => {
 
 describe('the caption', () => {
   test('says what the picture shows and follows n, the colours and the mode; the quantum field says the same', async () => {
-    ({ page, problems } = await openPage(browser));
+    ({ page, problems } = await session.open(openPage));
     assert.equal(await caption(),
       'n = 4: 4 wavelengths round the orbit, 8 nodes; red: the wave, yellow: the orbit, black: the background. Animating.');
     assert.equal(await valueText(), await caption());
@@ -51,7 +45,7 @@ describe('the caption', () => {
   });
 
   test('a step does not change it', async () => {
-    ({ page, problems } = await openPage(browser));
+    ({ page, problems } = await session.open(openPage));
     const before = await caption();
     await page.evaluate(() => testClock.advance(500));
     assert.equal(await caption(), before);
@@ -63,7 +57,7 @@ describe('the caption', () => {
     ['#808080', 'grey'], ['#102030', 'black'], ['#fffff8', 'white'],
   ]) {
     test(`names the wave's colour ${colour} "${name}"`, async () => {
-      ({ page, problems } = await openPage(browser));
+      ({ page, problems } = await session.open(openPage));
       await chooseColour('wavefunction', colour);
       assert.match(await caption(), new RegExp(`; ${name}: the wave,`));
     });
@@ -72,7 +66,7 @@ describe('the caption', () => {
 
 describe('the keys dialog', () => {
   test('Keys opens it with the page\'s keys; Escape closes it and the focus returns to Keys', async () => {
-    ({ page, problems } = await openPage(browser));
+    ({ page, problems } = await session.open(openPage));
     await page.click('#keys');
     assert.equal(await page.$eval('#keys-box', (dialog) => dialog.open), true);
     const text = await page.$eval('#keys-box', (dialog) => dialog.textContent);
@@ -88,7 +82,7 @@ describe('the keys dialog', () => {
 
 describe('steppers and their keys', () => {
   test('- and + change n and the period by touch', async () => {
-    ({ page, problems } = await openPage(browser));
+    ({ page, problems } = await session.open(openPage));
     await page.setViewport({ width: 400, height: 700, hasTouch: true, isMobile: true });
     await page.tap('#quantum-panel button[data-step="1"]');
     await page.tap('#quantum-panel button[data-step="1"]');
@@ -113,7 +107,7 @@ describe('steppers and their keys', () => {
     ['period', 'Home', '25'], ['period', 'End', '1000'], ['period', 'PageUp', '350'], ['period', 'PageDown', '25'],
   ]) {
     test(`${key} in the ${field} field gives ${expected}`, async () => {
-      ({ page, problems } = await openPage(browser));
+      ({ page, problems } = await session.open(openPage));
       if (field === 'period') await page.click('#picture', { count: 2 });
       await page.focus(`#${field}`);
       const before = await page.evaluate(() => testClock.puts());
@@ -132,7 +126,7 @@ describe('focus', () => {
   const outline = (selector) => page.$eval(selector, (element) => getComputedStyle(element).outlineStyle);
 
   test('no ring round the picture at load; a ring once the keyboard is used', async () => {
-    ({ page, problems } = await openPage(browser));
+    ({ page, problems } = await session.open(openPage));
     assert.equal(await activeId(), 'picture');
     assert.equal(await outline('#picture'), 'none');
     await page.keyboard.press('Tab');
@@ -146,7 +140,7 @@ describe('focus', () => {
   });
 
   test('a click on the period\'s number hides it and gives the picture the focus, where Enter copies', async () => {
-    ({ page, problems } = await openPage(browser, { setUp: noClipboard }));
+    ({ page, problems } = await session.open(openPage, { setUp: noClipboard }));
     await page.click('#picture', { count: 2 });
     await page.click('#period');
     assert.equal(await page.$eval('#period-box', (box) => box.hidden), true);
@@ -158,7 +152,7 @@ describe('focus', () => {
 
 describe('status lines', () => {
   test('go after six seconds; a new one starts its own six', async () => {
-    ({ page, problems } = await openPage(browser, { setUp: noClipboard }));
+    ({ page, problems } = await session.open(openPage, { setUp: noClipboard }));
     await page.click('#copy');
     const message = await statusText();
     assert.match(message, /^Could not copy the picture: /);
@@ -178,11 +172,12 @@ describe('less motion', () => {
   after(async () => { await Promise.all(ownBrowsers.map((own) => own.close())); });
   const openWithMotion = async (value) => {
     if (!inFirefox) {
-      return openPage(browser, { setUp: (p) => p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value }]) });
+      return session.open(openPage, { setUp: (p) => p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value }]) });
     }
     const own = await launchBrowser('firefox', { reducedMotion: value === 'reduce' });
     ownBrowsers.push(own);
-    return openPage(own);
+    session.opened = await openPage(own);
+    return session.opened;
   };
 
   test('a system that asks for it starts the page still, says why, and Animate still starts the wave', async () => {
@@ -207,7 +202,7 @@ describe('less motion', () => {
 
 describe('names', () => {
   test('the period\'s field is named by its visible caption', async () => {
-    ({ page, problems } = await openPage(browser));
+    ({ page, problems } = await session.open(openPage));
     await page.click('#picture', { count: 2 });
     // Found by role and name in the browser's accessibility tree.
     const named = await page.$$('aria/Period (ms)[role="spinbutton"]');
