@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { browserForTests, settled } from './page-support.mjs';
-import { decodePng, openPage, pageUrl, watchConsole } from './support.mjs';
+import { decodePng, inFirefox, openPage, pageUrl, watchConsole } from './support.mjs';
 
 let page;
 let problems;
@@ -124,7 +124,9 @@ describe('opening and closing', () => {
       'explore-animate', 'explore-listen', 'explore-projector']);
     await page.focus('#explore-n');
     await page.keyboard.down('Shift');
-    const back = await walk('Tab', 2);
+    // Firefox also stops on the side column itself when it has to scroll, so
+    // that the keyboard can scroll it: a stop, but not a control.
+    const back = (await walk('Tab', inFirefox ? 3 : 2)).filter((id) => id !== 'explore-side').slice(0, 2);
     await page.keyboard.up('Shift');
     assert.deepEqual(back, ['explore-close', 'explore-ring']);
     for (const id of ['explore-ring', 'explore-close', 'explore-n', ...forward]) {
