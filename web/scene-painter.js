@@ -232,5 +232,25 @@ var zelbrinScenePainter = (() => {
     context.restore();
   };
 
-  return { read, paint, labelText, formatNumber, TextPatterns };
+  // A canvas's size in device pixels, within the largest side a scene takes,
+  // so that a scene built at it draws lines two device pixels wide.
+  const deviceSize = (canvas) => {
+    const ratio = window.devicePixelRatio || 1;
+    const side = (cssPixels) => Math.min(8192, Math.max(1, Math.round(cssPixels * ratio)));
+    return [side(canvas.clientWidth), side(canvas.clientHeight)];
+  };
+
+  // The colours of the Explore view's pictures: the classic view's, or the
+  // projector's.
+  const ProjectorColours = { background: 0xffffff, wave: 0x000000, orbit: 0x00008b };
+  const viewColours = (projector) => {
+    if (projector) return ProjectorColours;
+    const rgbOf = (id) => {
+      const value = document.getElementById(id).value;
+      return /^#[0-9a-f]{6}$/i.test(value) ? parseInt(value.slice(1), 16) : 0;
+    };
+    return { background: rgbOf('background'), wave: rgbOf('wavefunction'), orbit: rgbOf('circle') };
+  };
+
+  return { read, paint, labelText, formatNumber, TextPatterns, css, deviceSize, viewColours };
 })();

@@ -9,7 +9,6 @@
   const byId = (id) => document.getElementById(id);
   const marked = (source) => source;
   const SpeedOfLight = 299792458;  // m/s, exact
-  const ProjectorColours = { background: 0xffffff, wave: 0x000000, orbit: 0x00008b };
 
   const init = (page) => {
     const { core, tr } = page;
@@ -36,10 +35,7 @@
       const n = currentN();
       return Number.isInteger(n) && n >= 1 && n <= 10 ? n : 0;
     };
-    const rgbOf = (input) => (/^#[0-9a-f]{6}$/i.test(input.value) ? parseInt(input.value.slice(1), 16) : 0);
-    const colours = () => (projector.getAttribute('aria-pressed') === 'true' ? ProjectorColours : {
-      background: rgbOf(byId('background')), wave: rgbOf(byId('wavefunction')), orbit: rgbOf(byId('circle')),
-    });
+    const colours = () => painter.viewColours(projector.getAttribute('aria-pressed') === 'true');
 
     // --- The numbers, one line each; for a non-whole n, why there are none.
     const numberLines = () => {
@@ -69,10 +65,6 @@
     };
 
     // --- Pictures at their canvases' device size.
-    const deviceSize = (canvas) => {
-      const ratio = window.devicePixelRatio || 1;
-      return [Math.max(1, Math.round(canvas.clientWidth * ratio)), Math.max(1, Math.round(canvas.clientHeight * ratio))];
-    };
     const paintScene = (canvas, buffer, name) => {
       const scene = painter.read(buffer);
       if (!scene) return null;
@@ -87,7 +79,7 @@
       const n = wholeN();
       scaleCanvas.hidden = !n;
       if (!n) return;
-      const [width, height] = deviceSize(scaleCanvas);
+      const [width, height] = painter.deviceSize(scaleCanvas);
       const { background, wave, orbit } = colours();
       paintScene(scaleCanvas, core.scene('scale', width, height, state.z, n, background, wave, orbit),
         marked('The atom to scale: %1'));
@@ -101,7 +93,7 @@
       const context = ladder.getContext('2d');
       const [a, b] = [line.points[0], line.points[line.points.length - 1]];
       context.save();
-      context.strokeStyle = `#${colours().wave.toString(16).padStart(6, '0')}`;
+      context.strokeStyle = painter.css(colours().wave);
       context.lineWidth = 2;
       context.setLineDash([4, 3]);
       context.strokeRect(a.x - 4, a.y - 6, b.x - a.x + 8, 12);
@@ -109,7 +101,7 @@
     };
     const paintLadder = () => {
       if (ladderCell.hidden) return;
-      const [width, height] = deviceSize(ladder);
+      const [width, height] = painter.deviceSize(ladder);
       const { background, wave, orbit } = colours();
       ladderScene = paintScene(ladder, core.scene('ladder', width, height, state.z, wholeN(), state.from, state.to,
         background, wave, orbit), marked('The energy ladder: %1'));

@@ -21,7 +21,6 @@
   const ToneRate = 44100;
   const ToneLoop = 4410;
   const ToneGain = 0.25;
-  const ProjectorColours = { background: 0xffffff, wave: 0x000000, orbit: 0x00008b };
 
   const init = (page) => {
     const { core, tr, trn } = page;
@@ -49,11 +48,7 @@
     let shown = false;
     let wired = false;
     const format = painter.formatNumber;
-    const rgbOf = (input) => (/^#[0-9a-f]{6}$/i.test(input.value) ? parseInt(input.value.slice(1), 16) : 0);
-    // The classic view's colours, or the projector's.
-    const colours = () => (state.projector ? ProjectorColours : {
-      background: rgbOf(byId('background')), wave: rgbOf(byId('wavefunction')), orbit: rgbOf(byId('circle')),
-    });
+    const colours = () => painter.viewColours(state.projector);
 
     // --- Words.
     const say = (text) => { status.textContent = text; };
@@ -83,9 +78,7 @@
     const contexts = new Map();
     const scenes = {};
     const paintOne = (canvas, builder) => {
-      const ratio = window.devicePixelRatio || 1;
-      const width = Math.min(8192, Math.max(1, Math.round(canvas.clientWidth * ratio)));
-      const height = Math.min(8192, Math.max(1, Math.round(canvas.clientHeight * ratio)));
+      const [width, height] = painter.deviceSize(canvas);
       if (canvas.width !== width) canvas.width = width;
       if (canvas.height !== height) canvas.height = height;
       if (!contexts.has(canvas)) contexts.set(canvas, canvas.getContext('2d', { alpha: false }));
@@ -105,7 +98,7 @@
       if (!shown) return;
       paintOne(ring, 'explore');
       paintOne(unrolled, 'unrolled');
-      stage.style.backgroundColor = `#${colours().background.toString(16).padStart(6, '0')}`;
+      stage.style.backgroundColor = painter.css(colours().background);
     };
 
     // --- Controls. Each keeps its value in state; the elements only show it.
