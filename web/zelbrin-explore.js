@@ -54,8 +54,10 @@
     const say = (text) => { status.textContent = text; };
     const nText = () => {
       const n = state.n;
-      const outOfStep = Math.abs(n - Math.round(n));
-      if (outOfStep === 0) {
+      // Whole or not, and how far out of step, as the core draws it.
+      const numbers = core.explorerNumbers(n, state.laps, 1, 1, false);
+      const outOfStep = Math.abs(numbers.outOfStep);
+      if (numbers.whole) {
         return tr('n = %1: %2, %3, the wave joins itself: an allowed orbit', format(n, 2),
           trn('%n wavelength(s)', n), trn('%n node(s)', 2 * n));
       }
