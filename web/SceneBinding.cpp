@@ -45,8 +45,6 @@ constexpr int32_t MaxSceneSide = 8192;
 constexpr int32_t MaxToneSamples = ToneSampleRate;
 
 // 0x00BBGGRR and 0x00RRGGBB are each other with red and blue swapped.
-constexpr uint32_t Swapped(uint32_t c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
-
 std::vector<double>& SceneBuffer()
 {
     static std::vector<double> buffer;
@@ -99,14 +97,14 @@ public:
         Head(5, r.Role, r.Index, r.Colour, 0, r.Hatched ? 4 : 0);
         Put(r.Left, r.Top);
         Put(r.Width, r.Height);
-        Put(Swapped(r.HatchColour));
+        Put(RgbFromColour(r.HatchColour));
     }
 
 private:
     void Head(int kind, Role role, int index, Colour colour, double width, int flags)
     {
         Put(kind, static_cast<double>(role));
-        Put(index, Swapped(colour));
+        Put(index, RgbFromColour(colour));
         Put(width, flags);
     }
     void Put(double a) { out_.push_back(a); }
@@ -135,7 +133,7 @@ bool Settings(double n, double phase, double cutDegrees, int32_t laps, int32_t s
     settings.Laps = laps;
     settings.SumLaps = sum != 0;
     settings.Unroll = unroll;
-    settings.Colours = {Swapped(background), Swapped(wave), Swapped(orbit)};
+    settings.Colours = {ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)};
     return true;
 }
 
@@ -144,13 +142,26 @@ bool SizeInRange(int32_t width, int32_t height)
     return width >= 1 && width <= MaxSceneSide && height >= 1 && height <= MaxSceneSide;
 }
 
+// One of the explorer's two scenes, published; nullptr for a refused value.
+const double* PublishExplorerScene(explorer::Scene (*build)(int32_t, int32_t, const explorer::ExplorerSettings&),
+                                   int32_t width, int32_t height, double n, double phase, double cutDegrees,
+                                   int32_t laps, int32_t sum, double unroll, uint32_t background, uint32_t wave,
+                                   uint32_t orbit)
+{
+    explorer::ExplorerSettings settings;
+    if (!SizeInRange(width, height)
+        || !Settings(n, phase, cutDegrees, laps, sum, unroll, background, wave, orbit, settings))
+        return nullptr;
+    return PublishScene(build(width, height, settings));
+}
+
 }  // namespace
 
 const double* PublishScene(const explorer::Scene& scene)
 {
     std::vector<double>& out = SceneBuffer();
     out.clear();
-    out.insert(out.end(), {0, double(scene.Width), double(scene.Height), double(Swapped(scene.Background)),
+    out.insert(out.end(), {0, double(scene.Width), double(scene.Height), double(RgbFromColour(scene.Background)),
                            double(scene.Items.size())});
     Flattener flatten(out);
     for (const Primitive& item : scene.Items)
@@ -172,22 +183,16 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_explore(int32_t width, int32_t 
                                                          double cutDegrees, int32_t laps, int32_t sum, double unroll,
                                                          uint32_t background, uint32_t wave, uint32_t orbit)
 {
-    explorer::ExplorerSettings settings;
-    if (!web::SizeInRange(width, height)
-        || !web::Settings(n, phase, cutDegrees, laps, sum, unroll, background, wave, orbit, settings))
-        return nullptr;
-    return web::PublishScene(explorer::ExploreScene(width, height, settings));
+    return web::PublishExplorerScene(explorer::ExploreScene, width, height, n, phase, cutDegrees, laps, sum, unroll,
+                                     background, wave, orbit);
 }
 
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_unrolled(int32_t width, int32_t height, double n, double phase,
                                                           double cutDegrees, int32_t laps, int32_t sum, double unroll,
                                                           uint32_t background, uint32_t wave, uint32_t orbit)
 {
-    explorer::ExplorerSettings settings;
-    if (!web::SizeInRange(width, height)
-        || !web::Settings(n, phase, cutDegrees, laps, sum, unroll, background, wave, orbit, settings))
-        return nullptr;
-    return web::PublishScene(explorer::UnrolledScene(width, height, settings));
+    return web::PublishExplorerScene(explorer::UnrolledScene, width, height, n, phase, cutDegrees, laps, sum, unroll,
+                                     background, wave, orbit);
 }
 
 // The explorer's numbers for n and K laps on the ring's fit (unrolled 0) or
@@ -225,7 +230,7 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_ladder(int32_t width, int32_t h
     settings.Current = current;
     settings.From = from;
     settings.To = to;
-    settings.Colours = {web::Swapped(background), web::Swapped(wave), web::Swapped(orbit)};
+    settings.Colours = {ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)};
     return web::PublishScene(explorer::LadderScene(width, height, settings));
 }
 
@@ -240,7 +245,7 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_scale(int32_t width, int32_t he
     explorer::ScaleSettings settings;
     settings.NuclearCharge = z;
     settings.QuantumNumber = n;
-    settings.Colours = {web::Swapped(background), web::Swapped(wave), web::Swapped(orbit)};
+    settings.Colours = {ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)};
     return web::PublishScene(explorer::ScaleScene(width, height, settings));
 }
 
