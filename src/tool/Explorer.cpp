@@ -177,7 +177,7 @@ WriteResult WriteExplorerOutput(const RenderOptions& options, const SceneText& t
                         options.Output);
     case Command::Unrolled:
         return WritePng(PaintScene(explorer::UnrolledScene(options.Width, options.Height, settings), text),
-                             options.Output);
+                        options.Output);
     case Command::Ladder: {
         explorer::LadderSettings ladder;
         ladder.NuclearCharge = options.NuclearCharge;

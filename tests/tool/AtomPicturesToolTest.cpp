@@ -22,7 +22,7 @@ using Result = test::ToolResult;
 Result RunTool(const QStringList& args, const std::string& lang = "C") { return test::RunToolIn(args, lang); }
 QImage Picture(const QStringList& args, const std::string& lang = "C") { return test::ToolPicture(args, lang); }
 
-QRgb Rgb(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QRgb Rgb(Colour c) { return PixelFromColour(c); }
 
 // The pixel under a point given in the scene's pixel-centre coordinates.
 QRgb At(const QImage& image, double x, double y)
