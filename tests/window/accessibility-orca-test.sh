@@ -28,7 +28,15 @@ if [ -z "${ZELBRIN_IN_SESSION:-}" ]; then
         echo "SKIP: at-spi2-core is not installed; scripts/test.sh installs it" >&2
         exit 77
     fi
-    exec env ZELBRIN_IN_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+    # A private session bus, with a runtime directory of its own: the
+    # accessibility bus it starts on demand keeps its socket there, where no
+    # other session's bus (one of a test before this one, still ending) can
+    # remove it.
+    runtime=$(mktemp -d)
+    trap 'rm -rf "$runtime"' EXIT
+    status=0
+    env ZELBRIN_IN_SESSION=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
+    exit "$status"
 fi
 
 source "$here/window-session.sh"
@@ -89,26 +97,34 @@ start_program
 
 # spoken_after MARK TEXT WHAT: Orca speaks TEXT (a fixed string) after log line MARK, within 20 s.
 spoken_after() {
-    for _ in $(seq 200); do
-        tail -n "+$1" "$log" | grep -a "SPEECH OUTPUT:" | grep -aqF -- "$2" && return 0
-        kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before $3"
-        sleep 0.1
-    done
+    until_deadline 20 said_after "$@" && return 0
     echo "--- Orca spoke:" >&2
     tail -n "+$1" "$log" | grep -a "SPEECH OUTPUT:" >&2 || true
     fail "Orca did not say '$2' $3"
 }
+said_after() {
+    tail -n "+$1" "$log" | grep -a "SPEECH OUTPUT:" | grep -aqF -- "$2" && return 0
+    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before $3"
+    return 1
+}
 mark() { echo $(($(wc -l <"$log") + 1)); }
+# told_once MARK LINE WHAT: the log after MARK holds LINE (a fixed string)
+# exactly once: waited for until a deadline, then counted again after a
+# settle, so that a second telling queued behind the first is seen too.
+told_once() {
+    local told
+    until_deadline 20 logged_after "$1" "$2" || fail "$3 was never told (no '$2' within 20 s)"
+    sleep 1.5
+    told=$(tail -n "+$1" "$log" | grep -acF -- "$2" || true)
+    [ "$told" -eq 1 ] || fail "$3 was told $told times"
+}
+logged_after() { tail -n "+$1" "$log" | grep -aqF -- "$2"; }
 # A loaded machine can map the window before Orca has taken note of the new
 # program, and the first focus event is then lost: the focus is moved away
 # and back, as a user would, until Orca speaks it (a minute at most).
 heard_at_start=
 for _ in 1 2 3; do
-    if ( for _ in $(seq 200); do
-             grep -a "SPEECH OUTPUT:" "$log" | grep -aqF "Copy picture push button" && exit 0
-             sleep 0.1
-         done
-         exit 1 ); then
+    if until_deadline 20 said_after 1 "Copy picture push button" "for the copy button at start"; then
         heard_at_start=1
         break
     fi
@@ -124,9 +140,11 @@ spoken_after "$at" "Quantum number 4 spin button" "when the focus reached the qu
 at=$(mark)
 xdotool key Up
 spoken_after "$at" "Standing wave, n = 5: 5 wavelengths, 10 nodes, animating." "after Up on n"
-# Each control told its new description once.
-told=$(tail -n "+$at" "$log" | grep -ac "Dequeued object:property-change:accessible-description \[spin button | Quantum number\]" || true)
-[ "$told" -eq 1 ] || fail "the quantum number's new description was told $told times"
+# The control told its new description once. Orca logs the event when it
+# takes it from its queue, which can be a while after it has spoken the
+# notification that came with it.
+told_once "$at" "Dequeued object:property-change:accessible-description [spin button | Quantum number]" \
+    "the quantum number's new description"
 
 at=$(mark)
 xdotool key Tab
@@ -173,7 +191,8 @@ popup() {
     return 1
 }
 # The menu's title where the accessibility tree says it is.
-title=$(timeout 30 /usr/bin/python3 - <<'PY'
+colours_title() {
+    title=$(timeout 30 /usr/bin/python3 - <<'PY'
 import pyatspi
 def walk(node, depth=0):
     if node is None or depth > 12:
@@ -188,18 +207,20 @@ for app in pyatspi.Registry.getDesktop(0):
                 box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 print(box.x + box.width // 2, box.y + box.height // 2)
                 raise SystemExit(0)
+raise SystemExit(1)
 PY
-) || true
-[ -n "$title" ] || fail "no menu titled Colours in the accessibility tree"
+)
+}
+until_deadline 30 colours_title || fail "no menu titled Colours in the accessibility tree"
 xdotool mousemove $title click 1
 menu=$(popup) || fail "a click on Colours opened no menu"
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 at=$(mark)
 xdotool mousemove --window "$menu" 20 $((HEIGHT / 6)) click 1
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^Background colour\$" | head -n 1) || true
+dialog=$(visible_window "^Background colour\$")
 [ -n "$dialog" ] || fail "Colours › Background showed no window titled 'Background colour'"
 # No window manager hands the dialog the keyboard.
-timeout 10 xdotool windowfocus --sync "$dialog" || fail "the chooser did not take the keyboard focus"
+focus_window "$dialog" "the chooser"
 spoken_after "$at" "black, #000000" "when the chooser opened on the background's black"
 at=$(mark)
 xdotool key Right

@@ -23,8 +23,15 @@ if [ -z "${ZELBRIN_IN_SESSION:-}" ]; then
         echo "SKIP: at-spi2-core is not installed; scripts/test.sh installs it" >&2
         exit 77
     fi
-    # A private session bus; the accessibility bus is started on it on demand.
-    exec env ZELBRIN_IN_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+    # A private session bus, with a runtime directory of its own: the
+    # accessibility bus it starts on demand keeps its socket there, where no
+    # other session's bus (one of a test before this one, still ending) can
+    # remove it.
+    runtime=$(mktemp -d)
+    trap 'rm -rf "$runtime"' EXIT
+    status=0
+    env ZELBRIN_IN_SESSION=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
+    exit "$status"
 fi
 
 source "$here/window-session.sh"
@@ -32,5 +39,5 @@ start_display
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program
 status=0
-timeout 60 /usr/bin/python3 "$here/accessibility-check.py" || status=$?
+timeout 150 /usr/bin/python3 "$here/accessibility-check.py" || status=$?
 exit "$status"

@@ -19,16 +19,15 @@ start_display
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 trap 'kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+until_deadline 30 wm_running || fail "openbox did not take the screen: $(cat "$work/openbox.log")"
 start_program
 
 # The frame's extents (left, right, top, bottom) once the window manager has
-# set them, and the client area's place; the window settles within two seconds.
+# set them, and the client area's place; the window settles within seconds.
 centred=""
-for _ in $(seq 40); do
+end=$((SECONDS + 20))
+while [ "$SECONDS" -lt "$end" ]; do
     sleep 0.1
     extents=$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
     [ -n "$extents" ] || continue

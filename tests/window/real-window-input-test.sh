@@ -152,14 +152,14 @@ click_item() {
 # focus; KEY closes it.
 answer() {
     local dialog
-    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || true
+    dialog=$(visible_window "^$1\$")
     [ -n "$dialog" ] || fail "$3 showed no window titled '$1'"
-    timeout 10 xdotool windowfocus --sync "$dialog" || fail "the window '$1' did not take the keyboard focus"
+    focus_window "$dialog" "the window '$1'"
     xdotool key "$2"
     no_popup "$2 in '$1'"
     running "$3"
     # No window manager gives the focus back.
-    timeout 10 xdotool windowfocus --sync "$win" || fail "the window did not take the keyboard focus back"
+    focus_window "$win" "the main window, given back the focus,"
     rest_pointer
 }
 

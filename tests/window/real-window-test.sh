@@ -77,8 +77,10 @@ fi
 # At half size the toolkit's widgets would be cropped: the window opens at
 # full size, with one line saying so.
 QT_SCALE_FACTOR=0.5 start_program
-client_geometry "$win"
-[ "$WIDTH" -eq "$WINDOW_WIDTH" ] || fail "at QT_SCALE_FACTOR=0.5 the window is $WIDTH wide, not $WINDOW_WIDTH"
+full_width() { client_geometry "$win" && [ "$WIDTH" -eq "$WINDOW_WIDTH" ]; }
+until_deadline 10 full_width || fail "at QT_SCALE_FACTOR=0.5 the window is $WIDTH wide, not $WINDOW_WIDTH"
+# The line, waited for, then nothing more after a settle.
+until_deadline 10 grep -q 'QT_SCALE_FACTOR below 1 is taken as 1' "$work/app.log" && sleep 0.5
 [ "$(wc -l <"$work/app.log")" -eq 1 ] && grep -q 'QT_SCALE_FACTOR below 1 is taken as 1' "$work/app.log" ||
     fail "at QT_SCALE_FACTOR=0.5 the program said: $(cat "$work/app.log")"
 xdotool key alt+F4
@@ -91,11 +93,15 @@ title=$(xdotool getwindowname "$win")
 [ "$title" = "The Zelbrin Atom" ] || fail "the window system sees the title '$title'"
 
 # No window manager here, so the window's frame is its client area.
-client_geometry "$win"
-[ "$WIDTH" -eq "$WINDOW_WIDTH" ] || fail "window width $WIDTH, not $WINDOW_WIDTH"
-[ "$MENU_HEIGHT" -gt 0 ] || fail "window height $HEIGHT leaves no room for $CLIENT_HEIGHT below the menu bar"
-[ "$X" -eq $(((SCREEN_WIDTH - WIDTH) / 2)) ] && [ "$Y" -eq $(((SCREEN_HEIGHT - HEIGHT) / 2)) ] ||
+placed() {
+    client_geometry "$win" && [ "$WIDTH" -eq "$WINDOW_WIDTH" ] && [ "$MENU_HEIGHT" -gt 0 ] &&
+        [ "$X" -eq $(((SCREEN_WIDTH - WIDTH) / 2)) ] && [ "$Y" -eq $(((SCREEN_HEIGHT - HEIGHT) / 2)) ]
+}
+if ! until_deadline 10 placed; then
+    [ "$WIDTH" -eq "$WINDOW_WIDTH" ] || fail "window width $WIDTH, not $WINDOW_WIDTH"
+    [ "$MENU_HEIGHT" -gt 0 ] || fail "window height $HEIGHT leaves no room for $CLIENT_HEIGHT below the menu bar"
     fail "window at ($X, $Y) is not centred on the $SCREEN_WIDTH x $SCREEN_HEIGHT screen"
+fi
 
 # Right after start-up the focus is on the covered copy button; the animation runs.
 copy_picture "$work/first.png"

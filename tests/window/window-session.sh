@@ -60,14 +60,43 @@ start_display() {
     xvfb_pids+=("$XVFB_PID")
 }
 
+# until_deadline SECONDS COMMAND…: runs COMMAND every tenth of a second until
+# it succeeds (status 0) or SECONDS have passed (status 1). Every check of
+# something another process does (the program, Orca, the X server, a window
+# manager) waits this way, so that a loaded machine is only slower.
+until_deadline() {
+    local end=$((SECONDS + $1))
+    shift
+    while :; do
+        "$@" && return 0
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+
+# focus_window WIN WHAT: WIN takes the keyboard focus. A window the X server
+# has just mapped, or one a window manager is still framing, refuses it at
+# first (BadMatch), so it is asked again until a deadline.
+focus_window() {
+    until_deadline 30 take_focus "$1" || fail "$2 did not take the keyboard focus"
+}
+take_focus() { timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null; }
+
+# visible_window NAME: prints the first window titled NAME (a pattern) once
+# it is mapped, within a minute; a loaded machine can take that long to start
+# the program.
+visible_window() {
+    timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
+}
+
 # Runs the program, waits for its window and gives that the keyboard focus.
 # Sets app_pid and win.
 start_program() {
     QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
-    win=$(timeout 20 xdotool search --sync --name "^$WINDOW_TITLE\$" | head -n 1) || true
+    win=$(visible_window "^$WINDOW_TITLE\$")
     [ -n "$win" ] || fail "no window titled '$WINDOW_TITLE' appeared"
-    timeout 10 xdotool windowfocus --sync "$win" || fail "the window did not take the keyboard focus"
+    focus_window "$win" "the window"
 }
 
 clipboard_stamp() { timeout 5 xclip -selection clipboard -t TIMESTAMP -o 2>/dev/null || true; }
@@ -83,8 +112,9 @@ copy_picture() {
         sleep 0.1
     done
     [ "$(clipboard_stamp)" != "$before" ] || fail "Enter put nothing new on the clipboard"
-    timeout 10 xclip -selection clipboard -t image/png -o >"$1" || fail "the clipboard offers no image/png"
+    until_deadline 10 clipboard_png "$1" || fail "the clipboard offers no image/png"
 }
+clipboard_png() { timeout 5 xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null && [ -s "$1" ]; }
 
 # offer_text SELECTION TEXT: another program (xclip) holds TEXT as the X
 # selection (clipboard or primary) until withdraw_offers or until a program
