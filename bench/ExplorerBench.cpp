@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cost of the explorer's scene, built by the core and painted by the tool's
-// Qt painter, at the window's size and full screen: the explorer animates at
+// Cost of the explorer's scene, built by the scene layer and painted by the
+// Qt scene painter, at the window's size and full screen: the explorer animates at
 // the 25 ms period, so a frame's share of that is what counts.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <numbers>
 
-#include "Explorer.h"
-#include "ExplorerScene.h"
+#include "ExplorerScenes.h"
+#include "ScenePainter.h"
 
 using namespace zelbrin;
-using namespace zelbrin::explorer;
+using namespace zelbrin::scenes;
 
 namespace {
 
@@ -55,12 +55,12 @@ BENCHMARK(UnrolledSceneBench)->Name("UnrolledScene")->Args({294, 281, 1})->Args(
 // Building and painting antialiased with Qt, English texts.
 void PaintExploreBench(benchmark::State& run)
 {
-    const tool::SceneText english = [](const Label& label) { return EnglishText(label); };
+    const painter::LabelText english = [](const Label& label) { return QString::fromStdString(EnglishText(label)); };
     int step = 0;
     for (auto _ : run) {
         const Scene scene = ExploreScene(static_cast<int32_t>(run.range(0)), static_cast<int32_t>(run.range(1)),
                                          Settings(run, ++step));
-        QImage image = tool::PaintScene(scene, english);
+        QImage image = painter::SceneImage(scene, english);
         benchmark::DoNotOptimize(image.bits());
     }
 }

@@ -3,12 +3,19 @@
 // handlers that draw on it, for the page's script. The page holds the
 // controls; every value it passes is checked here again, so nothing outside
 // the window's ranges reaches the core.
+//
+// The failure rule at this boundary, for this file and SceneBinding.cpp: a
+// value out of range (or not a number) is refused before the core sees it,
+// and the call says so in its answer (false, a null pointer or -1) and
+// changes nothing. Nothing here catches: the page's build has no exception
+// catching in WebAssembly, so a throw from the core ends the call in
+// core-loader.js, which throws it on to the page as an Error with the
+// exception's message.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <string>
 
 #include "Canvas.h"
 #include "Colour.h"
@@ -43,31 +50,25 @@ public:
         if (quantumNumber < QuantumNumberRange.Min || quantumNumber > QuantumNumberRange.Max)
             return false;
         quantumNumber_ = quantumNumber;
-        return Guarded([this, quantumNumber] {
-            state_.QuantumNumber = Real48::FromInt(quantumNumber);
-            state_.BackgroundColour = RgbFromColour(DefaultBackgroundColour);
-            state_.WaveColour = RgbFromColour(DefaultWaveColour);
-            state_.CircleColour = RgbFromColour(DefaultCircleColour);
-            Fit(state_, surface_.Width(), surface_.Height());
-            FullRedraw(state_, canvas_, drawn_);
-            SetChangedAll();
-        });
+        state_.QuantumNumber = Real48::FromInt(quantumNumber);
+        state_.BackgroundColour = RgbFromColour(DefaultBackgroundColour);
+        state_.WaveColour = RgbFromColour(DefaultWaveColour);
+        state_.CircleColour = RgbFromColour(DefaultCircleColour);
+        Fit(state_, surface_.Width(), surface_.Height());
+        FullRedraw(state_, canvas_, drawn_);
+        SetChangedAll();
+        return true;
     }
 
     // One animation step. The pixels it changes lie on the old and the new
     // curve, each segment inside the box of its two ends, so the box of both
     // curves' points holds them all: the page updates only that.
-    bool Step()
+    void Step()
     {
-        return Guarded([this] {
-            const WavePoints before = drawn_.OnSurface ? drawn_.Points : ComputeWavePoints(state_);
-            AnimationStep(state_, canvas_, drawn_);
-            SetChanged(before, drawn_.Points);
-        });
+        const WavePoints before = drawn_.OnSurface ? drawn_.Points : ComputeWavePoints(state_);
+        AnimationStep(state_, canvas_, drawn_);
+        SetChanged(before, drawn_.Points);
     }
-
-    // The message of the error that stopped the last drawing call, or "".
-    const char* LastError() const { return lastError_.c_str(); }
 
     // The box the last drawing call changed, in pixels, clipped to the picture.
     int32_t ChangedLeft() const { return changedLeft_; }
@@ -98,28 +99,10 @@ private:
     {
         if (rgb > 0xFFFFFFu)
             return false;
-        return Guarded([this, &field, rgb] {
-            field = rgb;  // swapped, as held
-            FullRedraw(state_, canvas_, drawn_);
-            SetChangedAll();
-        });
-    }
-
-    // Runs a drawing call. An error of the core's arithmetic stops it where it
-    // is, as it stops a handler of the window; its message is kept for the page
-    // to show, the whole picture is marked changed, and the call gives false.
-    template <class Drawing>
-    bool Guarded(Drawing drawing)
-    {
-        lastError_.clear();
-        try {
-            drawing();
-            return true;
-        } catch (const std::exception& error) {
-            lastError_ = error.what();
-            SetChangedAll();
-            return false;
-        }
+        field = rgb;  // swapped, as held
+        FullRedraw(state_, canvas_, drawn_);
+        SetChangedAll();
+        return true;
     }
 
     void SetChangedAll()
@@ -152,7 +135,6 @@ private:
     DrawnWave drawn_;  // the curve on the surface, which the next step erases
     int32_t quantumNumber_ = DefaultQuantumNumber;
     int32_t changedLeft_ = 0, changedTop_ = 0, changedRight_ = 0, changedBottom_ = 0;
-    std::string lastError_;
 };
 
 }  // namespace zelbrin::web
@@ -167,9 +149,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE AtomPicture* zelbrin_picture_new() { return new AtomPicture(); }
 EMSCRIPTEN_KEEPALIVE bool zelbrin_picture_create(AtomPicture* p, int32_t n) { return p->Create(n); }
-EMSCRIPTEN_KEEPALIVE bool zelbrin_picture_step(AtomPicture* p) { return p->Step(); }
-// The message as NUL-terminated UTF-8, valid until the next drawing call.
-EMSCRIPTEN_KEEPALIVE const char* zelbrin_picture_last_error(const AtomPicture* p) { return p->LastError(); }
+EMSCRIPTEN_KEEPALIVE void zelbrin_picture_step(AtomPicture* p) { p->Step(); }
 EMSCRIPTEN_KEEPALIVE bool zelbrin_picture_set_background_colour(AtomPicture* p, uint32_t rgb) { return p->SetBackgroundColour(rgb); }
 EMSCRIPTEN_KEEPALIVE bool zelbrin_picture_set_wave_colour(AtomPicture* p, uint32_t rgb) { return p->SetWaveColour(rgb); }
 EMSCRIPTEN_KEEPALIVE bool zelbrin_picture_set_circle_colour(AtomPicture* p, uint32_t rgb) { return p->SetCircleColour(rgb); }

@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Puts the style sheet, the table of texts and the two scripts into the page template, so the
-# page is one file that loads nothing else. Written beside OUTPUT and renamed
-# into place, so a failed run leaves no partial page.
-# EXTRA lists further scripts (the explorer's), put together after the page's own.
+# Puts the style sheet, the table of texts, the core and the scripts into the
+# page template, so the page is one file that loads nothing else. Written
+# beside OUTPUT and renamed into place, so a failed run leaves no partial page.
+# SCRIPT lists the page's own modules (the classic view and the start), EXTRA
+# the lessons' (run after the first picture); each list is put together in
+# order into one strict function of its own, so a module's top-level names
+# are the list's alone.
 # cmake -DTEMPLATE= -DSTYLE= -DTEXTS= -DCORE= -DSCRIPT= -DEXTRA= -DOUTPUT= -P Inline.cmake
 foreach(var TEMPLATE STYLE TEXTS CORE SCRIPT EXTRA OUTPUT)
     if(NOT DEFINED ${var})
@@ -14,12 +17,17 @@ file(READ "${TEMPLATE}" page)
 file(READ "${STYLE}" style)
 file(READ "${TEXTS}" texts)
 file(READ "${CORE}" core)
-file(READ "${SCRIPT}" script)
-set(extra "")
-foreach(file IN LISTS EXTRA)
-    file(READ "${file}" part)
-    string(APPEND extra "${part}")
-endforeach()
+function(bundle files out)
+    set(joined "(() => {\n'use strict';\n")
+    foreach(file IN LISTS files)
+        file(READ "${file}" part)
+        string(APPEND joined "${part}")
+    endforeach()
+    string(APPEND joined "})();\n")
+    set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
+bundle("${SCRIPT}" script)
+bundle("${EXTRA}" extra)
 
 # The comments are for whoever reads the sources, not for the browser: the
 # page's scripts lose their whole-line comments, the style sheet and the

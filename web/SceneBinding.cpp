@@ -1,27 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The explorer's scenes, numbers and tone for the page, as plain C exports
-// (zelbrin_scene_*, zelbrin_explorer_*, zelbrin_tone_*); core-loader.js wraps
-// them. Every value the page passes is checked here: out of range or not a
-// number, and the call gives a null pointer and builds nothing.
-//
-// A scene, flattened: one run of doubles, colours as 0xRRGGBB (the page's
-// way of writing them).
-//   header   length (doubles, header included), width, height, background, item count
-//   per item kind, role, index, colour, width, flags, then by kind:
-//     0 polyline  point count, then x, y for each point
-//     1 circle    centre x, centre y, radius
-//     2 dot       centre x, centre y, radius
-//     3 bracket   from x, from y, to x, to y, side x, side y, depth
-//     4 label     anchor x, anchor y, horizontal (0 left, 1 centre, 2 right),
-//                 vertical (0 top, 1 middle, 2 bottom), text id, argument
-//                 count, then value, decimals for each argument
-//     5 rectangle left, top, width, height, hatch colour
-//   kind and role are the core's Primitive alternative and Role in order;
-//   width is the line width in pixels (a label's: its font height); flags:
-//   1 dashed, 2 filled (a dot), 4 hatched (a rectangle). Coordinates are pixel centres of a picture
-//   width × height pixels.
-#include "SceneBinding.h"
-
+// The lessons' scenes, numbers and tone for the page, as plain C exports
+// (zelbrin_scene_*, zelbrin_explorer_*, zelbrin_atom_*, zelbrin_tone_*);
+// core-loader.js wraps them. The failure rule is AtomBinding.cpp's: every
+// value is checked against the scenes' ranges (Ranges.h) first, and a
+// refused call builds nothing and answers a null pointer (-1 where it
+// answers a number). A scene is flattened as WireFormat.h describes into one
+// buffer of the module's memory, valid until the next scene; the names the
+// page reads it by come from zelbrin_scene_vocabulary.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -29,102 +14,52 @@
 #include <cstdint>
 #include <iterator>
 #include <numbers>
-#include <variant>
+#include <string>
 #include <vector>
 
 #include "AtomScenes.h"
-#include "WaveTone.h"
+#include "ExplorerScenes.h"
+#include "Ranges.h"
+#include "Tone.h"
+#include "WireFormat.h"
 
 namespace zelbrin::web {
 
 namespace {
 
-using namespace zelbrin::explorer;
+using namespace zelbrin::scenes;
 
-constexpr int32_t MaxSceneSide = 8192;
-constexpr int32_t MaxToneSamples = ToneSampleRate;
-
-// 0x00BBGGRR and 0x00RRGGBB are each other with red and blue swapped.
-std::vector<double>& SceneBuffer()
+const double* Publish(const Scene& scene)
 {
     static std::vector<double> buffer;
-    return buffer;
+    buffer.clear();
+    Flatten(scene, buffer);
+    return buffer.data();
 }
 
-class Flattener {
-public:
-    explicit Flattener(std::vector<double>& out) : out_(out) {}
+bool IsFiniteIn(double v, const RealRange& r) { return std::isfinite(v) && r.Contains(v); }
 
-    void operator()(const Polyline& p)
-    {
-        Head(0, p.Role, p.Index, p.Stroke.Colour, p.Stroke.Width, p.Stroke.Dashed ? 1 : 0);
-        Put(static_cast<double>(p.Points.size()));
-        for (const PointF& point : p.Points)
-            Put(point.X, point.Y);
-    }
-    void operator()(const Circle& c)
-    {
-        Head(1, c.Role, 0, c.Stroke.Colour, c.Stroke.Width, c.Stroke.Dashed ? 1 : 0);
-        Put(c.Centre.X, c.Centre.Y);
-        Put(c.Radius);
-    }
-    void operator()(const Dot& d)
-    {
-        Head(2, d.Role, 0, d.Colour, 2, d.Filled ? 2 : 0);
-        Put(d.Centre.X, d.Centre.Y);
-        Put(d.Radius);
-    }
-    void operator()(const Bracket& b)
-    {
-        Head(3, b.Role, b.Index, b.Stroke.Colour, b.Stroke.Width, b.Stroke.Dashed ? 1 : 0);
-        Put(b.From.X, b.From.Y);
-        Put(b.To.X, b.To.Y);
-        Put(b.Side.X, b.Side.Y);
-        Put(b.Depth);
-    }
-    void operator()(const Label& l)
-    {
-        Head(4, l.Role, 0, l.Colour, l.Size, 0);
-        Put(l.Anchor.X, l.Anchor.Y);
-        Put(static_cast<double>(l.Horizontal), static_cast<double>(l.Vertical));
-        Put(static_cast<double>(l.Text), static_cast<double>(l.Args.size()));
-        for (const TextArg& arg : l.Args)
-            Put(arg.Value, arg.Decimals);
-    }
-
-    void operator()(const FilledRect& r)
-    {
-        Head(5, r.Role, r.Index, r.Colour, 0, r.Hatched ? 4 : 0);
-        Put(r.Left, r.Top);
-        Put(r.Width, r.Height);
-        Put(RgbFromColour(r.HatchColour));
-    }
-
-private:
-    void Head(int kind, Role role, int index, Colour colour, double width, int flags)
-    {
-        Put(kind, static_cast<double>(role));
-        Put(index, RgbFromColour(colour));
-        Put(width, flags);
-    }
-    void Put(double a) { out_.push_back(a); }
-    void Put(double a, double b)
-    {
-        out_.push_back(a);
-        out_.push_back(b);
-    }
-
-    std::vector<double>& out_;
-};
-
-bool InRange(double v, double low, double high) { return std::isfinite(v) && v >= low && v <= high; }
-
-// The settings from the page's arguments, or false when one is out of range.
-bool Settings(double n, double phase, double cutDegrees, int32_t laps, int32_t sum, double unroll,
-              uint32_t background, uint32_t wave, uint32_t orbit, ExplorerSettings& settings)
+bool SizeInRange(int32_t width, int32_t height)
 {
-    if (!InRange(n, 0.5, 10) || !std::isfinite(phase) || !std::isfinite(cutDegrees) || laps < 1 || laps > 10
-        || !InRange(unroll, 0, 1) || background > 0xFFFFFFu || wave > 0xFFFFFFu || orbit > 0xFFFFFFu)
+    return range::SceneSide.Contains(width) && range::SceneSide.Contains(height);
+}
+
+// The three colours as 0xRRGGBB, or false when one has its top byte set.
+bool LookFrom(uint32_t background, uint32_t wave, uint32_t orbit, SceneLook& look)
+{
+    if (background > 0xFFFFFFu || wave > 0xFFFFFFu || orbit > 0xFFFFFFu)
+        return false;
+    look.Colours = {ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)};
+    return true;
+}
+
+// The explorer's settings from the page's arguments, or false when one is refused.
+bool ExplorerFrom(double n, double phase, double cutDegrees, int32_t laps, int32_t sum, double unroll,
+                  uint32_t background, uint32_t wave, uint32_t orbit, ExplorerSettings& settings)
+{
+    if (!IsFiniteIn(n, range::QuantumNumber) || !std::isfinite(phase) || !std::isfinite(cutDegrees) ||
+        !range::Laps.Contains(laps) || !IsFiniteIn(unroll, range::Unroll) ||
+        !LookFrom(background, wave, orbit, settings.Look))
         return false;
     settings.QuantumNumber = n;
     // Reduced first: a huge angle would lose the precision the picture needs.
@@ -133,66 +68,58 @@ bool Settings(double n, double phase, double cutDegrees, int32_t laps, int32_t s
     settings.Laps = laps;
     settings.SumLaps = sum != 0;
     settings.Unroll = unroll;
-    settings.Colours = {ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)};
     return true;
 }
 
-bool SizeInRange(int32_t width, int32_t height)
+using ExplorerBuilder = Scene (*)(int32_t, int32_t, const ExplorerSettings&);
+
+const double* PublishExplorer(ExplorerBuilder build, int32_t width, int32_t height, double n, double phase,
+                              double cutDegrees, int32_t laps, int32_t sum, double unroll, uint32_t background,
+                              uint32_t wave, uint32_t orbit)
 {
-    return width >= 1 && width <= MaxSceneSide && height >= 1 && height <= MaxSceneSide;
+    ExplorerSettings settings;
+    if (!SizeInRange(width, height) ||
+        !ExplorerFrom(n, phase, cutDegrees, laps, sum, unroll, background, wave, orbit, settings))
+        return nullptr;
+    return Publish(build(width, height, settings));
 }
 
-// One of the explorer's two scenes, published; nullptr for a refused value.
-const double* PublishExplorerScene(explorer::Scene (*build)(int32_t, int32_t, const explorer::ExplorerSettings&),
-                                   int32_t width, int32_t height, double n, double phase, double cutDegrees,
-                                   int32_t laps, int32_t sum, double unroll, uint32_t background, uint32_t wave,
-                                   uint32_t orbit)
-{
-    explorer::ExplorerSettings settings;
-    if (!SizeInRange(width, height)
-        || !Settings(n, phase, cutDegrees, laps, sum, unroll, background, wave, orbit, settings))
-        return nullptr;
-    return PublishScene(build(width, height, settings));
-}
+// A level, or 0 for none.
+bool IsLevelOrNone(int32_t n) { return n == 0 || range::Level.Contains(n); }
 
 }  // namespace
-
-const double* PublishScene(const explorer::Scene& scene)
-{
-    std::vector<double>& out = SceneBuffer();
-    out.clear();
-    out.insert(out.end(), {0, double(scene.Width), double(scene.Height), double(RgbFromColour(scene.Background)),
-                           double(scene.Items.size())});
-    Flattener flatten(out);
-    for (const Primitive& item : scene.Items)
-        std::visit(flatten, item);
-    out[0] = static_cast<double>(out.size());
-    return out.data();
-}
 
 }  // namespace zelbrin::web
 
 using namespace zelbrin;
+using namespace zelbrin::scenes;
 
 extern "C" {
 
-// The ring, and the unrolled orbit: width × height pixels, n 0.5 … 10, phase
-// in radians, the cut in degrees, laps 1 … 10, sum 0 or 1, unroll 0 … 1,
-// colours 0xRRGGBB.
+// The names and ranges the page reads scenes by (WireFormat.h), as JSON,
+// NUL-terminated UTF-8 that stays valid.
+EMSCRIPTEN_KEEPALIVE const char* zelbrin_scene_vocabulary()
+{
+    static const std::string vocabulary = Vocabulary();
+    return vocabulary.c_str();
+}
+
+// The ring, and the unrolled orbit: width × height pixels, n, the phase in
+// radians, the cut in degrees, laps, sum 0 or 1, unroll, colours 0xRRGGBB.
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_explore(int32_t width, int32_t height, double n, double phase,
                                                          double cutDegrees, int32_t laps, int32_t sum, double unroll,
                                                          uint32_t background, uint32_t wave, uint32_t orbit)
 {
-    return web::PublishExplorerScene(explorer::ExploreScene, width, height, n, phase, cutDegrees, laps, sum, unroll,
-                                     background, wave, orbit);
+    return web::PublishExplorer(ExploreScene, width, height, n, phase, cutDegrees, laps, sum, unroll, background,
+                                wave, orbit);
 }
 
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_unrolled(int32_t width, int32_t height, double n, double phase,
                                                           double cutDegrees, int32_t laps, int32_t sum, double unroll,
                                                           uint32_t background, uint32_t wave, uint32_t orbit)
 {
-    return web::PublishExplorerScene(explorer::UnrolledScene, width, height, n, phase, cutDegrees, laps, sum, unroll,
-                                     background, wave, orbit);
+    return web::PublishExplorer(UnrolledScene, width, height, n, phase, cutDegrees, laps, sum, unroll, background,
+                                wave, orbit);
 }
 
 // The explorer's numbers for n and K laps on the ring's fit (unrolled 0) or
@@ -203,10 +130,10 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_explorer_numbers(double n, int32_t la
                                                             int32_t unrolled)
 {
     static double out[8];
-    if (!web::InRange(n, 0.5, 10) || laps < 1 || laps > 10 || !web::SizeInRange(width, height))
+    if (!web::IsFiniteIn(n, range::QuantumNumber) || !range::Laps.Contains(laps) || !web::SizeInRange(width, height))
         return nullptr;
-    const explorer::SceneFit fit = unrolled ? explorer::UnrolledFit(width, height) : explorer::RingFit(width, height);
-    const explorer::ExplorerNumbers numbers = explorer::Numbers(n, laps, fit);
+    const SceneFit fit = unrolled ? UnrolledFit(width, height) : RingFit(width, height);
+    const ExplorerNumbers numbers = Numbers(n, laps, fit);
     const double values[8] = {numbers.Whole ? 1.0 : 0.0, numbers.OutOfStep, numbers.JoinBarLength, numbers.LapsFactor,
                               numbers.Circumference, numbers.Wavelength, double(numbers.WholeWavelengths),
                               double(numbers.Nodes)};
@@ -214,49 +141,44 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_explorer_numbers(double n, int32_t la
     return out;
 }
 
-// The ladder of Z (1 … 3) with level `current` highlighted and the jump
-// from level `from` to `to` (each 0 for none, else 1 … 10).
+// The ladder of Z with level `current` highlighted and the jump from level
+// `from` to `to` (each 0 for none).
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_ladder(int32_t width, int32_t height, int32_t z, int32_t current,
                                                         int32_t from, int32_t to, uint32_t background, uint32_t wave,
                                                         uint32_t orbit)
 {
-    const auto level = [](int32_t n) { return n >= 0 && n <= atom::MaxLevel; };
-    if (!web::SizeInRange(width, height) || z < atom::MinNuclearCharge || z > atom::MaxNuclearCharge
-        || !level(current) || !level(from) || !level(to) || background > 0xFFFFFFu || wave > 0xFFFFFFu
-        || orbit > 0xFFFFFFu)
+    LadderSettings settings;
+    if (!web::SizeInRange(width, height) || !range::NuclearCharge.Contains(z) || !web::IsLevelOrNone(current) ||
+        !web::IsLevelOrNone(from) || !web::IsLevelOrNone(to) || !web::LookFrom(background, wave, orbit, settings.Look))
         return nullptr;
-    explorer::LadderSettings settings;
     settings.NuclearCharge = z;
     settings.Current = current;
     settings.From = from;
     settings.To = to;
-    settings.Colours = {ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)};
-    return web::PublishScene(explorer::LadderScene(width, height, settings));
+    return web::Publish(LadderScene(width, height, settings));
 }
 
 // Orbits 1 … n of Z to scale.
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_scale(int32_t width, int32_t height, int32_t z, int32_t n,
                                                        uint32_t background, uint32_t wave, uint32_t orbit)
 {
-    if (!web::SizeInRange(width, height) || z < atom::MinNuclearCharge || z > atom::MaxNuclearCharge
-        || n < atom::MinLevel || n > atom::MaxLevel || background > 0xFFFFFFu || wave > 0xFFFFFFu
-        || orbit > 0xFFFFFFu)
+    ScaleSettings settings;
+    if (!web::SizeInRange(width, height) || !range::NuclearCharge.Contains(z) || !range::Level.Contains(n) ||
+        !web::LookFrom(background, wave, orbit, settings.Look))
         return nullptr;
-    explorer::ScaleSettings settings;
     settings.NuclearCharge = z;
     settings.QuantumNumber = n;
-    settings.Colours = {ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)};
-    return web::PublishScene(explorer::ScaleScene(width, height, settings));
+    return web::Publish(ScaleScene(width, height, settings));
 }
 
 // The level under a point of the ladder of this size; 0 for none, -1 for a
 // refused value.
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_ladder_level_at(int32_t width, int32_t height, int32_t z, double x, double y)
 {
-    if (!web::SizeInRange(width, height) || z < atom::MinNuclearCharge || z > atom::MaxNuclearCharge
-        || !std::isfinite(x) || !std::isfinite(y))
+    if (!web::SizeInRange(width, height) || !range::NuclearCharge.Contains(z) || !std::isfinite(x) ||
+        !std::isfinite(y))
         return -1;
-    return explorer::LadderLevelAt(width, height, z, {x, y});
+    return LadderLevelAt(width, height, z, {x, y});
 }
 
 // Level n of Z as five doubles: radius (m), speed (m/s), wavelength (m),
@@ -264,7 +186,7 @@ EMSCRIPTEN_KEEPALIVE int32_t zelbrin_ladder_level_at(int32_t width, int32_t heig
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_atom_level(int32_t z, int32_t n)
 {
     static double out[5];
-    if (z < atom::MinNuclearCharge || z > atom::MaxNuclearCharge || n < atom::MinLevel || n > atom::MaxLevel)
+    if (!range::NuclearCharge.Contains(z) || !range::Level.Contains(n))
         return nullptr;
     const atom::Level level = atom::LevelOf(z, n);
     const double values[5] = {level.RadiusM, level.SpeedMPerS, level.WavelengthM, level.AngularMomentumHbar,
@@ -273,12 +195,12 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_atom_level(int32_t z, int32_t n)
     return out;
 }
 
-// `count` (1 … 44100) samples of the wave's tone for n, 16-bit, at 44.1 kHz;
+// `count` samples of the wave's tone for n, 16-bit, at the tone's rate;
 // valid until the next call.
 EMSCRIPTEN_KEEPALIVE const int16_t* zelbrin_tone_samples(double n, int32_t count)
 {
     static std::vector<int16_t> samples;
-    if (!web::InRange(n, 0.5, 10) || count < 1 || count > web::MaxToneSamples)
+    if (!web::IsFiniteIn(n, range::QuantumNumber) || !range::ToneSamples.Contains(count))
         return nullptr;
     samples = ToneSamples(n, count);
     return samples.data();

@@ -58,7 +58,7 @@ var createZelbrinCore = (function () {
   var methods = ['create', 'step', 'setBackgroundColour', 'setWaveColour', 'setCircleColour', 'backgroundColour',
     'waveColour', 'circleColour', 'quantumNumber', 'width', 'height', 'changedLeft', 'changedTop',
     'changedWidth', 'changedHeight'];
-  var yesNo = ['create', 'step', 'setBackgroundColour', 'setWaveColour', 'setCircleColour'];
+  var yesNo = ['create', 'setBackgroundColour', 'setWaveColour', 'setCircleColour'];
   methods.forEach(function (method) {
     var name = 'zelbrin_picture_' + method.replace(/[A-Z]/g, function (c) { return '_' + c.toLowerCase(); });
     var asBool = yesNo.indexOf(method) >= 0;
@@ -67,10 +67,6 @@ var createZelbrinCore = (function () {
       return asBool ? result !== 0 : result;
     };
   });
-  AtomPicture.prototype.lastError = function () {
-    var start = exports.zelbrin_picture_last_error(this.handle);
-    return heap[start] === 0 ? '' : text(start);  // the usual answer, once a step: nothing made
-  };
   AtomPicture.prototype.rgba = function () {
     var start = exports.zelbrin_picture_rgba(this.handle);
     return heap.subarray(start, start + this.width() * this.height() * 4);
@@ -101,15 +97,20 @@ var createZelbrinCore = (function () {
     var v = new Float64Array(heap.buffer, start, 5);
     return { radius: v[0], speed: v[1], wavelength: v[2], angularMomentum: v[3], energy: v[4] };
   }
-  // The level under a point of a ladder of width × height; 0 for none.
+  // The level under a point of a ladder of width × height; 0 for none,
+  // null where the core refused a value.
   function ladderLevelAt(width, height, z, x, y) {
-    return Math.max(0, exports.zelbrin_ladder_level_at(width, height, z, x, y));
+    var level = exports.zelbrin_ladder_level_at(width, height, z, x, y);
+    return level < 0 ? null : level;
   }
   // A copy of the tone's 16-bit samples.
   function toneSamples(n, count) {
     var start = exports.zelbrin_tone_samples(n, count);
     return start ? new Int16Array(heap.buffer.slice(start, start + 2 * count)) : null;
   }
+
+  // The names and ranges the scenes are read by (WireFormat.h), from the core.
+  function vocabulary() { return JSON.parse(text(exports.zelbrin_scene_vocabulary())); }
 
   // The window's controls' bounds, increments and first values, as
   // [min, max, increment, initial], for the page's tests to hold its
@@ -134,7 +135,7 @@ var createZelbrinCore = (function () {
       heap = new Uint8Array(exports.memory.buffer);
       exports.__wasm_call_ctors();
       return { AtomPicture: AtomPicture, scene: scene, explorerNumbers: explorerNumbers, toneSamples: toneSamples,
-        atomLevel: atomLevel, ladderLevelAt: ladderLevelAt, controlRanges: controlRanges };
+        atomLevel: atomLevel, ladderLevelAt: ladderLevelAt, controlRanges: controlRanges, vocabulary: vocabulary };
     });
   }
   return createZelbrinCore;

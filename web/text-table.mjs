@@ -2,19 +2,23 @@
 // Builds the page's table of texts from the Qt Linguist files, so translators
 // work in one place and with one tool for the window and the page.
 //
-//   node text-table.mjs OUTPUT TRANSLATIONS_DIR PAGE_FILE...
+//   node text-table.mjs OUTPUT TRANSLATIONS_DIR CORE_JS PAGE_FILE...
 //
 // The texts are the ones the page's files use: tr('…'), trn('…') and
-// marked('…') in its scripts, data-text="…" and data-text-*="…" in its HTML.
+// marked('…') in its scripts, data-text="…" and data-text-*="…" in its HTML;
+// and every text the scenes can show, which the core itself lists (CORE_JS,
+// the packed core, is run here to ask it), so the page holds no copy of them.
 // Each is looked up in translations/zelbrin-web_<lang>.ts (the page's own
-// texts), then in translations/zelbrin-render_<lang>.ts (the explorer's scene
-// texts, context zelbrin-explorer), then in translations/zelbrinatom_<lang>.ts
-// (the window's, its accelerator marks dropped), so a text is translated once.
-// A text some language lacks, or a plural with the wrong number of forms,
-// stops the build with a one-line message and writes nothing.
+// texts), then in translations/zelbrin-scenes_<lang>.ts (the scenes' texts),
+// then in translations/zelbrinatom_<lang>.ts (the window's, its accelerator
+// marks dropped), so a text is translated once; a counting scene text's
+// English forms are the core's. A text some language lacks, or a plural with
+// the wrong number of forms, stops the build with a one-line message and
+// writes nothing.
 import { readFile, rename, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import vm from 'node:vm';
 
 // The page's languages and the CLDR plural categories, in the order of Qt's
 // numerus forms for each.
@@ -76,10 +80,10 @@ class TableError extends Error {}
 export function buildTable(texts, filesByLanguage) {
   const table = {};
   for (const [language, categories] of Object.entries(Languages)) {
-    const { page = [], tool = [], window: windowMessages = [] } = filesByLanguage[language] || {};
+    const { page = [], scenes = [], window: windowMessages = [] } = filesByLanguage[language] || {};
     const entries = {};
     for (const text of texts) {
-      const own = page.find((message) => message.source === text) || tool.find((message) => message.source === text);
+      const own = page.find((message) => message.source === text) || scenes.find((message) => message.source === text);
       const shared = windowMessages.find((message) => withoutMarks(message.source) === text);
       let translation = own ? own.translation : shared && (Array.isArray(shared.translation)
         ? shared.translation.map(withoutMarks) : withoutMarks(shared.translation));
@@ -122,11 +126,23 @@ async function readIfThere(file) {
   }
 }
 
-async function main([output, translations, ...pageFiles]) {
-  if (!output || !translations || pageFiles.length === 0) {
-    throw new TableError('usage: node text-table.mjs OUTPUT TRANSLATIONS_DIR PAGE_FILE...');
+// The scenes' texts as the core lists them: its packed loader run here, as
+// the page runs it. Each {pattern, plural, english} (english: a counting
+// text's forms for one and other).
+export async function sceneTexts(coreFile) {
+  const context = vm.createContext({ atob, TextDecoder });
+  vm.runInContext(`${await readFile(coreFile, 'utf8')}\nthis.create = createZelbrinCore;`, context);
+  const core = await context.create();
+  return core.vocabulary().texts;
+}
+
+async function main([output, translations, coreFile, ...pageFiles]) {
+  if (!output || !translations || !coreFile || pageFiles.length === 0) {
+    throw new TableError('usage: node text-table.mjs OUTPUT TRANSLATIONS_DIR CORE_JS PAGE_FILE...');
   }
   const texts = [];
+  const scenes = await sceneTexts(coreFile);
+  for (const { pattern } of scenes) if (!texts.includes(pattern)) texts.push(pattern);
   for (const file of pageFiles) {
     for (const text of textsUsed(await readFile(file, 'utf8'))) if (!texts.includes(text)) texts.push(text);
   }
@@ -135,11 +151,13 @@ async function main([output, translations, ...pageFiles]) {
     files[language] = {
       page: parseTs(await readIfThere(path.join(translations, `zelbrin-web_${language}.ts`)))
         .filter((message) => message.context === 'zelbrin-web'),
-      tool: parseTs(await readIfThere(path.join(translations, `zelbrin-render_${language}.ts`)))
-        .filter((message) => message.context === 'zelbrin-explorer'),
+      scenes: parseTs(await readIfThere(path.join(translations, `zelbrin-scenes_${language}.ts`)))
+        .filter((message) => message.context === 'zelbrin-scenes'),
       window: parseTs(await readIfThere(path.join(translations, `zelbrinatom_${language}.ts`))),
     };
   }
+  files.en.scenes = scenes.filter((text) => text.plural)
+    .map(({ pattern, english }) => ({ context: 'zelbrin-scenes', source: pattern, translation: english }));
   const table = buildTable(texts, files);
   const script = `// The page's texts in each of its languages, made by text-table.mjs.\n'use strict';\n`
     + `var zelbrinTexts = ${JSON.stringify(compact(texts, table))};\n`;

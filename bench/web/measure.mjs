@@ -160,8 +160,7 @@ async function explorerTimes(browser) {
     await page.goto(`http://127.0.0.1:${server.address().port}/#explore`, { waitUntil: 'load' });
     await page.waitForFunction(() => !document.getElementById('explore-view').hidden);
     const results = await page.evaluate((runs) => {
-      const { core, tr } = window.zelbrinPage;
-      const painter = window.zelbrinScenePainter;
+      const { core, i18n, painter } = window.zelbrinPage;
       const time = (work) => {
         for (let i = 0; i < 20; ++i) work(i);  // warm up
         const each = [];
@@ -183,7 +182,7 @@ async function explorerTimes(browser) {
           out[`${what}, ${width} × ${height}`] = time((i) => {
             const scene = painter.read(core.scene(builder, width, height, 3.5, i * Math.PI / 10, 0, laps, laps > 1 ? 1 : 0,
               1, 0, 0xff0000, 0xffff00));
-            painter.paint(context, scene, tr);
+            painter.paint(context, scene, i18n);
             context.getImageData(0, 0, 1, 1);
           });
         }

@@ -63,8 +63,8 @@ std::optional<ExtendedReal> ParseDecimal(const std::string& text, ExtendedReal l
 
 std::optional<Real48> ParseQuantum(const std::string& text)
 {
-    const ExtendedReal half = ExtendedReal::FromParts(false, -1, uint64_t{1} << 63);
-    const auto n = ParseDecimal(text, half, ExtendedReal(QuantumNumberRange.Max));
+    using scenes::range::QuantumNumber;
+    const auto n = ParseDecimal(text, ExtendedReal(QuantumNumber.Min), ExtendedReal(QuantumNumber.Max));
     if (!n)
         return std::nullopt;
     return Real48::Store(*n);
@@ -78,9 +78,17 @@ std::optional<double> ParseDecimalIn(const std::string& text, ExtendedReal lo, E
     return value->ToDouble();
 }
 
-std::optional<double> ParseCut(const std::string& text) { return ParseDecimalIn(text, ExtendedReal(0), ExtendedReal(360)); }
+std::optional<double> ParseCut(const std::string& text)
+{
+    using scenes::range::CutDegrees;
+    return ParseDecimalIn(text, ExtendedReal(CutDegrees.Min), ExtendedReal(CutDegrees.Max));
+}
 
-std::optional<double> ParseUnroll(const std::string& text) { return ParseDecimalIn(text, ExtendedReal(0), ExtendedReal(1)); }
+std::optional<double> ParseUnroll(const std::string& text)
+{
+    using scenes::range::Unroll;
+    return ParseDecimalIn(text, ExtendedReal(Unroll.Min), ExtendedReal(Unroll.Max));
+}
 
 std::optional<double> ParseSeconds(const std::string& text)
 {
@@ -89,7 +97,7 @@ std::optional<double> ParseSeconds(const std::string& text)
 
 std::optional<int32_t> ParseLaps(const std::string& text)
 {
-    const auto k = ParseWhole(text, 1, MaxLaps);
+    const auto k = ParseWhole(text, scenes::range::Laps.Min, scenes::range::Laps.Max);
     if (!k)
         return std::nullopt;
     return static_cast<int32_t>(*k);
@@ -153,7 +161,7 @@ std::optional<Colour> ParseColour(const std::string& text)
 
 std::optional<int32_t> ParseCharge(const std::string& text)
 {
-    const auto z = ParseWhole(text, atom::MinNuclearCharge, atom::MaxNuclearCharge);
+    const auto z = ParseWhole(text, scenes::range::NuclearCharge.Min, scenes::range::NuclearCharge.Max);
     if (!z)
         return std::nullopt;
     return static_cast<int32_t>(*z);
@@ -161,7 +169,7 @@ std::optional<int32_t> ParseCharge(const std::string& text)
 
 std::optional<int32_t> ParseLevel(const std::string& text)
 {
-    const auto n = ParseWhole(text, atom::MinLevel, atom::MaxLevel);
+    const auto n = ParseWhole(text, scenes::range::Level.Min, scenes::range::Level.Max);
     if (!n)
         return std::nullopt;
     return static_cast<int32_t>(*n);

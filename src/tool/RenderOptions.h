@@ -9,6 +9,7 @@
 #include "Colour.h"
 #include "Message.h"
 #include "OrbitDrawing.h"
+#include "Ranges.h"
 #include "Real48.h"
 
 namespace zelbrin::tool {
@@ -20,7 +21,7 @@ enum class Command {
 // What points prints: the ring's pixels, or the unrolled wave's offsets.
 enum class PointsView { Ring, Unrolled };
 
-inline constexpr int32_t MaxSide = 8192;
+inline constexpr int32_t MaxSide = scenes::range::SceneSide.Max;
 inline constexpr int64_t MaxSteps = 2147483647;
 // A GIF frame shows for whole hundredths of a second; the longest is the window's longest period.
 inline constexpr int32_t MinPeriodMs = 20;
@@ -33,7 +34,7 @@ inline constexpr int32_t StripGap = 6;  // pixels between two frames of a strip
 inline constexpr Colour StripGapColour = 0x808080;
 // Bounds a strip's memory (4 bytes a pixel) to 1 GiB at the largest height.
 inline constexpr int64_t MaxStripWidth = 32768;
-inline constexpr int32_t MaxLaps = 10;
+inline constexpr int32_t MaxLaps = scenes::range::Laps.Max;
 inline constexpr double DefaultListenSeconds = 2;
 inline constexpr double MaxListenSeconds = 60;
 // ladder and scale without --size: room for the ladder's inset and words,

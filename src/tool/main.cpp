@@ -20,6 +20,7 @@
 #include "Output.h"
 #include "Render.h"
 #include "RenderOptions.h"
+#include "SceneTranslation.h"
 
 using namespace zelbrin;
 using namespace zelbrin::tool;
@@ -47,17 +48,6 @@ std::string Translated(const Message& message)
     for (const MessageArg& arg : message.Args)
         args.push_back(arg.Ours ? Translated(arg.Text.c_str()) : arg.Text);
     return Format(Translated(message.Pattern), args);
-}
-
-// A scene's label in the user's language, its numbers with the digits 0-9.
-std::string SceneLabel(const explorer::Label& label)
-{
-    const std::string pattern(explorer::TextPattern(label.Text));
-    const QString translated = translator.translate("zelbrin-explorer", pattern.c_str());
-    std::vector<std::string> args;
-    for (const explorer::TextArg& arg : label.Args)
-        args.push_back(explorer::FormatNumber(arg));
-    return Format(translated.isEmpty() ? pattern : translated.toStdString(), args);
 }
 
 // Writes text to standard output and closes it, so that a late write error
@@ -189,7 +179,9 @@ int main(int argc, char** argv)
                 qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
                 application.emplace(qtArgc, argv);
             }
-            return Finished(WriteExplorerOutput(o, SceneLabel));
+            // The scenes' texts in the user's language, their numbers with the digits 0-9.
+            const painter::SceneTranslation sceneTexts;
+            return Finished(WriteExplorerOutput(o, [&](const scenes::Label& label) { return sceneTexts.Text(label); }));
         }
         }
     } catch (const std::bad_alloc&) {

@@ -12,7 +12,7 @@
 #include "ToolPictureSupport.h"
 
 using namespace zelbrin;
-using namespace zelbrin::explorer;
+using namespace zelbrin::scenes;
 
 namespace {
 
@@ -79,9 +79,9 @@ private slots:
         settings.Current = 2;
         settings.From = from;
         settings.To = to;
-        settings.Colours.Background = background == "white" ? clWhite : clBlack;
+        settings.Look.Colours.Background = background == "white" ? clWhite : clBlack;
         const Scene scene = LadderScene(800, 500, settings);
-        const QRgb back = Rgb(settings.Colours.Background);
+        const QRgb back = Rgb(settings.Look.Colours.Background);
         QCOMPARE(image.pixel(0, 499), back);
 
         // The current level, left of the arrow.

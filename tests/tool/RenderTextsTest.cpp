@@ -53,7 +53,8 @@ std::map<QString, Translation> ReadTs(const QString& path)
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             Translation& t = texts[source];
             t.Finished = type.isEmpty();
-            t.Text = xml.readElementText();
+            // A counting text's forms, one after the other.
+            t.Text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
     }
     return texts;
@@ -118,33 +119,29 @@ private slots:
     void initTestCase()
     {
         QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
-        // The texts the sources mark, as the translation tools find them.
+        // The texts the sources mark, as the translation tools find them: the
+        // tool's own, and the scenes' in their catalogue of their own.
         QVERIFY(dir_.isValid());
-        const QString ts = dir_.filePath(QStringLiteral("sources.ts"));
-        QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
-        // The explorer's labels are marked in the core and shipped in the same files.
-        for (const char* file : {"main.cpp", "RenderOptions.cpp", "Output.h", "Gif.cpp", "../core/ExplorerScene.cpp"})
-            args << QStringLiteral(ZELBRIN_TOOL_SOURCES "/") + QLatin1String(file);
-        args << QStringLiteral("-ts") << ts;
-        QProcess lupdate;
-        lupdate.start(QStringLiteral(ZELBRIN_LUPDATE), args);
-        QVERIFY(lupdate.waitForFinished(60000));
-        QCOMPARE(lupdate.exitCode(), 0);
-        for (const auto& [source, translation] : ReadTs(ts))
-            sources_ << source;
-        QVERIFY(sources_.size() > 20);
+        sources_[QStringLiteral("zelbrin-render")] =
+            MarkedTexts({"main.cpp", "RenderOptions.cpp", "Output.h", "Gif.cpp"}, ZELBRIN_TOOL_SOURCES "/");
+        sources_[QStringLiteral("zelbrin-scenes")] = MarkedTexts({"SceneTexts.cpp"}, ZELBRIN_SCENE_SOURCES "/");
+        QVERIFY(sources_[QStringLiteral("zelbrin-render")].size() > 20);
+        QVERIFY(sources_[QStringLiteral("zelbrin-scenes")].size() > 20);
     }
 
     void everyTextIsTranslated_data()
     {
+        QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QString>("language");
-        for (const QString& language : Languages)
-            QTest::newRow(qPrintable(language)) << language;
+        for (const QString& catalogue : {QStringLiteral("zelbrin-render"), QStringLiteral("zelbrin-scenes")})
+            for (const QString& language : Languages)
+                QTest::addRow("%s %s", qPrintable(catalogue), qPrintable(language)) << catalogue << language;
     }
     void everyTextIsTranslated()
     {
+        QFETCH(QString, catalogue);
         QFETCH(QString, language);
-        const auto texts = ReadTs(QStringLiteral(ZELBRIN_TRANSLATIONS "/zelbrin-render_%1.ts").arg(language));
+        const auto texts = ReadTs(QStringLiteral(ZELBRIN_TRANSLATIONS "/%1_%2.ts").arg(catalogue, language));
         static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
         // A formula such as "2πr = n·λ" or a bare "%1" has no word to translate.
         static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
@@ -153,7 +150,7 @@ private slots:
             {QStringLiteral("pl"), {QStringLiteral("model")}},
             {QStringLiteral("fr"), {QStringLiteral("ultraviolet"), QStringLiteral("visible")}},
             {QStringLiteral("es"), {QStringLiteral("visible")}}};
-        for (const QString& source : sources_) {
+        for (const QString& source : sources_[catalogue]) {
             const auto found = texts.find(source);
             QVERIFY2(found != texts.end(), qPrintable("not in the translations: " + source));
             const Translation& t = found->second;
@@ -326,8 +323,27 @@ private slots:
     }
 
 private:
+    // The texts the translation tools find in the given files under `from`.
+    QStringList MarkedTexts(std::initializer_list<const char*> files, const char* from)
+    {
+        const QString ts = dir_.filePath(QStringLiteral("sources-%1.ts").arg(++lupdateRuns_));
+        QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+        for (const char* file : files)
+            args << QLatin1String(from) + QLatin1String(file);
+        args << QStringLiteral("-ts") << ts;
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(ZELBRIN_LUPDATE), args);
+        if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0)
+            return {};
+        QStringList texts;
+        for (const auto& [source, translation] : ReadTs(ts))
+            texts << source;
+        return texts;
+    }
+
     QTemporaryDir dir_;
-    QStringList sources_;
+    int lupdateRuns_ = 0;
+    QHash<QString, QStringList> sources_;  // by catalogue
     QHash<QString, QString> helps_;  // the help in each language, once asked for
 };
 

@@ -36,8 +36,10 @@ async function typeN(text) {
 }
 
 describe('the numbers', () => {
+  // Each case changes the ion or n (the view opens on hydrogen, n = 4), so
+  // each is said.
   const cases = [
-    { z: 1, n: 4 }, { z: 1, n: 1 }, { z: 2, n: 2 }, { z: 2, n: 7 }, { z: 3, n: 3 }, { z: 3, n: 10 },
+    { z: 1, n: 1 }, { z: 1, n: 4 }, { z: 2, n: 2 }, { z: 2, n: 7 }, { z: 3, n: 3 }, { z: 3, n: 10 },
   ];
   test('follow the ion and n, with the digits 0-9', async () => {
     await openExplore();
@@ -124,7 +126,7 @@ describe('the ladder', () => {
     // The swatch painted in the line's red where the scene puts it; the strip's bands in their colours.
     const [swatch, bands] = await page.evaluate(() => {
       const canvas = document.getElementById('atom-ladder');
-      const scene = zelbrinScenePainter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 1,
+      const scene = window.zelbrinPage.painter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 1,
         4, 3, 2, 0, 0xff0000, 0xffff00));
       const rects = scene.items.filter((item) => item.kind === 'rectangle');
       // One read of the whole picture.
@@ -154,7 +156,7 @@ describe('the ladder', () => {
     // Where the scene puts levels 1 and 4, in CSS pixels.
     const at = await page.evaluate(() => {
       const canvas = document.getElementById('atom-ladder');
-      const scene = zelbrinScenePainter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 2,
+      const scene = window.zelbrinPage.painter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 2,
         4, 0, 0, 0, 0xff0000, 0xffff00));
       const ratio = canvas.width / canvas.clientWidth;
       const box = canvas.getBoundingClientRect();

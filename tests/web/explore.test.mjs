@@ -246,7 +246,7 @@ describe('the live region', () => {
     await typeN('3.5');
     const { box, centre } = await page.evaluate(() => {
       const ring = document.getElementById('explore-ring');
-      const scene = zelbrinScenePainter.read(window.zelbrinPage.core.scene('explore', ring.width, ring.height, 3.5, 0, 0,
+      const scene = window.zelbrinPage.painter.read(window.zelbrinPage.core.scene('explore', ring.width, ring.height, 3.5, 0, 0,
         1, 0, 1, 0, 0, 0));
       const rect = ring.getBoundingClientRect();
       return { box: { x: rect.left, y: rect.top }, centre: scene.items.find((item) => item.kind === 'circle').centre };
@@ -296,7 +296,7 @@ describe('the pictures', () => {
     const ring = document.getElementById('explore-ring');
     const n = Number(document.getElementById('explore-n-slider').value);
     const cut = Number(document.getElementById('explore-cut').value);
-    const scene = zelbrinScenePainter.read(window.zelbrinPage.core.scene('explore', ring.width, ring.height, n, 0, cut,
+    const scene = window.zelbrinPage.painter.read(window.zelbrinPage.core.scene('explore', ring.width, ring.height, n, 0, cut,
       1, 0, 1, 0, 0xff0000, 0xffff00));
     const orbit = scene.items.find((item) => item.kind === 'circle');
     const bar = scene.items.find((item) => item.role === 'joinBar');

@@ -3,12 +3,12 @@
 // language has every text, a gap stops the build), every text shown taken
 // from it, the choice of language, plural forms, digits, right to left.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
 
-import { buildTable, compact, Languages, parseTs, textsUsed, withoutMarks } from '../../web/text-table.mjs';
+import { buildTable, compact, Languages, parseTs, sceneTexts, textsUsed, withoutMarks } from '../../web/text-table.mjs';
 import { pagePath } from './support.mjs';
 import { browserForTests, chooseLanguage, openPageWith, settled, shownTexts } from './page-support.mjs';
 
@@ -23,13 +23,11 @@ async function builtTable() {
 }
 
 describe('the table of texts', () => {
-  test('every language of the built page has every text the page uses', async () => {
+  test('every language of the built page has every text the page and the scenes use', async () => {
     const table = await builtTable();
-    const used = [];
-    for (const file of ['web/zelbrin-atom.html', 'web/zelbrin-atom.js', 'web/scene-painter.js', 'web/zelbrin-explore.js',
-      'web/zelbrin-atom-numbers.js']) {
-      used.push(...textsUsed(await readFile(path.join(root, file), 'utf8')));
-    }
+    const used = (await sceneTexts(path.join(path.dirname(pagePath), 'zelbrin-core.js'))).map((text) => text.pattern);
+    const pageFiles = (await readdir(path.join(root, 'web'))).filter((file) => /\.(js|html)$/.test(file));
+    for (const file of pageFiles) used.push(...textsUsed(await readFile(path.join(root, 'web', file), 'utf8')));
     assert.deepEqual(new Set(table.sources), new Set(used));
     assert.deepEqual(Object.keys(table.texts).sort(), Object.keys(Languages).sort());
     for (const [language, texts] of Object.entries(table.texts)) {

@@ -121,7 +121,8 @@ describe('targets and borders', () => {
         if (control.width < least || control.height < least) small.push(`${control.id}: ${control.width} × ${control.height}`);
       }
       assert.deepEqual(small, []);
-      assert.equal(await page.$$eval('button[data-step]', (buttons) => buttons.length), 4, 'a - and a + for n and the period');
+      assert.equal(await page.$$eval('#stage button[data-step], #controls button[data-step]', (buttons) => buttons.length), 4,
+        'a - and a + for n and the period');
     });
   }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The painter's reading of flattened scenes and its numbers, without a
-// browser: a damaged buffer is refused whole, never half read.
+// Every scene the lessons show, built through the real module as the page
+// builds it, read and painted by the page's painter without a browser: the
+// painter knows every name the core gives (kinds, roles, texts), reads every
+// item, writes every label, and refuses a damaged buffer whole. The
+// module's refusals are refusals, never an answer.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -8,47 +11,119 @@ import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 
+import { pagePath } from './support.mjs';
+
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const context = vm.createContext({});
-vm.runInContext(`${await readFile(path.join(root, 'web/scene-painter.js'), 'utf8')}\nthis.painter = zelbrinScenePainter;`, context);
-const { painter } = context;
 
-// A scene of one polyline (wave, 2 points), one dot and one label with one argument.
-const header = (items, count) => [5 + items.length, 294, 281, 0x000000, count];
-const items = [
-  0, 0, 1, 0xff0000, 2, 1, 2, 10, 20, 30, 40,
-  2, 5, 0, 0xffffff, 2, 2, 7, 8, 3,
-  4, 9, 0, 0xffffff, 12, 0, 5, 6, 2, 2, 4, 1, 3.25, 2,
+// The packed core as the page loads it, and the painter's script.
+const context = vm.createContext({ atob, TextDecoder });
+vm.runInContext(`${await readFile(path.join(path.dirname(pagePath), 'zelbrin-core.js'), 'utf8')}
+${await readFile(path.join(root, 'web/scene-painter.js'), 'utf8')}
+this.createZelbrinCore = createZelbrinCore;
+this.createScenePainter = createScenePainter;`, context);
+const core = await context.createZelbrinCore();
+const vocabulary = core.vocabulary();
+const painter = context.createScenePainter(vocabulary);
+
+// A 2D context that records what is drawn.
+const recordingContext = () => {
+  const calls = [];
+  const record = (name) => (...args) => calls.push([name, ...args]);
+  const methods = ['beginPath', 'moveTo', 'lineTo', 'stroke', 'arc', 'fill', 'fillRect', 'fillText', 'save', 'restore',
+    'setTransform', 'translate', 'rect', 'clip', 'setLineDash'];
+  return { calls, ...Object.fromEntries(methods.map((name) => [name, record(name)])) };
+};
+// Texts as their pattern and arguments, so that each label's can be checked.
+const words = {
+  tr: (pattern, ...args) => `${pattern}|${args.join(',')}`,
+  trn: (pattern, n, ...args) => `${pattern}|n=${n}|${args.join(',')}`,
+};
+
+const Black = 0x000000;
+const Red = 0xff0000;
+const Yellow = 0xffff00;
+// [what, builder, arguments after the size], each at two sizes.
+const scenes = [
+  ...[0.5, 3.25, 3.5, 4, 10].flatMap((n) => [
+    [`the ring at n = ${n}`, 'explore', [n, 0.3, 45, 1, 0, 1, Black, Red, Yellow]],
+    [`the ring at n = ${n}, 4 laps and their mean`, 'explore', [n, 0, 0, 4, 1, 1, Black, Red, Yellow]],
+    [`the unrolled orbit at n = ${n}`, 'unrolled', [n, 0, 0, 1, 0, 1, Black, Red, Yellow]],
+    [`the orbit half unrolled at n = ${n}`, 'unrolled', [n, 1, 90, 1, 0, 0.5, 0xffffff, Black, 0x00008b]],
+  ]),
+  ...[1, 2, 3].flatMap((z) => [
+    [`the ladder of Z = ${z}`, 'ladder', [z, 4, 0, 0, Black, Red, Yellow]],
+    [`the ladder of Z = ${z}, 3 → 2`, 'ladder', [z, 3, 3, 2, Black, Red, Yellow]],
+    [`the ladder of Z = ${z}, 10 → 9`, 'ladder', [z, 0, 10, 9, 0xffffff, Black, 0x00008b]],
+    [`the ladder of Z = ${z}, 1 → 6`, 'ladder', [z, 6, 1, 6, Black, Red, Yellow]],
+    [`orbits 1 to 7 of Z = ${z} to scale`, 'scale', [z, 7, Black, Red, Yellow]],
+  ]),
 ];
-const scene = Float64Array.from([...header(items, 3), ...items]);
 
-describe('reading a flattened scene', () => {
-  test('every item, its kind, role, style and geometry', () => {
-    const read = painter.read(scene);
-    assert.equal(read.width, 294);
-    assert.equal(read.items.length, 3);
-    const [line, dot, label] = read.items;
-    assert.equal(line.kind, 'polyline');
-    assert.equal(line.role, 'wave');
-    assert.equal(line.dashed, true);
-    assert.equal(JSON.stringify(line.points), JSON.stringify([{ x: 10, y: 20 }, { x: 30, y: 40 }]));
-    assert.equal(dot.role, 'node');
-    assert.equal(dot.filled, true);
-    assert.equal(dot.radius, 3);
-    assert.equal(label.horizontal, 'right');
-    assert.equal(label.vertical, 'bottom');
-    assert.equal(painter.labelText(label, (pattern, ...args) => `${pattern}|${args.join(',')}`),
-      'comes back %1 of a wavelength out of step|3.25');
+describe('every scene through the real module', () => {
+  test('the painter draws every kind the core names', () => {
+    for (const kind of vocabulary.kinds) assert.ok(painter.draws(kind), `the painter draws ${kind}`);
   });
 
+  for (const [what, builder, args] of scenes) {
+    for (const [width, height] of [[294, 281], [1366, 657]]) {
+      test(`${what}, ${width} × ${height}`, () => {
+        const buffer = core.scene(builder, width, height, ...args);
+        assert.ok(buffer, 'the core built it');
+        const scene = painter.read(buffer);
+        assert.ok(scene, 'the painter read it whole');
+        assert.equal(scene.width, width);
+        assert.equal(scene.height, height);
+        const labels = scene.items.filter((item) => item.kind === 'label');
+        for (const item of scene.items) {
+          assert.ok(vocabulary.roles.includes(item.role), `a named role, not ${item.role}`);
+          assert.ok(Number.isFinite(item.width) && item.width >= 0, `${item.kind}: a width`);
+        }
+        for (const label of labels) {
+          const text = vocabulary.texts[label.text];
+          assert.ok(text, `text ${label.text} is named`);
+          const written = painter.labelText(label, words);
+          assert.ok(written.startsWith(text.pattern), written);
+          // A counting text's count is its first argument.
+          if (text.plural) assert.match(written, new RegExp(`\\|n=${Math.round(label.args[0].value)}\\|`));
+        }
+        const drawn = recordingContext();
+        painter.paint(drawn, scene, words);
+        assert.equal(drawn.calls.filter(([name]) => name === 'fillText').length, labels.length, 'every label written');
+        assert.ok(drawn.calls.some(([name]) => name === 'stroke'), 'lines drawn');
+      });
+    }
+  }
+
+  test('refused values give no scene and no number', () => {
+    const explore = (n, laps = 1) => core.scene('explore', 294, 281, n, 0, 0, laps, 0, 1, Black, Red, Yellow);
+    assert.ok(explore(vocabulary.ranges.quantumNumber.max));
+    assert.equal(explore(vocabulary.ranges.quantumNumber.max + 0.01), null);
+    assert.equal(explore(vocabulary.ranges.quantumNumber.min - 0.01), null);
+    assert.equal(explore(Number.NaN), null);
+    assert.equal(explore(4, vocabulary.ranges.laps.max + 1), null);
+    assert.equal(core.scene('explore', 0, 281, 4, 0, 0, 1, 0, 1, Black, Red, Yellow), null);
+    assert.equal(core.scene('explore', vocabulary.ranges.sceneSide.max + 1, 281, 4, 0, 0, 1, 0, 1, Black, Red, Yellow), null);
+    assert.equal(core.scene('ladder', 800, 500, 4, 0, 0, 0, Black, Red, Yellow), null, 'no Z = 4');
+    assert.equal(core.scene('ladder', 800, 500, 1, 11, 0, 0, Black, Red, Yellow), null, 'no level 11');
+    assert.equal(core.scene('scale', 400, 400, 1, 4, 0x1000000, Red, Yellow), null, 'no colour above 0xFFFFFF');
+    assert.equal(core.ladderLevelAt(800, 500, 4, 100, 100), null, 'a refused point is no answer, not "no level"');
+    assert.equal(core.ladderLevelAt(800, 500, 1, 0, 0), 0, 'a point on no level');
+    assert.equal(core.atomLevel(1, 11), null);
+    assert.equal(core.toneSamples(4, 0), null);
+  });
+});
+
+describe('reading a flattened scene', () => {
+  const good = core.scene('unrolled', 294, 281, 3.5, 0, 0, 1, 0, 1, Black, Red, Yellow).slice();
   for (const [name, buffer] of [
     ['an empty buffer', new Float64Array(0)],
     ['null', null],
-    ['a length that is not the buffer\'s', Float64Array.from([...header(items, 3), ...items, 0])],
-    ['cut short inside an item', Float64Array.from([scene.length - 3, ...scene.slice(1, -3)])],
-    ['more items counted than there are', Float64Array.from([...header(items, 4), ...items])],
-    ['fewer items counted than there are', Float64Array.from([...header(items, 2), ...items])],
-    ['an unknown kind', Float64Array.from([...header(items, 3), 7, ...items.slice(1)])],
+    ['a length that is not the buffer\'s', Float64Array.from([...good, 0])],
+    ['cut short inside an item', Float64Array.from([good.length - 3, ...good.slice(1, -3)])],
+    ['more items counted than there are', Float64Array.from([...good.slice(0, 4), good[4] + 1, ...good.slice(5)])],
+    ['fewer items counted than there are', Float64Array.from([...good.slice(0, 4), good[4] - 1, ...good.slice(5)])],
+    ['an unknown kind', Float64Array.from([...good.slice(0, 5), vocabulary.kinds.length, ...good.slice(6)])],
+    ['an unknown role', Float64Array.from([...good.slice(0, 6), vocabulary.roles.length, ...good.slice(7)])],
   ]) {
     test(`refuses ${name}`, () => assert.equal(painter.read(buffer), null));
   }

@@ -13,7 +13,7 @@
 #include "AtomScenes.h"
 
 using namespace zelbrin;
-using namespace zelbrin::explorer;
+using namespace zelbrin::scenes;
 
 namespace {
 
@@ -182,7 +182,7 @@ TEST(LadderHighlight, MarksTheCurrentLevelOnly)
         const std::vector<Polyline> lit = ItemsOf<Polyline>(scene, Role::Highlight);
         ASSERT_EQ(lit.size(), 1u) << n;
         EXPECT_EQ(lit[0].Index, n);
-        EXPECT_EQ(lit[0].Stroke.Colour, ExplorerColours{}.Wave);
+        EXPECT_EQ(lit[0].Stroke.Colour, SceneColours{}.Wave);
         for (const Polyline& level : ItemsOf<Polyline>(scene, Role::Level))
             EXPECT_NE(level.Index, n);
     }

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-namespace zelbrin {
+#include "Ranges.h"
 
-inline constexpr int32_t ToneSampleRate = 44100;
-inline constexpr int32_t LapsPerSecond = 110;
+namespace zelbrin::scenes {
+
+inline constexpr int32_t ToneSampleRate = range::ToneSampleRate;
+inline constexpr int32_t LapsPerSecond = range::ToneLapsPerSecond;
 // Full scale is left some headroom: a lap's extremes reach ±0.8 of it.
 inline constexpr double ToneLevel = 0.8;
 
@@ -22,4 +24,4 @@ std::vector<int16_t> ToneSamples(double quantumNumber, int64_t count);
 // A complete WAV file in memory: 16-bit signed little-endian PCM, one channel.
 std::string WavFile(const std::vector<int16_t>& samples, int32_t sampleRate = ToneSampleRate);
 
-}  // namespace zelbrin
+}  // namespace zelbrin::scenes

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "AtomScenes.h"
-#include "ExplorerScene.h"
+#include "ExplorerScenes.h"
+#include "WaveModel.h"
 #include "OrbitDrawing.h"
 
 using namespace zelbrin;
-using namespace zelbrin::explorer;
+using namespace zelbrin::scenes;
 
 namespace {
 
@@ -457,8 +458,10 @@ TEST(ExplorerTexts, EveryLabelFillsEveryPlaceOfItsPattern)
                 if (const Label* label = std::get_if<Label>(&item)) {
                     const std::string_view pattern = TextPattern(label->Text);
                     ASSERT_FALSE(pattern.empty());
+                    // A counting text writes its first argument, the count, as %n.
                     for (size_t k = 1; k <= 9; ++k)
-                        EXPECT_EQ(pattern.find("%" + std::to_string(k)) != std::string_view::npos,
+                        EXPECT_EQ(pattern.find("%" + std::to_string(k)) != std::string_view::npos ||
+                                      (k == 1 && IsPlural(label->Text) && pattern.find("%n") != std::string_view::npos),
                                   k <= label->Args.size())
                             << pattern;
                 }

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The atom to scale, as scenes of the explorer's primitives: the energy
-// ladder of an ion with the light of a jump, and its orbits at their true
-// relative size. Every number shown comes from Atom.h.
+// The atom to scale, as scenes: the energy ladder of an ion with the light
+// of a jump, and its orbits at their true relative size. Every number shown
+// comes from Atom.h.
 #include <cstdint>
 #include <vector>
 
 #include "Atom.h"
-#include "ExplorerScene.h"
+#include "Scene.h"
+#include "Style.h"
 
-namespace zelbrin::explorer {
+namespace zelbrin::scenes {
 
 // Two labels in one column are drawn only this far apart (pixels) or more,
 // more for a large font.
@@ -20,13 +21,13 @@ struct LadderSettings {
     int32_t Current = 4;        // the level highlighted, 1 to 10; 0 none
     int32_t From = 0;           // the jump from level From to level To; 0 none
     int32_t To = 0;
-    ExplorerColours Colours;  // levels in the orbit's colour, the current one in the wave's
+    SceneLook Look;  // levels in the orbit's colour, the current one in the wave's
 };
 
 struct ScaleSettings {
     int32_t NuclearCharge = 1;  // Z, 1 to 3
     int32_t QuantumNumber = 4;  // orbits 1 to n drawn, n highlighted; 1 to 10
-    ExplorerColours Colours;
+    SceneLook Look;
 };
 
 // Where the ladder's parts lie on a picture of this size; the scene and a
@@ -80,4 +81,4 @@ ScaleLength ScaleBarLength(double maxNm);
 // n 1 to 10.
 Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings);
 
-}  // namespace zelbrin::explorer
+}  // namespace zelbrin::scenes

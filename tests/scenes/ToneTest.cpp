@@ -7,9 +7,10 @@
 #include <numbers>
 #include <string>
 
-#include "WaveTone.h"
+#include "Tone.h"
 
 using namespace zelbrin;
+using namespace zelbrin::scenes;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WaveTone.h"
+#include "Tone.h"
 
 #include <cmath>
 
-#include "ExplorerScene.h"
+#include "WaveModel.h"
 
-namespace zelbrin {
+namespace zelbrin::scenes {
 
 std::vector<int16_t> ToneSamples(double quantumNumber, int64_t count)
 {
@@ -14,7 +14,7 @@ std::vector<int16_t> ToneSamples(double quantumNumber, int64_t count)
     for (int64_t j = 0; j < count; ++j) {
         // The lap position as a whole fraction of the sample rate.
         const int64_t position = (j * LapsPerSecond) % ToneSampleRate;
-        const double value = explorer::WaveShape(quantumNumber, double(position) / ToneSampleRate);
+        const double value = WaveShape(quantumNumber, double(position) / ToneSampleRate);
         samples.push_back(static_cast<int16_t>(std::lround(ToneLevel * 32767 * value)));
     }
     return samples;
@@ -53,4 +53,4 @@ std::string WavFile(const std::vector<int16_t>& samples, int32_t sampleRate)
     return bytes;
 }
 
-}  // namespace zelbrin
+}  // namespace zelbrin::scenes

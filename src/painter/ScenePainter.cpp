@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ScenePainter.h"
+
+#include <QFont>
+#include <QPen>
+#include <QPolygonF>
+#include <cmath>
+#include <new>
+
+namespace zelbrin::painter {
+
+namespace {
+
+QColor ToQColor(Colour c) { return QColor(static_cast<QRgb>(RgbFromColour(c))); }
+
+QPointF ToQPoint(scenes::PointF p) { return {p.X, p.Y}; }
+
+QPen PenFor(Colour colour, double width, bool dashed)
+{
+    QPen pen(ToQColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (dashed) {
+        pen.setDashPattern({scenes::DashLength, scenes::DashGap});
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    return pen;
+}
+
+QPen PenFor(const scenes::Stroke& stroke) { return PenFor(stroke.Colour, stroke.Width, stroke.Dashed); }
+
+struct ItemPainter {
+    QPainter& Painter;
+    const LabelText& Text;
+
+    void operator()(const scenes::Polyline& line) const
+    {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(line.Points.size()));
+        for (const scenes::PointF p : line.Points)
+            polygon << ToQPoint(p);
+        Painter.setPen(PenFor(line.Stroke));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawPolyline(polygon);
+    }
+    void operator()(const scenes::Circle& circle) const
+    {
+        Painter.setPen(PenFor(circle.Stroke));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawEllipse(ToQPoint(circle.Centre), circle.Radius, circle.Radius);
+    }
+    void operator()(const scenes::Dot& dot) const
+    {
+        if (dot.Filled) {
+            Painter.setPen(Qt::NoPen);
+            Painter.setBrush(ToQColor(dot.Colour));
+        } else {
+            Painter.setPen(PenFor(dot.Colour, dot.Width, false));
+            Painter.setBrush(Qt::NoBrush);
+        }
+        Painter.drawEllipse(ToQPoint(dot.Centre), dot.Radius, dot.Radius);
+    }
+    void operator()(const scenes::Bracket& bracket) const
+    {
+        const QPointF side(bracket.Side.X * bracket.Depth, bracket.Side.Y * bracket.Depth);
+        const QPointF from = ToQPoint(bracket.From), to = ToQPoint(bracket.To);
+        QPen pen = PenFor(bracket.Stroke);
+        pen.setCapStyle(Qt::FlatCap);  // the ticks exactly Depth long, the ends exactly at From and To
+        Painter.setPen(pen);
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawPolyline(QPolygonF{from + side, from, to, to + side});
+    }
+    void operator()(const scenes::Label& label) const
+    {
+        QFont font;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(label.Size))));
+        Painter.setFont(font);
+        Painter.setPen(ToQColor(label.Colour));
+        // A box far larger than any text, placed so that its aligned corner or
+        // edge lies on the anchor.
+        constexpr double Big = 1 << 14;
+        const QPointF a = ToQPoint(label.Anchor);
+        Qt::Alignment flags;
+        double left = a.x(), top = a.y();
+        switch (label.Horizontal) {
+        case scenes::HorizontalAlign::Left: flags |= Qt::AlignLeft; break;
+        case scenes::HorizontalAlign::Centre: flags |= Qt::AlignHCenter, left -= Big / 2; break;
+        case scenes::HorizontalAlign::Right: flags |= Qt::AlignRight, left -= Big; break;
+        }
+        switch (label.Vertical) {
+        case scenes::VerticalAlign::Top: flags |= Qt::AlignTop; break;
+        case scenes::VerticalAlign::Middle: flags |= Qt::AlignVCenter, top -= Big / 2; break;
+        case scenes::VerticalAlign::Bottom: flags |= Qt::AlignBottom, top -= Big; break;
+        }
+        Painter.drawText(QRectF(left, top, Big, Big), static_cast<int>(flags), Text(label));
+    }
+    void operator()(const scenes::FilledRect& rect) const
+    {
+        const QRectF box(rect.Left, rect.Top, rect.Width, rect.Height);
+        Painter.fillRect(box, ToQColor(rect.Colour));
+        if (!rect.Hatched)
+            return;
+        Painter.save();
+        Painter.setClipRect(box, Qt::IntersectClip);
+        Painter.setPen(QPen(ToQColor(rect.HatchColour), scenes::HatchWidth));
+        const double bottom = rect.Top + rect.Height;
+        for (double x = std::floor((rect.Left - rect.Height) / scenes::HatchSpacing) * scenes::HatchSpacing;
+             x <= rect.Left + rect.Width; x += scenes::HatchSpacing)
+            Painter.drawLine(QPointF(x, bottom), QPointF(x + rect.Height, rect.Top));
+        Painter.restore();
+    }
+};
+
+}  // namespace
+
+void PaintItems(QPainter& painter, const scenes::Scene& scene, const LabelText& text)
+{
+    const ItemPainter paint{painter, text};
+    for (const scenes::Primitive& item : scene.Items)
+        std::visit(paint, item);
+}
+
+QImage SceneImage(const scenes::Scene& scene, const LabelText& text)
+{
+    QImage image(scene.Width, scene.Height, QImage::Format_RGB32);
+    if (image.isNull())
+        throw std::bad_alloc();
+    image.fill(ToQColor(scene.Background));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The scene's coordinates are pixel centres.
+    painter.translate(0.5, 0.5);
+    PaintItems(painter, scene, text);
+    painter.end();
+    return image;
+}
+
+}  // namespace zelbrin::painter

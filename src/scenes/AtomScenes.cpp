@@ -1,0 +1,514 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AtomScenes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace zelbrin::scenes {
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// The ladder's layout, in font heights unless said otherwise.
+constexpr double TitleRoom = 2.2;          // above the axis: the ion's name
+constexpr double ReferenceNameRoom = 1.5;  // below it: hydrogen's symbol under its column
+constexpr double ReferenceWidth = 1.5;     // hydrogen's short lines beside a heavier ion's
+constexpr double LinesFromMargin = 7.5;    // hydrogen's levels (1.5), "n = 10" (5.5) and a gap
+constexpr double MinLineLength = 4;
+constexpr double LineShareOfWidth = 0.22;  // of the picture's width
+constexpr double InsetFromLines = 10;      // "−122.449 eV" (7 f) and the inset's range bracket
+constexpr double RangeBracketFromLines = 8;
+constexpr double InsetNumbersRoom = 6;     // inside the inset, left of its lines
+constexpr double InsetEnergiesRoom = 7.5;  // and right of them
+constexpr double InsetShareOfAxis = 0.45;  // the inset's height against the axis's
+constexpr double InfoRoom = 14.7;          // under the inset: the jump's words, swatch and strip
+constexpr double InfoFromInset = 2.2;
+constexpr double LabelFromLine = 0.5;      // a level's labels from its line's ends
+constexpr double WordsStep = 1.4;          // from one of the jump's lines of words to the next
+constexpr double SwatchWidth = 3, SwatchHeight = 1.2;
+constexpr double StripHatchWidth = 2.5;    // the hatch for ultraviolet and infrared beside the strip
+constexpr double StripHeight = 1.2;
+
+Label Text(Role role, TextId id, PointF anchor, HorizontalAlign h, VerticalAlign v, double size, Colour colour,
+           std::vector<TextArg> args = {})
+{
+    return MakeLabel(role, id, anchor, h, v, size, colour, std::move(args));
+}
+
+Polyline Line(Role role, int index, Stroke stroke, std::vector<PointF> points)
+{
+    Polyline line;
+    line.Role = role;
+    line.Index = index;
+    line.Stroke = stroke;
+    line.Points = std::move(points);
+    return line;
+}
+
+// A closed frame round a box.
+Polyline Frame(Role role, Stroke stroke, double left, double top, double right, double bottom)
+{
+    return Line(role, 0, stroke, {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}});
+}
+
+FilledRect Rect(Role role, Colour colour, double left, double top, double width, double height)
+{
+    return FilledRect{.Role = role, .Colour = colour, .Left = left, .Top = top, .Width = width, .Height = height};
+}
+
+FilledRect Hatch(Role role, const SceneColours& colours, Colour ink, double left, double top, double width,
+                 double height)
+{
+    FilledRect rect = Rect(role, colours.Background, left, top, width, height);
+    rect.Hatched = true;
+    rect.HatchColour = ink;
+    return rect;
+}
+
+TextId IonName(int32_t z)
+{
+    return z == 1 ? TextId::Hydrogen : z == 2 ? TextId::HeliumIon : TextId::LithiumIon;
+}
+
+TextId SeriesText(int32_t lower)
+{
+    static constexpr TextId Names[] = {TextId::LymanSeries,    TextId::BalmerSeries, TextId::PaschenSeries,
+                                       TextId::BrackettSeries, TextId::PfundSeries,  TextId::HumphreysSeries};
+    return Names[lower - 1];
+}
+
+TextId RegionText(atom::SpectralRegion region)
+{
+    switch (region) {
+    case atom::SpectralRegion::Ultraviolet: return TextId::Ultraviolet;
+    case atom::SpectralRegion::Infrared: return TextId::Infrared;
+    default: return TextId::Visible;
+    }
+}
+
+bool IsLevel(int32_t n) { return n >= atom::MinLevel && n <= atom::MaxLevel; }
+
+double EnergyOf(int32_t z, int32_t n) { return atom::LevelOf(z, n).EnergyEv; }
+
+// An arrow from `from` to `to` with its head at `to`.
+Polyline Arrow(Stroke stroke, PointF from, PointF to, double head)
+{
+    const double dx = to.X - from.X, dy = to.Y - from.Y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0))
+        return Line(Role::Jump, 0, stroke, {from, to});
+    const double ux = dx / length, uy = dy / length;
+    const double h = std::min(head, length / 2);
+    // The head's two barbs, 30° either side of the shaft.
+    const PointF left{to.X - h * (ux * 0.866 - uy * 0.5), to.Y - h * (uy * 0.866 + ux * 0.5)};
+    const PointF right{to.X - h * (ux * 0.866 + uy * 0.5), to.Y - h * (uy * 0.866 - ux * 0.5)};
+    return Line(Role::Jump, 0, stroke, {from, to, left, to, right});
+}
+
+// What the parts of one ladder share.
+struct Ladder {
+    const LadderSettings& Settings;
+    LadderLayout Layout;
+    Inks Ink;
+    double LabelSize = 12;
+    Stroke LevelStroke, CurrentStroke, LimitStroke, Thin;
+    bool HasJump = false;
+    atom::Transition Light;  // the jump's, when there is one
+    Colour LightInk = 0;     // the line's colour where it is visible, else the text's
+    Scene Out;
+
+    Ladder(int32_t width, int32_t height, const LadderSettings& settings)
+        : Settings(settings), Layout(LadderLayoutFor(width, height, settings.NuclearCharge)),
+          Ink(InksFor(settings.Look.Colours))
+    {
+        const SceneLook& look = settings.Look;
+        LabelSize = std::min(Layout.FontSize, Layout.LabelGap / 1.2);
+        LevelStroke = {look.Colours.Orbit, ScaledLine(look, 2), false};
+        CurrentStroke = {look.Colours.Wave, ScaledLine(look, 3), false};
+        LimitStroke = {Ink.Rule, ScaledLine(look, 1), true};
+        Thin = {Ink.Rule, ScaledLine(look, 1), false};
+        HasJump = IsLevel(settings.From) && IsLevel(settings.To) && settings.From != settings.To;
+        LightInk = Ink.Text;
+        if (HasJump) {
+            Light = atom::TransitionOf(settings.NuclearCharge, std::max(settings.From, settings.To),
+                                       std::min(settings.From, settings.To));
+            if (Light.Look.Region == atom::SpectralRegion::Visible)
+                LightInk = Light.Look.Rgb;
+        }
+        Out.Width = width;
+        Out.Height = height;
+        Out.Background = look.Colours.Background;
+    }
+
+    template <typename T>
+    void Add(T item) { Out.Items.emplace_back(std::move(item)); }
+};
+
+// The ion's name, and hydrogen's levels beside a heavier ion's: level Z·k of
+// the ion lies on hydrogen's level k.
+void AddTitleAndReference(Ladder& d)
+{
+    const LadderLayout& l = d.Layout;
+    const double f = l.FontSize, margin = f;
+    const int32_t z = d.Settings.NuclearCharge;
+    d.Add(Text(Role::Caption, IonName(z), {margin, margin}, HorizontalAlign::Left, VerticalAlign::Top, 1.1 * f,
+               d.Ink.Text));
+    if (z == 1)
+        return;
+    for (int32_t k = atom::MinLevel; k <= atom::MaxLevel; ++k) {
+        const double y = l.Axis.Y(EnergyOf(1, k));
+        d.Add(Line(Role::Reference, k, {d.Ink.Rule, ScaledLine(d.Settings.Look, 1.5), false},
+                   {{margin, y}, {margin + ReferenceWidth * f, y}}));
+    }
+    d.Add(Text(Role::Reference, TextId::HydrogenSymbol,
+               {margin + ReferenceWidth / 2 * f, l.Axis.BottomY + l.LabelGap / 2 + 2}, HorizontalAlign::Centre,
+               VerticalAlign::Top, d.LabelSize, d.Ink.Rule));
+}
+
+// One column of levels: the lines, the limit, and the labels where they
+// have room. Main axis: levels 1 to 10; inset: from its bottom level up.
+void AddLevelColumn(Ladder& d, const atom::EnergyLadder& axis, int32_t lowest, double left, double right, Role role)
+{
+    const int32_t z = d.Settings.NuclearCharge, current = d.Settings.Current;
+    const double f = d.Layout.FontSize, size = d.LabelSize;
+    const Role labelRole = role == Role::Level ? Role::Level : Role::InsetLevel;
+    d.Add(Line(Role::Limit, 0, d.LimitStroke, {{left, axis.TopY}, {right, axis.TopY}}));
+    std::vector<double> ys;
+    for (int32_t n = lowest; n <= atom::MaxLevel; ++n) {
+        const double y = axis.Y(EnergyOf(z, n));
+        ys.push_back(y);
+        const bool isCurrent = n == current;
+        d.Add(Line(isCurrent && role == Role::Level ? Role::Highlight : role, n,
+                   isCurrent ? d.CurrentStroke : d.LevelStroke, {{left, y}, {right, y}}));
+    }
+    const PointF numbersAt{left - LabelFromLine * f, 0}, energiesAt{right + LabelFromLine * f, 0};
+    d.Add(Text(labelRole, TextId::LevelAtLimit, {numbersAt.X, axis.TopY}, HorizontalAlign::Right,
+               VerticalAlign::Middle, size, d.Ink.Text));
+    d.Add(Text(labelRole, TextId::LevelEnergy, {energiesAt.X, axis.TopY}, HorizontalAlign::Left,
+               VerticalAlign::Middle, size, d.Ink.Text, {{0, 0}}));
+    // Labelled from the bottom up to the first that has no room, so that no
+    // label stands beside a crowd of lines it might name.
+    const std::vector<size_t> spaced = SpacedLabels(ys, d.Layout.LabelGap, {axis.TopY});
+    for (size_t i = 0; i < spaced.size() && spaced[i] == i; ++i) {
+        const int32_t n = lowest + static_cast<int32_t>(i);
+        const Colour colour = n == current ? d.Settings.Look.Colours.Wave : d.Ink.Text;
+        d.Add(Text(labelRole, TextId::LevelNumber, {numbersAt.X, ys[i]}, HorizontalAlign::Right,
+                   VerticalAlign::Middle, size, colour, {{double(n), 0}}));
+        d.Add(Text(labelRole, TextId::LevelEnergy, {energiesAt.X, ys[i]}, HorizontalAlign::Left,
+                   VerticalAlign::Middle, size, colour, {{EnergyOf(z, n), 3}}));
+    }
+}
+
+void AddJumpArrow(Ladder& d, const atom::EnergyLadder& axis, double left, double right)
+{
+    const int32_t z = d.Settings.NuclearCharge;
+    const double x = left + 0.6 * (right - left);
+    d.Add(Arrow({d.LightInk, ScaledLine(d.Settings.Look, 3), false}, {x, axis.Y(EnergyOf(z, d.Settings.From))},
+                {x, axis.Y(EnergyOf(z, d.Settings.To))}, 0.7 * d.Layout.FontSize));
+}
+
+// The magnified top: its range bracketed beside the main axis, lines leading
+// to the inset's frame, its levels, and the jump again where it lies there.
+void AddInset(Ladder& d)
+{
+    const LadderLayout& l = d.Layout;
+    const double f = l.FontSize;
+    const double lowY = l.Axis.Y(l.InsetAxis.LowestEnergyEv);
+    const double bracketX = l.LineRight + RangeBracketFromLines * f;
+    Bracket range;
+    range.Role = Role::Inset;
+    range.Stroke = d.Thin;
+    range.From = {bracketX, l.Axis.TopY};
+    range.To = {bracketX, lowY};
+    range.Side = {-1, 0};
+    range.Depth = 0.4 * f;
+    d.Add(range);
+    const double frameTop = l.InsetAxis.TopY - l.LabelGap / 2 - 2;
+    const double frameBottom = l.InsetAxis.BottomY + l.LabelGap / 2 + 2;
+    d.Add(Line(Role::Inset, 0, d.Thin, {{bracketX, l.Axis.TopY}, {l.InsetLeft, frameTop}}));
+    d.Add(Line(Role::Inset, 0, d.Thin, {{bracketX, lowY}, {l.InsetLeft, frameBottom}}));
+    d.Add(Frame(Role::Inset, d.Thin, l.InsetLeft, frameTop, l.InsetRight, frameBottom));
+    AddLevelColumn(d, l.InsetAxis, l.LastLabelled, l.InsetLineLeft, l.InsetLineRight, Role::InsetLevel);
+    if (d.HasJump && std::min(d.Settings.From, d.Settings.To) >= l.LastLabelled)
+        AddJumpArrow(d, l.InsetAxis, l.InsetLineLeft, l.InsetLineRight);
+    const double magnification = (l.InsetAxis.BottomY - l.InsetAxis.TopY) / (lowY - l.Axis.TopY);
+    if (std::isfinite(magnification))
+        d.Add(Text(Role::Inset, TextId::Magnified, {l.InsetLeft, frameBottom + 0.3 * f}, HorizontalAlign::Left,
+                   VerticalAlign::Top, d.LabelSize, d.Ink.Rule, {{magnification, magnification < 10 ? 1 : 0}}));
+}
+
+// The jump's words and swatch under the inset; the height below them.
+double AddJumpWords(Ladder& d)
+{
+    const LadderLayout& l = d.Layout;
+    const double f = l.FontSize;
+    double y = l.InfoTop;
+    auto say = [&](TextId id, std::vector<TextArg> args) {
+        d.Add(Text(Role::Jump, id, {l.InfoLeft, y}, HorizontalAlign::Left, VerticalAlign::Top, f, d.Ink.Text,
+                   std::move(args)));
+        y += WordsStep * f;
+    };
+    if (!d.HasJump) {
+        say(TextId::PickTwoLevels, {});
+        return y;
+    }
+    const atom::Transition& line = d.Light;
+    say(d.Settings.From > d.Settings.To ? TextId::JumpDown : TextId::JumpUp,
+        {{double(d.Settings.From), 0}, {double(d.Settings.To), 0}, {line.EnergyEv, 3}});
+    say(TextId::VacuumWavelength, {{line.VacuumWavelengthM * 1e9, 2}});
+    if (line.HasAirWavelength)
+        say(TextId::AirWavelength, {{line.AirWavelengthM * 1e9, 2}});
+    if (!line.Series.empty())
+        say(SeriesText(line.Lower), {});
+    const double w = SwatchWidth * f, h = SwatchHeight * f;
+    if (line.Look.Region == atom::SpectralRegion::Visible)
+        d.Add(Rect(Role::Swatch, line.Look.Rgb, l.InfoLeft, y, w, h));
+    else
+        d.Add(Hatch(Role::Swatch, d.Settings.Look.Colours, d.Ink.Text, l.InfoLeft, y, w, h));
+    d.Add(Frame(Role::Swatch, d.Thin, l.InfoLeft, y, l.InfoLeft + w, y + h));
+    d.Add(Text(Role::Swatch, RegionText(line.Look.Region), {l.InfoLeft + w + 0.5 * f, y + h / 2},
+               HorizontalAlign::Left, VerticalAlign::Middle, f, d.Ink.Text));
+    return y + h + 0.6 * f;
+}
+
+// The strip: 380 to 780 nm one pixel column at a time, the hatch beyond
+// either end, the line marked where it falls.
+void AddStrip(Ladder& d, double y)
+{
+    const LadderLayout& l = d.Layout;
+    const double f = l.FontSize;
+    const SceneColours& colours = d.Settings.Look.Colours;
+    const double hatchWidth = StripHatchWidth * f;
+    const double stripTop = std::round(y + 0.4 * f) - 0.5;
+    const double stripHeight = std::round(StripHeight * f);
+    const int64_t first = static_cast<int64_t>(std::ceil(l.InfoLeft + hatchWidth));
+    const int64_t last = std::max(first + 1, static_cast<int64_t>(std::floor(l.InfoRight - hatchWidth)));
+    const double stripLeft = first - 0.5, stripRight = last - 0.5;
+    auto stripX = [&](double nm) { return stripLeft + (stripRight - stripLeft) * (nm - 380) / 400; };
+    d.Add(Hatch(Role::Spectrum, colours, d.Ink.Rule, l.InfoLeft, stripTop, stripLeft - l.InfoLeft - 2, stripHeight));
+    d.Add(Hatch(Role::Spectrum, colours, d.Ink.Rule, stripRight + 2, stripTop, l.InfoRight - stripRight - 2,
+                stripHeight));
+    auto colourAt = [&](int64_t column) {
+        const double nm = 380 + 400 * (double(column - first) + 0.5) / double(last - first);
+        return atom::ColourOfWavelength(nm * 1e-9).Rgb;
+    };
+    for (int64_t x = first; x < last;) {
+        // Columns of one colour make one band.
+        const Colour colour = colourAt(x);
+        int64_t end = x + 1;
+        while (end < last && colourAt(end) == colour)
+            ++end;
+        d.Add(Rect(Role::Spectrum, colour, x - 0.5, stripTop, double(end - x), stripHeight));
+        x = end;
+    }
+    const double below = stripTop + stripHeight + 0.3 * f;
+    d.Add(Text(Role::Spectrum, TextId::Nanometres, {stripLeft, below}, HorizontalAlign::Centre, VerticalAlign::Top,
+               d.LabelSize, d.Ink.Text, {{380, 0}}));
+    d.Add(Text(Role::Spectrum, TextId::Nanometres, {stripRight, below}, HorizontalAlign::Centre, VerticalAlign::Top,
+               d.LabelSize, d.Ink.Text, {{780, 0}}));
+    if (!d.HasJump)
+        return;
+    double x = 0;
+    switch (d.Light.Look.Region) {
+    case atom::SpectralRegion::Ultraviolet: x = (l.InfoLeft + stripLeft - 2) / 2; break;
+    case atom::SpectralRegion::Infrared: x = (stripRight + 2 + l.InfoRight) / 2; break;
+    default: x = stripX(d.Light.AirWavelengthM * 1e9); break;
+    }
+    d.Add(Line(Role::LineMark, 0, {d.Ink.Text, ScaledLine(d.Settings.Look, 2), false},
+               {{x, stripTop - 0.4 * f}, {x, stripTop + stripHeight + 0.2 * f}}));
+}
+
+}  // namespace
+
+std::vector<size_t> SpacedLabels(const std::vector<double>& ys, double gap, const std::vector<double>& kept)
+{
+    std::vector<size_t> labelled;
+    for (size_t i = 0; i < ys.size(); ++i) {
+        bool room = labelled.empty() || std::fabs(ys[i] - ys[labelled.back()]) >= gap;
+        for (const double k : kept)
+            room = room && std::fabs(ys[i] - k) >= gap;
+        if (room)
+            labelled.push_back(i);
+    }
+    return labelled;
+}
+
+LadderLayout LadderLayoutFor(int32_t width, int32_t height, int32_t nuclearCharge)
+{
+    const int32_t z = nuclearCharge;
+    const double ground = EnergyOf(z, 1);  // throws outside Z 1 to 3
+    LadderLayout l;
+    const double f = FontSize(FontRule::Ladder, width, height, {});
+    l.FontSize = f;
+    l.LabelGap = std::max(MinLabelGap, 1.2 * f);
+    const double margin = f;
+    // Room for the title above, the reference column's name below, and half
+    // a label at either end.
+    const double top = margin + TitleRoom * f + l.LabelGap / 2;
+    const double bottom = std::max(top + 1, height - margin - ReferenceNameRoom * f - l.LabelGap / 2);
+    l.Axis = {ground, top, bottom};
+    l.LineLeft = margin + LinesFromMargin * f;
+    l.LineRight = l.LineLeft + std::max(MinLineLength * f, LineShareOfWidth * width);
+    std::vector<double> ys;
+    for (int32_t n = atom::MinLevel; n <= atom::MaxLevel; ++n)
+        ys.push_back(l.Axis.Y(EnergyOf(z, n)));
+    const std::vector<size_t> labelled = SpacedLabels(ys, l.LabelGap, {top});
+    size_t run = 0;
+    while (run < labelled.size() && labelled[run] == run)
+        ++run;
+    l.LastLabelled = std::max<int32_t>(1, static_cast<int32_t>(run));
+    l.HasInset = l.LastLabelled < atom::MaxLevel;
+    l.InsetLeft = l.LineRight + InsetFromLines * f;
+    l.InsetRight = std::max(l.InsetLeft + 1, width - margin);
+    l.InsetLineLeft = l.InsetLeft + InsetNumbersRoom * f;
+    l.InsetLineRight = std::max(l.InsetLineLeft + f, l.InsetRight - InsetEnergiesRoom * f);
+    const double frameTop = top - l.LabelGap / 2;
+    // The inset takes under half the axis's height, less where the jump's
+    // words, swatch and strip would not fit under it.
+    const double frameBottom =
+        std::max(frameTop + 3 * l.LabelGap,
+                 std::min(frameTop + InsetShareOfAxis * (bottom - top) + l.LabelGap, height - InfoRoom * f));
+    l.InsetAxis = {EnergyOf(z, l.LastLabelled), frameTop + l.LabelGap / 2 + 2, frameBottom - l.LabelGap / 2 - 2};
+    l.InfoLeft = l.InsetLeft;
+    l.InfoRight = l.InsetRight;
+    l.InfoTop = (l.HasInset ? frameBottom : frameTop) + InfoFromInset * f;
+    return l;
+}
+
+Scene LadderScene(int32_t width, int32_t height, const LadderSettings& settings)
+{
+    Ladder d(width, height, settings);
+    const LadderLayout& l = d.Layout;
+    AddTitleAndReference(d);
+    AddLevelColumn(d, l.Axis, atom::MinLevel, l.LineLeft, l.LineRight, Role::Level);
+    if (d.HasJump)
+        AddJumpArrow(d, l.Axis, l.LineLeft, l.LineRight);
+    if (l.HasInset)
+        AddInset(d);
+    AddStrip(d, AddJumpWords(d));
+    return std::move(d.Out);
+}
+
+int32_t LadderLevelAt(int32_t width, int32_t height, int32_t nuclearCharge, PointF point)
+{
+    const LadderLayout l = LadderLayoutFor(width, height, nuclearCharge);
+    auto nearest = [&](const atom::EnergyLadder& axis, int32_t lowest) {
+        int32_t best = 0;
+        double bestDistance = l.LabelGap / 2;
+        for (int32_t n = lowest; n <= atom::MaxLevel; ++n) {
+            const double d = std::fabs(point.Y - axis.Y(EnergyOf(nuclearCharge, n)));
+            if (d <= bestDistance)
+                best = n, bestDistance = d;
+        }
+        return best;
+    };
+    if (point.X >= l.LineLeft && point.X <= l.LineRight)
+        return nearest(l.Axis, atom::MinLevel);
+    if (l.HasInset && point.X >= l.InsetLineLeft && point.X <= l.InsetLineRight)
+        return nearest(l.InsetAxis, l.LastLabelled);
+    return 0;
+}
+
+ScaleLength ScaleBarLength(double maxNm)
+{
+    if (!(maxNm > 0) || !std::isfinite(maxNm))
+        return {};
+    int exponent = static_cast<int>(std::floor(std::log10(maxNm)));
+    double unit = std::pow(10.0, exponent);
+    // log10 may land a hair off a power of ten.
+    if (unit > maxNm)
+        unit /= 10, --exponent;
+    double best = unit;
+    for (const double m : {2.0, 5.0, 10.0})
+        if (m * unit <= maxNm)
+            best = m * unit;
+    const int decimals = best >= 1 ? 0 : static_cast<int>(std::lround(-std::floor(std::log10(best) + 1e-9)));
+    return {best, decimals};
+}
+
+Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings)
+{
+    const int32_t z = settings.NuclearCharge;
+    const int32_t n = settings.QuantumNumber;
+    const atom::Level orbit = atom::LevelOf(z, n);  // throws outside the ranges
+    const SceneLook& look = settings.Look;
+    const SceneColours& colours = look.Colours;
+    const Inks ink = InksFor(colours);
+    const double f = FontSize(FontRule::Scale, width, height, look);
+    const double margin = f;
+    const double gap = std::max(MinLabelGap, 0.8 * f * 1.2);
+
+    Scene scene;
+    scene.Width = width;
+    scene.Height = height;
+    scene.Background = colours.Background;
+    auto add = [&scene](auto item) { scene.Items.emplace_back(std::move(item)); };
+
+    add(Text(Role::Caption, TextId::ToScale, {margin, margin}, HorizontalAlign::Left, VerticalAlign::Top, f,
+             ink.Text));
+    add(Text(Role::Caption, IonName(z), {margin, margin + 1.4 * f}, HorizontalAlign::Left, VerticalAlign::Top,
+             0.9 * f, ink.Rule));
+
+    // Orbit n fills the room between the captions, less the brackets' ring.
+    const double top = margin + 2.8 * f, bottom = height - margin - 3.2 * f;
+    const double cx = (width - 1) / 2.0, cy = (top + bottom) / 2;
+    const double radius = std::max(1.0, std::min(width - 2 * margin, bottom - top) / 2 - 1.2 * f);
+    const double pixelsPerNm = radius / (orbit.RadiusM * 1e9);
+
+    std::vector<double> radii;
+    for (int32_t k = atom::MinLevel; k <= n; ++k) {
+        const double r = atom::LevelOf(z, k).RadiusM * 1e9 * pixelsPerNm;
+        radii.push_back(r);
+        Circle circle;
+        circle.Role = k == n ? Role::Highlight : Role::Orbit;
+        circle.Stroke = k == n ? Stroke{colours.Wave, ScaledLine(look, 2.5), false}
+                               : Stroke{colours.Orbit, ScaledLine(look, 1.5), false};
+        circle.Centre = {cx, cy};
+        circle.Radius = r;
+        add(circle);
+    }
+    // Each orbit's number inside its top, where there is room from the one inside.
+    for (const size_t i : SpacedLabels(radii, gap, {0}))
+        add(Text(Role::Orbit, TextId::OrbitNumber, {cx, cy - radii[i] + 0.15 * f}, HorizontalAlign::Centre,
+                 VerticalAlign::Top, 0.8 * f, ink.Text, {{double(i + 1), 0}}));
+
+    // n brackets round orbit n, from the top clockwise, each a 1/n of the
+    // orbit: one wavelength 2πr/n at the picture's scale, just outside it.
+    const double arc = radius + 0.45 * f, tick = radius + 0.1 * f;
+    const int segments = std::max(8, 240 / n);
+    for (int32_t j = 1; j <= n; ++j) {
+        std::vector<PointF> points;
+        const double from = -Pi / 2 + 2 * Pi * (j - 1) / n;
+        points.push_back({cx + tick * std::cos(from), cy + tick * std::sin(from)});
+        for (int i = 0; i <= segments; ++i) {
+            const double a = from + 2 * Pi / n * i / segments;
+            points.push_back({cx + arc * std::cos(a), cy + arc * std::sin(a)});
+        }
+        const double to = from + 2 * Pi / n;
+        points.push_back({cx + tick * std::cos(to), cy + tick * std::sin(to)});
+        add(Line(Role::LambdaBracket, j, {ink.Text, ScaledLine(look, 1.5), false}, std::move(points)));
+    }
+
+    // The scale bar, a round number of nm at most 45% of the picture's width.
+    const ScaleLength length = ScaleBarLength(0.45 * (width - 2 * margin) / pixelsPerNm);
+    const double barY = height - margin - 2.2 * f;
+    Bracket bar;
+    bar.Role = Role::ScaleBar;
+    bar.Stroke = {ink.Text, ScaledLine(look, 2), false};
+    bar.From = {margin, barY};
+    bar.To = {margin + length.Nm * pixelsPerNm, barY};
+    bar.Side = {0, -1};
+    bar.Depth = 0.4 * f;
+    add(bar);
+    add(Text(Role::ScaleBar, TextId::Nanometres, {bar.To.X + 0.5 * f, barY}, HorizontalAlign::Left,
+             VerticalAlign::Middle, 0.9 * f, ink.Text, {{length.Nm, length.Decimals}}));
+    add(Text(Role::Caption, TextId::OrbitAtScale, {margin, height - margin}, HorizontalAlign::Left,
+             VerticalAlign::Bottom, 0.9 * f, ink.Text,
+             {{double(n), 0}, {orbit.RadiusM * 1e9, 4}, {orbit.WavelengthM * 1e9, 4}}));
+    return scene;
+}
+
+}  // namespace zelbrin::scenes

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SceneTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+// Mark a text (a counting text) for the translation tools; the same
+// definitions as Qt's.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(scope, x) x
+#endif
+
+namespace zelbrin::scenes {
+
+namespace {
+
+struct TextEntry {
+    const char* Pattern;
+    bool Plural = false;
+};
+
+// In TextId's order.
+constexpr std::array<TextEntry, TextIdCount> Texts = {{
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "allowed orbit")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "not an allowed orbit")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "comes back in step: the wave joins itself")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "comes back half a wavelength out of step")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "comes back %1 of a wavelength out of step")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "radius and height of the wave not to scale")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "model")},
+    {QT_TRANSLATE_N_NOOP("zelbrin-scenes", "mean of %n lap(s): %2 × one lap"), true},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "2πr = n·λ: %1 = %2 × %3")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "%1")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "%1 λ")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "start")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "end")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "hydrogen H (Z = 1)")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "helium ion He⁺ (Z = 2)")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "lithium ion Li²⁺ (Z = 3)")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "n = %1")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "n = ∞")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "%1 eV")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "H")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the top, magnified %1×")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "n = %1 → %2: gives off a photon of %3 eV")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "n = %1 → %2: takes in a photon of %3 eV")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "λ = %1 nm in vacuum")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "λ = %1 nm in air")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "Lyman series")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "Balmer series")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "Paschen series")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "Brackett series")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "Pfund series")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "Humphreys series")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "ultraviolet")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "visible")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "infrared")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "%1 nm")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "pick two levels to see the light of a jump")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the ring is not to scale; this is")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "n = %1: r = %2 nm, λ = 2πr/n = %3 nm")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "%1")},
+}};
+
+const TextEntry& EntryOf(TextId text) { return Texts[static_cast<size_t>(text)]; }
+
+}  // namespace
+
+std::string_view TextPattern(TextId text) { return EntryOf(text).Pattern; }
+
+bool IsPlural(TextId text) { return EntryOf(text).Plural; }
+
+std::string FormatNumber(TextArg arg, char point)
+{
+    // In whole units of the last decimal, so that no locale (and no library's
+    // floating-point formatting, which not every target has) is involved.
+    const int decimals = std::clamp(arg.Decimals, 0, 6);
+    int64_t scale = 1;
+    for (int d = 0; d < decimals; ++d)
+        scale *= 10;
+    const double scaled = arg.Value * static_cast<double>(scale);
+    int64_t units = std::fabs(scaled) < 1e15 ? std::llround(scaled) : 0;
+    const bool negative = units < 0;
+    units = negative ? -units : units;
+    std::string text = std::to_string(units / scale);
+    std::string fraction = std::to_string(units % scale + scale).substr(1);  // zero-padded to `decimals`
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty()) {
+        text += point;
+        text += fraction;
+    }
+    return negative && text != "0" ? '-' + text : text;
+}
+
+std::string FillPattern(std::string_view pattern, const std::vector<std::string>& args)
+{
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char ch = pattern[i];
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (ch == '%' && (next == 'n' || (next >= '1' && next <= '9'))) {
+            const size_t k = next == 'n' ? 0 : static_cast<size_t>(next - '1');
+            if (k < args.size())
+                text += args[k];
+            ++i;
+            continue;
+        }
+        text += ch;
+    }
+    return text;
+}
+
+std::string EnglishForm(std::string_view pattern, double count)
+{
+    constexpr std::string_view Mark = "(s)";
+    std::string form;
+    for (size_t at = 0; at < pattern.size();) {
+        const size_t mark = std::min(pattern.find(Mark, at), pattern.size());
+        form.append(pattern.substr(at, mark - at));
+        if (mark < pattern.size() && count != 1)
+            form += 's';
+        at = mark + Mark.size();
+    }
+    return form;
+}
+
+std::string EnglishText(TextId text, const std::vector<TextArg>& args)
+{
+    std::vector<std::string> shown;
+    for (const TextArg& arg : args)
+        shown.push_back(FormatNumber(arg));
+    const std::string_view pattern = TextPattern(text);
+    return FillPattern(IsPlural(text) && !args.empty() ? EnglishForm(pattern, args.front().Value) : std::string(pattern),
+                       shown);
+}
+
+}  // namespace zelbrin::scenes

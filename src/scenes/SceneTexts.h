@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every text a scene can show, as an English pattern with %1, %2, ... for its
+// numbers. The front ends translate the pattern (catalogue
+// translations/zelbrin-scenes_<lang>.ts, context "zelbrin-scenes") and write
+// the numbers themselves. A text that counts something is plural: its first
+// argument is the count, written %n, and each language has its forms for it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelbrin::scenes {
+
+// The translators' context of the scenes' texts.
+inline constexpr char TextContext[] = "zelbrin-scenes";
+
+enum class TextId {
+    AllowedOrbit,
+    NotAllowedOrbit,
+    InStep,
+    HalfOutOfStep,
+    OutOfStep,
+    NotToScale,
+    Model,
+    LapsMean,
+    Circumference,
+    WavelengthNumber,
+    WavelengthPart,
+    Start,
+    End,
+    // The ladder and the to-scale picture.
+    Hydrogen,
+    HeliumIon,
+    LithiumIon,
+    LevelNumber,
+    LevelAtLimit,
+    LevelEnergy,
+    HydrogenSymbol,
+    Magnified,
+    JumpDown,
+    JumpUp,
+    VacuumWavelength,
+    AirWavelength,
+    LymanSeries,
+    BalmerSeries,
+    PaschenSeries,
+    BrackettSeries,
+    PfundSeries,
+    HumphreysSeries,
+    Ultraviolet,
+    Visible,
+    Infrared,
+    Nanometres,
+    PickTwoLevels,
+    ToScale,
+    OrbitAtScale,
+    OrbitNumber,
+};
+inline constexpr int TextIdCount = static_cast<int>(TextId::OrbitNumber) + 1;
+
+// A number in a text, shown with at most Decimals digits after the point
+// (trailing zeros dropped).
+struct TextArg {
+    double Value = 0;
+    int Decimals = 0;
+};
+
+// The English pattern, the source text translators see.
+std::string_view TextPattern(TextId text);
+// Whether the text counts: its first argument is %n in its pattern.
+bool IsPlural(TextId text);
+
+// The number with at most arg.Decimals digits after the point, the digits
+// 0-9 and `point` as the decimal mark, trailing zeros dropped; no locale.
+std::string FormatNumber(TextArg arg, char point = '.');
+
+// A pattern with %n and %1..%9 filled in: %n by the first argument.
+std::string FillPattern(std::string_view pattern, const std::vector<std::string>& args);
+
+// The English text: a plural's "(s)" dropped for a count of 1 and made "s"
+// otherwise, as the English catalogue spells its forms.
+std::string EnglishForm(std::string_view pattern, double count);
+std::string EnglishText(TextId text, const std::vector<TextArg>& args);
+
+}  // namespace zelbrin::scenes

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WireFormat.h"
+
+#include "Ranges.h"
+
+namespace zelbrin::scenes {
+
+namespace {
+
+class Flattener {
+public:
+    explicit Flattener(std::vector<double>& out) : out_(out) {}
+
+    void operator()(const Polyline& p)
+    {
+        Head(p, p.Index, p.Stroke.Colour, p.Stroke.Width, p.Stroke.Dashed ? Dashed : 0);
+        Put(static_cast<double>(p.Points.size()));
+        for (const PointF& point : p.Points)
+            Put(point.X, point.Y);
+    }
+    void operator()(const Circle& c)
+    {
+        Head(c, 0, c.Stroke.Colour, c.Stroke.Width, c.Stroke.Dashed ? Dashed : 0);
+        Put(c.Centre.X, c.Centre.Y);
+        Put(c.Radius);
+    }
+    void operator()(const Dot& d)
+    {
+        Head(d, 0, d.Colour, d.Width, d.Filled ? Filled : 0);
+        Put(d.Centre.X, d.Centre.Y);
+        Put(d.Radius);
+    }
+    void operator()(const Bracket& b)
+    {
+        Head(b, b.Index, b.Stroke.Colour, b.Stroke.Width, b.Stroke.Dashed ? Dashed : 0);
+        Put(b.From.X, b.From.Y);
+        Put(b.To.X, b.To.Y);
+        Put(b.Side.X, b.Side.Y);
+        Put(b.Depth);
+    }
+    void operator()(const Label& l)
+    {
+        Head(l, 0, l.Colour, l.Size, 0);
+        Put(l.Anchor.X, l.Anchor.Y);
+        Put(static_cast<double>(l.Horizontal), static_cast<double>(l.Vertical));
+        Put(static_cast<double>(l.Text), static_cast<double>(l.Args.size()));
+        for (const TextArg& arg : l.Args)
+            Put(arg.Value, arg.Decimals);
+    }
+    void operator()(const FilledRect& r)
+    {
+        Head(r, r.Index, r.Colour, 0, r.Hatched ? Hatched : 0);
+        Put(r.Left, r.Top);
+        Put(r.Width, r.Height);
+        Put(RgbFromColour(r.HatchColour));
+    }
+
+private:
+    template <typename T>
+    void Head(const T& item, int index, Colour colour, double width, int flags)
+    {
+        Put(KindOf<T>(), static_cast<double>(item.Role));
+        Put(index, RgbFromColour(colour));
+        Put(width, flags);
+    }
+    void Put(double a) { out_.push_back(a); }
+    void Put(double a, double b)
+    {
+        out_.push_back(a);
+        out_.push_back(b);
+    }
+
+    std::vector<double>& out_;
+};
+
+// A JSON string: the patterns are UTF-8 text with no control characters,
+// but quotes and backslashes are escaped all the same.
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char ch : text) {
+        if (ch == '"' || ch == '\\')
+            quoted += '\\';
+        quoted += ch;
+    }
+    return quoted + '"';
+}
+
+std::string Number(double value) { return FormatNumber({value, 6}); }
+
+std::string RangeJson(const char* name, double min, double max, double step = 0)
+{
+    std::string json = Quoted(name) + ":{\"min\":" + Number(min) + ",\"max\":" + Number(max);
+    if (step > 0)
+        json += ",\"step\":" + Number(step);
+    return json + '}';
+}
+
+template <typename Name>
+std::string List(int count, Name name)
+{
+    std::string json = "[";
+    for (int i = 0; i < count; ++i)
+        json += (i ? "," : "") + Quoted(name(i));
+    return json + ']';
+}
+
+std::string TextsJson()
+{
+    std::string json = "[";
+    for (int i = 0; i < TextIdCount; ++i) {
+        const auto id = static_cast<TextId>(i);
+        json += (i ? ",{\"pattern\":" : "{\"pattern\":") + Quoted(TextPattern(id));
+        if (IsPlural(id))
+            json += ",\"plural\":true,\"english\":[" + Quoted(EnglishForm(TextPattern(id), 1)) + ',' +
+                    Quoted(EnglishForm(TextPattern(id), 2)) + ']';
+        json += '}';
+    }
+    return json + ']';
+}
+
+std::string RangesJson()
+{
+    using namespace range;
+    return "{" + RangeJson("quantumNumber", QuantumNumber.Min, QuantumNumber.Max, QuantumNumber.Step) + ',' +
+           RangeJson("laps", Laps.Min, Laps.Max) + ',' +
+           RangeJson("cutDegrees", CutDegrees.Min, CutDegrees.Max, CutDegrees.Step) + ',' +
+           RangeJson("unroll", Unroll.Min, Unroll.Max, Unroll.Step) + ',' +
+           RangeJson("nuclearCharge", NuclearCharge.Min, NuclearCharge.Max) + ',' +
+           RangeJson("level", Level.Min, Level.Max) + ',' + RangeJson("sceneSide", SceneSide.Min, SceneSide.Max) +
+           ',' + RangeJson("toneSamples", ToneSamples.Min, ToneSamples.Max) +
+           ",\"toneSampleRate\":" + Number(ToneSampleRate) + ",\"toneLapsPerSecond\":" + Number(ToneLapsPerSecond) +
+           '}';
+}
+
+}  // namespace
+
+void Flatten(const Scene& scene, std::vector<double>& out)
+{
+    const size_t start = out.size();
+    out.insert(out.end(), {0, double(scene.Width), double(scene.Height), double(RgbFromColour(scene.Background)),
+                           double(scene.Items.size())});
+    Flattener flatten(out);
+    for (const Primitive& item : scene.Items)
+        std::visit(flatten, item);
+    out[start] = static_cast<double>(out.size() - start);
+}
+
+std::string Vocabulary()
+{
+    static const char* const Horizontal[] = {"left", "center", "right"};
+    static const char* const Vertical[] = {"top", "middle", "bottom"};
+    return "{\"kinds\":" + List(KindCount, KindName) +
+           ",\"roles\":" + List(RoleCount, [](int i) { return RoleName(static_cast<Role>(i)); }) +
+           ",\"horizontal\":" + List(3, [](int i) { return Horizontal[i]; }) +
+           ",\"vertical\":" + List(3, [](int i) { return Vertical[i]; }) +
+           ",\"flags\":{\"dashed\":" + Number(Dashed) + ",\"filled\":" + Number(Filled) +
+           ",\"hatched\":" + Number(Hatched) + "}" +
+           ",\"painter\":{\"dash\":" + Number(DashLength) + ",\"gap\":" + Number(DashGap) +
+           ",\"hatchSpacing\":" + Number(HatchSpacing) + ",\"hatchWidth\":" + Number(HatchWidth) + "}" +
+           ",\"texts\":" + TextsJson() + ",\"ranges\":" + RangesJson() + '}';
+}
+
+}  // namespace zelbrin::scenes

@@ -1,0 +1,162 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>zelbrin-scenes</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>erlaubte Bahn</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>keine erlaubte Bahn</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>kommt im Takt zurück: die Welle schließt sich</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>kommt eine halbe Wellenlänge versetzt zurück</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>kommt %1 Wellenlänge versetzt zurück</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>Radius und Höhe der Welle nicht maßstäblich</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>Modell</translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n lap(s): %2 × one lap</source>
+        <translation>
+            <numerusform>Mittel aus %n Runde: %2 × eine Runde</numerusform>
+            <numerusform>Mittel aus %n Runden: %2 × eine Runde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>Wasserstoff H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>Heliumion He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>Lithiumion Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>die Spitze, %1× vergrößert</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2: gibt ein Photon von %3 eV ab</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2: nimmt ein Photon von %3 eV auf</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm im Vakuum</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm in Luft</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>Lyman-Serie</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>Balmer-Serie</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>Paschen-Serie</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>Brackett-Serie</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>Pfund-Serie</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>Humphreys-Serie</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultraviolett</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>sichtbar</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>infrarot</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>zwei Niveaus wählen, um das Licht eines Sprungs zu sehen</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>der Ring ist nicht maßstäblich; dies ist es</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,162 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>zelbrin-scenes</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>órbita permitida</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>órbita no permitida</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>vuelve en fase: la onda se cierra</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>vuelve desfasada media longitud de onda</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>vuelve desfasada %1 de longitud de onda</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>radio y altura de la onda no a escala</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n lap(s): %2 × one lap</source>
+        <translation>
+            <numerusform>media de %n vuelta: %2 × una vuelta</numerusform>
+            <numerusform>media de %n vueltas: %2 × una vuelta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>inicio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>hidrógeno H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>ion de helio He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>ion de litio Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>la parte alta, ampliada %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2: emite un fotón de %3 eV</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2: absorbe un fotón de %3 eV</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm en el vacío</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm en el aire</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>serie de Lyman</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>serie de Balmer</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>serie de Paschen</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>serie de Brackett</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>serie de Pfund</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>serie de Humphreys</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultravioleta</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>infrarrojo</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>elige dos niveles para ver la luz de un salto</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>el anillo no está a escala; esto sí</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+</context>
+</TS>

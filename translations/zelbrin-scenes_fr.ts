@@ -1,0 +1,162 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>zelbrin-scenes</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>orbite permise</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>orbite non permise</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>revient en phase : l’onde se referme</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>revient décalée d’une demi-longueur d’onde</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>revient décalée de %1 longueur d’onde</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>rayon et hauteur de l’onde pas à l’échelle</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n lap(s): %2 × one lap</source>
+        <translation>
+            <numerusform>moyenne de %n tour : %2 × un tour</numerusform>
+            <numerusform>moyenne de %n tours : %2 × un tour</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ : %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>hydrogène H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>ion hélium He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>ion lithium Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>le haut, agrandi %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2 : émet un photon de %3 eV</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2 : absorbe un photon de %3 eV</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm dans le vide</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm dans l’air</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>série de Lyman</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>série de Balmer</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>série de Paschen</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>série de Brackett</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>série de Pfund</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>série de Humphreys</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultraviolet</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>infrarouge</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>choisissez deux niveaux pour voir la lumière d’un saut</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>l’anneau n’est pas à l’échelle ; ceci l’est</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1 : r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,162 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>zelbrin-scenes</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>orbita permessa</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>orbita non permessa</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>torna in fase: l’onda si richiude</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>torna sfasata di mezza lunghezza d’onda</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>torna sfasata di %1 di lunghezza d’onda</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>raggio e altezza dell’onda non in scala</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modello</translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n lap(s): %2 × one lap</source>
+        <translation>
+            <numerusform>media di %n giro: %2 × un giro</numerusform>
+            <numerusform>media di %n giri: %2 × un giro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>inizio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>idrogeno H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>ione elio He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>ione litio Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>la cima, ingrandita %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2: emette un fotone di %3 eV</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2: assorbe un fotone di %3 eV</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm nel vuoto</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm in aria</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>serie di Lyman</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>serie di Balmer</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>serie di Paschen</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>serie di Brackett</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>serie di Pfund</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>serie di Humphreys</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultravioletto</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>visibile</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>infrarosso</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>scegli due livelli per vedere la luce di un salto</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>l’anello non è in scala; questo sì</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+</context>
+</TS>

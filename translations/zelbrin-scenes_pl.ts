@@ -1,0 +1,163 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>zelbrin-scenes</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>orbita dozwolona</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>orbita niedozwolona</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>wraca w fazie: fala się domyka</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>wraca przesunięta o pół długości fali</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>wraca przesunięta o %1 długości fali</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>promień i wysokość fali nie w skali</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n lap(s): %2 × one lap</source>
+        <translation>
+            <numerusform>średnia z %n okrążenia: %2 × jedno okrążenie</numerusform>
+            <numerusform>średnia z %n okrążeń: %2 × jedno okrążenie</numerusform>
+            <numerusform>średnia z %n okrążeń: %2 × jedno okrążenie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>początek</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>koniec</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>wodór H (Z = 1)</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>jon helu He⁺ (Z = 2)</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>jon litu Li²⁺ (Z = 3)</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>szczyt, powiększony %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2: wysyła foton o energii %3 eV</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2: pochłania foton o energii %3 eV</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>λ = %1 nm w próżni</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>λ = %1 nm w powietrzu</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>seria Lymana</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>seria Balmera</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>seria Paschena</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>seria Bracketta</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>seria Pfunda</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>seria Humphreysa</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>ultrafiolet</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>widzialne</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>podczerwień</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>wybierz dwa poziomy, by zobaczyć światło przejścia</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>pierścień nie jest w skali; to jest</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,161 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>zelbrin-scenes</name>
+    <message>
+        <source>allowed orbit</source>
+        <translation>允许的轨道</translation>
+    </message>
+    <message>
+        <source>not an allowed orbit</source>
+        <translation>不允许的轨道</translation>
+    </message>
+    <message>
+        <source>comes back in step: the wave joins itself</source>
+        <translation>同相返回：波自身闭合</translation>
+    </message>
+    <message>
+        <source>comes back half a wavelength out of step</source>
+        <translation>返回时错开半个波长</translation>
+    </message>
+    <message>
+        <source>comes back %1 of a wavelength out of step</source>
+        <translation>返回时错开 %1 个波长</translation>
+    </message>
+    <message>
+        <source>radius and height of the wave not to scale</source>
+        <translation>半径和波高未按比例</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>模型</translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n lap(s): %2 × one lap</source>
+        <translation>
+            <numerusform>%n 圈的平均：%2 × 一圈</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2πr = n·λ: %1 = %2 × %3</source>
+        <translation>2πr = n·λ：%1 = %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 λ</source>
+        <translation>%1 λ</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>hydrogen H (Z = 1)</source>
+        <translation>氢 H（Z = 1）</translation>
+    </message>
+    <message>
+        <source>helium ion He⁺ (Z = 2)</source>
+        <translation>氦离子 He⁺（Z = 2）</translation>
+    </message>
+    <message>
+        <source>lithium ion Li²⁺ (Z = 3)</source>
+        <translation>锂离子 Li²⁺（Z = 3）</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>n = ∞</source>
+        <translation>n = ∞</translation>
+    </message>
+    <message>
+        <source>%1 eV</source>
+        <translation>%1 eV</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>the top, magnified %1×</source>
+        <translation>顶部，放大 %1×</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: gives off a photon of %3 eV</source>
+        <translation>n = %1 → %2：放出能量为 %3 eV 的光子</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: takes in a photon of %3 eV</source>
+        <translation>n = %1 → %2：吸收能量为 %3 eV 的光子</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in vacuum</source>
+        <translation>真空中 λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm in air</source>
+        <translation>空气中 λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>Lyman series</source>
+        <translation>莱曼系</translation>
+    </message>
+    <message>
+        <source>Balmer series</source>
+        <translation>巴耳末系</translation>
+    </message>
+    <message>
+        <source>Paschen series</source>
+        <translation>帕邢系</translation>
+    </message>
+    <message>
+        <source>Brackett series</source>
+        <translation>布拉开系</translation>
+    </message>
+    <message>
+        <source>Pfund series</source>
+        <translation>普丰德系</translation>
+    </message>
+    <message>
+        <source>Humphreys series</source>
+        <translation>汉弗莱系</translation>
+    </message>
+    <message>
+        <source>ultraviolet</source>
+        <translation>紫外</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>可见</translation>
+    </message>
+    <message>
+        <source>infrared</source>
+        <translation>红外</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>pick two levels to see the light of a jump</source>
+        <translation>选择两个能级，查看跃迁发出的光</translation>
+    </message>
+    <message>
+        <source>the ring is not to scale; this is</source>
+        <translation>圆环不按比例；这个按比例</translation>
+    </message>
+    <message>
+        <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
+        <translation>n = %1：r = %2 nm，λ = 2πr/n = %3 nm</translation>
+    </message>
+</context>
+</TS>

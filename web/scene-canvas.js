@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A canvas that shows a scene: built at the canvas's size in device pixels,
+// painted by the scene painter, named by the scene's own words, and painted
+// again whenever its own box changes (each canvas is watched, not the stage,
+// so a picture that shares its room with another is never left stretched).
+
+// A canvas's size in device pixels, within the largest side a scene takes.
+const deviceSize = (canvas, { min, max }) => {
+  const ratio = window.devicePixelRatio || 1;
+  const side = (cssPixels) => Math.min(max, Math.max(min, Math.round(cssPixels * ratio)));
+  return [side(canvas.clientWidth), side(canvas.clientHeight)];
+};
+
+// The colours of the lessons' pictures: the classic view's, or the projector's.
+const ProjectorColours = { background: 0xffffff, wave: 0x000000, orbit: 0x00008b };
+const viewColours = (projector) => {
+  if (projector) return ProjectorColours;
+  const rgbOf = (id) => {
+    const value = document.getElementById(id).value;
+    return /^#[0-9a-f]{6}$/i.test(value) ? parseInt(value.slice(1), 16) : 0;
+  };
+  return { background: rgbOf('background'), wave: rgbOf('wavefunction'), orbit: rgbOf('circle') };
+};
+
+class SceneCanvas {
+  // build(width, height) gives the flattened scene at that size (null when
+  // the core refused); name(words) the canvas's accessible name from the
+  // scene's words; shown() whether it is to be painted now.
+  constructor(canvas, { page, painter, build, name, shown = () => !canvas.hidden }) {
+    Object.assign(this, { canvas, page, painter, build, name, shown });
+    this.context = null;
+    this.scene = null;
+    new ResizeObserver(() => this.paint()).observe(canvas);
+  }
+
+  paint() {
+    if (!this.shown()) return null;
+    const [width, height] = deviceSize(this.canvas, this.painter.ranges.sceneSide);
+    const scene = this.painter.read(this.build(width, height));
+    if (!scene) return null;
+    if (this.canvas.width !== width) this.canvas.width = width;
+    if (this.canvas.height !== height) this.canvas.height = height;
+    this.context ??= this.canvas.getContext('2d', { alpha: false });
+    this.painter.paint(this.context, scene, this.page.i18n);
+    this.scene = scene;
+    // Its text alternative: the scene's own words, which change with what it
+    // shows, not with the breathing.
+    const words = scene.items.filter((item) => item.kind === 'label')
+      .map((item) => this.painter.labelText(item, this.page.i18n));
+    const label = this.name(words.join('; '));
+    if (this.canvas.getAttribute('aria-label') !== label) this.canvas.setAttribute('aria-label', label);
+    return scene;
+  }
+}
