@@ -5,147 +5,174 @@
 // value here, not in the element: the element only shows it, so nothing
 // typed, pasted or scripted into it reaches the core.
 
-const createClassicView = ({ i18n, ticker, say, byId }) => {
-  const { tr, trn } = i18n;
-  const canvas = byId('picture');
-  const stage = byId('stage');
-  const animateBox = byId('animate');
-  const stepButton = byId('step');
-  const periodBox = byId('period-box');
-  const aboutBox = byId('about-box');
-  const fullscreenButton = byId('fullscreen');
-  const caption = byId('caption');
-  const motionNote = byId('motion-note');
-  const colourInputs = { background: byId('background'), wavefunction: byId('wavefunction'), circle: byId('circle') };
+const hexColour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
+const rgbFromHex = (text) => (/^#[0-9a-f]{6}$/i.test(text) ? parseInt(text.slice(1), 16) : null);
 
-  let picture = null;  // the core's AtomPicture, once loaded
-  let imageData = null;  // over the core's RGBA pixels
-  // Opaque, as the picture is: the browser need not blend it with the page.
-  // Desynchronized: Chromium then shows each update without a frame of the
-  // whole page, half the CPU animating at 25 ms (doc/performance.md).
-  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+// A colour's everyday name, for the caption: the nearest of a few by hue
+// and lightness. The exact value is in the colour field beside it.
+const colourName = (tr, text) => {
+  const rgb = rgbFromHex(text) ?? 0;
+  const [r, g, b] = [rgb >> 16, rgb >> 8, rgb].map((part) => (part & 0xff) / 255);
+  const max = Math.max(r, g, b);
+  const min = Math.min(r, g, b);
+  const chroma = max - min;
+  const light = (max + min) / 2;
+  if (chroma < 0.15 || light < 0.1 || light > 0.94) {
+    if (light < 0.2) return tr('black');
+    return light > 0.85 ? tr('white') : tr('grey');
+  }
+  let hue = max === r ? (g - b) / chroma : max === g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+  hue = (hue * 60 + 360) % 360;
+  if (hue < 15 || hue >= 345) return light < 0.3 ? tr('brown') : light > 0.75 ? tr('pink') : tr('red');
+  if (hue < 45) return light < 0.35 ? tr('brown') : tr('orange');
+  if (hue < 70) return tr('yellow');
+  if (hue < 165) return tr('green');
+  if (hue < 195) return tr('cyan');
+  if (hue < 255) return tr('blue');
+  if (hue < 290) return tr('purple');
+  if (light < 0.35) return tr('purple');
+  return light > 0.75 ? tr('pink') : tr('magenta');
+};
+
+// Why something failed, in the page's words where they are ours.
+const failureText = (tr, error) => {
+  if (error && error.name === 'NotAllowedError') return tr('the browser did not allow it');
+  return error && error.message ? error.message : String(error);
+};
+
+// The largest whole number of device pixels per picture pixel that fits;
+// where not even one fits, the picture is shrunk to fit, whole. Beside the
+// controls (the style sheet's wide layout, same query) it fits the stage;
+// above them, the stage's width and the window's height.
+const WideLayout = matchMedia('(orientation: landscape) and (min-width: 600px) and (min-height: 360px)');
+const fitCanvas = (canvas, stage) => {
+  const ratio = window.devicePixelRatio || 1;
+  const width = stage.clientWidth;
+  const height = WideLayout.matches ? stage.clientHeight
+    : document.documentElement.clientHeight - 2 * stage.offsetTop - (stage.offsetHeight - stage.clientHeight);
+  const fit = Math.min(width * ratio / canvas.width, height * ratio / canvas.height);
+  const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.05);
+  canvas.style.width = `${canvas.width * scale / ratio}px`;
+  canvas.style.height = `${canvas.height * scale / ratio}px`;
+  // Shrunk, the nearest pixel would drop whole lines of the wave: blend.
+  canvas.classList.toggle('shrunk', scale < 1);
+};
+
+class ClassicView {
+  constructor({ i18n, ticker, say, byId }) {
+    Object.assign(this, { i18n, ticker, say, byId });
+    this.canvas = byId('picture');
+    this.stage = byId('stage');
+    this.animateBox = byId('animate');
+    this.stepButton = byId('step');
+    this.periodBox = byId('period-box');
+    this.caption = byId('caption');
+    this.motionNote = byId('motion-note');
+    this.colourInputs = { background: byId('background'), wavefunction: byId('wavefunction'), circle: byId('circle') };
+    this.picture = null;  // the core's AtomPicture, once loaded
+    this.imageData = null;  // over the core's RGBA pixels
+    // Opaque, as the picture is: the browser need not blend it with the page.
+    // Desynchronized: Chromium then shows each update without a frame of the
+    // whole page, half the CPU animating at 25 ms (doc/performance.md).
+    this.context = this.canvas.getContext('2d', { alpha: false, desynchronized: true });
+    this.quantum = new SpinEdit(byId('quantum'), { onChange: (n) => this.quantumChanged(n) });
+    this.period = new SpinEdit(byId('period'), { onChange: (ms) => ticker.set(ms, ticker.enabled) });
+  }
+
+  failure(error) { return failureText(this.i18n.tr, error); }
 
   // Copies what the last drawing call changed into the canvas.
-  const paint = () => {
-    context.putImageData(imageData, 0, 0,
+  paint() {
+    const { picture } = this;
+    this.context.putImageData(this.imageData, 0, 0,
       picture.changedLeft(), picture.changedTop(), picture.changedWidth(), picture.changedHeight());
-  };
-
-  const failure = (error) => {
-    if (error && error.name === 'NotAllowedError') return tr('the browser did not allow it');
-    return error && error.message ? error.message : String(error);
-  };
+  }
 
   // Every call on the core goes through here. An error in the core's
   // arithmetic ends the call where it is (the loader throws it on), as it
   // stops a handler of the window; the picture shows what was drawn, and the
   // page says what failed, as the window's error box would, and goes on.
-  const draw = (action) => {
+  draw(action) {
     try {
       action();
-      paint();
+      this.paint();
     } catch (error) {
       // All may have changed. A full stop after the message unless it ends
       // in one, as the window's box.
-      context.putImageData(imageData, 0, 0);
-      const message = failure(error);
-      say(tr('The picture could not be drawn: %1', `${message}${message.slice(-1) > '.' ? '.' : ''}`));
+      this.context.putImageData(this.imageData, 0, 0);
+      const message = this.failure(error);
+      this.say(this.i18n.tr('The picture could not be drawn: %1', `${message}${message.slice(-1) > '.' ? '.' : ''}`));
     }
-  };
-
-  const hex = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
-  const rgbFromHex = (text) => (/^#[0-9a-f]{6}$/i.test(text) ? parseInt(text.slice(1), 16) : null);
-
-  // A colour's everyday name, for the caption: the nearest of a few by hue
-  // and lightness. The exact value is in the colour field beside it.
-  const colourName = (text) => {
-    const rgb = rgbFromHex(text) ?? 0;
-    const [r, g, b] = [rgb >> 16, rgb >> 8, rgb].map((part) => (part & 0xff) / 255);
-    const max = Math.max(r, g, b);
-    const min = Math.min(r, g, b);
-    const chroma = max - min;
-    const light = (max + min) / 2;
-    if (chroma < 0.15 || light < 0.1 || light > 0.94) {
-      if (light < 0.2) return tr('black');
-      return light > 0.85 ? tr('white') : tr('grey');
-    }
-    let hue = max === r ? (g - b) / chroma : max === g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
-    hue = (hue * 60 + 360) % 360;
-    if (hue < 15 || hue >= 345) return light < 0.3 ? tr('brown') : light > 0.75 ? tr('pink') : tr('red');
-    if (hue < 45) return light < 0.35 ? tr('brown') : tr('orange');
-    if (hue < 70) return tr('yellow');
-    if (hue < 165) return tr('green');
-    if (hue < 195) return tr('cyan');
-    if (hue < 255) return tr('blue');
-    if (hue < 290) return tr('purple');
-    if (light < 0.35) return tr('purple');
-    return light > 0.75 ? tr('pink') : tr('magenta');
-  };
+  }
 
   // The window's creation handler again: the new n, the default colours, a
   // full redraw at the phase reached; the period is set again, unchanged.
-  const quantumChanged = (n) => {
-    ticker.set(period.value, ticker.enabled);
-    draw(() => picture.create(n));
-    showColours();
-  };
-  const quantum = new SpinEdit(byId('quantum'), { onChange: quantumChanged });
-  const period = new SpinEdit(byId('period'), { onChange: (ms) => ticker.set(ms, ticker.enabled) });
+  quantumChanged(n) {
+    this.ticker.set(this.period.value, this.ticker.enabled);
+    this.draw(() => this.picture.create(n));
+    this.showColours();
+  }
 
   // What the picture shows, changed with n, the colours, the mode and the
   // language, not at every step: the window's text alternative on the
   // picture, and a caption under it that the quantum field also speaks.
-  const describe = () => {
-    const n = quantum.value;
-    const animating = animateBox.checked;
-    canvas.setAttribute('aria-label', trn('Standing wave, quantum number %1: %n wavelength(s) and %2 nodes round the orbit, %3.',
+  describe() {
+    const { tr, trn } = this.i18n;
+    const n = this.quantum.value;
+    const animating = this.animateBox.checked;
+    const { background, wavefunction, circle } = this.colourInputs;
+    this.canvas.setAttribute('aria-label', trn('Standing wave, quantum number %1: %n wavelength(s) and %2 nodes round the orbit, %3.',
       n, n, 2 * n, animating ? tr('animating') : tr('stopped')));
     const summary = tr('%1, %2; %3. %4',
       trn('n = %n: %n wavelength(s) round the orbit', n),
       trn('%n node(s)', 2 * n),
-      tr('%1: the wave, %2: the orbit, %3: the background', colourName(colourInputs.wavefunction.value),
-        colourName(colourInputs.circle.value), colourName(colourInputs.background.value)),
+      tr('%1: the wave, %2: the orbit, %3: the background', colourName(tr, wavefunction.value),
+        colourName(tr, circle.value), colourName(tr, background.value)),
       animating ? tr('Animating.') : tr('Stopped: Step moves the wave on.'));
-    caption.textContent = summary;
-    quantum.input.setAttribute('aria-valuetext', summary);
-  };
+    this.caption.textContent = summary;
+    this.quantum.input.setAttribute('aria-valuetext', summary);
+  }
 
   // The stage around the picture takes its background, so the picture has
   // no frame of another colour.
-  const showColours = () => {
-    colourInputs.background.value = hex(picture.backgroundColour());
-    colourInputs.wavefunction.value = hex(picture.waveColour());
-    colourInputs.circle.value = hex(picture.circleColour());
-    stage.style.backgroundColor = colourInputs.background.value;
-    describe();
-  };
+  showColours() {
+    const { picture, colourInputs } = this;
+    colourInputs.background.value = hexColour(picture.backgroundColour());
+    colourInputs.wavefunction.value = hexColour(picture.waveColour());
+    colourInputs.circle.value = hexColour(picture.circleColour());
+    this.stage.style.backgroundColor = colourInputs.background.value;
+    this.describe();
+  }
 
   // Each step copied on its own: the box a call reports is its own change.
-  const steps = (count) => {
-    for (let i = 0; i < count; ++i) draw(() => picture.step());
-  };
-  const step = () => steps(1);
+  steps(count) {
+    for (let i = 0; i < count; ++i) this.draw(() => this.picture.step());
+  }
 
   // Animate checked: the timer runs and Step hides; cleared: the reverse.
-  const modeChanged = () => {
-    stepButton.hidden = animateBox.checked;
-    if (animateBox.checked) motionNote.hidden = true;
-    ticker.set(ticker.interval, animateBox.checked);
-    describe();
-  };
+  modeChanged() {
+    this.stepButton.hidden = this.animateBox.checked;
+    if (this.animateBox.checked) this.motionNote.hidden = true;
+    this.ticker.set(this.ticker.interval, this.animateBox.checked);
+    this.describe();
+  }
 
-  const togglePeriod = () => { periodBox.hidden = !periodBox.hidden; };
+  togglePeriod() { this.periodBox.hidden = !this.periodBox.hidden; }
 
-  const pictureBlob = () => new Promise((resolve, reject) => {
-    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(tr('the picture could not be made into a PNG')))), 'image/png');
-  });
+  pictureBlob() {
+    return new Promise((resolve, reject) => {
+      this.canvas.toBlob((blob) => (blob ? resolve(blob)
+        : reject(new Error(this.i18n.tr('the picture could not be made into a PNG')))), 'image/png');
+    });
+  }
 
   // The picture as it is now, as one PNG. A refusal or a missing clipboard
   // is said in the page, with the way that is left (Save PNG); nothing else
   // changes.
-  const copyFailed = (reason) => say(tr('Could not copy the picture: %1. Save PNG keeps it as a file instead.',
-    reason.replace(/[.。]$/, '')));
-  const copyPicture = () => {
+  copyPicture() {
+    const { tr } = this.i18n;
+    const copyFailed = (reason) => this.say(tr('Could not copy the picture: %1. Save PNG keeps it as a file instead.',
+      reason.replace(/[.。]$/, '')));
     const clipboard = navigator.clipboard;
     if (!clipboard || typeof clipboard.write !== 'function' || typeof ClipboardItem !== 'function'
         || (typeof ClipboardItem.supports === 'function' && !ClipboardItem.supports('image/png'))) {
@@ -155,19 +182,20 @@ const createClassicView = ({ i18n, ticker, say, byId }) => {
     let item;
     try {
       // The PNG is made now, while the picture is as the user sees it.
-      item = new ClipboardItem({ 'image/png': pictureBlob() });
+      item = new ClipboardItem({ 'image/png': this.pictureBlob() });
     } catch (error) {
-      copyFailed(failure(error));
+      copyFailed(this.failure(error));
       return;
     }
     clipboard.write([item]).then(
-      () => say(tr('The picture is on the clipboard.')),
-      (error) => copyFailed(failure(error)));
-  };
+      () => this.say(tr('The picture is on the clipboard.')),
+      (error) => copyFailed(this.failure(error)));
+  }
 
-  const savePicture = () => {
-    const name = `zelbrin-atom-n${quantum.value}.png`;
-    pictureBlob().then((blob) => {
+  savePicture() {
+    const { tr } = this.i18n;
+    const name = `zelbrin-atom-n${this.quantum.value}.png`;
+    this.pictureBlob().then((blob) => {
       const url = URL.createObjectURL(blob);
       const link = document.createElement('a');
       link.href = url;
@@ -177,29 +205,14 @@ const createClassicView = ({ i18n, ticker, say, byId }) => {
       link.remove();
       setTimeout(() => URL.revokeObjectURL(url), 60000);
       // The browser decides whether and where the file goes; it may ask.
-      say(tr('Downloading %1…', name));
-    }, (error) => say(tr('Could not save the picture: %1', failure(error))));
-  };
+      this.say(tr('Downloading %1…', name));
+    }, (error) => this.say(tr('Could not save the picture: %1', this.failure(error))));
+  }
 
-  // The largest whole number of device pixels per picture pixel that fits;
-  // where not even one fits, the picture is shrunk to fit, whole. Beside the
-  // controls (the style sheet's wide layout, same query) it fits the stage;
-  // above them, the stage's width and the window's height.
-  const WideLayout = matchMedia('(orientation: landscape) and (min-width: 600px) and (min-height: 360px)');
-  const fitPicture = () => {
-    const ratio = window.devicePixelRatio || 1;
-    const width = stage.clientWidth;
-    const height = WideLayout.matches ? stage.clientHeight
-      : document.documentElement.clientHeight - 2 * stage.offsetTop - (stage.offsetHeight - stage.clientHeight);
-    const fit = Math.min(width * ratio / canvas.width, height * ratio / canvas.height);
-    const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.05);
-    canvas.style.width = `${canvas.width * scale / ratio}px`;
-    canvas.style.height = `${canvas.height * scale / ratio}px`;
-    // Shrunk, the nearest pixel would drop whole lines of the wave: blend.
-    canvas.classList.toggle('shrunk', scale < 1);
-  };
+  fitPicture() { fitCanvas(this.canvas, this.stage); }
 
-  const attachPicture = () => {
+  attachPicture() {
+    const { canvas, periodBox, period } = this;
     // Two taps of a finger are the double click, whether or not the browser
     // makes one of them; the one it makes then is not taken again.
     const DoubleTapMs = 400;
@@ -210,22 +223,22 @@ const createClassicView = ({ i18n, ticker, say, byId }) => {
       if (e.timeStamp - lastTap < DoubleTapMs) {
         lastTap = -Infinity;
         tapToggled = e.timeStamp;
-        togglePeriod();
+        this.togglePeriod();
       } else {
         lastTap = e.timeStamp;
       }
     });
     canvas.addEventListener('dblclick', (e) => {
-      if (e.timeStamp - tapToggled >= 2 * DoubleTapMs) togglePeriod();
+      if (e.timeStamp - tapToggled >= 2 * DoubleTapMs) this.togglePeriod();
     });
     canvas.addEventListener('keydown', (e) => {
       if (e.altKey || e.ctrlKey || e.metaKey) return;
       if (e.key === 'Enter' || e.key === ' ') {
         e.preventDefault();
-        if (!e.repeat) copyPicture();
+        if (!e.repeat) this.copyPicture();
       } else if (e.key === 'p' || e.key === 'P') {
         e.preventDefault();
-        togglePeriod();
+        this.togglePeriod();
         if (!periodBox.hidden) period.input.focus();
       }
     });
@@ -241,104 +254,105 @@ const createClassicView = ({ i18n, ticker, say, byId }) => {
         canvas.focus();
       }
     });
-  };
+  }
 
-  const attachControls = () => {
-    animateBox.addEventListener('change', modeChanged);
-    stepButton.addEventListener('click', step);
+  attachControls() {
+    this.animateBox.addEventListener('change', () => this.modeChanged());
+    this.stepButton.addEventListener('click', () => this.steps(1));
     // Every character typed on Step steps, Space included (Space then also
     // clicks it on release, as in the window); Enter clicks it.
-    stepButton.addEventListener('keydown', (e) => {
+    this.stepButton.addEventListener('keydown', (e) => {
       if (e.altKey || e.ctrlKey || e.metaKey || e.isComposing || [...e.key].length !== 1) return;
       if (e.key !== ' ') e.preventDefault();
-      step();
+      this.steps(1);
     });
-    for (const [name, input] of Object.entries(colourInputs)) {
-      const set = { background: 'setBackgroundColour', wavefunction: 'setWaveColour', circle: 'setCircleColour' }[name];
+    const setters = { background: 'setBackgroundColour', wavefunction: 'setWaveColour', circle: 'setCircleColour' };
+    for (const [name, input] of Object.entries(this.colourInputs)) {
       input.addEventListener('change', () => {
         const rgb = rgbFromHex(input.value);
-        if (rgb !== null) draw(() => picture[set](rgb));
-        showColours();
+        if (rgb !== null) this.draw(() => this.picture[setters[name]](rgb));
+        this.showColours();
       });
     }
-  };
+  }
 
-  const attachCommands = () => {
-    byId('copy').addEventListener('click', copyPicture);
+  attachCommands() {
+    const { byId } = this;
+    byId('copy').addEventListener('click', () => this.copyPicture());
     document.addEventListener('keydown', (e) => {
       const editing = e.target instanceof HTMLInputElement && e.target.type === 'number';
       if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey && (e.key === 'c' || e.key === 'C') && !editing
           && document.getSelection().isCollapsed) {
         e.preventDefault();
-        copyPicture();
+        this.copyPicture();
       }
     });
-    byId('save').addEventListener('click', savePicture);
-    if (document.fullscreenEnabled && document.documentElement.requestFullscreen) {
-      fullscreenButton.addEventListener('click', () => {
-        const request = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
-        request.catch((error) => say(tr('Full screen is not available: %1', failure(error))));
-      });
-      document.addEventListener('fullscreenchange', () => {
-        fullscreenButton.dataset.text = document.fullscreenElement ? marked('Leave full screen') : marked('Full screen');
-        fullscreenButton.textContent = tr(fullscreenButton.dataset.text);
-      });
-    } else {
-      fullscreenButton.hidden = true;
-    }
+    byId('save').addEventListener('click', () => this.savePicture());
+    this.attachFullScreen(byId('fullscreen'));
     // About stops the animation first, as in the window.
     byId('about').addEventListener('click', () => {
-      stepButton.hidden = false;
-      if (animateBox.checked) {
-        animateBox.checked = false;
-        modeChanged();
+      this.stepButton.hidden = false;
+      if (this.animateBox.checked) {
+        this.animateBox.checked = false;
+        this.modeChanged();
       }
-      ticker.set(ticker.interval, false);
-      aboutBox.showModal();
+      this.ticker.set(this.ticker.interval, false);
+      byId('about-box').showModal();
     });
     byId('keys').addEventListener('click', () => byId('keys-box').showModal());
-    new ResizeObserver(fitPicture).observe(stage);
-    window.addEventListener('resize', fitPicture);
-  };
+    new ResizeObserver(() => this.fitPicture()).observe(this.stage);
+    window.addEventListener('resize', () => this.fitPicture());
+  }
 
-  return {
-    canvas,
-    describe,
-    fitPicture,
-    failure,
-    period: () => period.value,
-    animating: () => animateBox.checked,
+  attachFullScreen(button) {
+    const { tr } = this.i18n;
+    if (!document.fullscreenEnabled || !document.documentElement.requestFullscreen) {
+      button.hidden = true;
+      return;
+    }
+    button.addEventListener('click', () => {
+      const request = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+      request.catch((error) => this.say(tr('Full screen is not available: %1', this.failure(error))));
+    });
+    document.addEventListener('fullscreenchange', () => {
+      button.dataset.text = document.fullscreenElement ? marked('Leave full screen') : marked('Full screen');
+      button.textContent = tr(button.dataset.text);
+    });
+  }
 
-    // The first picture: drawn, coloured, described and fitted.
-    start(core) {
-      picture = new core.AtomPicture();
-      const rgba = picture.rgba();
-      imageData = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
-        picture.width(), picture.height());
-      paint();
-      showColours();
-      fitPicture();
-    },
+  // The first picture: drawn, coloured, described and fitted.
+  start(core) {
+    this.picture = new core.AtomPicture();
+    const rgba = this.picture.rgba();
+    this.imageData = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
+      this.picture.width(), this.picture.height());
+    this.paint();
+    this.showColours();
+    this.fitPicture();
+  }
 
-    // The handlers, and the ticks: after the first frame. A system that asks
-    // for less motion gets a still wave, and is told why.
-    wire() {
-      attachPicture();
-      attachControls();
-      attachCommands();
-      if (matchMedia('(prefers-reduced-motion: reduce)').matches) {
-        animateBox.checked = false;
-        motionNote.hidden = false;
-        modeChanged();
-      }
-      this.takeTicks();
-      // The window opens with the focus on its copy button: here, the
-      // picture, without a ring until the keyboard is used.
-      canvas.focus({ preventScroll: true });
-      ticker.start();
-    },
+  // The handlers, and the ticks: after the first frame. A system that asks
+  // for less motion gets a still wave, and is told why.
+  wire() {
+    this.attachPicture();
+    this.attachControls();
+    this.attachCommands();
+    if (matchMedia('(prefers-reduced-motion: reduce)').matches) {
+      this.animateBox.checked = false;
+      this.motionNote.hidden = false;
+      this.modeChanged();
+    }
+    this.takeTicks();
+    // The window opens with the focus on its copy button: here, the
+    // picture, without a ring until the keyboard is used.
+    this.canvas.focus({ preventScroll: true });
+    this.ticker.start();
+  }
 
-    // The page's ticker steps this picture again, on its period.
-    takeTicks() { ticker.drive(steps, period.value, animateBox.checked); },
-  };
-};
+  // The page's ticker steps this picture again, on its period.
+  takeTicks() { this.ticker.drive((ticks) => this.steps(ticks), this.period.value, this.animateBox.checked); }
+
+  periodMs() { return this.period.value; }
+
+  animating() { return this.animateBox.checked; }
+}

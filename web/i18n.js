@@ -43,7 +43,7 @@ const createTranslator = (table) => {
   };
 
   return {
-    tr, trn, pickLanguage, languageTag,
+    tr, trn, marked, pickLanguage, languageTag,
     get language() { return language; },
     setLanguage(code) { language = code; },
   };

@@ -4,10 +4,10 @@
 // core reads scenes by, then each view. Nothing here runs before the first
 // picture.
 const startLessons = (page) => {
-  const painter = createScenePainter(page.core.vocabulary());
+  const painter = new ScenePainter(page.core.vocabulary());
   page.painter = painter;
-  const explore = createExploreView(page, painter);
-  createAtomNumbers(page, painter, explore);
+  const explore = new ExploreView(page, painter);
+  new AtomNumbers(page, painter, explore);
 };
 
 if (window.zelbrinPage) startLessons(window.zelbrinPage);

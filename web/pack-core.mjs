@@ -12,9 +12,11 @@ const Mark = "'@ZELBRIN_WASM@'";
 
 class PackError extends Error {}
 
-// The names the loader gives under env, and the module's exports it calls.
-const given = (loader) => new Set([...loader.matchAll(/^ {6}(\w+): function/gm)].map((match) => match[1]));
-const called = (loader) => new Set([...loader.matchAll(/exports\.(\w+)/g)].map((match) => match[1]));
+// The names the loader gives under env, and the module's exports it calls
+// (exports.name, or x.name where x is the exports).
+const given = (loader) => new Set([...loader.matchAll(/^ +(\w+): function/gm)].map((match) => match[1]));
+const called = (loader) => new Set([...loader.matchAll(/\b(?:exports|x)\.(zelbrin_\w+|malloc|memory|__wasm_call_ctors)/g)]
+  .map((match) => match[1]));
 
 async function main([output, loaderFile, wasmFile]) {
   if (!output || !loaderFile || !wasmFile) throw new PackError('usage: node pack-core.mjs OUTPUT LOADER_JS CORE_WASM');
@@ -27,7 +29,7 @@ async function main([output, loaderFile, wasmFile]) {
     if (from !== 'env' || !imports.has(name)) throw new PackError(`the core imports ${from}.${name}, which the loader does not give`);
   }
   const exported = new Set(WebAssembly.Module.exports(module).map((entry) => entry.name));
-  const methods = /var methods = \[([^\]]*)\]/.exec(loader)?.[1] ?? '';
+  const methods = /PictureMethods = \[([^\]]*)\]/.exec(loader)?.[1] ?? '';
   const wanted = [...called(loader), ...[...methods.matchAll(/'(\w+)'/g)]
     .map(([, method]) => `zelbrin_picture_${method.replace(/[A-Z]/g, (c) => `_${c.toLowerCase()}`)}`)];
   for (const name of wanted) {

@@ -22,7 +22,7 @@ const say = (text, { lasting = false } = {}) => {
 const i18n = createTranslator(pageTexts());
 const { tr } = i18n;
 const ticker = new Ticker();
-const classic = createClassicView({ i18n, ticker, say, byId });
+const classic = new ClassicView({ i18n, ticker, say, byId });
 const languageListeners = [];
 
 // Work that can wait until the first picture is on screen: a task after
@@ -49,8 +49,8 @@ const wire = (core) => {
   classic.wire();
   window.zelbrinPage = {
     core, i18n, tr: i18n.tr, trn: i18n.trn, ticker, SpinEdit,
-    period: classic.period,
-    animating: classic.animating,
+    period: () => classic.periodMs(),
+    animating: () => classic.animating(),
     // The classic picture's ticks again, when a lesson closes.
     backToClassic: () => classic.takeTicks(),
     onLanguage: (listener) => languageListeners.push(listener),

@@ -9,195 +9,212 @@
 // page's tr() and trn(), the English pattern the key; numbers are written
 // with the digits 0-9.
 
-const createScenePainter = (vocabulary) => {
-  const { kinds, roles, horizontal, vertical, flags, texts, painter: contract } = vocabulary;
+// At most `decimals` digits after the point, trailing zeros dropped.
+const formatNumber = (value, decimals) => {
+  const text = value.toFixed(Math.min(6, Math.max(0, decimals)));
+  const trimmed = text.includes('.') ? text.replace(/\.?0+$/, '') : text;
+  return trimmed === '-0' ? '0' : trimmed;
+};
+
+const cssColour = (rgb) => `#${(rgb >>> 0).toString(16).padStart(6, '0')}`;
+
+// The points a line needs: a point is left out while every point left out
+// since the last one kept lies within a tenth of a pixel of the chord that
+// replaces them. A wave of many laps then costs the browser a third of its
+// segments to draw, and looks the same.
+const NeededTolerance = 0.1;
+const neededPoints = (points) => {
+  if (points.length < 8) return points;
+  const kept = [points[0]];
+  let from = 0;
+  for (let to = 2; to < points.length; ++to) {
+    const a = points[from];
+    const dx = points[to].x - a.x;
+    const dy = points[to].y - a.y;
+    const limit = NeededTolerance * Math.hypot(dx, dy);
+    for (let k = from + 1; k < to; ++k) {
+      if (Math.abs((points[k].x - a.x) * dy - (points[k].y - a.y) * dx) > limit) {
+        from = to - 1;
+        kept.push(points[from]);
+        break;
+      }
+    }
+  }
+  kept.push(points[points.length - 1]);
+  return kept;
+};
+
+// Each kind's reader: the doubles after an item's head, by the wire format.
+const ItemReaders = {
+  polyline(item, take, point) {
+    const count = take();
+    item.points = [];
+    for (let k = 0; k < count; ++k) item.points.push(point());
+  },
+  circle(item, take, point) {
+    item.centre = point();
+    item.radius = take();
+  },
+  dot(item, take, point, names) {
+    ItemReaders.circle(item, take, point);
+    item.filled = (item.flags & names.flags.filled) !== 0;
+  },
+  bracket(item, take, point) { Object.assign(item, { from: point(), to: point(), side: point(), depth: take() }); },
+  label(item, take, point, names) {
+    item.anchor = point();
+    item.horizontal = names.horizontal[take()];
+    item.vertical = names.vertical[take()];
+    item.text = take();
+    const count = take();
+    item.args = [];
+    for (let k = 0; k < count; ++k) item.args.push({ value: take(), decimals: take() });
+  },
+  rectangle(item, take, point, names) {
+    Object.assign(item, { left: take(), top: take(), w: take(), h: take(), hatch: take() });
+    item.hatched = (item.flags & names.flags.hatched) !== 0;
+  },
+};
+
+// Each kind's painting method.
+const PainterMethods = {
+  polyline: 'paintPolyline', circle: 'paintCircle', dot: 'paintDot', bracket: 'paintBracket', label: 'paintLabel',
+  rectangle: 'paintRectangle',
+};
+
+class ScenePainter {
+  constructor(vocabulary) {
+    this.names = vocabulary;
+    this.contract = vocabulary.painter;
+    this.ranges = vocabulary.ranges;
+  }
 
   // The flattened scene as plain objects; null for a buffer that does not
   // hold a whole scene or names what this painter cannot draw.
-  const read = (buffer) => {
+  read(buffer) {
     if (!buffer || buffer.length < 5 || buffer[0] !== buffer.length) return null;
+    const { kinds, roles, flags } = this.names;
     const scene = { width: buffer[1], height: buffer[2], background: buffer[3], items: [] };
     let at = 5;
     const take = () => buffer[at++];
     const point = () => ({ x: take(), y: take() });
-    const readers = {
-      polyline(item) {
-        const count = take();
-        item.points = [];
-        for (let k = 0; k < count; ++k) item.points.push(point());
-      },
-      circle(item) {
-        item.centre = point();
-        item.radius = take();
-      },
-      dot(item) {
-        readers.circle(item);
-        item.filled = (item.flags & flags.filled) !== 0;
-      },
-      bracket(item) { Object.assign(item, { from: point(), to: point(), side: point(), depth: take() }); },
-      label(item) {
-        item.anchor = point();
-        item.horizontal = horizontal[take()];
-        item.vertical = vertical[take()];
-        item.text = take();
-        const count = take();
-        item.args = [];
-        for (let k = 0; k < count; ++k) item.args.push({ value: take(), decimals: take() });
-      },
-      rectangle(item) {
-        Object.assign(item, { left: take(), top: take(), w: take(), h: take(), hatch: take() });
-        item.hatched = (item.flags & flags.hatched) !== 0;
-      },
-    };
     for (let i = 0; i < buffer[4] && at + 6 <= buffer.length; ++i) {
       const item = {
         kind: kinds[take()], role: roles[take()], index: take(), colour: take(), width: take(), flags: take(),
       };
       item.dashed = (item.flags & flags.dashed) !== 0;
-      if (!Object.hasOwn(readers, item.kind) || item.role === undefined) return null;
-      readers[item.kind](item);
+      if (!Object.hasOwn(ItemReaders, item.kind) || item.role === undefined) return null;
+      ItemReaders[item.kind](item, take, point, this.names);
       scene.items.push(item);
     }
     return at === buffer.length && scene.items.length === buffer[4] ? scene : null;
-  };
-
-  // At most `decimals` digits after the point, trailing zeros dropped.
-  const formatNumber = (value, decimals) => {
-    const text = value.toFixed(Math.min(6, Math.max(0, decimals)));
-    const trimmed = text.includes('.') ? text.replace(/\.?0+$/, '') : text;
-    return trimmed === '-0' ? '0' : trimmed;
-  };
+  }
 
   // The label's text in the page's language: a counting text takes the form
-  // its first argument, the count, asks for.
-  const labelText = (label, { tr, trn }) => {
-    const text = texts[label.text];
+  // its first argument, the count, asks for. words is { tr, trn }.
+  labelText(label, { tr, trn }) {
+    const text = this.names.texts[label.text];
     if (!text) return '';
     const shown = label.args.map((arg) => formatNumber(arg.value, arg.decimals));
     return text.plural ? trn(text.pattern, Math.round(label.args[0]?.value ?? 0), ...shown) : tr(text.pattern, ...shown);
-  };
+  }
 
-  const css = (rgb) => `#${(rgb >>> 0).toString(16).padStart(6, '0')}`;
-
-  // Lines end and join round; dashes and brackets end flat.
-  const stroke = (context, item, cap = item.dashed ? 'butt' : 'round') => {
-    context.strokeStyle = css(item.colour);
-    context.lineWidth = item.width;
-    context.lineCap = cap;
-    context.setLineDash(item.dashed ? [contract.dash * item.width, contract.gap * item.width] : []);
-    context.stroke();
-  };
-
-  // The points a line needs: a point is left out while every point left out
-  // since the last one kept lies within a tenth of a pixel of the chord that
-  // replaces them. A wave of many laps then costs the browser a third of its
-  // segments to draw, and looks the same.
-  const Tolerance = 0.1;
-  const needed = (points) => {
-    if (points.length < 8) return points;
-    const kept = [points[0]];
-    let from = 0;
-    for (let to = 2; to < points.length; ++to) {
-      const a = points[from];
-      const dx = points[to].x - a.x;
-      const dy = points[to].y - a.y;
-      const limit = Tolerance * Math.hypot(dx, dy);
-      for (let k = from + 1; k < to; ++k) {
-        if (Math.abs((points[k].x - a.x) * dy - (points[k].y - a.y) * dx) > limit) {
-          from = to - 1;
-          kept.push(points[from]);
-          break;
-        }
-      }
-    }
-    kept.push(points[points.length - 1]);
-    return kept;
-  };
-
-  const painters = {
-    polyline(context, item) {
-      if (item.points.length < 2) return;
-      const points = needed(item.points);
-      context.beginPath();
-      context.moveTo(points[0].x, points[0].y);
-      for (let k = 1; k < points.length; ++k) context.lineTo(points[k].x, points[k].y);
-      stroke(context, item);
-    },
-    circle(context, item) {
-      context.beginPath();
-      context.arc(item.centre.x, item.centre.y, Math.max(0, item.radius), 0, 2 * Math.PI);
-      stroke(context, item);
-    },
-    dot(context, item) {
-      context.beginPath();
-      context.arc(item.centre.x, item.centre.y, Math.max(0, item.radius), 0, 2 * Math.PI);
-      if (!item.filled) {
-        stroke(context, item);
-        return;
-      }
-      context.fillStyle = css(item.colour);
-      context.fill();
-    },
-    bracket(context, item) {
-      const tick = (p) => ({ x: p.x + item.side.x * item.depth, y: p.y + item.side.y * item.depth });
-      const [a, b] = [tick(item.from), tick(item.to)];
-      context.beginPath();
-      context.moveTo(a.x, a.y);
-      context.lineTo(item.from.x, item.from.y);
-      context.lineTo(item.to.x, item.to.y);
-      context.lineTo(b.x, b.y);
-      stroke(context, item, 'butt');
-    },
-    label(context, item, words) {
-      context.fillStyle = css(item.colour);
-      context.font = `${item.width}px system-ui, sans-serif`;
-      context.textAlign = item.horizontal;
-      context.textBaseline = item.vertical;
-      context.fillText(labelText(item, words), item.anchor.x, item.anchor.y);
-    },
-    // Filled; hatched, thin lines rising to the right on a grid fixed to the
-    // picture, as the render tool draws them.
-    rectangle(context, item) {
-      context.fillStyle = css(item.colour);
-      context.fillRect(item.left, item.top, item.w, item.h);
-      if (!item.hatched) return;
-      context.save();
-      context.beginPath();
-      context.rect(item.left, item.top, item.w, item.h);
-      context.clip();
-      context.beginPath();
-      const bottom = item.top + item.h;
-      const spacing = contract.hatchSpacing;
-      for (let x = Math.floor((item.left - item.h) / spacing) * spacing; x <= item.left + item.w; x += spacing) {
-        context.moveTo(x, bottom);
-        context.lineTo(x + item.h, item.top);
-      }
-      context.strokeStyle = css(item.hatch);
-      context.lineWidth = contract.hatchWidth;
-      context.lineCap = 'round';
-      context.setLineDash([]);
-      context.stroke();
-      context.restore();
-    },
-  };
-
-  // Paints the whole scene over the context's top left width × height
-  // pixels; words is { tr, trn }.
-  const paint = (context, scene, words) => {
+  // Paints the whole scene over the context's top left width × height pixels.
+  paint(context, scene, words) {
     context.save();
     context.setTransform(1, 0, 0, 1, 0, 0);
-    context.fillStyle = css(scene.background);
+    context.fillStyle = cssColour(scene.background);
     context.fillRect(0, 0, scene.width, scene.height);
     // Scene coordinates are pixel centres.
     context.translate(0.5, 0.5);
     context.lineJoin = 'round';
     context.direction = 'ltr';
-    for (const item of scene.items) painters[item.kind](context, item, words);
+    for (const item of scene.items) this[PainterMethods[item.kind]](context, item, words);
     context.restore();
-  };
+  }
 
   // The kinds this painter draws, for the test that holds it to the core's.
-  const draws = (kind) => Object.hasOwn(painters, kind);
+  draws(kind) { return Object.hasOwn(ItemReaders, kind) && Object.hasOwn(PainterMethods, kind); }
 
-  return { read, paint, labelText, formatNumber, css, draws, ranges: vocabulary.ranges };
-};
+  // Lines end and join round; dashes and brackets end flat.
+  stroke(context, item, cap = item.dashed ? 'butt' : 'round') {
+    context.strokeStyle = cssColour(item.colour);
+    context.lineWidth = item.width;
+    context.lineCap = cap;
+    context.setLineDash(item.dashed ? [this.contract.dash * item.width, this.contract.gap * item.width] : []);
+    context.stroke();
+  }
+
+  paintPolyline(context, item) {
+    if (item.points.length < 2) return;
+    const points = neededPoints(item.points);
+    context.beginPath();
+    context.moveTo(points[0].x, points[0].y);
+    for (let k = 1; k < points.length; ++k) context.lineTo(points[k].x, points[k].y);
+    this.stroke(context, item);
+  }
+
+  paintCircle(context, item) {
+    context.beginPath();
+    context.arc(item.centre.x, item.centre.y, Math.max(0, item.radius), 0, 2 * Math.PI);
+    this.stroke(context, item);
+  }
+
+  paintDot(context, item) {
+    context.beginPath();
+    context.arc(item.centre.x, item.centre.y, Math.max(0, item.radius), 0, 2 * Math.PI);
+    if (!item.filled) {
+      this.stroke(context, item);
+      return;
+    }
+    context.fillStyle = cssColour(item.colour);
+    context.fill();
+  }
+
+  paintBracket(context, item) {
+    const tick = (p) => ({ x: p.x + item.side.x * item.depth, y: p.y + item.side.y * item.depth });
+    const [a, b] = [tick(item.from), tick(item.to)];
+    context.beginPath();
+    context.moveTo(a.x, a.y);
+    context.lineTo(item.from.x, item.from.y);
+    context.lineTo(item.to.x, item.to.y);
+    context.lineTo(b.x, b.y);
+    this.stroke(context, item, 'butt');
+  }
+
+  paintLabel(context, item, words) {
+    context.fillStyle = cssColour(item.colour);
+    context.font = `${item.width}px system-ui, sans-serif`;
+    context.textAlign = item.horizontal;
+    context.textBaseline = item.vertical;
+    context.fillText(this.labelText(item, words), item.anchor.x, item.anchor.y);
+  }
+
+  // Filled; hatched, thin lines rising to the right on a grid fixed to the
+  // picture, as the render tool draws them.
+  paintRectangle(context, item) {
+    context.fillStyle = cssColour(item.colour);
+    context.fillRect(item.left, item.top, item.w, item.h);
+    if (!item.hatched) return;
+    context.save();
+    context.beginPath();
+    context.rect(item.left, item.top, item.w, item.h);
+    context.clip();
+    context.beginPath();
+    const bottom = item.top + item.h;
+    const spacing = this.contract.hatchSpacing;
+    for (let x = Math.floor((item.left - item.h) / spacing) * spacing; x <= item.left + item.w; x += spacing) {
+      context.moveTo(x, bottom);
+      context.lineTo(x + item.h, item.top);
+    }
+    context.strokeStyle = cssColour(item.hatch);
+    context.lineWidth = this.contract.hatchWidth;
+    context.lineCap = 'round';
+    context.setLineDash([]);
+    context.stroke();
+    context.restore();
+  }
+
+  formatNumber(value, decimals) { return formatNumber(value, decimals); }
+
+  css(rgb) { return cssColour(rgb); }
+}

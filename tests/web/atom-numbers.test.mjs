@@ -149,6 +149,35 @@ describe('the ladder', () => {
     assert.equal(await page.$eval('#explore-view', (view) => view.hidden), false);
   });
 
+  // The view's n is the one it has taken: a number typed into its field
+  // and not yet entered is not n, whatever makes the numbers look again.
+  test('typed and not entered, then a resize: the numbers and the ladder keep the n the view has taken', async () => {
+    await openExplore('', { width: 1366, height: 900 });
+    await showLadder();
+    await page.click('#explore-n', { count: 3 });
+    await page.keyboard.type('7');
+    await page.setViewport({ width: 1200, height: 800 });
+    await settled(page);
+    const [r] = await values();
+    assert.equal(r, `r = ${fixed(16 * BohrRadiusNm, 4)} nm = n²/Z × a₀ = 16 × a₀`);
+    // Level 4, not 7, in the wave's colour on the ladder, where the core puts it.
+    const painted = await page.evaluate(() => {
+      const canvas = document.getElementById('atom-ladder');
+      const scene = window.zelbrinPage.painter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 1,
+        4, 0, 0, 0, 0xff0000, 0xffff00));
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      const colourOf = (n) => {
+        const line = scene.items.find((item) => item.kind === 'polyline' && item.index === n
+          && (item.role === 'level' || item.role === 'highlight'));
+        const at = 4 * (Math.round(line.points[0].y) * canvas.width + Math.round((line.points[0].x + line.points[1].x) / 2));
+        return { role: line.role, rgb: (data[at] << 16) | (data[at + 1] << 8) | data[at + 2] };
+      };
+      return { four: colourOf(4), seven: colourOf(7) };
+    });
+    assert.deepEqual(painted.four, { role: 'highlight', rgb: 0xff0000 });
+    assert.deepEqual(painted.seven, { role: 'level', rgb: 0xffff00 });
+  });
+
   test('a jump by the mouse, up from the ground level of He⁺', async () => {
     await openExplore();
     await page.select('#atom-z', '2');

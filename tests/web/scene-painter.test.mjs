@@ -20,10 +20,10 @@ const context = vm.createContext({ atob, TextDecoder });
 vm.runInContext(`${await readFile(path.join(path.dirname(pagePath), 'zelbrin-core.js'), 'utf8')}
 ${await readFile(path.join(root, 'web/scene-painter.js'), 'utf8')}
 this.createZelbrinCore = createZelbrinCore;
-this.createScenePainter = createScenePainter;`, context);
+this.ScenePainter = ScenePainter;`, context);
 const core = await context.createZelbrinCore();
 const vocabulary = core.vocabulary();
-const painter = context.createScenePainter(vocabulary);
+const painter = new context.ScenePainter(vocabulary);
 
 // A 2D context that records what is drawn.
 const recordingContext = () => {
