@@ -19,9 +19,7 @@ asan_dir="${ZELBRIN_ASAN_DIR:-$ROOT/build-asan}"
 build_into "$asan_dir" -DZELBRIN_WERROR=ON -DZELBRIN_SANITIZE=ON
 (
     cd "$asan_dir"
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
-    export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export_sanitizer_options
     ctest --output-on-failure --parallel "$(nproc)"
 )
 

@@ -6,6 +6,7 @@
 # for what it checks passes every time; one that reads once fails now and then.
 #
 # Usage: scripts/window-stress.sh BUILD_DIR TEST_PATTERN RUNS
+# (a sanitizers' build runs with the suite's sanitizer options)
 # (for example: scripts/window-stress.sh build-asan '^accessibility_orca$' 30).
 # The log of each failed run is kept under $ZELBRIN_STRESS_LOGS (a new
 # temporary directory unless set), whose name is printed at the end. The
@@ -40,6 +41,7 @@ trap "exit 130" INT TERM
 # The build must be under way before the first run.
 sleep 20
 
+export_sanitizer_options
 passed=0 failed=0
 for run in $(seq "$runs"); do
     load=$(cut -d ' ' -f 1 /proc/loadavg)

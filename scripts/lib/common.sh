@@ -46,6 +46,15 @@ WEB_PACKAGES=(cmake emscripten nodejs)
 # lock file), Firefox over WebDriver BiDi.
 WEB_TEST_PACKAGES=(chromium firefox-esr)
 
+# What the sanitizers' build needs to run its tests: leaks found at exit
+# (bar the known ones of the libraries below us) and undefined behaviour
+# stop the test that shows them.
+export_sanitizer_options() {
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+    export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+}
+
 # Runs an apt-get command, waiting while another process holds apt's or
 # dpkg's lock.
 apt_get() {
