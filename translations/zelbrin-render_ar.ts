@@ -309,8 +309,8 @@ Why n must be whole:
         <translation>يجب أن تكون قيمة ‎--z‎ 1 (الهيدروجين) أو 2 (أيون الهيليوم He+) أو 3 (أيون الليثيوم Li2+)، لا %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers, transitions, ladder and scale only</source>
-        <translation>الخيار ‎--z‎ خاص بـ numbers و transitions و ladder و scale</translation>
+        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
+        <translation>الخيار ‎--z‎ خاص بـ numbers و transitions و explore و unrolled و ladder و scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -380,6 +380,32 @@ The atom to scale, as PNG images:
   --quantum N         ladder، scale: المستوى أو المدار المرسوم بلون الموجة،
                       عدد صحيح من 1 إلى 10 (الافتراضي 4)
   --size WxH          ladder: الافتراضي 800x500؛ scale: الافتراضي 400x400
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore, unrolled, ladder and scale only</source>
+        <translation>الخيار ‎%1‎ خاص بـ explore و unrolled و ladder و scale</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
+                      does, so that the wavelength grows with n
+  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
+                      gives in nm (default 1)
+</source>
+        <translation>
+للصف:
+  --projector         explore وunrolled وladder وscale: خطوط بسماكة مضاعفة،
+                      ونصوص أكبر بمرة ونصف، وما لم تُعطَ ألوان: خلفية بيضاء
+                      وموجة سوداء ومدار أزرق داكن
+  --to-scale          explore: نصف قطر الحلقة يتبع n² كما يتبعه نصف قطر
+                      المدار، فيزداد الطول الموجي مع n
+  --z Z               explore وunrolled: الذرة التي يُعطى مدارها 2πr = n·λ
+                      بوحدة nm (الافتراضي 1)
 </translation>
     </message>
 </context>

@@ -311,8 +311,8 @@ Warum n ganzzahlig sein muss:
         <translation>--z muss 1 (Wasserstoff), 2 (Heliumion He+) oder 3 (Lithiumion Li2+) sein, nicht %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers, transitions, ladder and scale only</source>
-        <translation>--z gilt nur für numbers, transitions, ladder und scale</translation>
+        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
+        <translation>--z gilt nur für numbers, transitions, explore, unrolled, ladder und scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -384,6 +384,33 @@ Das Atom maßstabsgetreu, als PNG-Bilder:
   --quantum N         ladder, scale: das Niveau oder die Bahn in der Farbe
                       der Welle, eine ganze Zahl von 1 bis 10 (Vorgabe 4)
   --size WxH          ladder: Vorgabe 800x500; scale: Vorgabe 400x400
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore, unrolled, ladder and scale only</source>
+        <translation>%1 gilt nur für explore, unrolled, ladder und scale</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
+                      does, so that the wavelength grows with n
+  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
+                      gives in nm (default 1)
+</source>
+        <translation>
+Für den Unterricht:
+  --projector         explore, unrolled, ladder, scale: doppelt so dicke
+                      Linien, anderthalbmal so große Schrift und, sofern keine
+                      Farben angegeben sind, weißer Hintergrund, schwarze
+                      Welle, dunkelblaue Bahn
+  --to-scale          explore: der Radius des Rings folgt n² wie der Radius
+                      der Bahn, so dass die Wellenlänge mit n wächst
+  --z Z               explore, unrolled: das Atom, dessen Bahn 2πr = n·λ
+                      in nm angibt (Vorgabe 1)
 </translation>
     </message>
 </context>

@@ -312,8 +312,8 @@ Por qué n debe ser entero:
         <translation>--z debe ser 1 (hidrógeno), 2 (ion de helio He+) o 3 (ion de litio Li2+), no %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers, transitions, ladder and scale only</source>
-        <translation>--z solo vale para numbers, transitions, ladder y scale</translation>
+        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
+        <translation>--z solo vale para numbers, transitions, explore, unrolled, ladder y scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -387,6 +387,33 @@ El átomo a escala, como imágenes PNG:
   --quantum N         ladder, scale: el nivel u órbita en el color de la
                       onda, un número entero de 1 a 10 (por defecto 4)
   --size WxH          ladder: por defecto 800x500; scale: por defecto 400x400
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore, unrolled, ladder and scale only</source>
+        <translation>%1 solo vale para explore, unrolled, ladder y scale</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
+                      does, so that the wavelength grows with n
+  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
+                      gives in nm (default 1)
+</source>
+        <translation>
+Para la clase:
+  --projector         explore, unrolled, ladder, scale: líneas el doble de
+                      gruesas, textos una vez y media más grandes y, salvo que
+                      se den colores, fondo blanco, onda negra, órbita azul
+                      oscuro
+  --to-scale          explore: el radio del anillo sigue a n², como el de la
+                      órbita, de modo que la longitud de onda crece con n
+  --z Z               explore, unrolled: el átomo cuya órbita da 2πr = n·λ
+                      en nm (por defecto 1)
 </translation>
     </message>
 </context>

@@ -313,8 +313,8 @@ Pourquoi n doit être entier :
         <translation>--z doit être 1 (hydrogène), 2 (ion hélium He+) ou 3 (ion lithium Li2+), pas %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers, transitions, ladder and scale only</source>
-        <translation>--z ne s’applique qu’à numbers, transitions, ladder et scale</translation>
+        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
+        <translation>--z ne s’applique qu’à numbers, transitions, explore, unrolled, ladder et scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -388,6 +388,33 @@ L’atome à l’échelle, en images PNG :
   --quantum N         ladder, scale : le niveau ou l’orbite dessiné dans la
                       couleur de l’onde, un entier de 1 à 10 (défaut 4)
   --size WxH          ladder : défaut 800x500 ; scale : défaut 400x400
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore, unrolled, ladder and scale only</source>
+        <translation>%1 ne s’applique qu’à explore, unrolled, ladder et scale</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
+                      does, so that the wavelength grows with n
+  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
+                      gives in nm (default 1)
+</source>
+        <translation>
+Pour la classe :
+  --projector         explore, unrolled, ladder, scale : traits deux fois plus
+                      épais, textes une fois et demie plus grands et, sauf
+                      couleurs données, fond blanc, onde noire, orbite bleu
+                      foncé
+  --to-scale          explore : le rayon de l’anneau suit n², comme celui de
+                      l’orbite, de sorte que la longueur d’onde croît avec n
+  --z Z               explore, unrolled : l’atome dont l’orbite donne
+                      2πr = n·λ en nm (par défaut 1)
 </translation>
     </message>
 </context>

@@ -312,8 +312,8 @@ Perché n deve essere intero:
         <translation>--z deve essere 1 (idrogeno), 2 (ione elio He+) o 3 (ione litio Li2+), non %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers, transitions, ladder and scale only</source>
-        <translation>--z vale solo per numbers, transitions, ladder e scale</translation>
+        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
+        <translation>--z vale solo per numbers, transitions, explore, unrolled, ladder e scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -386,6 +386,32 @@ L’atomo in scala, come immagini PNG:
   --quantum N         ladder, scale: il livello o l’orbita nel colore
                       dell’onda, un numero intero da 1 a 10 (predefinito 4)
   --size WxH          ladder: predefinito 800x500; scale: predefinito 400x400
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore, unrolled, ladder and scale only</source>
+        <translation>%1 vale solo per explore, unrolled, ladder e scale</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
+                      does, so that the wavelength grows with n
+  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
+                      gives in nm (default 1)
+</source>
+        <translation>
+Per la classe:
+  --projector         explore, unrolled, ladder, scale: linee spesse il doppio,
+                      testi una volta e mezza più grandi e, se non si danno
+                      colori, sfondo bianco, onda nera, orbita blu scuro
+  --to-scale          explore: il raggio dell’anello segue n², come quello
+                      dell’orbita, così la lunghezza d’onda cresce con n
+  --z Z               explore, unrolled: l’atomo la cui orbita dà 2πr = n·λ
+                      in nm (predefinito 1)
 </translation>
     </message>
 </context>

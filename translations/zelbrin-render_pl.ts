@@ -311,8 +311,8 @@ Dlaczego n musi być całkowite:
         <translation>--z musi być 1 (wodór), 2 (jon helu He+) lub 3 (jon litu Li2+), a nie %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers, transitions, ladder and scale only</source>
-        <translation>--z dotyczy tylko numbers, transitions, ladder i scale</translation>
+        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
+        <translation>--z dotyczy tylko numbers, transitions, explore, unrolled, ladder i scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -384,6 +384,32 @@ Atom w skali, jako obrazy PNG:
   --quantum N         ladder, scale: poziom lub orbita w kolorze fali,
                       liczba całkowita od 1 do 10 (domyślnie 4)
   --size WxH          ladder: domyślnie 800x500; scale: domyślnie 400x400
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore, unrolled, ladder and scale only</source>
+        <translation>%1 dotyczy tylko explore, unrolled, ladder i scale</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
+                      does, so that the wavelength grows with n
+  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
+                      gives in nm (default 1)
+</source>
+        <translation>
+Na lekcję:
+  --projector         explore, unrolled, ladder, scale: linie dwa razy
+                      grubsze, teksty półtora raza większe i, jeśli nie podano
+                      kolorów, białe tło, czarna fala, ciemnoniebieska orbita
+  --to-scale          explore: promień pierścienia rośnie jak n², tak jak
+                      promień orbity, więc długość fali rośnie z n
+  --z Z               explore, unrolled: atom, dla którego orbity 2πr = n·λ
+                      podaje się w nm (domyślnie 1)
 </translation>
     </message>
 </context>

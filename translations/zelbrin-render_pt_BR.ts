@@ -312,8 +312,8 @@ Por que n deve ser inteiro:
         <translation>--z deve ser 1 (hidrogênio), 2 (íon de hélio He+) ou 3 (íon de lítio Li2+), não %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers, transitions, ladder and scale only</source>
-        <translation>--z vale só para numbers, transitions, ladder e scale</translation>
+        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
+        <translation>--z vale só para numbers, transitions, explore, unrolled, ladder e scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -386,6 +386,33 @@ O átomo em escala, como imagens PNG:
   --quantum N         ladder, scale: o nível ou órbita na cor da onda,
                       um número inteiro de 1 a 10 (padrão 4)
   --size WxH          ladder: padrão 800x500; scale: padrão 400x400
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore, unrolled, ladder and scale only</source>
+        <translation>%1 vale só para explore, unrolled, ladder e scale</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
+                      does, so that the wavelength grows with n
+  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
+                      gives in nm (default 1)
+</source>
+        <translation>
+Para a aula:
+  --projector         explore, unrolled, ladder, scale: linhas com o dobro da
+                      espessura, textos uma vez e meia maiores e, salvo se
+                      forem dadas cores, fundo branco, onda preta, órbita azul
+                      escura
+  --to-scale          explore: o raio do anel segue n², como o da órbita, de
+                      modo que o comprimento de onda cresce com n
+  --z Z               explore, unrolled: o átomo cuja órbita dá 2πr = n·λ
+                      em nm (padrão 1)
 </translation>
     </message>
 </context>

@@ -310,8 +310,8 @@ Why n must be whole:
         <translation>--z 必须为 1（氢）、2（氦离子 He+）或 3（锂离子 Li2+），而不是 %1</translation>
     </message>
     <message>
-        <source>--z applies to numbers, transitions, ladder and scale only</source>
-        <translation>--z 只适用于 numbers、transitions、ladder 和 scale</translation>
+        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
+        <translation>--z 只适用于 numbers、transitions、explore、unrolled、ladder 和 scale</translation>
     </message>
     <message>
         <source>%1 does not apply to %2, which takes only --z</source>
@@ -381,6 +381,32 @@ The atom to scale, as PNG images:
   --quantum N         ladder、scale：以波的颜色画出的能级或轨道，
                       1 到 10 的整数（默认 4）
   --size WxH          ladder：默认 800x500；scale：默认 400x400
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to explore, unrolled, ladder and scale only</source>
+        <translation>%1 只适用于 explore、unrolled、ladder 和 scale</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
+                      does, so that the wavelength grows with n
+  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
+                      gives in nm (default 1)
+</source>
+        <translation>
+课堂使用：
+  --projector         explore、unrolled、ladder、scale：线条加粗一倍，
+                      文字放大一半；若未给出颜色，则为白色背景、黑色波、
+                      深蓝色轨道
+  --to-scale          explore：环的半径随 n² 变化，与轨道相同，
+                      因而波长随 n 增大
+  --z Z               explore、unrolled：以 nm 给出其轨道 2πr = n·λ 的
+                      原子（默认 1）
 </translation>
     </message>
 </context>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>comes back half a wavelength out of step</source>
-        <translation>تعود منزاحة بنصف طول موجة</translation>
+        <translation>تعود منزاحة بنصف طول موجي</translation>
     </message>
     <message>
         <source>comes back %1 of a wavelength out of step</source>
-        <translation>تعود منزاحة بمقدار %1 من طول الموجة</translation>
+        <translation>تعود منزاحة بمقدار %1 من الطول الموجي</translation>
     </message>
     <message>
         <source>radius and height of the wave not to scale</source>
@@ -34,17 +34,17 @@
     <message numerus="yes">
         <source>mean of %n lap(s): %2 × one lap</source>
         <translation>
-            <numerusform>متوسط %n دورة: %2 × دورة واحدة</numerusform>
-            <numerusform>متوسط %n دورة: %2 × دورة واحدة</numerusform>
-            <numerusform>متوسط %n دورتين: %2 × دورة واحدة</numerusform>
-            <numerusform>متوسط %n دورات: %2 × دورة واحدة</numerusform>
-            <numerusform>متوسط %n دورة: %2 × دورة واحدة</numerusform>
-            <numerusform>متوسط %n دورة: %2 × دورة واحدة</numerusform>
+            <numerusform>متوسط %n لفّة: %2 × لفّة واحدة</numerusform>
+            <numerusform>متوسط %n لفّة: %2 × لفّة واحدة</numerusform>
+            <numerusform>متوسط %n لفّتين: %2 × لفّة واحدة</numerusform>
+            <numerusform>متوسط %n لفّات: %2 × لفّة واحدة</numerusform>
+            <numerusform>متوسط %n لفّة: %2 × لفّة واحدة</numerusform>
+            <numerusform>متوسط %n لفّة: %2 × لفّة واحدة</numerusform>
         </translation>
     </message>
     <message>
-        <source>2πr = n·λ: %1 = %2 × %3</source>
-        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+        <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
+        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -92,23 +92,23 @@
     </message>
     <message>
         <source>the top, magnified %1×</source>
-        <translation>القمة، مكبّرة %1×</translation>
+        <translation>‎%1× تكبير للقمة</translation>
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2: يُطلق فوتونًا طاقته %3 eV</translation>
+        <translation>n = %1 → %2: يُطلق فوتونًا طاقته ‎%3 eV</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2: يمتص فوتونًا طاقته %3 eV</translation>
+        <translation>n = %1 → %2: يمتص فوتونًا طاقته ‎%3 eV</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>λ = %1 nm في الفراغ</translation>
+        <translation>λ = ‎%1 nm في الفراغ</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>λ = %1 nm في الهواء</translation>
+        <translation>λ = ‎%1 nm في الهواء</translation>
     </message>
     <message>
         <source>Lyman series</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Pfund series</source>
-        <translation>سلسلة فوند</translation>
+        <translation>سلسلة بفوند</translation>
     </message>
     <message>
         <source>Humphreys series</source>
@@ -156,11 +156,83 @@
     </message>
     <message>
         <source>the ring is not to scale; this is</source>
-        <translation>الحلقة ليست بمقياس حقيقي؛ أما هذه فهي كذلك</translation>
+        <translation>الحلقة ليست بمقياس حقيقي، أما هذه فهي كذلك</translation>
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1: r = %2 nm، λ = 2πr/n = %3 nm</translation>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+    <message>
+        <source>the break</source>
+        <translation>موضع الانقطاع</translation>
+    </message>
+    <message>
+        <source>joins here — wherever you cut</source>
+        <translation>تنغلق هنا — أينما قطعت</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in vacuum</source>
+        <translation>λ = ‎%1 µm في الفراغ</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in air</source>
+        <translation>λ = ‎%1 µm في الهواء</translation>
+    </message>
+    <message>
+        <source>the wave</source>
+        <translation>الموجة</translation>
+    </message>
+    <message>
+        <source>the orbit</source>
+        <translation>المدار</translation>
+    </message>
+    <message>
+        <source>the orbit, dashed: not allowed</source>
+        <translation>المدار، متقطّعًا: غير مسموح</translation>
+    </message>
+    <message>
+        <source>further laps, fading</source>
+        <translation>لفّات أخرى، تبهت تدريجيًا</translation>
+    </message>
+    <message>
+        <source>their mean</source>
+        <translation>متوسطها</translation>
+    </message>
+    <message>
+        <source>where the start would go on</source>
+        <translation>حيث كانت البداية ستستمر</translation>
+    </message>
+    <message>
+        <source>nodes</source>
+        <translation>العقد</translation>
+    </message>
+    <message>
+        <source>start and end</source>
+        <translation>البداية والنهاية</translation>
+    </message>
+    <message>
+        <source>one wavelength λ</source>
+        <translation>طول موجي واحد λ</translation>
+    </message>
+    <message>
+        <source>the break at the cut</source>
+        <translation>موضع الانقطاع عند القطع</translation>
+    </message>
+    <message>
+        <source>the cut</source>
+        <translation>موضع القطع</translation>
+    </message>
+    <message>
+        <source>the level n</source>
+        <translation>المستوى n</translation>
+    </message>
+    <message>
+        <source>the keys&apos; level</source>
+        <translation>مستوى مفاتيح الأسهم</translation>
+    </message>
+    <message>
+        <source>the photon&apos;s jump</source>
+        <translation>قفزة الفوتون</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>comes back in step: the wave joins itself</source>
-        <translation>kommt im Takt zurück: die Welle schließt sich</translation>
+        <translation>kommt in Phase zurück: die Welle schließt sich</translation>
     </message>
     <message>
         <source>comes back half a wavelength out of step</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>comes back %1 of a wavelength out of step</source>
-        <translation>kommt %1 Wellenlänge versetzt zurück</translation>
+        <translation>kommt um %1 Wellenlängen versetzt zurück</translation>
     </message>
     <message>
         <source>radius and height of the wave not to scale</source>
-        <translation>Radius und Höhe der Welle nicht maßstäblich</translation>
+        <translation>Radius und Höhe der Welle nicht maßstabsgetreu</translation>
     </message>
     <message>
         <source>model</source>
@@ -39,8 +39,8 @@
         </translation>
     </message>
     <message>
-        <source>2πr = n·λ: %1 = %2 × %3</source>
-        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+        <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
+        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>the top, magnified %1×</source>
-        <translation>die Spitze, %1× vergrößert</translation>
+        <translation>oberer Bereich, %1-fach vergrößert</translation>
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
@@ -152,11 +152,83 @@
     </message>
     <message>
         <source>the ring is not to scale; this is</source>
-        <translation>der Ring ist nicht maßstäblich; dies ist es</translation>
+        <translation>der Ring ist nicht maßstabsgetreu, dieses Bild schon</translation>
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
         <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+    <message>
+        <source>the break</source>
+        <translation>die Sprungstelle</translation>
+    </message>
+    <message>
+        <source>joins here — wherever you cut</source>
+        <translation>schließt sich hier – wo auch immer der Schnitt liegt</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in vacuum</source>
+        <translation>λ = %1 µm im Vakuum</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in air</source>
+        <translation>λ = %1 µm in Luft</translation>
+    </message>
+    <message>
+        <source>the wave</source>
+        <translation>die Welle</translation>
+    </message>
+    <message>
+        <source>the orbit</source>
+        <translation>die Bahn</translation>
+    </message>
+    <message>
+        <source>the orbit, dashed: not allowed</source>
+        <translation>die Bahn, gestrichelt: nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>further laps, fading</source>
+        <translation>weitere Umläufe, verblassend</translation>
+    </message>
+    <message>
+        <source>their mean</source>
+        <translation>ihr Mittel</translation>
+    </message>
+    <message>
+        <source>where the start would go on</source>
+        <translation>wo der Anfang weiterginge</translation>
+    </message>
+    <message>
+        <source>nodes</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>start and end</source>
+        <translation>Anfang und Ende</translation>
+    </message>
+    <message>
+        <source>one wavelength λ</source>
+        <translation>eine Wellenlänge λ</translation>
+    </message>
+    <message>
+        <source>the break at the cut</source>
+        <translation>die Sprungstelle am Schnitt</translation>
+    </message>
+    <message>
+        <source>the cut</source>
+        <translation>der Schnitt</translation>
+    </message>
+    <message>
+        <source>the level n</source>
+        <translation>das Niveau n</translation>
+    </message>
+    <message>
+        <source>the keys&apos; level</source>
+        <translation>das Niveau der Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>the photon&apos;s jump</source>
+        <translation>der Sprung des Photons</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>comes back %1 of a wavelength out of step</source>
-        <translation>vuelve desfasada %1 de longitud de onda</translation>
+        <translation>vuelve con un desfase de %1 longitudes de onda</translation>
     </message>
     <message>
         <source>radius and height of the wave not to scale</source>
@@ -39,8 +39,8 @@
         </translation>
     </message>
     <message>
-        <source>2πr = n·λ: %1 = %2 × %3</source>
-        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+        <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
+        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
-        <translation>elige dos niveles para ver la luz de un salto</translation>
+        <translation>elija dos niveles para ver la luz de un salto</translation>
     </message>
     <message>
         <source>the ring is not to scale; this is</source>
@@ -157,6 +157,78 @@
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
         <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+    <message>
+        <source>the break</source>
+        <translation>el salto</translation>
+    </message>
+    <message>
+        <source>joins here — wherever you cut</source>
+        <translation>se cierra aquí, corte donde corte</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in vacuum</source>
+        <translation>λ = %1 µm en el vacío</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in air</source>
+        <translation>λ = %1 µm en el aire</translation>
+    </message>
+    <message>
+        <source>the wave</source>
+        <translation>la onda</translation>
+    </message>
+    <message>
+        <source>the orbit</source>
+        <translation>la órbita</translation>
+    </message>
+    <message>
+        <source>the orbit, dashed: not allowed</source>
+        <translation>la órbita, a trazos: no permitida</translation>
+    </message>
+    <message>
+        <source>further laps, fading</source>
+        <translation>vueltas siguientes, cada vez más tenues</translation>
+    </message>
+    <message>
+        <source>their mean</source>
+        <translation>su media</translation>
+    </message>
+    <message>
+        <source>where the start would go on</source>
+        <translation>donde seguiría el comienzo</translation>
+    </message>
+    <message>
+        <source>nodes</source>
+        <translation>nodos</translation>
+    </message>
+    <message>
+        <source>start and end</source>
+        <translation>comienzo y final</translation>
+    </message>
+    <message>
+        <source>one wavelength λ</source>
+        <translation>una longitud de onda λ</translation>
+    </message>
+    <message>
+        <source>the break at the cut</source>
+        <translation>el salto en el corte</translation>
+    </message>
+    <message>
+        <source>the cut</source>
+        <translation>el corte</translation>
+    </message>
+    <message>
+        <source>the level n</source>
+        <translation>el nivel n</translation>
+    </message>
+    <message>
+        <source>the keys&apos; level</source>
+        <translation>el nivel de las flechas</translation>
+    </message>
+    <message>
+        <source>the photon&apos;s jump</source>
+        <translation>el salto del fotón</translation>
     </message>
 </context>
 </TS>

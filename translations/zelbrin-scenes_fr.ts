@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>comes back in step: the wave joins itself</source>
-        <translation>revient en phase : l’onde se referme</translation>
+        <translation>revient en phase : l’onde se referme</translation>
     </message>
     <message>
         <source>comes back half a wavelength out of step</source>
@@ -34,13 +34,13 @@
     <message numerus="yes">
         <source>mean of %n lap(s): %2 × one lap</source>
         <translation>
-            <numerusform>moyenne de %n tour : %2 × un tour</numerusform>
-            <numerusform>moyenne de %n tours : %2 × un tour</numerusform>
+            <numerusform>moyenne de %n tour : %2 × un tour</numerusform>
+            <numerusform>moyenne de %n tours : %2 × un tour</numerusform>
         </translation>
     </message>
     <message>
-        <source>2πr = n·λ: %1 = %2 × %3</source>
-        <translation>2πr = n·λ : %1 = %2 × %3</translation>
+        <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
+        <translation>2πr = n·λ : %1 nm = %2 × %3 nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2 : émet un photon de %3 eV</translation>
+        <translation>n = %1 → %2 : émet un photon de %3 eV</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2 : absorbe un photon de %3 eV</translation>
+        <translation>n = %1 → %2 : absorbe un photon de %3 eV</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
@@ -152,11 +152,83 @@
     </message>
     <message>
         <source>the ring is not to scale; this is</source>
-        <translation>l’anneau n’est pas à l’échelle ; ceci l’est</translation>
+        <translation>l’anneau n’est pas à l’échelle ; ceci l’est</translation>
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1 : r = %2 nm, λ = 2πr/n = %3 nm</translation>
+        <translation>n = %1 : r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+    <message>
+        <source>the break</source>
+        <translation>la rupture</translation>
+    </message>
+    <message>
+        <source>joins here — wherever you cut</source>
+        <translation>se referme ici — où que l’on coupe</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in vacuum</source>
+        <translation>λ = %1 µm dans le vide</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in air</source>
+        <translation>λ = %1 µm dans l’air</translation>
+    </message>
+    <message>
+        <source>the wave</source>
+        <translation>l’onde</translation>
+    </message>
+    <message>
+        <source>the orbit</source>
+        <translation>l’orbite</translation>
+    </message>
+    <message>
+        <source>the orbit, dashed: not allowed</source>
+        <translation>l’orbite, en pointillé : non permise</translation>
+    </message>
+    <message>
+        <source>further laps, fading</source>
+        <translation>tours suivants, de plus en plus pâles</translation>
+    </message>
+    <message>
+        <source>their mean</source>
+        <translation>leur moyenne</translation>
+    </message>
+    <message>
+        <source>where the start would go on</source>
+        <translation>là où le début se poursuivrait</translation>
+    </message>
+    <message>
+        <source>nodes</source>
+        <translation>nœuds</translation>
+    </message>
+    <message>
+        <source>start and end</source>
+        <translation>début et fin</translation>
+    </message>
+    <message>
+        <source>one wavelength λ</source>
+        <translation>une longueur d’onde λ</translation>
+    </message>
+    <message>
+        <source>the break at the cut</source>
+        <translation>la rupture à la coupure</translation>
+    </message>
+    <message>
+        <source>the cut</source>
+        <translation>la coupure</translation>
+    </message>
+    <message>
+        <source>the level n</source>
+        <translation>le niveau n</translation>
+    </message>
+    <message>
+        <source>the keys&apos; level</source>
+        <translation>le niveau des flèches</translation>
+    </message>
+    <message>
+        <source>the photon&apos;s jump</source>
+        <translation>le saut du photon</translation>
     </message>
 </context>
 </TS>

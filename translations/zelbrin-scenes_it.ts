@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>comes back %1 of a wavelength out of step</source>
-        <translation>torna sfasata di %1 di lunghezza d’onda</translation>
+        <translation>torna sfasata di %1 lunghezze d’onda</translation>
     </message>
     <message>
         <source>radius and height of the wave not to scale</source>
@@ -39,8 +39,8 @@
         </translation>
     </message>
     <message>
-        <source>2πr = n·λ: %1 = %2 × %3</source>
-        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+        <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
+        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -157,6 +157,78 @@
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
         <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+    <message>
+        <source>the break</source>
+        <translation>il salto</translation>
+    </message>
+    <message>
+        <source>joins here — wherever you cut</source>
+        <translation>si richiude qui, ovunque si tagli</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in vacuum</source>
+        <translation>λ = %1 µm nel vuoto</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in air</source>
+        <translation>λ = %1 µm in aria</translation>
+    </message>
+    <message>
+        <source>the wave</source>
+        <translation>l’onda</translation>
+    </message>
+    <message>
+        <source>the orbit</source>
+        <translation>l’orbita</translation>
+    </message>
+    <message>
+        <source>the orbit, dashed: not allowed</source>
+        <translation>l’orbita, tratteggiata: non permessa</translation>
+    </message>
+    <message>
+        <source>further laps, fading</source>
+        <translation>giri successivi, sempre più tenui</translation>
+    </message>
+    <message>
+        <source>their mean</source>
+        <translation>la loro media</translation>
+    </message>
+    <message>
+        <source>where the start would go on</source>
+        <translation>dove proseguirebbe l’inizio</translation>
+    </message>
+    <message>
+        <source>nodes</source>
+        <translation>nodi</translation>
+    </message>
+    <message>
+        <source>start and end</source>
+        <translation>inizio e fine</translation>
+    </message>
+    <message>
+        <source>one wavelength λ</source>
+        <translation>una lunghezza d’onda λ</translation>
+    </message>
+    <message>
+        <source>the break at the cut</source>
+        <translation>il salto in corrispondenza del taglio</translation>
+    </message>
+    <message>
+        <source>the cut</source>
+        <translation>il taglio</translation>
+    </message>
+    <message>
+        <source>the level n</source>
+        <translation>il livello n</translation>
+    </message>
+    <message>
+        <source>the keys&apos; level</source>
+        <translation>il livello delle frecce</translation>
+    </message>
+    <message>
+        <source>the photon&apos;s jump</source>
+        <translation>il salto del fotone</translation>
     </message>
 </context>
 </TS>

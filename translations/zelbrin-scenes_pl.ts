@@ -40,8 +40,8 @@
         </translation>
     </message>
     <message>
-        <source>2πr = n·λ: %1 = %2 × %3</source>
-        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+        <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
+        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>visible</source>
-        <translation>widzialne</translation>
+        <translation>światło widzialne</translation>
     </message>
     <message>
         <source>infrared</source>
@@ -153,11 +153,83 @@
     </message>
     <message>
         <source>the ring is not to scale; this is</source>
-        <translation>pierścień nie jest w skali; to jest</translation>
+        <translation>pierścień nie jest w skali, ten rysunek – tak</translation>
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
         <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+    <message>
+        <source>the break</source>
+        <translation>skok</translation>
+    </message>
+    <message>
+        <source>joins here — wherever you cut</source>
+        <translation>domyka się tu – gdziekolwiek przetniesz</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in vacuum</source>
+        <translation>λ = %1 µm w próżni</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in air</source>
+        <translation>λ = %1 µm w powietrzu</translation>
+    </message>
+    <message>
+        <source>the wave</source>
+        <translation>fala</translation>
+    </message>
+    <message>
+        <source>the orbit</source>
+        <translation>orbita</translation>
+    </message>
+    <message>
+        <source>the orbit, dashed: not allowed</source>
+        <translation>orbita, linią przerywaną: niedozwolona</translation>
+    </message>
+    <message>
+        <source>further laps, fading</source>
+        <translation>kolejne okrążenia, coraz bledsze</translation>
+    </message>
+    <message>
+        <source>their mean</source>
+        <translation>ich średnia</translation>
+    </message>
+    <message>
+        <source>where the start would go on</source>
+        <translation>gdzie ciągnąłby się początek</translation>
+    </message>
+    <message>
+        <source>nodes</source>
+        <translation>węzły</translation>
+    </message>
+    <message>
+        <source>start and end</source>
+        <translation>początek i koniec</translation>
+    </message>
+    <message>
+        <source>one wavelength λ</source>
+        <translation>jedna długość fali λ</translation>
+    </message>
+    <message>
+        <source>the break at the cut</source>
+        <translation>skok w miejscu cięcia</translation>
+    </message>
+    <message>
+        <source>the cut</source>
+        <translation>cięcie</translation>
+    </message>
+    <message>
+        <source>the level n</source>
+        <translation>poziom n</translation>
+    </message>
+    <message>
+        <source>the keys&apos; level</source>
+        <translation>poziom strzałek</translation>
+    </message>
+    <message>
+        <source>the photon&apos;s jump</source>
+        <translation>przejście fotonu</translation>
     </message>
 </context>
 </TS>

@@ -39,8 +39,8 @@
         </translation>
     </message>
     <message>
-        <source>2πr = n·λ: %1 = %2 × %3</source>
-        <translation>2πr = n·λ: %1 = %2 × %3</translation>
+        <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
+        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -157,6 +157,78 @@
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
         <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+    </message>
+    <message>
+        <source>the break</source>
+        <translation>o salto</translation>
+    </message>
+    <message>
+        <source>joins here — wherever you cut</source>
+        <translation>fecha aqui — onde quer que se corte</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in vacuum</source>
+        <translation>λ = %1 µm no vácuo</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in air</source>
+        <translation>λ = %1 µm no ar</translation>
+    </message>
+    <message>
+        <source>the wave</source>
+        <translation>a onda</translation>
+    </message>
+    <message>
+        <source>the orbit</source>
+        <translation>a órbita</translation>
+    </message>
+    <message>
+        <source>the orbit, dashed: not allowed</source>
+        <translation>a órbita, tracejada: não permitida</translation>
+    </message>
+    <message>
+        <source>further laps, fading</source>
+        <translation>voltas seguintes, cada vez mais claras</translation>
+    </message>
+    <message>
+        <source>their mean</source>
+        <translation>a média delas</translation>
+    </message>
+    <message>
+        <source>where the start would go on</source>
+        <translation>onde o começo continuaria</translation>
+    </message>
+    <message>
+        <source>nodes</source>
+        <translation>nós</translation>
+    </message>
+    <message>
+        <source>start and end</source>
+        <translation>começo e fim</translation>
+    </message>
+    <message>
+        <source>one wavelength λ</source>
+        <translation>um comprimento de onda λ</translation>
+    </message>
+    <message>
+        <source>the break at the cut</source>
+        <translation>o salto no corte</translation>
+    </message>
+    <message>
+        <source>the cut</source>
+        <translation>o corte</translation>
+    </message>
+    <message>
+        <source>the level n</source>
+        <translation>o nível n</translation>
+    </message>
+    <message>
+        <source>the keys&apos; level</source>
+        <translation>o nível das setas</translation>
+    </message>
+    <message>
+        <source>the photon&apos;s jump</source>
+        <translation>o salto do fóton</translation>
     </message>
 </context>
 </TS>

@@ -38,8 +38,8 @@
         </translation>
     </message>
     <message>
-        <source>2πr = n·λ: %1 = %2 × %3</source>
-        <translation>2πr = n·λ：%1 = %2 × %3</translation>
+        <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
+        <translation>2πr = n·λ：%1 nm = %2 × %3 nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
-        <translation>选择两个能级，查看跃迁发出的光</translation>
+        <translation>选择两个能级，查看跃迁对应的光</translation>
     </message>
     <message>
         <source>the ring is not to scale; this is</source>
@@ -156,6 +156,78 @@
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
         <translation>n = %1：r = %2 nm，λ = 2πr/n = %3 nm</translation>
+    </message>
+    <message>
+        <source>the break</source>
+        <translation>断点</translation>
+    </message>
+    <message>
+        <source>joins here — wherever you cut</source>
+        <translation>在此闭合——无论在哪里切开</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in vacuum</source>
+        <translation>真空中 λ = %1 µm</translation>
+    </message>
+    <message>
+        <source>λ = %1 µm in air</source>
+        <translation>空气中 λ = %1 µm</translation>
+    </message>
+    <message>
+        <source>the wave</source>
+        <translation>波</translation>
+    </message>
+    <message>
+        <source>the orbit</source>
+        <translation>轨道</translation>
+    </message>
+    <message>
+        <source>the orbit, dashed: not allowed</source>
+        <translation>轨道，虚线：不允许</translation>
+    </message>
+    <message>
+        <source>further laps, fading</source>
+        <translation>其后各圈，逐渐变淡</translation>
+    </message>
+    <message>
+        <source>their mean</source>
+        <translation>各圈的平均</translation>
+    </message>
+    <message>
+        <source>where the start would go on</source>
+        <translation>起点本应延续之处</translation>
+    </message>
+    <message>
+        <source>nodes</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>start and end</source>
+        <translation>起点和终点</translation>
+    </message>
+    <message>
+        <source>one wavelength λ</source>
+        <translation>一个波长 λ</translation>
+    </message>
+    <message>
+        <source>the break at the cut</source>
+        <translation>切口处的断点</translation>
+    </message>
+    <message>
+        <source>the cut</source>
+        <translation>切口</translation>
+    </message>
+    <message>
+        <source>the level n</source>
+        <translation>能级 n</translation>
+    </message>
+    <message>
+        <source>the keys&apos; level</source>
+        <translation>方向键所在能级</translation>
+    </message>
+    <message>
+        <source>the photon&apos;s jump</source>
+        <translation>光子的跃迁</translation>
     </message>
 </context>
 </TS>

@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>Laps</source>
-        <translation>الدورات</translation>
+        <translation>اللفّات</translation>
     </message>
     <message>
         <source>Add the laps</source>
-        <translation>اجمع الدورات</translation>
+        <translation>اجمع اللفّات</translation>
     </message>
     <message>
         <source>Unroll</source>
@@ -238,8 +238,8 @@
         <translation>استمع</translation>
     </message>
     <message>
-        <source>Projector colours</source>
-        <translation>ألوان جهاز العرض</translation>
+        <source>Projector</source>
+        <translation>جهاز العرض</translation>
     </message>
     <message>
         <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
@@ -247,11 +247,11 @@
     </message>
     <message>
         <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
-        <translation>n = %1: تعود الموجة منزاحة بنصف طول موجي وتنكسر عند القطع: ليس مدارًا مسموحًا</translation>
+        <translation>n = %1: تعود الموجة منزاحة بنصف طول موجي وتنقطع عند موضع القطع: ليس مدارًا مسموحًا</translation>
     </message>
     <message>
         <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
-        <translation>n = %1: تعود الموجة منزاحة بمقدار %2 من طول الموجة وتنكسر عند القطع: ليس مدارًا مسموحًا</translation>
+        <translation>n = %1: تعود الموجة منزاحة بمقدار %2 من الطول الموجي وتنقطع عند موضع القطع: ليس مدارًا مسموحًا</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -266,16 +266,16 @@
         <translation>المدار مفرودًا: %1</translation>
     </message>
     <message>
-        <source>Type a number from 0.5 to 10.</source>
-        <translation>اكتب عددًا من 0.5 إلى 10.</translation>
+        <source>Type a number from %1 to %2.</source>
+        <translation>اكتب عددًا من %1 إلى %2.</translation>
     </message>
     <message>
         <source>The cut is at %1°; the break goes with it.</source>
-        <translation>القطع عند %1°؛ والانكسار يتبعه.</translation>
+        <translation>القطع عند %1°؛ وموضع الانقطاع يتبعه.</translation>
     </message>
     <message>
-        <source>Unrolled: %1 %</source>
-        <translation>مفرود: %1 %</translation>
+        <source>%1 per cent unrolled</source>
+        <translation>مفرودة بنسبة %1 بالمئة</translation>
     </message>
     <message>
         <source>Playing the wave: %1 Hz, one pure tone.</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
-        <translation>الموجة تُسمَع: إنها تطنّ، مع قفزة عند نقطة الالتقاء في كل دورة.</translation>
+        <translation>الموجة تُسمَع: إنها تطنّ، مع قفزة عند نقطة الالتقاء في كل لفّة.</translation>
     </message>
     <message>
         <source>This browser cannot play sound here.</source>
@@ -294,12 +294,12 @@
         <translation>الصوت متوقف.</translation>
     </message>
     <message>
-        <source>Projector colours: white background, black wave, dark blue orbit.</source>
-        <translation>ألوان جهاز العرض: خلفية بيضاء، موجة سوداء، مدار أزرق داكن.</translation>
+        <source>Projector: white background, black wave, dark blue orbit, lines twice as thick, texts half as large again.</source>
+        <translation>جهاز العرض: خلفية بيضاء، موجة سوداء، مدار أزرق داكن، خطوط بسماكة مضاعفة، ونصوص أكبر بمرة ونصف.</translation>
     </message>
     <message>
-        <source>The colours of the atom's picture again.</source>
-        <translation>عادت ألوان صورة الذرة.</translation>
+        <source>The colours of the atom&apos;s picture again, at desk size.</source>
+        <translation>ألوان صورة الذرة من جديد، بحجم المكتب.</translation>
     </message>
     <message numerus="yes">
         <source>%n wavelength(s)</source>
@@ -315,21 +315,21 @@
     <message numerus="yes">
         <source>%n lap(s) round the orbit</source>
         <translation>
-            <numerusform>لا دورات حول المدار</numerusform>
-            <numerusform>دورة واحدة حول المدار</numerusform>
-            <numerusform>دورتان حول المدار</numerusform>
-            <numerusform>%n دورات حول المدار</numerusform>
-            <numerusform>%n دورة حول المدار</numerusform>
-            <numerusform>%n دورة حول المدار</numerusform>
+            <numerusform>لا لفّات حول المدار</numerusform>
+            <numerusform>لفّة واحدة حول المدار</numerusform>
+            <numerusform>لفّتان حول المدار</numerusform>
+            <numerusform>%n لفّات حول المدار</numerusform>
+            <numerusform>%n لفّة حول المدار</numerusform>
+            <numerusform>%n لفّة حول المدار</numerusform>
         </translation>
     </message>
     <message>
-        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
-        <translation>في «استكشف»، على شريط التمرير وحقل العدد الكمي n تغيّر الأسهم n بمقدار 0.05، وPage Up وPage Down بمقدار واحد؛ وعلى الحلقة أو القطع تدير الأسهم القطع 5°، وPage Up وPage Down ‏45°، وHome يعيده إلى 0°؛ وEscape يعود إلى الذرة.</translation>
+        <source>In Explore, on the quantum number&apos;s slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>في «استكشف»، على شريط التمرير وحقل العدد الكمي n تغيّر الأسهم n بمقدار 0.05، وPage Up وPage Down بمقدار واحد؛ وعلى الحلقة أو القطع تدير الأسهم القطع 5°، وPage Up وPage Down ‏45°، وHome يعيده إلى 0°؛ وEsc يعود إلى الذرة.</translation>
     </message>
     <message>
         <source>The atom&apos;s numbers</source>
-        <translation>أعداد الذرة</translation>
+        <translation>مقادير الذرة</translation>
     </message>
     <message>
         <source>Atom</source>
@@ -337,11 +337,11 @@
     </message>
     <message>
         <source>Show the energy ladder</source>
-        <translation>إظهار سلم الطاقة</translation>
+        <translation>إظهار مخطط مستويات الطاقة</translation>
     </message>
     <message>
         <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
-        <translation>السهمان لأعلى ولأسفل يختاران مستوى، وEnter أو المسافة يأخذه: مستويان يصنعان قفزة؛ وEscape يمحوها.</translation>
+        <translation>السهمان لأعلى ولأسفل يختاران مستوى، وEnter أو المسافة يختاره: مستويان يصنعان قفزة؛ وEsc يلغيها.</translation>
     </message>
     <message>
         <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
@@ -381,7 +381,91 @@
     </message>
     <message>
         <source>The energy ladder: %1</source>
-        <translation>سلم الطاقة: %1</translation>
+        <translation>مخطط مستويات الطاقة: %1</translation>
+    </message>
+    <message>
+        <source>The cut on the ring</source>
+        <translation>موضع القطع على الحلقة</translation>
+    </message>
+    <message>
+        <source>The energy ladder&apos;s levels</source>
+        <translation>مستويات مخطط مستويات الطاقة</translation>
+    </message>
+    <message>
+        <source>Try this:</source>
+        <translation>جرّب:</translation>
+    </message>
+    <message>
+        <source>n = 4</source>
+        <translation>n = 4</translation>
+    </message>
+    <message>
+        <source>n = 4.5, 5 laps added</source>
+        <translation>n = 4.5، مجموع 5 لفّات</translation>
+    </message>
+    <message>
+        <source>n = 4.25</source>
+        <translation>n = 4.25</translation>
+    </message>
+    <message>
+        <source>n = 4.1</source>
+        <translation>n = 4.1</translation>
+    </message>
+    <message>
+        <source>The electron goes round again and again: laps that come back out of step cancel, so only a whole n lasts.</source>
+        <translation>يدور الإلكترون مرة بعد مرة: اللفّات التي تعود منزاحة تُلغي بعضها، فلا يبقى إلا n صحيح.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Ring to scale (r grows as n²)</source>
+        <translation>الحلقة بمقياس حقيقي (r يزداد مثل n²)</translation>
+    </message>
+    <message>
+        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
+        <translation>في «استكشف» يحفظ العنوان ما يعرضه المنظر: «نسخ الرابط» ينسخه لمشاركة المنظر كما هو.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm, E = %2 eV</source>
+        <translation>r = %1 nm، E = %2 eV</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 درجة</translation>
+    </message>
+    <message>
+        <source>The ring to scale: its radius grows as n², so λ grows with n.</source>
+        <translation>الحلقة بمقياس حقيقي: نصف قطرها يزداد مثل n²، فيزداد λ مع n.</translation>
+    </message>
+    <message>
+        <source>The ring at one size again.</source>
+        <translation>الحلقة بحجم واحد من جديد.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2: n = %3</source>
+        <translation>%1 أكبر من %2: n = %3</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2: n = %3</source>
+        <translation>%1 أصغر من %2: n = %3</translation>
+    </message>
+    <message>
+        <source>Could not copy the link: %1</source>
+        <translation>تعذّر نسخ الرابط: %1</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard here</source>
+        <translation>هذا المتصفح لا يتيح الحافظة هنا</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard.</source>
+        <translation>رابط هذا المنظر في الحافظة.</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
+        <translation>تُرك %1 من العنوان: ليست قيمة يقبلها هذا المنظر.</translation>
     </message>
 </context>
 </TS>

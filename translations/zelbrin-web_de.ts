@@ -223,15 +223,15 @@
     </message>
     <message>
         <source>Unroll</source>
-        <translation>Abrollen</translation>
+        <translation>Abwickeln</translation>
     </message>
     <message>
         <source>Listen</source>
         <translation>Anhören</translation>
     </message>
     <message>
-        <source>Projector colours</source>
-        <translation>Beamerfarben</translation>
+        <source>Projector</source>
+        <translation>Beamer</translation>
     </message>
     <message>
         <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
@@ -239,11 +239,11 @@
     </message>
     <message>
         <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
-        <translation>n = %1: die Welle kommt eine halbe Wellenlänge versetzt zurück und bricht am Schnitt: keine erlaubte Bahn</translation>
+        <translation>n = %1: die Welle kommt eine halbe Wellenlänge versetzt zurück und hat am Schnitt einen Sprung: keine erlaubte Bahn</translation>
     </message>
     <message>
         <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
-        <translation>n = %1: die Welle kommt %2 Wellenlänge versetzt zurück und bricht am Schnitt: keine erlaubte Bahn</translation>
+        <translation>n = %1: die Welle kommt um %2 Wellenlängen versetzt zurück und hat am Schnitt einen Sprung: keine erlaubte Bahn</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -255,19 +255,19 @@
     </message>
     <message>
         <source>The orbit unrolled: %1</source>
-        <translation>Die abgerollte Bahn: %1</translation>
+        <translation>Die abgewickelte Bahn: %1</translation>
     </message>
     <message>
-        <source>Type a number from 0.5 to 10.</source>
-        <translation>Geben Sie eine Zahl von 0.5 bis 10 ein.</translation>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Geben Sie eine Zahl von %1 bis %2 ein.</translation>
     </message>
     <message>
         <source>The cut is at %1°; the break goes with it.</source>
-        <translation>Der Schnitt liegt bei %1°; der Bruch wandert mit.</translation>
+        <translation>Der Schnitt liegt bei %1°; die Sprungstelle wandert mit.</translation>
     </message>
     <message>
-        <source>Unrolled: %1 %</source>
-        <translation>Abgerollt: %1 %</translation>
+        <source>%1 per cent unrolled</source>
+        <translation>zu %1 Prozent abgewickelt</translation>
     </message>
     <message>
         <source>Playing the wave: %1 Hz, one pure tone.</source>
@@ -286,12 +286,12 @@
         <translation>Ton aus.</translation>
     </message>
     <message>
-        <source>Projector colours: white background, black wave, dark blue orbit.</source>
-        <translation>Beamerfarben: weißer Hintergrund, schwarze Welle, dunkelblaue Bahn.</translation>
+        <source>Projector: white background, black wave, dark blue orbit, lines twice as thick, texts half as large again.</source>
+        <translation>Beamer: weißer Hintergrund, schwarze Welle, dunkelblaue Bahn, doppelt so dicke Linien, anderthalbmal so große Schrift.</translation>
     </message>
     <message>
-        <source>The colours of the atom's picture again.</source>
-        <translation>Wieder die Farben des Atombilds.</translation>
+        <source>The colours of the atom&apos;s picture again, at desk size.</source>
+        <translation>Wieder die Farben des Atombilds, in Arbeitsplatzgröße.</translation>
     </message>
     <message numerus="yes">
         <source>%n wavelength(s)</source>
@@ -308,8 +308,8 @@
         </translation>
     </message>
     <message>
-        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
-        <translation>In „Erkunden“ ändern die Pfeiltasten auf Schieberegler und Feld der Quantenzahl n um 0.05, Bild auf und Bild ab um eins; auf dem Ring oder beim Schnitt drehen die Pfeiltasten den Schnitt um 5°, Bild auf und Bild ab um 45°, Pos1 setzt ihn auf 0° zurück; Escape führt zurück zum Atom.</translation>
+        <source>In Explore, on the quantum number&apos;s slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>In „Erkunden“ ändern die Pfeiltasten auf Schieberegler und Feld der Quantenzahl n um 0,05, Bild auf und Bild ab um eins; auf dem Ring oder beim Schnitt drehen die Pfeiltasten den Schnitt um 5°, Bild auf und Bild ab um 45°, Pos1 setzt ihn auf 0° zurück; Esc führt zurück zum Atom.</translation>
     </message>
     <message>
         <source>The atom&apos;s numbers</source>
@@ -321,15 +321,15 @@
     </message>
     <message>
         <source>Show the energy ladder</source>
-        <translation>Energieleiter zeigen</translation>
+        <translation>Energieniveauschema zeigen</translation>
     </message>
     <message>
         <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
-        <translation>Auf und Ab wählen ein Niveau, Eingabe oder Leertaste nimmt es: zwei Niveaus ergeben einen Sprung; Escape löscht ihn.</translation>
+        <translation>Pfeil auf/ab wählt ein Niveau, Eingabe oder Leertaste übernimmt es: zwei Niveaus ergeben einen Sprung; Esc hebt ihn auf.</translation>
     </message>
     <message>
         <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
-        <translation>n = %1 ist keine ganze Zahl: die Welle schließt sich auf der Bahn nicht, also gibt es diese Bahn und kein Energieniveau dazu nicht.</translation>
+        <translation>n = %1 ist keine ganze Zahl: die Welle schließt sich auf der Bahn nicht, also gibt es weder diese Bahn noch ein Energieniveau dazu.</translation>
     </message>
     <message>
         <source>r = %1 nm = n²/Z × a₀ = %2 × a₀</source>
@@ -365,7 +365,91 @@
     </message>
     <message>
         <source>The energy ladder: %1</source>
-        <translation>Die Energieleiter: %1</translation>
+        <translation>Das Energieniveauschema: %1</translation>
+    </message>
+    <message>
+        <source>The cut on the ring</source>
+        <translation>Der Schnitt auf dem Ring</translation>
+    </message>
+    <message>
+        <source>The energy ladder&apos;s levels</source>
+        <translation>Die Niveaus des Energieniveauschemas</translation>
+    </message>
+    <message>
+        <source>Try this:</source>
+        <translation>Probieren Sie:</translation>
+    </message>
+    <message>
+        <source>n = 4</source>
+        <translation>n = 4</translation>
+    </message>
+    <message>
+        <source>n = 4.5, 5 laps added</source>
+        <translation>n = 4,5, 5 Runden addiert</translation>
+    </message>
+    <message>
+        <source>n = 4.25</source>
+        <translation>n = 4,25</translation>
+    </message>
+    <message>
+        <source>n = 4.1</source>
+        <translation>n = 4,1</translation>
+    </message>
+    <message>
+        <source>The electron goes round again and again: laps that come back out of step cancel, so only a whole n lasts.</source>
+        <translation>Das Elektron läuft immer wieder um: Runden, die versetzt zurückkommen, heben sich auf, nur ein ganzzahliges n bleibt.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Ring to scale (r grows as n²)</source>
+        <translation>Ring maßstabsgetreu (r wächst wie n²)</translation>
+    </message>
+    <message>
+        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
+        <translation>In „Erkunden“ hält die Adresse fest, was die Ansicht zeigt: „Link kopieren“ kopiert sie, um die Ansicht so zu teilen, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm, E = %2 eV</source>
+        <translation>r = %1 nm, E = %2 eV</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 Grad</translation>
+    </message>
+    <message>
+        <source>The ring to scale: its radius grows as n², so λ grows with n.</source>
+        <translation>Der Ring maßstabsgetreu: sein Radius wächst wie n², also wächst λ mit n.</translation>
+    </message>
+    <message>
+        <source>The ring at one size again.</source>
+        <translation>Der Ring wieder in einer Größe.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2: n = %3</source>
+        <translation>%1 ist mehr als %2: n = %3</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2: n = %3</source>
+        <translation>%1 ist weniger als %2: n = %3</translation>
+    </message>
+    <message>
+        <source>Could not copy the link: %1</source>
+        <translation>Der Link konnte nicht kopiert werden: %1</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard here</source>
+        <translation>dieser Browser bietet hier keine Zwischenablage</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard.</source>
+        <translation>Der Link zu dieser Ansicht liegt in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
+        <translation>%1 aus der Adresse wurde ausgelassen: diesen Wert nimmt die Ansicht nicht an.</translation>
     </message>
 </context>
 </TS>

@@ -230,8 +230,8 @@
         <translation>Escuchar</translation>
     </message>
     <message>
-        <source>Projector colours</source>
-        <translation>Colores para proyector</translation>
+        <source>Projector</source>
+        <translation>Proyector</translation>
     </message>
     <message>
         <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
-        <translation>n = %1: la onda vuelve desfasada %2 de longitud de onda y se rompe en el corte: no es una órbita permitida</translation>
+        <translation>n = %1: la onda vuelve con un desfase de %2 longitudes de onda y se rompe en el corte: no es una órbita permitida</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -258,16 +258,16 @@
         <translation>La órbita desenrollada: %1</translation>
     </message>
     <message>
-        <source>Type a number from 0.5 to 10.</source>
-        <translation>Escriba un número de 0.5 a 10.</translation>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Escriba un número de %1 a %2.</translation>
     </message>
     <message>
         <source>The cut is at %1°; the break goes with it.</source>
         <translation>El corte está en %1°; la ruptura lo sigue.</translation>
     </message>
     <message>
-        <source>Unrolled: %1 %</source>
-        <translation>Desenrollada: %1 %</translation>
+        <source>%1 per cent unrolled</source>
+        <translation>desenrollada un %1 por ciento</translation>
     </message>
     <message>
         <source>Playing the wave: %1 Hz, one pure tone.</source>
@@ -286,12 +286,12 @@
         <translation>Sonido apagado.</translation>
     </message>
     <message>
-        <source>Projector colours: white background, black wave, dark blue orbit.</source>
-        <translation>Colores para proyector: fondo blanco, onda negra, órbita azul oscuro.</translation>
+        <source>Projector: white background, black wave, dark blue orbit, lines twice as thick, texts half as large again.</source>
+        <translation>Proyector: fondo blanco, onda negra, órbita azul oscuro, líneas el doble de gruesas, textos una vez y media más grandes.</translation>
     </message>
     <message>
-        <source>The colours of the atom's picture again.</source>
-        <translation>De nuevo los colores de la imagen del átomo.</translation>
+        <source>The colours of the atom&apos;s picture again, at desk size.</source>
+        <translation>De nuevo los colores de la imagen del átomo, a tamaño de escritorio.</translation>
     </message>
     <message numerus="yes">
         <source>%n wavelength(s)</source>
@@ -308,8 +308,8 @@
         </translation>
     </message>
     <message>
-        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
-        <translation>En «Explorar», en el control deslizante y el campo del número cuántico n las flechas cambian n en 0.05, Re Pág y Av Pág en uno; en el anillo o el corte las flechas giran el corte 5°, Re Pág y Av Pág 45°, e Inicio lo devuelve a 0°; Esc vuelve al átomo.</translation>
+        <source>In Explore, on the quantum number&apos;s slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>En «Explorar», en el control deslizante y el campo del número cuántico n las flechas cambian n en 0,05, Re Pág y Av Pág en uno; en el anillo o el corte las flechas giran el corte 5°, Re Pág y Av Pág 45°, e Inicio lo devuelve a 0°; Esc vuelve al átomo.</translation>
     </message>
     <message>
         <source>The atom&apos;s numbers</source>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>Show the energy ladder</source>
-        <translation>Mostrar la escalera de energía</translation>
+        <translation>Mostrar el diagrama de niveles de energía</translation>
     </message>
     <message>
         <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
-        <translation>Arriba y Abajo eligen un nivel, Intro o Espacio lo toma: dos niveles forman un salto; Escape lo borra.</translation>
+        <translation>Arriba y Abajo eligen un nivel, Intro o Espacio lo selecciona: dos niveles forman un salto; Esc lo anula.</translation>
     </message>
     <message>
         <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
@@ -365,7 +365,91 @@
     </message>
     <message>
         <source>The energy ladder: %1</source>
-        <translation>La escalera de energía: %1</translation>
+        <translation>El diagrama de niveles de energía: %1</translation>
+    </message>
+    <message>
+        <source>The cut on the ring</source>
+        <translation>El corte en el anillo</translation>
+    </message>
+    <message>
+        <source>The energy ladder&apos;s levels</source>
+        <translation>Los niveles del diagrama de niveles de energía</translation>
+    </message>
+    <message>
+        <source>Try this:</source>
+        <translation>Pruebe:</translation>
+    </message>
+    <message>
+        <source>n = 4</source>
+        <translation>n = 4</translation>
+    </message>
+    <message>
+        <source>n = 4.5, 5 laps added</source>
+        <translation>n = 4,5, 5 vueltas sumadas</translation>
+    </message>
+    <message>
+        <source>n = 4.25</source>
+        <translation>n = 4,25</translation>
+    </message>
+    <message>
+        <source>n = 4.1</source>
+        <translation>n = 4,1</translation>
+    </message>
+    <message>
+        <source>The electron goes round again and again: laps that come back out of step cancel, so only a whole n lasts.</source>
+        <translation>El electrón da la vuelta una y otra vez: las vueltas que regresan desfasadas se anulan, y solo perdura un n entero.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar el enlace</translation>
+    </message>
+    <message>
+        <source>Ring to scale (r grows as n²)</source>
+        <translation>Anillo a escala (r crece como n²)</translation>
+    </message>
+    <message>
+        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
+        <translation>En «Explorar», la dirección guarda lo que muestra la vista: «Copiar el enlace» la copia, para compartir la vista tal como está.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm, E = %2 eV</source>
+        <translation>r = %1 nm, E = %2 eV</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 grados</translation>
+    </message>
+    <message>
+        <source>The ring to scale: its radius grows as n², so λ grows with n.</source>
+        <translation>El anillo a escala: su radio crece como n², así que λ crece con n.</translation>
+    </message>
+    <message>
+        <source>The ring at one size again.</source>
+        <translation>El anillo de nuevo a un solo tamaño.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2: n = %3</source>
+        <translation>%1 es más que %2: n = %3</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2: n = %3</source>
+        <translation>%1 es menos que %2: n = %3</translation>
+    </message>
+    <message>
+        <source>Could not copy the link: %1</source>
+        <translation>No se pudo copiar el enlace: %1</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard here</source>
+        <translation>este navegador no ofrece aquí portapapeles</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard.</source>
+        <translation>El enlace a esta vista está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
+        <translation>Se omitió %1 de la dirección: esta vista no admite ese valor.</translation>
     </message>
 </context>
 </TS>

@@ -195,11 +195,11 @@
     </message>
     <message>
         <source>Explore: why n must be whole</source>
-        <translation>Explorer : pourquoi n doit être entier</translation>
+        <translation>Explorer : pourquoi n doit être entier</translation>
     </message>
     <message>
         <source>Drag on the ring, or press the arrow keys, to move the cut; Home puts it back at 3 o'clock.</source>
-        <translation>Faites glisser sur l’anneau ou appuyez sur les flèches pour déplacer la coupure ; Début la remet à 3 heures.</translation>
+        <translation>Faites glisser sur l’anneau ou appuyez sur les flèches pour déplacer la coupure ; Début la remet à 3 heures.</translation>
     </message>
     <message>
         <source>Back to the atom</source>
@@ -230,52 +230,52 @@
         <translation>Écouter</translation>
     </message>
     <message>
-        <source>Projector colours</source>
-        <translation>Couleurs pour projecteur</translation>
+        <source>Projector</source>
+        <translation>Projecteur</translation>
     </message>
     <message>
         <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
-        <translation>n = %1 : %2, %3, l’onde se referme : une orbite permise</translation>
+        <translation>n = %1 : %2, %3, l’onde se referme : une orbite permise</translation>
     </message>
     <message>
         <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
-        <translation>n = %1 : l’onde revient décalée d’une demi-longueur d’onde et se rompt à la coupure : pas une orbite permise</translation>
+        <translation>n = %1 : l’onde revient décalée d’une demi-longueur d’onde et se rompt à la coupure : ce n’est pas une orbite permise</translation>
     </message>
     <message>
         <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
-        <translation>n = %1 : l’onde revient décalée de %2 longueur d’onde et se rompt à la coupure : pas une orbite permise</translation>
+        <translation>n = %1 : l’onde revient décalée de %2 longueur d’onde et se rompt à la coupure : ce n’est pas une orbite permise</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation>%1 ; %2</translation>
+        <translation>%1 ; %2</translation>
     </message>
     <message>
         <source>The wave round the orbit: %1</source>
-        <translation>L’onde sur l’orbite : %1</translation>
+        <translation>L’onde sur l’orbite : %1</translation>
     </message>
     <message>
         <source>The orbit unrolled: %1</source>
-        <translation>L’orbite déroulée : %1</translation>
+        <translation>L’orbite déroulée : %1</translation>
     </message>
     <message>
-        <source>Type a number from 0.5 to 10.</source>
-        <translation>Tapez un nombre de 0.5 à 10.</translation>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Saisissez un nombre de %1 à %2.</translation>
     </message>
     <message>
         <source>The cut is at %1°; the break goes with it.</source>
-        <translation>La coupure est à %1° ; la rupture la suit.</translation>
+        <translation>La coupure est à %1° ; la rupture la suit.</translation>
     </message>
     <message>
-        <source>Unrolled: %1 %</source>
-        <translation>Déroulée : %1 %</translation>
+        <source>%1 per cent unrolled</source>
+        <translation>déroulée à %1 pour cent</translation>
     </message>
     <message>
         <source>Playing the wave: %1 Hz, one pure tone.</source>
-        <translation>L’onde joue : %1 Hz, un son pur.</translation>
+        <translation>On entend l’onde : %1 Hz, un son pur.</translation>
     </message>
     <message>
         <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
-        <translation>L’onde joue : elle grésille, avec un saut à la jonction à chaque tour.</translation>
+        <translation>On entend l’onde : elle grésille, avec un saut à la jonction à chaque tour.</translation>
     </message>
     <message>
         <source>This browser cannot play sound here.</source>
@@ -286,12 +286,12 @@
         <translation>Son coupé.</translation>
     </message>
     <message>
-        <source>Projector colours: white background, black wave, dark blue orbit.</source>
-        <translation>Couleurs pour projecteur : fond blanc, onde noire, orbite bleu foncé.</translation>
+        <source>Projector: white background, black wave, dark blue orbit, lines twice as thick, texts half as large again.</source>
+        <translation>Projecteur : fond blanc, onde noire, orbite bleu foncé, traits deux fois plus épais, textes une fois et demie plus grands.</translation>
     </message>
     <message>
-        <source>The colours of the atom's picture again.</source>
-        <translation>De nouveau les couleurs de l’image de l’atome.</translation>
+        <source>The colours of the atom&apos;s picture again, at desk size.</source>
+        <translation>De nouveau les couleurs de l’image de l’atome, à la taille du poste.</translation>
     </message>
     <message numerus="yes">
         <source>%n wavelength(s)</source>
@@ -308,8 +308,8 @@
         </translation>
     </message>
     <message>
-        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
-        <translation>Dans « Explorer », sur le curseur et le champ du nombre quantique n, les flèches changent n de 0.05, Page préc. et Page suiv. de un ; sur l’anneau ou la coupure, les flèches tournent la coupure de 5°, Page préc. et Page suiv. de 45°, Début la remet à 0° ; Échap ramène à l’atome.</translation>
+        <source>In Explore, on the quantum number&apos;s slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>Dans « Explorer », sur le curseur et le champ du nombre quantique n, les flèches changent n de 0,05, Page préc. et Page suiv. de un ; sur l’anneau ou la coupure, les flèches tournent la coupure de 5°, Page préc. et Page suiv. de 45°, Début la remet à 0° ; Échap ramène à l’atome.</translation>
     </message>
     <message>
         <source>The atom&apos;s numbers</source>
@@ -321,15 +321,15 @@
     </message>
     <message>
         <source>Show the energy ladder</source>
-        <translation>Afficher l’échelle des énergies</translation>
+        <translation>Afficher le diagramme des niveaux d’énergie</translation>
     </message>
     <message>
         <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
-        <translation>Haut et Bas choisissent un niveau, Entrée ou Espace le prend : deux niveaux font un saut ; Échap l’efface.</translation>
+        <translation>Haut et Bas choisissent un niveau, Entrée ou Espace le sélectionne : deux niveaux font un saut ; Échap l’annule.</translation>
     </message>
     <message>
         <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
-        <translation>n = %1 n’est pas entier : l’onde ne se referme pas sur l’orbite, il n’y a donc ni cette orbite ni de niveau d’énergie.</translation>
+        <translation>n = %1 n’est pas entier : l’onde ne se referme pas sur l’orbite, une telle orbite n’existe donc pas, ni le niveau d’énergie correspondant.</translation>
     </message>
     <message>
         <source>r = %1 nm = n²/Z × a₀ = %2 × a₀</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</source>
-        <translation>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</translation>
+        <translation>λ = %1 nm ; n·λ = %2 nm = 2πr = %3 nm</translation>
     </message>
     <message>
         <source>L = nħ = %1 ħ</source>
@@ -353,19 +353,103 @@
     </message>
     <message>
         <source>Level %1: %2 eV</source>
-        <translation>Niveau %1 : %2 eV</translation>
+        <translation>Niveau %1 : %2 eV</translation>
     </message>
     <message>
         <source>From level %1: pick a second level.</source>
-        <translation>Depuis le niveau %1 : choisissez un second niveau.</translation>
+        <translation>Depuis le niveau %1 : choisissez un second niveau.</translation>
     </message>
     <message>
         <source>The atom to scale: %1</source>
-        <translation>L’atome à l’échelle : %1</translation>
+        <translation>L’atome à l’échelle : %1</translation>
     </message>
     <message>
         <source>The energy ladder: %1</source>
-        <translation>L’échelle des énergies : %1</translation>
+        <translation>Le diagramme des niveaux d’énergie : %1</translation>
+    </message>
+    <message>
+        <source>The cut on the ring</source>
+        <translation>La coupure sur l’anneau</translation>
+    </message>
+    <message>
+        <source>The energy ladder&apos;s levels</source>
+        <translation>Les niveaux du diagramme des niveaux d’énergie</translation>
+    </message>
+    <message>
+        <source>Try this:</source>
+        <translation>Essayez :</translation>
+    </message>
+    <message>
+        <source>n = 4</source>
+        <translation>n = 4</translation>
+    </message>
+    <message>
+        <source>n = 4.5, 5 laps added</source>
+        <translation>n = 4,5, 5 tours additionnés</translation>
+    </message>
+    <message>
+        <source>n = 4.25</source>
+        <translation>n = 4,25</translation>
+    </message>
+    <message>
+        <source>n = 4.1</source>
+        <translation>n = 4,1</translation>
+    </message>
+    <message>
+        <source>The electron goes round again and again: laps that come back out of step cancel, so only a whole n lasts.</source>
+        <translation>L’électron fait le tour encore et encore : les tours qui reviennent décalés s’annulent, seul un n entier subsiste.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Ring to scale (r grows as n²)</source>
+        <translation>Anneau à l’échelle (r croît comme n²)</translation>
+    </message>
+    <message>
+        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
+        <translation>Dans « Explorer », l’adresse garde ce que montre la vue : « Copier le lien » la copie, pour partager la vue telle quelle.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm, E = %2 eV</source>
+        <translation>r = %1 nm, E = %2 eV</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 degrés</translation>
+    </message>
+    <message>
+        <source>The ring to scale: its radius grows as n², so λ grows with n.</source>
+        <translation>L’anneau à l’échelle : son rayon croît comme n², donc λ croît avec n.</translation>
+    </message>
+    <message>
+        <source>The ring at one size again.</source>
+        <translation>L’anneau de nouveau à une seule taille.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2: n = %3</source>
+        <translation>%1 dépasse %2 : n = %3</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2: n = %3</source>
+        <translation>%1 est inférieur à %2 : n = %3</translation>
+    </message>
+    <message>
+        <source>Could not copy the link: %1</source>
+        <translation>Impossible de copier le lien : %1</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard here</source>
+        <translation>ce navigateur n’offre pas de presse-papiers ici</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard.</source>
+        <translation>Le lien vers cette vue est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
+        <translation>%1 de l’adresse a été ignoré : cette vue ne prend pas cette valeur.</translation>
     </message>
 </context>
 </TS>

@@ -230,8 +230,8 @@
         <translation>Ascolta</translation>
     </message>
     <message>
-        <source>Projector colours</source>
-        <translation>Colori per proiettore</translation>
+        <source>Projector</source>
+        <translation>Proiettore</translation>
     </message>
     <message>
         <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
@@ -239,11 +239,11 @@
     </message>
     <message>
         <source>n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit</source>
-        <translation>n = %1: l’onda torna sfasata di mezza lunghezza d’onda e si spezza nel taglio: non è un’orbita permessa</translation>
+        <translation>n = %1: l’onda torna sfasata di mezza lunghezza d’onda e si spezza in corrispondenza del taglio: non è un’orbita permessa</translation>
     </message>
     <message>
         <source>n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit</source>
-        <translation>n = %1: l’onda torna sfasata di %2 di lunghezza d’onda e si spezza nel taglio: non è un’orbita permessa</translation>
+        <translation>n = %1: l’onda torna sfasata di %2 lunghezze d’onda e si spezza in corrispondenza del taglio: non è un’orbita permessa</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -258,16 +258,16 @@
         <translation>L’orbita srotolata: %1</translation>
     </message>
     <message>
-        <source>Type a number from 0.5 to 10.</source>
-        <translation>Digita un numero da 0.5 a 10.</translation>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Scrivi un numero da %1 a %2.</translation>
     </message>
     <message>
         <source>The cut is at %1°; the break goes with it.</source>
         <translation>Il taglio è a %1°; la rottura lo segue.</translation>
     </message>
     <message>
-        <source>Unrolled: %1 %</source>
-        <translation>Srotolata: %1 %</translation>
+        <source>%1 per cent unrolled</source>
+        <translation>srotolata al %1 per cento</translation>
     </message>
     <message>
         <source>Playing the wave: %1 Hz, one pure tone.</source>
@@ -286,12 +286,12 @@
         <translation>Suono spento.</translation>
     </message>
     <message>
-        <source>Projector colours: white background, black wave, dark blue orbit.</source>
-        <translation>Colori per proiettore: sfondo bianco, onda nera, orbita blu scuro.</translation>
+        <source>Projector: white background, black wave, dark blue orbit, lines twice as thick, texts half as large again.</source>
+        <translation>Proiettore: sfondo bianco, onda nera, orbita blu scuro, linee spesse il doppio, testi una volta e mezza più grandi.</translation>
     </message>
     <message>
-        <source>The colours of the atom's picture again.</source>
-        <translation>Di nuovo i colori dell’immagine dell’atomo.</translation>
+        <source>The colours of the atom&apos;s picture again, at desk size.</source>
+        <translation>Di nuovo i colori dell’immagine dell’atomo, a grandezza da scrivania.</translation>
     </message>
     <message numerus="yes">
         <source>%n wavelength(s)</source>
@@ -308,8 +308,8 @@
         </translation>
     </message>
     <message>
-        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
-        <translation>In «Esplora», sul cursore e sul campo del numero quantico n le frecce cambiano n di 0.05, Pag su e Pag giù di uno; sull’anello o sul taglio le frecce ruotano il taglio di 5°, Pag su e Pag giù di 45°, e Home lo riporta a 0°; Esc torna all’atomo.</translation>
+        <source>In Explore, on the quantum number&apos;s slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>In «Esplora», sul cursore e sul campo del numero quantico n le frecce cambiano n di 0,05, Pag su e Pag giù di uno; sull’anello o sul taglio le frecce ruotano il taglio di 5°, Pag su e Pag giù di 45°, e Home lo riporta a 0°; Esc torna all’atomo.</translation>
     </message>
     <message>
         <source>The atom&apos;s numbers</source>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>Show the energy ladder</source>
-        <translation>Mostra la scala delle energie</translation>
+        <translation>Mostra il diagramma dei livelli energetici</translation>
     </message>
     <message>
         <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
-        <translation>Su e Giù scelgono un livello, Invio o Spazio lo prende: due livelli fanno un salto; Esc lo cancella.</translation>
+        <translation>Su e Giù scelgono un livello, Invio o Spazio lo seleziona: due livelli fanno un salto; Esc lo cancella.</translation>
     </message>
     <message>
         <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
@@ -365,7 +365,91 @@
     </message>
     <message>
         <source>The energy ladder: %1</source>
-        <translation>La scala delle energie: %1</translation>
+        <translation>Il diagramma dei livelli energetici: %1</translation>
+    </message>
+    <message>
+        <source>The cut on the ring</source>
+        <translation>Il taglio sull’anello</translation>
+    </message>
+    <message>
+        <source>The energy ladder&apos;s levels</source>
+        <translation>I livelli del diagramma dei livelli energetici</translation>
+    </message>
+    <message>
+        <source>Try this:</source>
+        <translation>Prova:</translation>
+    </message>
+    <message>
+        <source>n = 4</source>
+        <translation>n = 4</translation>
+    </message>
+    <message>
+        <source>n = 4.5, 5 laps added</source>
+        <translation>n = 4,5, 5 giri sommati</translation>
+    </message>
+    <message>
+        <source>n = 4.25</source>
+        <translation>n = 4,25</translation>
+    </message>
+    <message>
+        <source>n = 4.1</source>
+        <translation>n = 4,1</translation>
+    </message>
+    <message>
+        <source>The electron goes round again and again: laps that come back out of step cancel, so only a whole n lasts.</source>
+        <translation>L’elettrone fa il giro ancora e ancora: i giri che tornano sfasati si annullano, e resta solo un n intero.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copia il link</translation>
+    </message>
+    <message>
+        <source>Ring to scale (r grows as n²)</source>
+        <translation>Anello in scala (r cresce come n²)</translation>
+    </message>
+    <message>
+        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
+        <translation>In «Esplora», l’indirizzo conserva ciò che la vista mostra: «Copia il link» lo copia, per condividere la vista così com’è.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm, E = %2 eV</source>
+        <translation>r = %1 nm, E = %2 eV</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 gradi</translation>
+    </message>
+    <message>
+        <source>The ring to scale: its radius grows as n², so λ grows with n.</source>
+        <translation>L’anello in scala: il suo raggio cresce come n², quindi λ cresce con n.</translation>
+    </message>
+    <message>
+        <source>The ring at one size again.</source>
+        <translation>L’anello di nuovo a una sola grandezza.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2: n = %3</source>
+        <translation>%1 è più di %2: n = %3</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2: n = %3</source>
+        <translation>%1 è meno di %2: n = %3</translation>
+    </message>
+    <message>
+        <source>Could not copy the link: %1</source>
+        <translation>Impossibile copiare il link: %1</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard here</source>
+        <translation>questo browser qui non offre appunti</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard.</source>
+        <translation>Il link a questa vista è negli appunti.</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
+        <translation>%1 dell’indirizzo è stato tralasciato: questa vista non accetta quel valore.</translation>
     </message>
 </context>
 </TS>

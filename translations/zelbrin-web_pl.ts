@@ -232,8 +232,8 @@
         <translation>Posłuchaj</translation>
     </message>
     <message>
-        <source>Projector colours</source>
-        <translation>Kolory do projektora</translation>
+        <source>Projector</source>
+        <translation>Projektor</translation>
     </message>
     <message>
         <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
@@ -260,16 +260,16 @@
         <translation>Rozwinięta orbita: %1</translation>
     </message>
     <message>
-        <source>Type a number from 0.5 to 10.</source>
-        <translation>Wpisz liczbę od 0.5 do 10.</translation>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Wpisz liczbę od %1 do %2.</translation>
     </message>
     <message>
         <source>The cut is at %1°; the break goes with it.</source>
         <translation>Cięcie jest przy %1°; przerwa przesuwa się razem z nim.</translation>
     </message>
     <message>
-        <source>Unrolled: %1 %</source>
-        <translation>Rozwinięta: %1 %</translation>
+        <source>%1 per cent unrolled</source>
+        <translation>rozwinięta w %1 procentach</translation>
     </message>
     <message>
         <source>Playing the wave: %1 Hz, one pure tone.</source>
@@ -288,12 +288,12 @@
         <translation>Dźwięk wyłączony.</translation>
     </message>
     <message>
-        <source>Projector colours: white background, black wave, dark blue orbit.</source>
-        <translation>Kolory do projektora: białe tło, czarna fala, ciemnoniebieska orbita.</translation>
+        <source>Projector: white background, black wave, dark blue orbit, lines twice as thick, texts half as large again.</source>
+        <translation>Projektor: białe tło, czarna fala, ciemnoniebieska orbita, linie dwa razy grubsze, teksty półtora raza większe.</translation>
     </message>
     <message>
-        <source>The colours of the atom's picture again.</source>
-        <translation>Znów kolory obrazu atomu.</translation>
+        <source>The colours of the atom&apos;s picture again, at desk size.</source>
+        <translation>Znów kolory obrazu atomu, w rozmiarze do pracy przy biurku.</translation>
     </message>
     <message numerus="yes">
         <source>%n wavelength(s)</source>
@@ -312,12 +312,12 @@
         </translation>
     </message>
     <message>
-        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
-        <translation>W „Odkrywaj” na suwaku i w polu liczby kwantowej n strzałki zmieniają n o 0.05, Page Up i Page Down o jeden; na pierścieniu lub przy cięciu strzałki obracają cięcie o 5°, Page Up i Page Down o 45°, a Home przywraca 0°; Escape wraca do atomu.</translation>
+        <source>In Explore, on the quantum number&apos;s slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>W „Odkrywaj” na suwaku i w polu liczby kwantowej n strzałki zmieniają n o 0,05, Page Up i Page Down o jeden; na pierścieniu lub przy cięciu strzałki obracają cięcie o 5°, Page Up i Page Down o 45°, a Home przywraca 0°; Esc wraca do atomu.</translation>
     </message>
     <message>
         <source>The atom&apos;s numbers</source>
-        <translation>Liczby atomu</translation>
+        <translation>Parametry atomu</translation>
     </message>
     <message>
         <source>Atom</source>
@@ -325,11 +325,11 @@
     </message>
     <message>
         <source>Show the energy ladder</source>
-        <translation>Pokaż drabinę energii</translation>
+        <translation>Pokaż diagram poziomów energetycznych</translation>
     </message>
     <message>
         <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
-        <translation>Góra i Dół wybierają poziom, Enter lub Spacja go bierze: dwa poziomy dają przejście; Escape je kasuje.</translation>
+        <translation>Strzałki w górę i w dół wybierają poziom, Enter lub Spacja go wybiera: dwa poziomy dają przejście; Esc je anuluje.</translation>
     </message>
     <message>
         <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
@@ -369,7 +369,91 @@
     </message>
     <message>
         <source>The energy ladder: %1</source>
-        <translation>Drabina energii: %1</translation>
+        <translation>Diagram poziomów energetycznych: %1</translation>
+    </message>
+    <message>
+        <source>The cut on the ring</source>
+        <translation>Cięcie na pierścieniu</translation>
+    </message>
+    <message>
+        <source>The energy ladder&apos;s levels</source>
+        <translation>Poziomy diagramu poziomów energetycznych</translation>
+    </message>
+    <message>
+        <source>Try this:</source>
+        <translation>Spróbuj:</translation>
+    </message>
+    <message>
+        <source>n = 4</source>
+        <translation>n = 4</translation>
+    </message>
+    <message>
+        <source>n = 4.5, 5 laps added</source>
+        <translation>n = 4,5, 5 okrążeń dodanych</translation>
+    </message>
+    <message>
+        <source>n = 4.25</source>
+        <translation>n = 4,25</translation>
+    </message>
+    <message>
+        <source>n = 4.1</source>
+        <translation>n = 4,1</translation>
+    </message>
+    <message>
+        <source>The electron goes round again and again: laps that come back out of step cancel, so only a whole n lasts.</source>
+        <translation>Elektron okrąża orbitę raz po raz: okrążenia, które wracają przesunięte, znoszą się, więc trwa tylko całkowite n.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Ring to scale (r grows as n²)</source>
+        <translation>Pierścień w skali (r rośnie jak n²)</translation>
+    </message>
+    <message>
+        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
+        <translation>W „Odkrywaj” adres zapamiętuje to, co pokazuje widok: „Kopiuj link” kopiuje go, by udostępnić widok taki, jaki jest.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm, E = %2 eV</source>
+        <translation>r = %1 nm, E = %2 eV</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 stopni</translation>
+    </message>
+    <message>
+        <source>The ring to scale: its radius grows as n², so λ grows with n.</source>
+        <translation>Pierścień w skali: jego promień rośnie jak n², więc λ rośnie z n.</translation>
+    </message>
+    <message>
+        <source>The ring at one size again.</source>
+        <translation>Pierścień znów w jednym rozmiarze.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2: n = %3</source>
+        <translation>%1 to więcej niż %2: n = %3</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2: n = %3</source>
+        <translation>%1 to mniej niż %2: n = %3</translation>
+    </message>
+    <message>
+        <source>Could not copy the link: %1</source>
+        <translation>Nie udało się skopiować linku: %1</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard here</source>
+        <translation>ta przeglądarka nie udostępnia tu schowka</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard.</source>
+        <translation>Link do tego widoku jest w schowku.</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
+        <translation>Pominięto %1 z adresu: ten widok nie przyjmuje takiej wartości.</translation>
     </message>
 </context>
 </TS>

@@ -230,8 +230,8 @@
         <translation>Ouvir</translation>
     </message>
     <message>
-        <source>Projector colours</source>
-        <translation>Cores para projetor</translation>
+        <source>Projector</source>
+        <translation>Projetor</translation>
     </message>
     <message>
         <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
@@ -258,24 +258,24 @@
         <translation>A órbita desenrolada: %1</translation>
     </message>
     <message>
-        <source>Type a number from 0.5 to 10.</source>
-        <translation>Digite um número de 0.5 a 10.</translation>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Digite um número de %1 a %2.</translation>
     </message>
     <message>
         <source>The cut is at %1°; the break goes with it.</source>
         <translation>O corte está em %1°; a ruptura o acompanha.</translation>
     </message>
     <message>
-        <source>Unrolled: %1 %</source>
-        <translation>Desenrolada: %1 %</translation>
+        <source>%1 per cent unrolled</source>
+        <translation>%1 por cento desenrolada</translation>
     </message>
     <message>
         <source>Playing the wave: %1 Hz, one pure tone.</source>
-        <translation>A onda toca: %1 Hz, um tom puro.</translation>
+        <translation>Som da onda: %1 Hz, um tom puro.</translation>
     </message>
     <message>
         <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
-        <translation>A onda toca: ela zumbe, com um salto na junção a cada volta.</translation>
+        <translation>Som da onda: ela zumbe, com um salto na junção a cada volta.</translation>
     </message>
     <message>
         <source>This browser cannot play sound here.</source>
@@ -286,12 +286,12 @@
         <translation>Som desligado.</translation>
     </message>
     <message>
-        <source>Projector colours: white background, black wave, dark blue orbit.</source>
-        <translation>Cores para projetor: fundo branco, onda preta, órbita azul-escura.</translation>
+        <source>Projector: white background, black wave, dark blue orbit, lines twice as thick, texts half as large again.</source>
+        <translation>Projetor: fundo branco, onda preta, órbita azul-escura, linhas com o dobro da espessura, textos uma vez e meia maiores.</translation>
     </message>
     <message>
-        <source>The colours of the atom's picture again.</source>
-        <translation>De novo as cores da imagem do átomo.</translation>
+        <source>The colours of the atom&apos;s picture again, at desk size.</source>
+        <translation>De novo as cores da imagem do átomo, em tamanho de mesa.</translation>
     </message>
     <message numerus="yes">
         <source>%n wavelength(s)</source>
@@ -308,8 +308,8 @@
         </translation>
     </message>
     <message>
-        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
-        <translation>Em “Explorar”, no controle deslizante e no campo do número quântico n as setas mudam n em 0.05, Page Up e Page Down em um; no anel ou no corte as setas giram o corte 5°, Page Up e Page Down 45°, e Home o devolve a 0°; Esc volta ao átomo.</translation>
+        <source>In Explore, on the quantum number&apos;s slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>Em “Explorar”, no controle deslizante e no campo do número quântico n as setas mudam n em 0,05, Page Up e Page Down em um; no anel ou no corte as setas giram o corte 5°, Page Up e Page Down 45°, e Home o devolve a 0°; Esc volta ao átomo.</translation>
     </message>
     <message>
         <source>The atom&apos;s numbers</source>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>Show the energy ladder</source>
-        <translation>Mostrar a escada de energia</translation>
+        <translation>Mostrar o diagrama de níveis de energia</translation>
     </message>
     <message>
         <source>Up and Down choose a level, Enter or Space picks it: pick two levels for a jump; Escape clears it.</source>
-        <translation>Cima e Baixo escolhem um nível, Enter ou Espaço o toma: dois níveis formam um salto; Esc o apaga.</translation>
+        <translation>As setas para cima e para baixo escolhem um nível, Enter ou Espaço o seleciona: dois níveis formam um salto; Esc o cancela.</translation>
     </message>
     <message>
         <source>n = %1 is not a whole number: the wave does not join itself round the orbit, so there is no such orbit and no energy level.</source>
@@ -365,7 +365,91 @@
     </message>
     <message>
         <source>The energy ladder: %1</source>
-        <translation>A escada de energia: %1</translation>
+        <translation>O diagrama de níveis de energia: %1</translation>
+    </message>
+    <message>
+        <source>The cut on the ring</source>
+        <translation>O corte no anel</translation>
+    </message>
+    <message>
+        <source>The energy ladder&apos;s levels</source>
+        <translation>Os níveis do diagrama de níveis de energia</translation>
+    </message>
+    <message>
+        <source>Try this:</source>
+        <translation>Experimente:</translation>
+    </message>
+    <message>
+        <source>n = 4</source>
+        <translation>n = 4</translation>
+    </message>
+    <message>
+        <source>n = 4.5, 5 laps added</source>
+        <translation>n = 4,5, 5 voltas somadas</translation>
+    </message>
+    <message>
+        <source>n = 4.25</source>
+        <translation>n = 4,25</translation>
+    </message>
+    <message>
+        <source>n = 4.1</source>
+        <translation>n = 4,1</translation>
+    </message>
+    <message>
+        <source>The electron goes round again and again: laps that come back out of step cancel, so only a whole n lasts.</source>
+        <translation>O elétron dá a volta de novo e de novo: voltas que retornam defasadas se anulam, e só um n inteiro perdura.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar o link</translation>
+    </message>
+    <message>
+        <source>Ring to scale (r grows as n²)</source>
+        <translation>Anel em escala (r cresce como n²)</translation>
+    </message>
+    <message>
+        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
+        <translation>Em “Explorar”, o endereço guarda o que a vista mostra: “Copiar o link” o copia, para compartilhar a vista como está.</translation>
+    </message>
+    <message>
+        <source>r = %1 nm, E = %2 eV</source>
+        <translation>r = %1 nm, E = %2 eV</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 graus</translation>
+    </message>
+    <message>
+        <source>The ring to scale: its radius grows as n², so λ grows with n.</source>
+        <translation>O anel em escala: seu raio cresce como n², então λ cresce com n.</translation>
+    </message>
+    <message>
+        <source>The ring at one size again.</source>
+        <translation>O anel de novo em um só tamanho.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2: n = %3</source>
+        <translation>%1 é mais que %2: n = %3</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2: n = %3</source>
+        <translation>%1 é menos que %2: n = %3</translation>
+    </message>
+    <message>
+        <source>Could not copy the link: %1</source>
+        <translation>Não foi possível copiar o link: %1</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard here</source>
+        <translation>este navegador não oferece área de transferência aqui</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard.</source>
+        <translation>O link para esta vista está na área de transferência.</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
+        <translation>%1 do endereço foi ignorado: esta vista não aceita esse valor.</translation>
     </message>
 </context>
 </TS>

@@ -228,8 +228,8 @@
         <translation>聆听</translation>
     </message>
     <message>
-        <source>Projector colours</source>
-        <translation>投影仪配色</translation>
+        <source>Projector</source>
+        <translation>投影仪</translation>
     </message>
     <message>
         <source>n = %1: %2, %3, the wave joins itself: an allowed orbit</source>
@@ -256,24 +256,24 @@
         <translation>展开的轨道：%1</translation>
     </message>
     <message>
-        <source>Type a number from 0.5 to 10.</source>
-        <translation>请输入 0.5 到 10 之间的数。</translation>
+        <source>Type a number from %1 to %2.</source>
+        <translation>请输入 %1 到 %2 之间的数。</translation>
     </message>
     <message>
         <source>The cut is at %1°; the break goes with it.</source>
         <translation>切口位于 %1°；断开处随之移动。</translation>
     </message>
     <message>
-        <source>Unrolled: %1 %</source>
-        <translation>已展开：%1 %</translation>
+        <source>%1 per cent unrolled</source>
+        <translation>已展开百分之 %1</translation>
     </message>
     <message>
         <source>Playing the wave: %1 Hz, one pure tone.</source>
-        <translation>正在播放波：%1 赫兹，一个纯音。</translation>
+        <translation>正在播放波的声音：%1 Hz，一个纯音。</translation>
     </message>
     <message>
         <source>Playing the wave: it buzzes, with a jump at the join on every lap.</source>
-        <translation>正在播放波：它嗡嗡作响，每一圈在接合处都有跳变。</translation>
+        <translation>正在播放波的声音：它嗡嗡作响，每一圈在接合处都有跳变。</translation>
     </message>
     <message>
         <source>This browser cannot play sound here.</source>
@@ -284,12 +284,12 @@
         <translation>声音已关闭。</translation>
     </message>
     <message>
-        <source>Projector colours: white background, black wave, dark blue orbit.</source>
-        <translation>投影仪配色：白色背景，黑色波，深蓝色轨道。</translation>
+        <source>Projector: white background, black wave, dark blue orbit, lines twice as thick, texts half as large again.</source>
+        <translation>投影仪：白色背景、黑色波、深蓝色轨道，线条加粗一倍，文字放大一半。</translation>
     </message>
     <message>
-        <source>The colours of the atom's picture again.</source>
-        <translation>恢复原子图像的配色。</translation>
+        <source>The colours of the atom&apos;s picture again, at desk size.</source>
+        <translation>恢复原子图像的颜色和桌面尺寸。</translation>
     </message>
     <message numerus="yes">
         <source>%n wavelength(s)</source>
@@ -304,8 +304,8 @@
         </translation>
     </message>
     <message>
-        <source>In Explore, on the quantum number's slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
-        <translation>在“探索”中，在量子数 n 的滑块和输入框上，方向键每次改变 0.05，Page Up 和 Page Down 每次改变 1；在圆环或切口上，方向键将切口转动 5°，Page Up 和 Page Down 转动 45°，Home 将其放回 0°；Escape 返回原子。</translation>
+        <source>In Explore, on the quantum number&apos;s slider and field the arrows go 0.05 and Page Up and Page Down one; on the ring or the cut the arrows turn the cut 5°, Page Up and Page Down 45°, and Home puts it back at 0°; Escape goes back to the atom.</source>
+        <translation>在“探索”中，在量子数 n 的滑块和输入框上，方向键每次改变 0.05，Page Up 和 Page Down 每次改变 1；在圆环或切口上，方向键将切口转动 5°，Page Up 和 Page Down 转动 45°，Home 将其放回 0°；Esc 返回原子。</translation>
     </message>
     <message>
         <source>The atom&apos;s numbers</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</source>
-        <translation>λ = %1 nm; n·λ = %2 nm = 2πr = %3 nm</translation>
+        <translation>λ = %1 nm；n·λ = %2 nm = 2πr = %3 nm</translation>
     </message>
     <message>
         <source>L = nħ = %1 ħ</source>
@@ -362,6 +362,90 @@
     <message>
         <source>The energy ladder: %1</source>
         <translation>能级图：%1</translation>
+    </message>
+    <message>
+        <source>The cut on the ring</source>
+        <translation>圆环上的切口</translation>
+    </message>
+    <message>
+        <source>The energy ladder&apos;s levels</source>
+        <translation>能级图中的能级</translation>
+    </message>
+    <message>
+        <source>Try this:</source>
+        <translation>试一试：</translation>
+    </message>
+    <message>
+        <source>n = 4</source>
+        <translation>n = 4</translation>
+    </message>
+    <message>
+        <source>n = 4.5, 5 laps added</source>
+        <translation>n = 4.5，叠加 5 圈</translation>
+    </message>
+    <message>
+        <source>n = 4.25</source>
+        <translation>n = 4.25</translation>
+    </message>
+    <message>
+        <source>n = 4.1</source>
+        <translation>n = 4.1</translation>
+    </message>
+    <message>
+        <source>The electron goes round again and again: laps that come back out of step cancel, so only a whole n lasts.</source>
+        <translation>电子一圈又一圈地绕行：错开返回的各圈相互抵消，只有整数 n 才能持续。</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Ring to scale (r grows as n²)</source>
+        <translation>圆环按比例（r 随 n² 增大）</translation>
+    </message>
+    <message>
+        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
+        <translation>在“探索”中，地址记录视图显示的内容：“复制链接”会复制它，以便原样分享该视图。</translation>
+    </message>
+    <message>
+        <source>r = %1 nm, E = %2 eV</source>
+        <translation>r = %1 nm，E = %2 eV</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 度</translation>
+    </message>
+    <message>
+        <source>The ring to scale: its radius grows as n², so λ grows with n.</source>
+        <translation>圆环按比例：其半径随 n² 增大，因此 λ 随 n 增大。</translation>
+    </message>
+    <message>
+        <source>The ring at one size again.</source>
+        <translation>圆环恢复为固定大小。</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2: n = %3</source>
+        <translation>%1 大于 %2：n = %3</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2: n = %3</source>
+        <translation>%1 小于 %2：n = %3</translation>
+    </message>
+    <message>
+        <source>Could not copy the link: %1</source>
+        <translation>无法复制链接：%1</translation>
+    </message>
+    <message>
+        <source>this browser offers no clipboard here</source>
+        <translation>此浏览器在这里不提供剪贴板</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard.</source>
+        <translation>此视图的链接已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
+        <translation>已忽略地址中的 %1：此视图不接受该值。</translation>
     </message>
 </context>
 </TS>

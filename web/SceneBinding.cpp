@@ -44,48 +44,75 @@ bool SizeInRange(int32_t width, int32_t height)
     return range::SceneSide.Contains(width) && range::SceneSide.Contains(height);
 }
 
-// The three colours as 0xRRGGBB, or false when one has its top byte set.
-bool LookFrom(uint32_t background, uint32_t wave, uint32_t orbit, SceneLook& look)
+// The look: the projector's (its colours, thicker lines, larger texts), or
+// the three colours as 0xRRGGBB; false when a colour has its top byte set.
+bool LookFrom(int32_t projector, uint32_t background, uint32_t wave, uint32_t orbit, SceneLook& look)
 {
     if (background > 0xFFFFFFu || wave > 0xFFFFFFu || orbit > 0xFFFFFFu)
         return false;
-    look.Colours = {ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)};
+    look = projector ? ProjectorLook() : SceneLook{{ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)}};
     return true;
 }
 
+// The explorer's values after the size, as the page passes them.
+struct ExplorerArguments {
+    double N, Phase, CutDegrees;
+    int32_t Laps, Sum;
+    double Unroll;
+    int32_t NuclearCharge, ToScale, Projector;
+    uint32_t Background, Wave, Orbit;
+};
+
 // The explorer's settings from the page's arguments, or false when one is refused.
-bool ExplorerFrom(double n, double phase, double cutDegrees, int32_t laps, int32_t sum, double unroll,
-                  uint32_t background, uint32_t wave, uint32_t orbit, ExplorerSettings& settings)
+bool ExplorerFrom(const ExplorerArguments& a, ExplorerSettings& settings)
 {
-    if (!IsFiniteIn(n, range::QuantumNumber) || !std::isfinite(phase) || !std::isfinite(cutDegrees) ||
-        !range::Laps.Contains(laps) || !IsFiniteIn(unroll, range::Unroll) ||
-        !LookFrom(background, wave, orbit, settings.Look))
+    if (!IsFiniteIn(a.N, range::QuantumNumber) || !std::isfinite(a.Phase) || !std::isfinite(a.CutDegrees) ||
+        !range::Laps.Contains(a.Laps) || !IsFiniteIn(a.Unroll, range::Unroll) ||
+        !range::NuclearCharge.Contains(a.NuclearCharge) ||
+        !LookFrom(a.Projector, a.Background, a.Wave, a.Orbit, settings.Look))
         return false;
-    settings.QuantumNumber = n;
+    settings.QuantumNumber = a.N;
     // Reduced first: a huge angle would lose the precision the picture needs.
-    settings.Phase = std::remainder(phase, 2 * std::numbers::pi);
-    settings.CutDegrees = std::remainder(cutDegrees, 360);
-    settings.Laps = laps;
-    settings.SumLaps = sum != 0;
-    settings.Unroll = unroll;
+    settings.Phase = std::remainder(a.Phase, 2 * std::numbers::pi);
+    settings.CutDegrees = std::remainder(a.CutDegrees, 360);
+    settings.Laps = a.Laps;
+    settings.SumLaps = a.Sum != 0;
+    settings.Unroll = a.Unroll;
+    settings.NuclearCharge = a.NuclearCharge;
+    settings.ToScale = a.ToScale != 0;
     return true;
 }
 
 using ExplorerBuilder = Scene (*)(int32_t, int32_t, const ExplorerSettings&);
 
-const double* PublishExplorer(ExplorerBuilder build, int32_t width, int32_t height, double n, double phase,
-                              double cutDegrees, int32_t laps, int32_t sum, double unroll, uint32_t background,
-                              uint32_t wave, uint32_t orbit)
+const double* PublishExplorer(ExplorerBuilder build, int32_t width, int32_t height, const ExplorerArguments& a)
 {
     ExplorerSettings settings;
-    if (!SizeInRange(width, height) ||
-        !ExplorerFrom(n, phase, cutDegrees, laps, sum, unroll, background, wave, orbit, settings))
+    if (!SizeInRange(width, height) || !ExplorerFrom(a, settings))
         return nullptr;
     return Publish(build(width, height, settings));
 }
 
+// The ladder's settings, or false when one is refused.
+bool LadderFrom(int32_t z, int32_t current, int32_t from, int32_t to, int32_t cursor, int32_t projector,
+                uint32_t background, uint32_t wave, uint32_t orbit, LadderSettings& settings);
+
 // A level, or 0 for none.
 bool IsLevelOrNone(int32_t n) { return n == 0 || range::Level.Contains(n); }
+
+bool LadderFrom(int32_t z, int32_t current, int32_t from, int32_t to, int32_t cursor, int32_t projector,
+                uint32_t background, uint32_t wave, uint32_t orbit, LadderSettings& settings)
+{
+    if (!range::NuclearCharge.Contains(z) || !IsLevelOrNone(current) || !IsLevelOrNone(from) || !IsLevelOrNone(to) ||
+        !IsLevelOrNone(cursor) || !LookFrom(projector, background, wave, orbit, settings.Look))
+        return false;
+    settings.NuclearCharge = z;
+    settings.Current = current;
+    settings.From = from;
+    settings.To = to;
+    settings.Cursor = cursor;
+    return true;
+}
 
 }  // namespace
 
@@ -105,80 +132,79 @@ EMSCRIPTEN_KEEPALIVE const char* zelbrin_scene_vocabulary()
 }
 
 // The ring, and the unrolled orbit: width × height pixels, n, the phase in
-// radians, the cut in degrees, laps, sum 0 or 1, unroll, colours 0xRRGGBB.
+// radians, the cut in degrees, laps, sum 0 or 1, unroll, Z (for the
+// orbit's numbers in nm), to scale 0 or 1, projector 0 or 1, colours 0xRRGGBB.
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_explore(int32_t width, int32_t height, double n, double phase,
                                                          double cutDegrees, int32_t laps, int32_t sum, double unroll,
+                                                         int32_t z, int32_t toScale, int32_t projector,
                                                          uint32_t background, uint32_t wave, uint32_t orbit)
 {
-    return web::PublishExplorer(ExploreScene, width, height, n, phase, cutDegrees, laps, sum, unroll, background,
-                                wave, orbit);
+    return web::PublishExplorer(ExploreScene, width, height,
+                                {n, phase, cutDegrees, laps, sum, unroll, z, toScale, projector, background, wave, orbit});
 }
 
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_unrolled(int32_t width, int32_t height, double n, double phase,
                                                           double cutDegrees, int32_t laps, int32_t sum, double unroll,
+                                                          int32_t z, int32_t toScale, int32_t projector,
                                                           uint32_t background, uint32_t wave, uint32_t orbit)
 {
-    return web::PublishExplorer(UnrolledScene, width, height, n, phase, cutDegrees, laps, sum, unroll, background,
-                                wave, orbit);
+    return web::PublishExplorer(UnrolledScene, width, height,
+                                {n, phase, cutDegrees, laps, sum, unroll, z, toScale, projector, background, wave, orbit});
 }
 
-// The explorer's numbers for n and K laps on the ring's fit (unrolled 0) or
-// the unrolled view's (1), as eight doubles: whole (0 or 1), out of step,
-// join bar length, laps' factor, circumference, wavelength, whole
-// wavelengths, nodes. Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_explorer_numbers(double n, int32_t laps, int32_t width, int32_t height,
-                                                            int32_t unrolled)
+// The explorer's numbers for n, K laps and Z, as seven doubles: whole (0 or
+// 1), out of step, the laps' factor, whole wavelengths, nodes, and Bohr's
+// 2πr and λ in nm for this n. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_explorer_numbers(double n, int32_t laps, int32_t z)
 {
-    static double out[8];
-    if (!web::IsFiniteIn(n, range::QuantumNumber) || !range::Laps.Contains(laps) || !web::SizeInRange(width, height))
+    static double out[7];
+    if (!web::IsFiniteIn(n, range::QuantumNumber) || !range::Laps.Contains(laps) || !range::NuclearCharge.Contains(z))
         return nullptr;
-    const SceneFit fit = unrolled ? UnrolledFit(width, height) : RingFit(width, height);
-    const ExplorerNumbers numbers = Numbers(n, laps, fit);
-    const double values[8] = {numbers.Whole ? 1.0 : 0.0, numbers.OutOfStep, numbers.JoinBarLength, numbers.LapsFactor,
-                              numbers.Circumference, numbers.Wavelength, double(numbers.WholeWavelengths),
-                              double(numbers.Nodes)};
+    const ExplorerNumbers numbers = Numbers(n, laps, {}, z);
+    const double values[7] = {numbers.Whole ? 1.0 : 0.0, numbers.OutOfStep, numbers.LapsFactor,
+                              double(numbers.WholeWavelengths), double(numbers.Nodes), numbers.CircumferenceNm,
+                              numbers.WavelengthNm};
     std::copy(std::begin(values), std::end(values), out);
     return out;
 }
 
-// The ladder of Z with level `current` highlighted and the jump from level
-// `from` to `to` (each 0 for none).
+// The ladder of Z with level `current` highlighted, the jump from level
+// `from` to `to` and the keyboard's level `cursor` (each 0 for none).
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_ladder(int32_t width, int32_t height, int32_t z, int32_t current,
-                                                        int32_t from, int32_t to, uint32_t background, uint32_t wave,
-                                                        uint32_t orbit)
+                                                        int32_t from, int32_t to, int32_t cursor, int32_t projector,
+                                                        uint32_t background, uint32_t wave, uint32_t orbit)
 {
     LadderSettings settings;
-    if (!web::SizeInRange(width, height) || !range::NuclearCharge.Contains(z) || !web::IsLevelOrNone(current) ||
-        !web::IsLevelOrNone(from) || !web::IsLevelOrNone(to) || !web::LookFrom(background, wave, orbit, settings.Look))
+    if (!web::SizeInRange(width, height) ||
+        !web::LadderFrom(z, current, from, to, cursor, projector, background, wave, orbit, settings))
         return nullptr;
-    settings.NuclearCharge = z;
-    settings.Current = current;
-    settings.From = from;
-    settings.To = to;
     return web::Publish(LadderScene(width, height, settings));
 }
 
 // Orbits 1 … n of Z to scale.
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_scale(int32_t width, int32_t height, int32_t z, int32_t n,
-                                                       uint32_t background, uint32_t wave, uint32_t orbit)
+                                                       int32_t projector, uint32_t background, uint32_t wave,
+                                                       uint32_t orbit)
 {
     ScaleSettings settings;
     if (!web::SizeInRange(width, height) || !range::NuclearCharge.Contains(z) || !range::Level.Contains(n) ||
-        !web::LookFrom(background, wave, orbit, settings.Look))
+        !web::LookFrom(projector, background, wave, orbit, settings.Look))
         return nullptr;
     settings.NuclearCharge = z;
     settings.QuantumNumber = n;
     return web::Publish(ScaleScene(width, height, settings));
 }
 
-// The level under a point of the ladder of this size; 0 for none, -1 for a
-// refused value.
-EMSCRIPTEN_KEEPALIVE int32_t zelbrin_ladder_level_at(int32_t width, int32_t height, int32_t z, double x, double y)
+// The level under a point of the ladder of this size, as it is drawn with
+// this jump and look; 0 for none, -1 for a refused value.
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_ladder_level_at(int32_t width, int32_t height, int32_t z, int32_t from,
+                                                     int32_t to, int32_t projector, double x, double y)
 {
-    if (!web::SizeInRange(width, height) || !range::NuclearCharge.Contains(z) || !std::isfinite(x) ||
-        !std::isfinite(y))
+    LadderSettings settings;
+    if (!web::SizeInRange(width, height) || !web::LadderFrom(z, 0, from, to, 0, projector, 0, 0, 0, settings) ||
+        !std::isfinite(x) || !std::isfinite(y))
         return -1;
-    return LadderLevelAt(width, height, z, {x, y});
+    return LadderLevelAt(width, height, settings, {x, y});
 }
 
 // Level n of Z as five doubles: radius (m), speed (m/s), wavelength (m),

@@ -288,7 +288,7 @@ class ClassicView {
       }
     });
     byId('save').addEventListener('click', () => this.savePicture());
-    this.attachFullScreen(byId('fullscreen'));
+    this.attachFullScreen(byId('fullscreen'), (text) => this.say(text));
     // About stops the animation first, as in the window.
     byId('about').addEventListener('click', () => {
       this.stepButton.hidden = false;
@@ -304,7 +304,9 @@ class ClassicView {
     window.addEventListener('resize', () => this.fitPicture());
   }
 
-  attachFullScreen(button) {
+  // A Full screen button for the whole page, whichever view shows; say puts
+  // a refusal in that view's status line.
+  attachFullScreen(button, say) {
     const { tr } = this.i18n;
     if (!document.fullscreenEnabled || !document.documentElement.requestFullscreen) {
       button.hidden = true;
@@ -312,7 +314,7 @@ class ClassicView {
     }
     button.addEventListener('click', () => {
       const request = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
-      request.catch((error) => this.say(tr('Full screen is not available: %1', this.failure(error))));
+      request.catch((error) => say(tr('Full screen is not available: %1', this.failure(error))));
     });
     document.addEventListener('fullscreenchange', () => {
       button.dataset.text = document.fullscreenElement ? marked('Leave full screen') : marked('Full screen');

@@ -99,12 +99,14 @@ class ZelbrinCore {
     return all.subarray(start >> 3, (start >> 3) + all[start >> 3]);
   }
 
-  explorerNumbers(n, laps, width, height, unrolled) {
-    const start = this.exports.zelbrin_explorer_numbers(n, laps, width, height, unrolled ? 1 : 0);
+  // Whether n is whole and how far out of step, the laps' factor, the whole
+  // wavelengths and nodes, and Bohr's 2πr and λ in nm for this n and Z.
+  explorerNumbers(n, laps, z = 1) {
+    const start = this.exports.zelbrin_explorer_numbers(n, laps, z);
     if (!start) return null;
-    const v = this.doubles(start, 8);
-    return { whole: v[0] !== 0, outOfStep: v[1], joinBarLength: v[2], lapsFactor: v[3], circumference: v[4],
-      wavelength: v[5], wholeWavelengths: v[6], nodes: v[7] };
+    const v = this.doubles(start, 7);
+    return { whole: v[0] !== 0, outOfStep: v[1], lapsFactor: v[2], wholeWavelengths: v[3], nodes: v[4],
+      circumferenceNm: v[5], wavelengthNm: v[6] };
   }
 
   // The atom's level n of Z: radius and wavelength in metres, speed in m/s,
@@ -116,10 +118,10 @@ class ZelbrinCore {
     return { radius: v[0], speed: v[1], wavelength: v[2], angularMomentum: v[3], energy: v[4] };
   }
 
-  // The level under a point of a ladder of width × height; 0 for none,
-  // null where the core refused a value.
-  ladderLevelAt(width, height, z, x, y) {
-    const level = this.exports.zelbrin_ladder_level_at(width, height, z, x, y);
+  // The level under a point of a ladder of width × height drawn with this
+  // jump and look; 0 for none, null where the core refused a value.
+  ladderLevelAt(width, height, z, from, to, projector, x, y) {
+    const level = this.exports.zelbrin_ladder_level_at(width, height, z, from, to, projector ? 1 : 0, x, y);
     return level < 0 ? null : level;
   }
 

@@ -2,15 +2,16 @@
 // The Explore view: why n must be whole. The ring and the unrolled orbit for
 // any n the core takes, built by the core as scenes, with the cut, the laps
 // and their mean, the unroll, the breathing on the classic view's period,
-// the tone, and words for every change in a polite live region. Its values
-// live in one ViewState, which the atom's numbers follow too; its elements
-// only show them. Nothing is wired before the view first opens.
+// the tone, the projector's look, and each change said once. Its values live
+// in one ViewState, which the atom's numbers and the address follow too; its
+// elements only show them. Nothing is wired before the view first opens.
 
 class ExploreView {
   // A drag that ends this close to a whole number lands on it.
   static SnapN = 0.03;
   static PhaseSteps = 20;  // the classic view's step: π/10
   static ToneGain = 0.25;
+  static FadeSeconds = 0.03;  // a new tone fades in, the old one out: no click
 
   constructor(page, painter) {
     Object.assign(this, { page, painter, core: page.core, ranges: painter.ranges });
@@ -19,79 +20,108 @@ class ExploreView {
     // By their ids without "explore-", in camel case (explore-n-slider: nSlider).
     this.elements = Object.fromEntries(['atom', 'explore-view', 'explore-open', 'explore-stage', 'explore-ring',
       'explore-n', 'explore-n-slider', 'explore-cut', 'explore-cut-value', 'explore-sum', 'explore-unroll',
-      'explore-animate', 'explore-step', 'explore-listen', 'explore-projector', 'explore-status']
+      'explore-animate', 'explore-step', 'explore-listen', 'explore-projector', 'explore-status',
+      'explore-to-scale', 'explore-laps', 'explore-fullscreen', 'explore-copy-link']
       .map((id) => [id.replace(/^explore-/, '').replace(/-(.)/g, (whole, c) => c.toUpperCase()), byId(id)]));
     // 11 laps at the tone's laps a second are a tenth of a second: the
     // buffer loops without a seam.
     this.toneLoop = this.ranges.toneSampleRate / 10;
     this.sound = null;
     this.wired = false;
-    const { quantumNumber, laps } = this.ranges;
-    this.state = new ViewState({
+    this.state = this.makeState();
+    this.values = this.state.values;
+    this.pictures = this.makePictures();
+    this.laps = new page.SpinEdit(this.elements.laps, { onChange: (k) => this.state.set({ laps: k }) });
+    this.state.subscribe((changed) => this.changed(changed));
+    new ResizeObserver(() => this.arrange()).observe(this.elements.stage);
+    this.elements.open.addEventListener('click', () => this.open());
+    window.addEventListener('hashchange', () => this.followAddress());
+  }
+
+  makeState() {
+    const { quantumNumber, laps, nuclearCharge, unroll } = this.ranges;
+    return new ViewState({
       n: { value: 4, ...quantumNumber },
       cut: { value: 0, min: 0, max: 359, step: 1 },
       laps: { value: 1, ...laps, step: 1 },
       sum: { value: false },
-      unroll: { value: 1, min: 0, max: 1 },
+      unroll: { value: 1, min: unroll.min, max: unroll.max },
       step: { value: 0, min: 0, max: ExploreView.PhaseSteps - 1, step: 1 },
+      z: { value: 1, ...nuclearCharge, step: 1 },
+      toScale: { value: false },
       projector: { value: false },
       shown: { value: false },
     });
-    this.values = this.state.values;
-    const { marked } = page.i18n;
-    this.pictures = [
-      this.picture(this.elements.ring, 'explore', marked('The wave round the orbit: %1')),
-      this.picture(byId('explore-unrolled'), 'unrolled', marked('The orbit unrolled: %1')),
-    ];
-    this.laps = new page.SpinEdit(byId('explore-laps'), { onChange: (k) => this.state.set({ laps: k }) });
-    this.state.subscribe((changed) => this.changed(changed));
-    this.elements.open.addEventListener('click', () => this.open());
-    window.addEventListener('hashchange', () => (location.hash === '#explore' ? this.open() : this.close()));
-    if (location.hash === '#explore') this.open();
   }
 
-  colours() { return viewColours(this.values.projector); }
+  makePictures() {
+    const { marked } = this.page.i18n;
+    return [
+      this.picture(this.elements.ring, 'explore', marked('The wave round the orbit: %1'), this.byId('explore-ring-words')),
+      this.picture(this.byId('explore-unrolled'), 'unrolled', marked('The orbit unrolled: %1')),
+    ];
+  }
 
+  colours() { return viewColours(); }
+
+  // The status line, for a change no focused control says itself.
   say(text) { this.elements.status.textContent = text; }
 
   // A picture of one of the explorer's scenes, at its canvas's size.
-  picture(canvas, builder, name) {
+  picture(canvas, builder, name, words = null) {
     const { page, painter, core, values } = this;
     return new SceneCanvas(canvas, {
-      page, painter, shown: () => values.shown,
+      page, painter, words, shown: () => values.shown,
       build: (width, height) => {
         const { background, wave, orbit } = this.colours();
         return core.scene(builder, width, height, values.n, values.step * 2 * Math.PI / ExploreView.PhaseSteps,
-          values.cut, values.laps, values.sum ? 1 : 0, values.unroll, background, wave, orbit);
+          values.cut, values.laps, values.sum ? 1 : 0, values.unroll, values.z, values.toScale ? 1 : 0,
+          values.projector ? 1 : 0, background, wave, orbit);
       },
-      name: (words) => page.tr(name, words),
+      name: (text) => page.tr(name, text),
     });
   }
 
   paint() {
     if (!this.values.shown) return;
     for (const picture of this.pictures) picture.paint();
-    this.elements.stage.style.backgroundColor = this.painter.css(this.colours().background);
+    const background = this.values.projector ? 0xffffff : this.colours().background;
+    this.elements.stage.style.backgroundColor = this.painter.css(background);
+  }
+
+  // Side by side on a landscape stage, when that gives each picture more room.
+  arrange() {
+    const { stage } = this.elements;
+    const ladder = !this.byId('atom-ladder-cell').hidden;
+    const width = stage.clientWidth, height = stage.clientHeight;
+    const stacked = Math.min(width, height * (ladder ? 0.25 : 0.5));
+    const beside = Math.min(width / 2, height * (ladder ? 0.5 : 1));
+    stage.classList.toggle('side-by-side', width > height && beside > stacked);
+    stage.classList.toggle('with-ladder', ladder);
   }
 
   // --- Words.
+  number(value, decimals) { return this.page.i18n.number(value, decimals); }
+
   nText() {
     const { tr, trn } = this.page;
-    const format = this.painter.formatNumber;
-    const { n, laps } = this.values;
+    const { n, laps, z } = this.values;
     // Whole or not, and how far out of step, as the core draws it.
-    const numbers = this.core.explorerNumbers(n, laps, 1, 1, false);
+    const numbers = this.core.explorerNumbers(n, laps, z);
     const outOfStep = Math.abs(numbers.outOfStep);
     if (numbers.whole) {
-      return tr('n = %1: %2, %3, the wave joins itself: an allowed orbit', format(n, 2),
-        trn('%n wavelength(s)', n), trn('%n node(s)', 2 * n));
+      // What the numbers gain: the orbit's radius and energy, with the view's words.
+      const level = this.core.atomLevel(z, n);
+      return tr('%1; %2', tr('n = %1: %2, %3, the wave joins itself: an allowed orbit', this.number(n, 2),
+        trn('%n wavelength(s)', n), trn('%n node(s)', 2 * n)),
+      tr('r = %1 nm, E = %2 eV', this.number(level.radius * 1e9, 4), this.number(level.energy, 3)));
     }
     if (Math.abs(outOfStep - 0.5) < 1e-9) {
       return tr('n = %1: the wave comes back half a wavelength out of step and breaks at the cut: not an allowed orbit',
-        format(n, 2));
+        this.number(n, 2));
     }
     return tr('n = %1: the wave comes back %2 of a wavelength out of step and breaks at the cut: not an allowed orbit',
-      format(n, 2), format(outOfStep, 2));
+      this.number(n, 2), this.number(outOfStep, 2));
   }
 
   lapsText() {
@@ -99,50 +129,78 @@ class ExploreView {
     const { n, laps, sum } = this.values;
     const round = trn('%n lap(s) round the orbit', laps);
     if (!sum) return round;
-    const factor = this.core.explorerNumbers(n, laps, 1, 1, false)?.lapsFactor ?? 1;
-    return tr('%1; %2', round, trn('mean of %n lap(s): %2 × one lap', laps, laps, this.painter.formatNumber(factor, 2)));
+    const factor = this.core.explorerNumbers(n, laps)?.lapsFactor ?? 1;
+    return tr('%1; %2', round, trn('mean of %n lap(s): %2 × one lap', laps, laps, this.number(factor, 2)));
   }
 
-  // What a change is said as: the first of these that applies.
+  cutText() { return this.page.tr('%1 degrees', this.values.cut); }
+
+  unrollText() { return this.page.tr('%1 per cent unrolled', Math.round(this.values.unroll * 100)); }
+
+  projectorText() {
+    const { tr } = this.page;
+    return this.values.projector
+      ? tr('Projector: white background, black wave, dark blue orbit, lines twice as thick, texts half as large again.')
+      : tr('The colours of the atom\'s picture again, at desk size.');
+  }
+
+  // What a change is said as, and the control that says it itself when it
+  // has the focus (its value text), so that it is said once.
   announcement(changed) {
     const { tr } = this.page;
-    const { values } = this;
+    const { elements } = this;
+    const nSaid = () => (this.sound ? tr('%1; %2', this.nText(), this.toneText()) : this.nText());
     const announcements = [
-      ['n', () => this.nText()],
-      ['laps', () => this.lapsText()],
-      ['sum', () => this.lapsText()],
-      ['cut', () => tr('The cut is at %1°; the break goes with it.', values.cut)],
-      ['unroll', () => tr('Unrolled: %1 %', Math.round(values.unroll * 100))],
-      ['projector', () => (values.projector ? tr('Projector colours: white background, black wave, dark blue orbit.')
-        : tr('The colours of the atom\'s picture again.'))],
+      ['n', nSaid, [elements.nSlider]],
+      ['laps', () => this.lapsText(), [elements.laps]],
+      ['sum', () => this.lapsText(), []],
+      ['cut', () => tr('The cut is at %1°; the break goes with it.', this.values.cut), [elements.cut, elements.ring]],
+      ['unroll', () => this.unrollText(), [elements.unroll]],
+      ['toScale', () => (this.values.toScale ? tr('The ring to scale: its radius grows as n², so λ grows with n.')
+        : tr('The ring at one size again.')), []],
+      ['projector', () => this.projectorText(), []],
     ];
-    return announcements.find(([name]) => changed.includes(name))?.[1]();
+    const found = announcements.find(([name]) => changed.includes(name));
+    if (!found) return null;
+    return found[2].includes(document.activeElement) ? null : found[1]();
   }
 
   // --- The controls show the state.
   showN() {
     const { n: field, nSlider } = this.elements;
-    const text = this.values.n.toFixed(2);
+    const text = this.values.n.toFixed(2).replace('.', this.page.i18n.decimalMark);
     if (field.value !== text) field.value = text;
     nSlider.value = String(this.values.n);
     nSlider.setAttribute('aria-valuetext', this.nText());
   }
 
   showCut() {
-    this.elements.cut.value = String(this.values.cut);
-    this.elements.cutValue.textContent = `${this.values.cut}°`;
+    const { cut, ring, cutValue } = this.elements;
+    cut.value = String(this.values.cut);
+    cutValue.textContent = `${this.values.cut}°`;
+    for (const control of [cut, ring]) control.setAttribute('aria-valuetext', this.cutText());
+    ring.setAttribute('aria-valuenow', String(this.values.cut));
+  }
+
+  showControls() {
+    const { values, elements } = this;
+    this.laps.follow(values.laps);
+    elements.laps.setAttribute('aria-valuetext', this.lapsText());
+    elements.sum.checked = values.sum;
+    elements.unroll.value = String(values.unroll);
+    elements.unroll.setAttribute('aria-valuetext', this.unrollText());
+    elements.toScale.checked = values.toScale;
+    elements.projector.setAttribute('aria-pressed', String(values.projector));
+    this.byId('atom-z').value = String(values.z);
   }
 
   changed(changed) {
-    const { values, elements } = this;
-    if (changed.includes('n')) this.showN();
+    if (changed.includes('n') || changed.includes('z')) this.showN();
     if (changed.includes('cut')) this.showCut();
-    this.laps.follow(values.laps);
-    elements.sum.checked = values.sum;
-    elements.projector.setAttribute('aria-pressed', String(values.projector));
+    this.showControls();
     this.paint();
     if (changed.includes('n') && this.sound) this.playTone();
-    const said = changed.includes('shown') ? undefined : this.announcement(changed);
+    const said = changed.includes('shown') ? null : this.announcement(changed);
     if (said) this.say(said);
   }
 
@@ -170,13 +228,23 @@ class ExploreView {
     e.preventDefault();
   }
 
-  // The field takes the digits 0-9 and one decimal point (a comma reads as one).
+  // The field takes the digits 0-9 and one decimal mark, a point or a comma;
+  // a number out of range is taken at the nearer end, and said so.
   fieldDone() {
-    const field = this.elements.n;
-    const text = field.value.trim().replace(',', '.');
-    if (/^[0-9]+(\.[0-9]*)?$|^\.[0-9]+$/.test(text)) this.setN(Number(text));
-    else this.say(this.page.tr('Type a number from 0.5 to 10.'));
-    field.value = this.values.n.toFixed(2);
+    const { tr } = this.page;
+    const { min, max } = this.ranges.quantumNumber;
+    const text = this.elements.n.value.trim().replace(',', '.');
+    if (!/^[0-9]+(\.[0-9]*)?$|^\.[0-9]+$/.test(text)) {
+      this.say(tr('Type a number from %1 to %2.', this.number(min, 2), this.number(max, 2)));
+      this.showN();
+      return;
+    }
+    const typed = Number(text);
+    this.setN(typed);
+    this.showN();
+    const shown = this.number(this.values.n, 2);
+    if (typed > max) this.say(tr('%1 is more than %2: n = %3', this.number(typed, 6), this.number(max, 2), shown));
+    else if (typed < min) this.say(tr('%1 is less than %2: n = %3', this.number(typed, 6), this.number(min, 2), shown));
   }
 
   setCut(degrees) {
@@ -217,21 +285,34 @@ class ExploreView {
 
   // --- The tone: one lap of the wave as one period. Made only when Listen
   // is pressed (a browser starts sound only after a user's gesture), stopped
-  // when the view closes.
+  // when the view closes; a new n fades the old tone out as the new one
+  // fades in, so that nothing clicks.
   playTone() {
     const { sound, toneLoop } = this;
     const samples = this.core.toneSamples(this.values.n, toneLoop);
     if (!samples) return;
-    const buffer = sound.context.createBuffer(1, toneLoop, this.ranges.toneSampleRate);
+    const { context } = sound;
+    const buffer = context.createBuffer(1, toneLoop, this.ranges.toneSampleRate);
     const data = buffer.getChannelData(0);
     for (let i = 0; i < toneLoop; ++i) data[i] = samples[i] / 32768;
-    const source = sound.context.createBufferSource();
+    const source = context.createBufferSource();
     source.buffer = buffer;
     source.loop = true;
-    source.connect(sound.gain);
-    source.start();
-    if (sound.source) sound.source.stop();
-    sound.source = source;
+    const gain = context.createGain();
+    const now = context.currentTime;
+    gain.gain.setValueAtTime(0, now);
+    gain.gain.linearRampToValueAtTime(ExploreView.ToneGain, now + ExploreView.FadeSeconds);
+    source.connect(gain).connect(context.destination);
+    source.start(now);
+    if (sound.source) ExploreView.fadeOut(sound.source, sound.gain, now);
+    Object.assign(sound, { source, gain });
+  }
+
+  static fadeOut(source, gain, now) {
+    gain.gain.cancelScheduledValues(now);
+    gain.gain.setValueAtTime(gain.gain.value, now);
+    gain.gain.linearRampToValueAtTime(0, now + ExploreView.FadeSeconds);
+    source.stop(now + ExploreView.FadeSeconds);
   }
 
   toneText() {
@@ -244,11 +325,12 @@ class ExploreView {
   stopSound() {
     if (this.sound) {
       try {
-        this.sound.source?.stop();
+        if (this.sound.source) ExploreView.fadeOut(this.sound.source, this.sound.gain, this.sound.context.currentTime);
       } catch {
         // Never started: nothing to stop.
       }
-      this.sound.context.close().catch(() => {});
+      const { context } = this.sound;
+      setTimeout(() => context.close().catch(() => {}), 100);
     }
     const wasPlaying = this.sound !== null;
     this.sound = null;
@@ -265,10 +347,7 @@ class ExploreView {
     }
     try {
       const context = new Context();
-      const gain = context.createGain();
-      gain.gain.value = ExploreView.ToneGain;
-      gain.connect(context.destination);
-      this.sound = { context, gain, source: null };
+      this.sound = { context, gain: null, source: null };
       this.playTone();
       if (context.state === 'suspended') context.resume().catch(() => {});
     } catch {
@@ -292,6 +371,12 @@ class ExploreView {
       if (e.data && /[^0-9.,]/.test(e.data)) e.preventDefault();
     });
     field.addEventListener('change', () => this.fieldDone());
+    for (const button of this.byId('explore-try').querySelectorAll('button[data-try]')) {
+      button.addEventListener('click', () => {
+        const laps = Number(button.dataset.laps);
+        this.state.set({ n: Number(button.dataset.try), laps, sum: laps > 1 });
+      });
+    }
   }
 
   wireCut() {
@@ -308,25 +393,16 @@ class ExploreView {
     });
   }
 
-  wire() {
+  wireCommands() {
     const { tr } = this.page;
     const { elements, state, values } = this;
-    this.wired = true;
-    this.wireN();
-    this.wireCut();
-    elements.sum.addEventListener('change', () => state.set({ sum: elements.sum.checked }));
-    elements.unroll.addEventListener('input', () => state.set({ unroll: Number(elements.unroll.value) || 0 }));
-    elements.animate.addEventListener('change', () => {
-      elements.step.hidden = elements.animate.checked;
-      this.takeTicks();
-      this.say(elements.animate.checked ? tr('Animating.') : tr('Stopped: Step moves the wave on.'));
-    });
-    elements.step.addEventListener('click', () => this.breathe(1));
     elements.listen.addEventListener('click', () => {
       if (this.stopSound()) this.say(tr('Sound off.'));
       else this.startSound();
     });
     elements.projector.addEventListener('click', () => state.set({ projector: !values.projector }));
+    elements.copyLink.addEventListener('click', () => this.copyLink());
+    this.page.fullScreen(elements.fullscreen, (text) => this.say(text));
     this.byId('explore-close').addEventListener('click', () => this.close());
     elements.view.addEventListener('keydown', (e) => {
       if (e.key === 'Escape' && !e.altKey && !e.ctrlKey && !e.metaKey) {
@@ -334,46 +410,80 @@ class ExploreView {
         this.close();
       }
     });
+  }
+
+  copyLink() {
+    const { tr } = this.page;
+    const clipboard = navigator.clipboard;
+    if (!clipboard || typeof clipboard.writeText !== 'function') {
+      this.say(tr('Could not copy the link: %1', tr('this browser offers no clipboard here')));
+      return;
+    }
+    clipboard.writeText(location.href).then(() => this.say(tr('The link to this view is on the clipboard.')),
+      (error) => this.say(tr('Could not copy the link: %1', error?.message || String(error))));
+  }
+
+  wire() {
+    const { tr } = this.page;
+    const { elements, state, values } = this;
+    this.wired = true;
+    this.wireN();
+    this.wireCut();
+    this.wireCommands();
+    elements.sum.addEventListener('change', () => state.set({ sum: elements.sum.checked }));
+    elements.unroll.addEventListener('input', () => state.set({ unroll: Number(elements.unroll.value) || 0 }));
+    elements.toScale.addEventListener('change', () => state.set({ toScale: elements.toScale.checked }));
+    elements.animate.addEventListener('change', () => {
+      elements.step.hidden = elements.animate.checked;
+      this.takeTicks();
+      this.say(elements.animate.checked ? tr('Animating.') : tr('Stopped: Step moves the wave on.'));
+    });
+    elements.step.addEventListener('click', () => this.breathe(1));
     this.page.onLanguage(() => {
       if (!values.shown) return;
       this.paint();
       this.showN();
+      this.showCut();
+      this.showControls();
       this.say(this.nText());
     });
     window.addEventListener('pagehide', () => this.stopSound());
   }
 
-  // The address without the view, or with it.
-  static address(hash) {
-    try {
-      history.replaceState(history.state, '', `${location.pathname}${location.search}${hash}`);
-    } catch {
-      // An address the browser will not rewrite only loses the view on reload.
-    }
+  // The address: opening it shows the view as it holds it.
+  followAddress() {
+    if (this.address.shows()) this.open();
+    else this.close();
   }
 
   open() {
     const { elements } = this;
-    if (this.values.shown) return;
+    const opening = !this.values.shown;
     if (!this.wired) {
       this.wire();
       elements.animate.checked = this.page.animating();
       elements.step.hidden = elements.animate.checked;
     }
+    const refused = this.address?.shows() ? this.address.read() : [];
+    if (!opening && !refused.length) return;
     elements.atom.classList.add('exploring');
     elements.view.hidden = false;
+    this.arrange();
     this.state.set({ shown: true });
     this.showN();
     this.showCut();
+    this.showControls();
     this.takeTicks();
-    this.say(this.nText());
-    elements.n.focus({ preventScroll: true });
-    if (location.hash !== '#explore') ExploreView.address('#explore');
+    this.say(refused.length ? this.page.tr('The address\'s %1 was left out: it is not a value this view takes.', refused.join(', '))
+      : this.nText());
+    this.address?.follow(true);
+    if (opening) elements.n.focus({ preventScroll: true });
   }
 
   close() {
     const { elements } = this;
     if (!this.values.shown) return;
+    this.address?.follow(false);
     this.state.set({ shown: false });
     this.stopSound();
     elements.view.hidden = true;
@@ -381,6 +491,6 @@ class ExploreView {
     this.page.backToClassic();
     this.say('');
     elements.open.focus({ preventScroll: true });
-    if (location.hash) ExploreView.address('');
+    if (location.hash) ViewAddress.replace('');
   }
 }

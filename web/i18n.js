@@ -7,6 +7,20 @@
 // Marks a text the page translates later, so the table carries it.
 const marked = (source) => source;
 
+// The languages whose classes write a decimal comma; every language gets the
+// digits 0-9 and the real minus sign (as the core's NumberStyleFor).
+const DecimalCommaLanguages = ['de', 'fr', 'es', 'it', 'pl', 'pt'];
+const Minus = '\u2212';
+
+// At most `decimals` digits after the mark, trailing zeros dropped; `point`
+// and `minus` as the language writes them.
+const formatNumberIn = (value, decimals, point = '.', minus = '-') => {
+  const text = value.toFixed(Math.min(6, Math.max(0, decimals)));
+  const trimmed = text.includes('.') ? text.replace(/\.?0+$/, '') : text;
+  if (trimmed === '-0' || trimmed === '0') return '0';
+  return trimmed.replace('.', point).replace('-', minus);
+};
+
 const createTranslator = (table) => {
   const sourceIndex = new Map(table.sources.map((source, at) => [source, at]));
   const languages = Object.keys(table.texts);
@@ -42,9 +56,14 @@ const createTranslator = (table) => {
     return 'en';
   };
 
+  // A number as the page's language writes it: "−0,85" in German.
+  const number = (value, decimals) => formatNumberIn(value, decimals,
+    DecimalCommaLanguages.includes(language.split('_')[0]) ? ',' : '.', Minus);
+
   return {
-    tr, trn, marked, pickLanguage, languageTag,
+    tr, trn, marked, number, pickLanguage, languageTag,
     get language() { return language; },
+    get decimalMark() { return DecimalCommaLanguages.includes(language.split('_')[0]) ? ',' : '.'; },
     setLanguage(code) { language = code; },
   };
 };

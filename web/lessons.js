@@ -1,13 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the lessons once the page's own script has drawn the classic
 // picture and published zelbrinPage: the scene painter with the names the
-// core reads scenes by, then each view. Nothing here runs before the first
-// picture.
+// core reads scenes by, then each view, and the address that holds their
+// settings. Nothing here runs before the first picture.
 const startLessons = (page) => {
   const painter = new ScenePainter(page.core.vocabulary());
   page.painter = painter;
   const explore = new ExploreView(page, painter);
-  new AtomNumbers(page, painter, explore);
+  const numbers = new AtomNumbers(page, painter, explore);
+  const view = explore.state, ladder = numbers.state;
+  explore.address = new ViewAddress('explore', {
+    n: { state: view, field: 'n', decimals: 2 },
+    laps: { state: view, field: 'laps' },
+    sum: { state: view, field: 'sum' },
+    cut: { state: view, field: 'cut' },
+    unroll: { state: view, field: 'unroll', decimals: 2 },
+    z: { state: view, field: 'z' },
+    scale: { state: view, field: 'toScale' },
+    projector: { state: view, field: 'projector' },
+    ladder: { state: ladder, field: 'ladder' },
+    from: { state: ladder, field: 'from' },
+    to: { state: ladder, field: 'to' },
+  });
+  // Published beside the core, as the classic view is: what a view shows can
+  // be read back from its own state and scenes.
+  page.lessons = { explore, numbers };
+  if (explore.address.shows()) explore.open();
 };
 
 if (window.zelbrinPage) startLessons(window.zelbrinPage);

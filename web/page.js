@@ -53,6 +53,7 @@ const wire = (core) => {
     animating: () => classic.animating(),
     // The classic picture's ticks again, when a lesson closes.
     backToClassic: () => classic.takeTicks(),
+    fullScreen: (button, sayIn) => classic.attachFullScreen(button, sayIn),
     onLanguage: (listener) => languageListeners.push(listener),
   };
   document.dispatchEvent(new Event('zelbrin-started'));

@@ -11,10 +11,9 @@ const deviceSize = (canvas, { min, max }) => {
   return [side(canvas.clientWidth), side(canvas.clientHeight)];
 };
 
-// The colours of the lessons' pictures: the classic view's, or the projector's.
-const ProjectorColours = { background: 0xffffff, wave: 0x000000, orbit: 0x00008b };
-const viewColours = (projector) => {
-  if (projector) return ProjectorColours;
+// The colours of the lessons' pictures: the classic view's (the core puts
+// the projector's in place of them when asked).
+const viewColours = () => {
   const rgbOf = (id) => {
     const value = document.getElementById(id).value;
     return /^#[0-9a-f]{6}$/i.test(value) ? parseInt(value.slice(1), 16) : 0;
@@ -25,9 +24,11 @@ const viewColours = (projector) => {
 class SceneCanvas {
   // build(width, height) gives the flattened scene at that size (null when
   // the core refused); name(words) the canvas's accessible name from the
-  // scene's words; shown() whether it is to be painted now.
-  constructor(canvas, { page, painter, build, name, shown = () => !canvas.hidden }) {
-    Object.assign(this, { canvas, page, painter, build, name, shown });
+  // scene's words, or, with `words` (an element), its description there, the
+  // canvas being a control with a name of its own; shown() whether it is to
+  // be painted now.
+  constructor(canvas, { page, painter, build, name, words = null, shown = () => !canvas.hidden }) {
+    Object.assign(this, { canvas, page, painter, build, name, words, shown });
     this.context = null;
     this.scene = null;
     new ResizeObserver(() => this.paint()).observe(canvas);
@@ -48,7 +49,11 @@ class SceneCanvas {
     const words = scene.items.filter((item) => item.kind === 'label')
       .map((item) => this.painter.labelText(item, this.page.i18n));
     const label = this.name(words.join('; '));
-    if (this.canvas.getAttribute('aria-label') !== label) this.canvas.setAttribute('aria-label', label);
+    if (this.words) {
+      if (this.words.textContent !== label) this.words.textContent = label;
+    } else if (this.canvas.getAttribute('aria-label') !== label) {
+      this.canvas.setAttribute('aria-label', label);
+    }
     return scene;
   }
 }

@@ -9,12 +9,17 @@
 // page's tr() and trn(), the English pattern the key; numbers are written
 // with the digits 0-9.
 
-// At most `decimals` digits after the point, trailing zeros dropped.
+// At most `decimals` digits after the point, trailing zeros dropped: the
+// plain style, for the page's address and the tests.
 const formatNumber = (value, decimals) => {
   const text = value.toFixed(Math.min(6, Math.max(0, decimals)));
   const trimmed = text.includes('.') ? text.replace(/\.?0+$/, '') : text;
   return trimmed === '-0' ? '0' : trimmed;
 };
+
+// A text with letters of a right-to-left script is laid out right to left,
+// which keeps its numbers with their units; any other left to right.
+const RightToLeftLetters = /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc]/;
 
 const cssColour = (rgb) => `#${(rgb >>> 0).toString(16).padStart(6, '0')}`;
 
@@ -110,11 +115,12 @@ class ScenePainter {
   }
 
   // The label's text in the page's language: a counting text takes the form
-  // its first argument, the count, asks for. words is { tr, trn }.
-  labelText(label, { tr, trn }) {
+  // its first argument, the count, asks for. words is { tr, trn, number },
+  // number writing a value as the language does (the plain style without it).
+  labelText(label, { tr, trn, number = formatNumber }) {
     const text = this.names.texts[label.text];
     if (!text) return '';
-    const shown = label.args.map((arg) => formatNumber(arg.value, arg.decimals));
+    const shown = label.args.map((arg) => number(arg.value, arg.decimals));
     return text.plural ? trn(text.pattern, Math.round(label.args[0]?.value ?? 0), ...shown) : tr(text.pattern, ...shown);
   }
 
@@ -182,11 +188,13 @@ class ScenePainter {
   }
 
   paintLabel(context, item, words) {
+    const text = this.labelText(item, words);
     context.fillStyle = cssColour(item.colour);
     context.font = `${item.width}px system-ui, sans-serif`;
     context.textAlign = item.horizontal;
     context.textBaseline = item.vertical;
-    context.fillText(this.labelText(item, words), item.anchor.x, item.anchor.y);
+    context.direction = RightToLeftLetters.test(text) ? 'rtl' : 'ltr';
+    context.fillText(text, item.anchor.x, item.anchor.y);
   }
 
   // Filled; hatched, thin lines rising to the right on a grid fixed to the

@@ -16,6 +16,7 @@
 // the wrong number of forms, stops the build with a one-line message and
 // writes nothing.
 import { readFile, rename, rm, writeFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import vm from 'node:vm';
@@ -74,6 +75,35 @@ export function textsUsed(code) {
 }
 
 class TableError extends Error {}
+
+// A call of tr, trn or marked whose text the table cannot collect: its first
+// argument is neither a string (collected here) nor a name or member whose
+// value was marked where it was written (a conditional, a sum, a template,
+// a call). Such a text would stay English in every language, so it stops the
+// build: "file:line: tr() of a text the table cannot collect".
+export function uncollectable(code, file = 'script') {
+  // Debian's acorn, which Emscripten's tools need too (found through NODE_PATH).
+  const acorn = createRequire(import.meta.url)('acorn');
+  const found = [];
+  const visit = (node) => {
+    if (!node || typeof node.type !== 'string') return;
+    if (node.type === 'CallExpression') {
+      const callee = node.callee.type === 'MemberExpression' ? node.callee.property : node.callee;
+      const first = node.arguments[0];
+      const plain = first && (first.type === 'Literal' && typeof first.value === 'string'
+        || first.type === 'Identifier' || first.type === 'MemberExpression');
+      if (callee?.type === 'Identifier' && ['tr', 'trn', 'marked'].includes(callee.name) && first && !plain) {
+        found.push(`${file}:${node.loc.start.line}: ${callee.name}() of a text the table cannot collect`);
+      }
+    }
+    for (const value of Object.values(node)) {
+      if (Array.isArray(value)) value.forEach(visit);
+      else if (value && typeof value === 'object' && value !== node.loc) visit(value);
+    }
+  };
+  visit(acorn.parse(code, { ecmaVersion: 'latest', locations: true }));
+  return found;
+}
 
 // The table: for each language, each text used that its translation
 // changes; English keeps only its plural forms, its other texts being the keys.
@@ -144,7 +174,12 @@ async function main([output, translations, coreFile, ...pageFiles]) {
   const scenes = await sceneTexts(coreFile);
   for (const { pattern } of scenes) if (!texts.includes(pattern)) texts.push(pattern);
   for (const file of pageFiles) {
-    for (const text of textsUsed(await readFile(file, 'utf8'))) if (!texts.includes(text)) texts.push(text);
+    const code = await readFile(file, 'utf8');
+    if (file.endsWith('.js')) {
+      const refused = uncollectable(code, path.basename(file));
+      if (refused.length) throw new TableError(refused.join('; '));
+    }
+    for (const text of textsUsed(code)) if (!texts.includes(text)) texts.push(text);
   }
   const files = {};
   for (const language of Object.keys(Languages)) {

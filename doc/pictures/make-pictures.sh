@@ -14,6 +14,8 @@ render="${1:-$here/../../build/src/tool/zelbrin-render}"
 "$render" png -o "$here/open-n3.5.png" --quantum 3.5 --size 220x220
 "$render" explore -o "$here/explore-n3.5.png" --quantum 3.5 --laps 3 --sum --size 360x340
 "$render" unrolled -o "$here/unrolled-n3.5.png" --quantum 3.5 --size 720x300
+"$render" explore -o "$here/explore-n4-projector.png" --quantum 4 --projector --size 360x340
+"$render" unrolled -o "$here/unrolled-n4-half.png" --quantum 4 --unroll 0.5 --size 360x340
 "$render" ladder -o "$here/ladder-balmer-alpha.png" --from 3 --to 2 --quantum 3
 "$render" scale -o "$here/scale-n4.png" --quantum 4 --size 360x360
 ls -l "$here"

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPen>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -26,6 +27,15 @@ QPen PenFor(Colour colour, double width, bool dashed)
 }
 
 QPen PenFor(const scenes::Stroke& stroke) { return PenFor(stroke.Colour, stroke.Width, stroke.Dashed); }
+
+// Whether a text has letters of a right-to-left script (Arabic's blocks).
+bool HasRightToLeftLetters(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const auto d = c.direction();
+        return d == QChar::DirAL || d == QChar::DirR;
+    });
+}
 
 struct ItemPainter {
     QPainter& Painter;
@@ -78,7 +88,7 @@ struct ItemPainter {
         // edge lies on the anchor.
         constexpr double Big = 1 << 14;
         const QPointF a = ToQPoint(label.Anchor);
-        Qt::Alignment flags;
+        Qt::Alignment flags = Qt::AlignAbsolute;
         double left = a.x(), top = a.y();
         switch (label.Horizontal) {
         case scenes::HorizontalAlign::Left: flags |= Qt::AlignLeft; break;
@@ -90,7 +100,9 @@ struct ItemPainter {
         case scenes::VerticalAlign::Middle: flags |= Qt::AlignVCenter, top -= Big / 2; break;
         case scenes::VerticalAlign::Bottom: flags |= Qt::AlignBottom, top -= Big; break;
         }
-        Painter.drawText(QRectF(left, top, Big, Big), static_cast<int>(flags), Text(label));
+        const QString text = Text(label);
+        Painter.setLayoutDirection(HasRightToLeftLetters(text) ? Qt::RightToLeft : Qt::LeftToRight);
+        Painter.drawText(QRectF(left, top, Big, Big), static_cast<int>(flags), text);
     }
     void operator()(const scenes::FilledRect& rect) const
     {

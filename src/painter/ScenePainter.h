@@ -22,7 +22,9 @@ using LabelText = std::function<QString(const scenes::Label&)>;
 
 // Paints the scene's items in order over what the painter already holds, in
 // the painter's coordinates (scene pixels), antialiased; the background is
-// the caller's to fill.
+// the caller's to fill. A label with Arabic letters is laid out right to
+// left (which keeps its numbers with their units), any other left to right;
+// anchors and aligns mean the same either way.
 void PaintItems(QPainter& painter, const scenes::Scene& scene, const LabelText& text);
 
 // The scene as an image of its size, its background filled first. Text

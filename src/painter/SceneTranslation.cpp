@@ -18,6 +18,7 @@ SceneTranslation::SceneTranslation(const QLocale& locale)
 {
     if (!language_.isEmpty() && !translator_.load(CatalogueBase + QLatin1Char('_') + language_, QStringLiteral(":/i18n")))
         language_.clear();
+    numbers_ = scenes::NumberStyleFor(language_.isEmpty() ? std::string_view("en") : language_.toStdString());
 }
 
 QString SceneTranslation::Text(const scenes::Label& label) const
@@ -30,9 +31,9 @@ QString SceneTranslation::Text(const scenes::Label& label) const
         translated = translator_.translate(scenes::TextContext, pattern.c_str(), nullptr, count);
     std::vector<std::string> args;
     for (const scenes::TextArg& arg : label.Args)
-        args.push_back(scenes::FormatNumber(arg));
+        args.push_back(scenes::FormatNumber(arg, numbers_));
     if (translated.isEmpty())
-        return QString::fromStdString(scenes::EnglishText(label.Text, label.Args));
+        return QString::fromStdString(scenes::EnglishText(label.Text, label.Args, numbers_));
     return QString::fromStdString(scenes::FillPattern(translated.toStdString(), args));
 }
 

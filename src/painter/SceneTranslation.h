@@ -18,7 +18,8 @@ public:
     SceneTranslation& operator=(const SceneTranslation&) = delete;
 
     // The label's text: its pattern translated (a counting text in the form
-    // its count takes), its numbers written with the digits 0-9.
+    // its count takes), its numbers written with the digits 0-9, the
+    // language's decimal mark and the real minus sign.
     QString Text(const scenes::Label& label) const;
     // The language that serves ("de", "pt_BR"); empty for English.
     const QString& Language() const { return language_; }
@@ -26,6 +27,7 @@ public:
 private:
     QTranslator translator_;
     QString language_;
+    scenes::NumberStyle numbers_;
 };
 
 }  // namespace zelbrin::painter

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "SceneLayout.h"
+
 namespace zelbrin::scenes {
 
 namespace {
@@ -25,6 +27,8 @@ constexpr double InsetNumbersRoom = 6;     // inside the inset, left of its line
 constexpr double InsetEnergiesRoom = 7.5;  // and right of them
 constexpr double InsetShareOfAxis = 0.45;  // the inset's height against the axis's
 constexpr double InfoRoom = 14.7;          // under the inset: the jump's words, swatch and strip
+constexpr double KeyRoom = 3.4;            // and the key to the marks, three rows at most
+constexpr double KeySize = 0.85;           // the key's font
 constexpr double InfoFromInset = 2.2;
 constexpr double LabelFromLine = 0.5;      // a level's labels from its line's ends
 constexpr double WordsStep = 1.4;          // from one of the jump's lines of words to the next
@@ -114,14 +118,14 @@ struct Ladder {
     LadderLayout Layout;
     Inks Ink;
     double LabelSize = 12;
-    Stroke LevelStroke, CurrentStroke, LimitStroke, Thin;
+    Stroke LevelStroke, CurrentStroke, LimitStroke, Thin, CursorStroke;
     bool HasJump = false;
     atom::Transition Light;  // the jump's, when there is one
     Colour LightInk = 0;     // the line's colour where it is visible, else the text's
     Scene Out;
 
     Ladder(int32_t width, int32_t height, const LadderSettings& settings)
-        : Settings(settings), Layout(LadderLayoutFor(width, height, settings.NuclearCharge)),
+        : Settings(settings), Layout(LadderLayoutFor(width, height, settings)),
           Ink(InksFor(settings.Look.Colours))
     {
         const SceneLook& look = settings.Look;
@@ -130,6 +134,7 @@ struct Ladder {
         CurrentStroke = {look.Colours.Wave, ScaledLine(look, 3), false};
         LimitStroke = {Ink.Rule, ScaledLine(look, 1), true};
         Thin = {Ink.Rule, ScaledLine(look, 1), false};
+        CursorStroke = {Ink.JoinBar, ScaledLine(look, 1.5), true};
         HasJump = IsLevel(settings.From) && IsLevel(settings.To) && settings.From != settings.To;
         LightInk = Ink.Text;
         if (HasJump) {
@@ -168,6 +173,25 @@ void AddTitleAndReference(Ladder& d)
                VerticalAlign::Top, d.LabelSize, d.Ink.Rule));
 }
 
+// The current level's mark: a dot at its line's start, beside the thick line.
+void AddCurrentMark(Ladder& d, double left, double y)
+{
+    Dot mark;
+    mark.Role = Role::Highlight;
+    mark.Colour = d.Settings.Look.Colours.Wave;
+    mark.Centre = {left, y};
+    mark.Radius = 0.3 * d.Layout.FontSize + d.CurrentStroke.Width / 2;
+    d.Add(mark);
+}
+
+// The keyboard's level: a dashed frame round its line, inside the lines'
+// ends, so that it covers no label.
+void AddCursor(Ladder& d, double left, double right, double y)
+{
+    const double half = 0.3 * d.Layout.LabelGap;
+    d.Add(Frame(Role::Cursor, d.CursorStroke, left, y - half, right, y + half));
+}
+
 // One column of levels: the lines, the limit, and the labels where they
 // have room. Main axis: levels 1 to 10; inset: from its bottom level up.
 void AddLevelColumn(Ladder& d, const atom::EnergyLadder& axis, int32_t lowest, double left, double right, Role role)
@@ -183,6 +207,10 @@ void AddLevelColumn(Ladder& d, const atom::EnergyLadder& axis, int32_t lowest, d
         const bool isCurrent = n == current;
         d.Add(Line(isCurrent && role == Role::Level ? Role::Highlight : role, n,
                    isCurrent ? d.CurrentStroke : d.LevelStroke, {{left, y}, {right, y}}));
+        if (isCurrent && role == Role::Level)
+            AddCurrentMark(d, left, y);
+        if (n == d.Settings.Cursor)
+            AddCursor(d, left, right, y);
     }
     const PointF numbersAt{left - LabelFromLine * f, 0}, energiesAt{right + LabelFromLine * f, 0};
     d.Add(Text(labelRole, TextId::LevelAtLimit, {numbersAt.X, axis.TopY}, HorizontalAlign::Right,
@@ -231,8 +259,8 @@ void AddInset(Ladder& d)
     d.Add(Line(Role::Inset, 0, d.Thin, {{bracketX, l.Axis.TopY}, {l.InsetLeft, frameTop}}));
     d.Add(Line(Role::Inset, 0, d.Thin, {{bracketX, lowY}, {l.InsetLeft, frameBottom}}));
     d.Add(Frame(Role::Inset, d.Thin, l.InsetLeft, frameTop, l.InsetRight, frameBottom));
-    AddLevelColumn(d, l.InsetAxis, l.LastLabelled, l.InsetLineLeft, l.InsetLineRight, Role::InsetLevel);
-    if (d.HasJump && std::min(d.Settings.From, d.Settings.To) >= l.LastLabelled)
+    AddLevelColumn(d, l.InsetAxis, l.InsetLowest, l.InsetLineLeft, l.InsetLineRight, Role::InsetLevel);
+    if (d.HasJump && std::min(d.Settings.From, d.Settings.To) >= l.InsetLowest)
         AddJumpArrow(d, l.InsetAxis, l.InsetLineLeft, l.InsetLineRight);
     const double magnification = (l.InsetAxis.BottomY - l.InsetAxis.TopY) / (lowY - l.Axis.TopY);
     if (std::isfinite(magnification))
@@ -258,9 +286,16 @@ double AddJumpWords(Ladder& d)
     const atom::Transition& line = d.Light;
     say(d.Settings.From > d.Settings.To ? TextId::JumpDown : TextId::JumpUp,
         {{double(d.Settings.From), 0}, {double(d.Settings.To), 0}, {line.EnergyEv, 3}});
-    say(TextId::VacuumWavelength, {{line.VacuumWavelengthM * 1e9, 2}});
+    // From 1000 nm on in micrometres: "38.8699 µm", not "38869.91 nm".
+    auto wavelength = [&](TextId nm, TextId um, double metres) {
+        if (metres >= 1e-6)
+            say(um, {{metres * 1e6, 4}});
+        else
+            say(nm, {{metres * 1e9, 2}});
+    };
+    wavelength(TextId::VacuumWavelength, TextId::VacuumWavelengthMicrometres, line.VacuumWavelengthM);
     if (line.HasAirWavelength)
-        say(TextId::AirWavelength, {{line.AirWavelengthM * 1e9, 2}});
+        wavelength(TextId::AirWavelength, TextId::AirWavelengthMicrometres, line.AirWavelengthM);
     if (!line.Series.empty())
         say(SeriesText(line.Lower), {});
     const double w = SwatchWidth * f, h = SwatchHeight * f;
@@ -275,8 +310,8 @@ double AddJumpWords(Ladder& d)
 }
 
 // The strip: 380 to 780 nm one pixel column at a time, the hatch beyond
-// either end, the line marked where it falls.
-void AddStrip(Ladder& d, double y)
+// either end, the line marked where it falls; the height below it.
+double AddStrip(Ladder& d, double y)
 {
     const LadderLayout& l = d.Layout;
     const double f = l.FontSize;
@@ -309,8 +344,9 @@ void AddStrip(Ladder& d, double y)
                d.LabelSize, d.Ink.Text, {{380, 0}}));
     d.Add(Text(Role::Spectrum, TextId::Nanometres, {stripRight, below}, HorizontalAlign::Centre, VerticalAlign::Top,
                d.LabelSize, d.Ink.Text, {{780, 0}}));
+    const double after = below + LineSpacing * d.LabelSize;
     if (!d.HasJump)
-        return;
+        return after;
     double x = 0;
     switch (d.Light.Look.Region) {
     case atom::SpectralRegion::Ultraviolet: x = (l.InfoLeft + stripLeft - 2) / 2; break;
@@ -319,6 +355,22 @@ void AddStrip(Ladder& d, double y)
     }
     d.Add(Line(Role::LineMark, 0, {d.Ink.Text, ScaledLine(d.Settings.Look, 2), false},
                {{x, stripTop - 0.4 * f}, {x, stripTop + stripHeight + 0.2 * f}}));
+    return after;
+}
+
+// The key to the three marks: the current level, the keyboard's, the photon's jump.
+void AddLadderKey(Ladder& d, double y)
+{
+    using Kind = KeyEntry::Kind;
+    std::vector<KeyEntry> entries;
+    if (IsLevel(d.Settings.Current))
+        entries.push_back({Kind::Line, d.CurrentStroke, 0, TextId::KeyCurrentLevel});
+    if (IsLevel(d.Settings.Cursor))
+        entries.push_back({Kind::Line, d.CursorStroke, 0, TextId::KeyCursor});
+    if (d.HasJump)
+        entries.push_back({Kind::Line, {d.LightInk, ScaledLine(d.Settings.Look, 3), false}, 0, TextId::KeyPhoton});
+    const double size = KeySize * d.Layout.FontSize;
+    AddKey(d.Out, entries, {d.Layout.InfoLeft + KeyWidth(entries, size), y}, size, d.Ink.Text);
 }
 
 }  // namespace
@@ -336,12 +388,12 @@ std::vector<size_t> SpacedLabels(const std::vector<double>& ys, double gap, cons
     return labelled;
 }
 
-LadderLayout LadderLayoutFor(int32_t width, int32_t height, int32_t nuclearCharge)
+LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings& settings)
 {
-    const int32_t z = nuclearCharge;
+    const int32_t z = settings.NuclearCharge;
     const double ground = EnergyOf(z, 1);  // throws outside Z 1 to 3
     LadderLayout l;
-    const double f = FontSize(FontRule::Ladder, width, height, {});
+    const double f = FontSize(FontRule::Ladder, width, height, settings.Look);
     l.FontSize = f;
     l.LabelGap = std::max(MinLabelGap, 1.2 * f);
     const double margin = f;
@@ -361,17 +413,21 @@ LadderLayout LadderLayoutFor(int32_t width, int32_t height, int32_t nuclearCharg
         ++run;
     l.LastLabelled = std::max<int32_t>(1, static_cast<int32_t>(run));
     l.HasInset = l.LastLabelled < atom::MaxLevel;
+    // A jump among the crowded levels: the inset reaches down to its lower level only.
+    const int32_t lower = std::min(settings.From, settings.To);
+    const bool jumpAbove = IsLevel(settings.From) && IsLevel(settings.To) && settings.From != settings.To;
+    l.InsetLowest = jumpAbove && lower > l.LastLabelled ? lower : l.LastLabelled;
     l.InsetLeft = l.LineRight + InsetFromLines * f;
     l.InsetRight = std::max(l.InsetLeft + 1, width - margin);
     l.InsetLineLeft = l.InsetLeft + InsetNumbersRoom * f;
     l.InsetLineRight = std::max(l.InsetLineLeft + f, l.InsetRight - InsetEnergiesRoom * f);
     const double frameTop = top - l.LabelGap / 2;
     // The inset takes under half the axis's height, less where the jump's
-    // words, swatch and strip would not fit under it.
+    // words, swatch, strip and key would not fit under it.
     const double frameBottom =
-        std::max(frameTop + 3 * l.LabelGap,
-                 std::min(frameTop + InsetShareOfAxis * (bottom - top) + l.LabelGap, height - InfoRoom * f));
-    l.InsetAxis = {EnergyOf(z, l.LastLabelled), frameTop + l.LabelGap / 2 + 2, frameBottom - l.LabelGap / 2 - 2};
+        std::max(frameTop + 3 * l.LabelGap, std::min(frameTop + InsetShareOfAxis * (bottom - top) + l.LabelGap,
+                                                      height - (InfoRoom + KeyRoom) * f));
+    l.InsetAxis = {EnergyOf(z, l.InsetLowest), frameTop + l.LabelGap / 2 + 2, frameBottom - l.LabelGap / 2 - 2};
     l.InfoLeft = l.InsetLeft;
     l.InfoRight = l.InsetRight;
     l.InfoTop = (l.HasInset ? frameBottom : frameTop) + InfoFromInset * f;
@@ -388,18 +444,18 @@ Scene LadderScene(int32_t width, int32_t height, const LadderSettings& settings)
         AddJumpArrow(d, l.Axis, l.LineLeft, l.LineRight);
     if (l.HasInset)
         AddInset(d);
-    AddStrip(d, AddJumpWords(d));
+    AddLadderKey(d, AddStrip(d, AddJumpWords(d)));
     return std::move(d.Out);
 }
 
-int32_t LadderLevelAt(int32_t width, int32_t height, int32_t nuclearCharge, PointF point)
+int32_t LadderLevelAt(int32_t width, int32_t height, const LadderSettings& settings, PointF point)
 {
-    const LadderLayout l = LadderLayoutFor(width, height, nuclearCharge);
+    const LadderLayout l = LadderLayoutFor(width, height, settings);
     auto nearest = [&](const atom::EnergyLadder& axis, int32_t lowest) {
         int32_t best = 0;
         double bestDistance = l.LabelGap / 2;
         for (int32_t n = lowest; n <= atom::MaxLevel; ++n) {
-            const double d = std::fabs(point.Y - axis.Y(EnergyOf(nuclearCharge, n)));
+            const double d = std::fabs(point.Y - axis.Y(EnergyOf(settings.NuclearCharge, n)));
             if (d <= bestDistance)
                 best = n, bestDistance = d;
         }
@@ -408,7 +464,7 @@ int32_t LadderLevelAt(int32_t width, int32_t height, int32_t nuclearCharge, Poin
     if (point.X >= l.LineLeft && point.X <= l.LineRight)
         return nearest(l.Axis, atom::MinLevel);
     if (l.HasInset && point.X >= l.InsetLineLeft && point.X <= l.InsetLineRight)
-        return nearest(l.InsetAxis, l.LastLabelled);
+        return nearest(l.InsetAxis, l.InsetLowest);
     return 0;
 }
 

@@ -21,7 +21,8 @@ struct LadderSettings {
     int32_t Current = 4;        // the level highlighted, 1 to 10; 0 none
     int32_t From = 0;           // the jump from level From to level To; 0 none
     int32_t To = 0;
-    SceneLook Look;  // levels in the orbit's colour, the current one in the wave's
+    int32_t Cursor = 0;  // the level the keyboard is on, marked apart; 0 none
+    SceneLook Look;      // levels in the orbit's colour, the current one in the wave's
 };
 
 struct ScaleSettings {
@@ -30,8 +31,9 @@ struct ScaleSettings {
     SceneLook Look;
 };
 
-// Where the ladder's parts lie on a picture of this size; the scene and a
-// front end that picks levels by pointing share it.
+// Where the ladder's parts lie on a picture of this size, for its look and
+// its jump (a jump between the crowded top's levels narrows the inset to
+// them); the scene and a front end that picks levels by pointing share it.
 struct LadderLayout {
     double FontSize = 12;
     double LabelGap = MinLabelGap;  // labels in a column at least this far apart
@@ -39,14 +41,15 @@ struct LadderLayout {
     double LineLeft = 0, LineRight = 0;     // the level lines' ends
     int32_t LastLabelled = 1;               // levels 1 to this are labelled on the main axis (at least 1)
     bool HasInset = false;                  // levels above LastLabelled crowd the top
-    atom::EnergyLadder InsetAxis;           // 0 eV at its top, level LastLabelled at its bottom
+    int32_t InsetLowest = 1;                // the inset's bottom level: LastLabelled, or a jump's lower one above it
+    atom::EnergyLadder InsetAxis;           // 0 eV at its top, level InsetLowest at its bottom
     double InsetLeft = 0, InsetRight = 0;   // the inset's frame
     double InsetLineLeft = 0, InsetLineRight = 0;
     double InfoLeft = 0, InfoTop = 0;       // the jump's words, swatch and spectrum below the inset
     double InfoRight = 0;
 };
 // Throws std::out_of_range unless Z is 1 to 3.
-LadderLayout LadderLayoutFor(int32_t width, int32_t height, int32_t nuclearCharge);
+LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings& settings);
 
 // Of heights ys, in order, the indexes labelled: each at least `gap` from
 // the previous labelled one and from every height in `kept` (labels drawn
@@ -56,15 +59,16 @@ std::vector<size_t> SpacedLabels(const std::vector<double>& ys, double gap, cons
 // The ladder: a linear energy axis from the ground level of Z up to 0 eV
 // with levels 1 to 10, labelled where there is room; for Z > 1 hydrogen's
 // levels beside it; a magnified inset of the crowded top; the current level
-// highlighted; a jump's arrow, photon energy, wavelengths in vacuum and air,
-// series and colour swatch (hatched outside the visible range), and its line
-// marked on a 380-780 nm strip. A jump or current level outside 1 to 10 is
+// highlighted, the keyboard's level marked apart; a jump's arrow, photon
+// energy, wavelengths in vacuum and air (in µm from 1000 nm), series and
+// colour swatch (hatched outside the visible range), and its line marked on a
+// 380-780 nm strip; and a key to the three marks. A jump or current level outside 1 to 10 is
 // not drawn; Z outside 1 to 3 throws std::out_of_range.
 Scene LadderScene(int32_t width, int32_t height, const LadderSettings& settings);
 
 // The level under a point of the ladder, on the main axis or in the inset
 // (within half a label gap of its line, between the lines' ends); 0 for none.
-int32_t LadderLevelAt(int32_t width, int32_t height, int32_t nuclearCharge, PointF point);
+int32_t LadderLevelAt(int32_t width, int32_t height, const LadderSettings& settings, PointF point);
 
 // A length for the scale bar: the longest 1, 2 or 5 × 10^k nm that is at
 // most maxNm, and the decimals it is written with.

@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <tuple>
+#include <utility>
 
+#include "Atom.h"
 #include "Orbit.h"
+#include "SceneLayout.h"
 #include "WaveModel.h"
 
 namespace zelbrin::scenes {
@@ -13,6 +18,19 @@ namespace zelbrin::scenes {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+// Notes, the key and the ends' names, in font heights.
+constexpr double NoteSize = 0.85;
+// The to-scale ring is the fit's at this n, smaller as n² below it.
+constexpr double ScaleReferenceN = 10;
+// Room the break's label wants inside the ring, in font heights.
+constexpr double BreakLabelRoom = 4;
+// The unrolled view: room at each side for the ends' labels and the ghost.
+constexpr double SideMarginShare = 0.08;
+constexpr double SideMarginFonts = 2;
+// The texts give way to the drawing: the font shrinks by this step until
+// the drawing keeps at least this share of the radius it has without texts.
+constexpr double FontGiveWay = 0.85;
+constexpr double KeptRadiusShare = 0.5;
 
 PointF At(double x, double y) { return {x, y}; }
 
@@ -20,6 +38,241 @@ Label Text(TextId id, PointF anchor, HorizontalAlign h, VerticalAlign v, double 
            std::vector<TextArg> args = {})
 {
     return MakeLabel(Role::Caption, id, anchor, h, v, size, colour, std::move(args));
+}
+
+// The labels' font: the explorer's rule times the look's text scale. A
+// caption too long for the picture is made smaller on its own (FitToWidth),
+// so that one long line never holds every other text back.
+double FontOf(int32_t width, int32_t height, const ExplorerSettings& settings)
+{
+    return FontSize(FontRule::Explorer, width, height, settings.Look);
+}
+
+// The words on how the wave comes back to the cut.
+Label StepCaption(double n, double size, Colour colour)
+{
+    const double f = std::fabs(OutOfStep(n));
+    if (f == 0)
+        return Text(TextId::InStep, {}, HorizontalAlign::Left, VerticalAlign::Top, size, colour);
+    if (f == 0.5)
+        return Text(TextId::HalfOutOfStep, {}, HorizontalAlign::Left, VerticalAlign::Top, size, colour);
+    return Text(TextId::OutOfStep, {}, HorizontalAlign::Left, VerticalAlign::Top, size, colour, {{f, 2}});
+}
+
+Label OrbitCaption(double n, double size, Colour colour)
+{
+    return Text(IsWhole(n) ? TextId::AllowedOrbit : TextId::NotAllowedOrbit, {}, HorizontalAlign::Left,
+                VerticalAlign::Top, size, colour);
+}
+
+// The labels a scene shows round its drawing: rows down from the top, rows
+// up from the bottom, and the key at the top right.
+struct Captions {
+    std::vector<Label> Top;
+    std::vector<Label> Bottom;
+    std::vector<KeyEntry> Key;
+    std::vector<Label> Corner;  // above the key, at the top right
+    double KeySize = 12;        // the key's font height
+};
+
+double RowsHeight(const std::vector<Label>& rows)
+{
+    double height = 0;
+    for (const Label& row : rows)
+        height += LineSpacing * row.Size;
+    return height;
+}
+
+double WidestOf(const std::vector<Label>& rows)
+{
+    double widest = 0;
+    for (const Label& row : rows)
+        widest = std::max(widest, EstimatedWidth(row));
+    return widest;
+}
+
+// Each caption, and the key as a whole, no wider than the picture less its
+// margins (by the estimated widths): those too wide are made smaller.
+Captions FitToWidth(Captions c, double width, double size)
+{
+    const double room = std::max(1.0, width - size);
+    for (std::vector<Label>* rows : {&c.Top, &c.Bottom, &c.Corner}) {
+        for (Label& row : *rows) {
+            const double wide = EstimatedWidth(row);
+            if (wide > room)
+                row.Size = std::max(MinFontSize, row.Size * room / wide);
+        }
+    }
+    c.KeySize = NoteSize * size;
+    const double keyWide = KeyWidth(c.Key, c.KeySize);
+    if (keyWide > room)
+        c.KeySize = std::max(MinFontSize, c.KeySize * room / keyWide);
+    return c;
+}
+
+// The box a drawing may take.
+struct Room {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// Where the key goes: the top right corner, or under the bottom rows.
+enum class KeyPlace { TopRight, Bottom };
+
+struct Layout {
+    Room Box;
+    KeyPlace Key = KeyPlace::TopRight;
+    double Font = 12;        // the captions' font height it was laid out for
+    bool TopAtLeft = false;  // the top rows at the left even where a scene centres them
+};
+
+// From the wanted font down, the first layout (by layoutAt(font)) that
+// leaves the drawing its share of `bare`, its radius without texts, or the
+// smallest font's.
+template <typename LayoutAt>
+std::pair<SceneFit, Layout> GiveWay(double bare, double wanted, LayoutAt layoutAt)
+{
+    const double least = KeptRadiusShare * bare;
+    for (double f = wanted;; f = std::max(MinFontSize, f * FontGiveWay)) {
+        std::pair<SceneFit, Layout> tried = layoutAt(f);
+        tried.second.Font = f;
+        if (tried.first.Radius >= least || f <= MinFontSize)
+            return tried;
+    }
+}
+
+// The classic fit of a room, placed in it.
+SceneFit FitIn(const Room& room)
+{
+    OrbitViewState state;
+    Fit(state, std::max<int32_t>(1, static_cast<int32_t>(room.Width)), std::max<int32_t>(1, static_cast<int32_t>(room.Height)));
+    return {room.Left + state.CentreX, room.Top + state.CentreY, static_cast<double>(state.Radius),
+            static_cast<double>(state.Amplitude)};
+}
+
+// The layouts that keep every label clear of the drawing and of each other
+// (by the labels' estimated widths), best first: the labels beside the
+// drawing, or in bands above and below it, or with the key under the rows.
+std::vector<Layout> Layouts(double width, double height, double margin, const Captions& c)
+{
+    const double keySize = c.KeySize;
+    const double keyWidth = std::max(KeyWidth(c.Key, keySize), WidestOf(c.Corner));
+    const double keyHeight = RowsHeight(c.Corner) + KeyHeight(c.Key, keySize);
+    const double rowsWidth = std::max(WidestOf(c.Top), WidestOf(c.Bottom));
+    const double top = RowsHeight(c.Top), bottom = RowsHeight(c.Bottom);
+    std::vector<Layout> layouts;
+    // Beside: the rows at the left, the key at the right.
+    if (top + bottom + margin <= height && keyHeight + margin <= height) {
+        const double left = rowsWidth > 0 ? rowsWidth + 2 * margin : 0;
+        const double right = keyWidth > 0 ? keyWidth + 2 * margin : 0;
+        layouts.push_back({{left, 0, width - left - right, height}, KeyPlace::TopRight});
+    }
+    // In bands: the top rows and the key side by side above, the bottom rows below.
+    if (rowsWidth + keyWidth + 3 * margin <= width) {
+        const double above = margin + std::max(top, keyHeight) + margin / 2;
+        const double below = margin + bottom + margin / 2;
+        layouts.push_back({{0, above, width, height - above - below}, KeyPlace::TopRight});
+    }
+    // Stacked: the top rows above; the corner's notes, then the key, under the bottom rows.
+    const double below = margin + bottom + RowsHeight(c.Corner) + KeyHeight(c.Key, keySize) + margin / 2;
+    layouts.push_back({{0, margin + top + margin / 2, width, height - (margin + top + margin / 2) - below},
+                       KeyPlace::Bottom});
+    return layouts;
+}
+
+// The largest room clear of the labels where PlaceCaptions puts them with
+// the key at the top right (the bottom rows at the left of the foot, the key
+// under the corner's notes; the top rows at the left of the top, or centred
+// over the room above it), which may reach between them: for long rows and a
+// tall key. A room is `aspect` times as wide as tall, or as wide as the
+// picture; searched on a grid of sizes and places, the largest first and of
+// equal rooms the most central.
+std::optional<Layout> BetweenTheLabels(double width, double height, double margin, const Captions& c, bool centreTop,
+                                       double aspect)
+{
+    struct Box {
+        double Left, Top, Right, Bottom;
+    };
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
+    std::vector<Box> labels;
+    const double topWidth = c.Top.empty() ? 0 : WidestOf(c.Top) + 2 * margin;
+    const double above = c.Top.empty() ? 0 : margin + RowsHeight(c.Top) + margin / 2;
+    if (!c.Top.empty() && !centreTop)
+        labels.push_back({0, 0, topWidth, above});
+    if (!c.Bottom.empty())
+        labels.push_back({0, height - margin - RowsHeight(c.Bottom) - margin / 2, WidestOf(c.Bottom) + 2 * margin, height});
+    const double keyWidth = std::max(KeyWidth(c.Key, c.KeySize), WidestOf(c.Corner));
+    if (keyWidth > 0)
+        labels.push_back({width - keyWidth - 2 * margin, 0, width, margin + RowsHeight(c.Corner) + KeyHeight(c.Key, c.KeySize) + margin / 2});
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            if (overlap(labels[i], labels[j]))
+                return std::nullopt;
+    // The k-th of n places from the middle outwards.
+    const auto middleOut = [](int k, int n) { return n / 2 + ((k % 2) ? (k + 1) / 2 : -(k / 2)); };
+    constexpr int Sizes = 30, Places = 16;
+    const double top = centreTop ? above : 0;
+    const double tallest = std::min(height - top, width / aspect);
+    for (int k = 0; k < Sizes; ++k) {
+        const double tall = tallest * (1 - 0.6 * k / Sizes), wide = std::min(width, aspect * tall);
+        for (int i = 0; i <= Places; ++i) {
+            const double left = (width - wide) * middleOut(i, Places) / Places;
+            // Centred top rows stand over the room, inside the picture and clear of the key.
+            const Box rows{left + wide / 2 - topWidth / 2, 0, left + wide / 2 + topWidth / 2, above};
+            if (centreTop && topWidth > 0 &&
+                (rows.Left < 0 || rows.Right > width ||
+                 std::any_of(labels.begin(), labels.end(), [&](const Box& b) { return overlap(rows, b); })))
+                continue;
+            for (int j = 0; j <= Places; ++j) {
+                const double upper = top + (height - top - tall) * middleOut(j, Places) / Places;
+                const Box room{left, upper, left + wide, upper + tall};
+                if (std::none_of(labels.begin(), labels.end(), [&](const Box& b) { return overlap(room, b); }))
+                    return Layout{{left, upper, wide, tall}, KeyPlace::TopRight, 0, !centreTop};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Places the captions and the key round the drawing.
+void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin, Colour text, bool centreTop)
+{
+    centreTop = centreTop && !layout.TopAtLeft;
+    const double keySize = c.KeySize;
+    const double width = scene.Width, height = scene.Height;
+    double y = margin;
+    for (Label& row : c.Top) {
+        row.Anchor = centreTop ? At(layout.Box.Left + layout.Box.Width / 2, y) : At(margin, y);
+        row.Horizontal = centreTop ? HorizontalAlign::Centre : HorizontalAlign::Left;
+        row.Vertical = VerticalAlign::Top;
+        scene.Items.emplace_back(row);
+        y += LineSpacing * row.Size;
+    }
+    double bottom = height - margin;
+    if (layout.Key == KeyPlace::Bottom) {
+        // Stacked: under the bottom rows the corner's notes, then the key.
+        bottom -= KeyHeight(c.Key, keySize);
+        AddKey(scene, c.Key, At(margin + KeyWidth(c.Key, keySize), bottom), keySize, text);
+        c.Bottom.insert(c.Bottom.end(), c.Corner.begin(), c.Corner.end());
+    } else {
+        double corner = margin;
+        for (Label& note : c.Corner) {
+            note.Anchor = At(width - margin, corner);
+            note.Horizontal = HorizontalAlign::Right;
+            note.Vertical = VerticalAlign::Top;
+            scene.Items.emplace_back(note);
+            corner += LineSpacing * note.Size;
+        }
+        AddKey(scene, c.Key, At(width - margin, corner), keySize, text);
+    }
+    for (auto row = c.Bottom.rbegin(); row != c.Bottom.rend(); ++row) {
+        row->Anchor = At(margin, bottom);
+        row->Horizontal = HorizontalAlign::Left;
+        row->Vertical = VerticalAlign::Bottom;
+        scene.Items.emplace_back(*row);
+        bottom -= LineSpacing * row->Size;
+    }
 }
 
 // What every part of one explorer scene shares: its fit, numbers, inks and sizes.
@@ -34,10 +287,9 @@ struct Frame {
     double Line = LineWidth;
     Scene Out;
 
-    Frame(int32_t width, int32_t height, const ExplorerSettings& settings, const SceneFit& fit, int laps)
-        : Settings(settings), Fit(fit), Figures(Numbers(settings.QuantumNumber, laps, fit)),
-          Ink(InksFor(settings.Look.Colours)), CosPhase(std::cos(settings.Phase)),
-          FontSize(scenes::FontSize(FontRule::Explorer, width, height, settings.Look)), Margin(FontSize / 2),
+    Frame(int32_t width, int32_t height, const ExplorerSettings& settings, const SceneFit& fit, int laps, double font)
+        : Settings(settings), Fit(fit), Figures(Numbers(settings.QuantumNumber, laps, fit, settings.NuclearCharge)),
+          Ink(InksFor(settings.Look.Colours)), CosPhase(std::cos(settings.Phase)), FontSize(font), Margin(FontSize / 2),
           Line(ScaledLine(settings.Look, LineWidth))
     {
         Out.Width = width;
@@ -47,25 +299,88 @@ struct Frame {
 
     template <typename T>
     void Add(T item) { Out.Items.emplace_back(std::move(item)); }
+    double Note() const { return NoteSize * FontSize; }
 };
 
-// The words on how the wave comes back to the cut.
-Label StepCaption(double n, PointF anchor, HorizontalAlign h, VerticalAlign v, double size, Colour colour)
+// The ring's captions and key, before they are placed.
+Captions RingCaptions(const ExplorerSettings& settings, double size, const Inks& ink, double laps)
 {
-    const double f = std::fabs(OutOfStep(n));
-    if (f == 0)
-        return Text(TextId::InStep, anchor, h, v, size, colour);
-    if (f == 0.5)
-        return Text(TextId::HalfOutOfStep, anchor, h, v, size, colour);
-    return Text(TextId::OutOfStep, anchor, h, v, size, colour, {{f, 2}});
+    const double n = settings.QuantumNumber, line = ScaledLine(settings.Look, LineWidth);
+    const SceneColours& colours = settings.Look.Colours;
+    const bool whole = IsWhole(n);
+    Captions c;
+    c.Top.push_back(OrbitCaption(n, size, ink.Text));
+    if (whole)
+        c.Top.push_back(Text(TextId::JoinsAnywhere, {}, HorizontalAlign::Left, VerticalAlign::Top, NoteSize * size,
+                             ink.JoinBar));
+    if (settings.SumLaps)
+        c.Top.push_back(Text(TextId::LapsMean, {}, HorizontalAlign::Left, VerticalAlign::Top, size, ink.Sum,
+                             {{double(settings.Laps), 0}, {LapsFactor(n, settings.Laps), 2}}));
+    c.Bottom.push_back(StepCaption(n, size, ink.Text));
+    c.Bottom.push_back(Text(TextId::NotToScale, {}, HorizontalAlign::Left, VerticalAlign::Top, NoteSize * size, ink.Note));
+    c.Corner.push_back(Text(TextId::Model, {}, HorizontalAlign::Right, VerticalAlign::Top, size, ink.Note));
+    using Kind = KeyEntry::Kind;
+    c.Key.push_back({Kind::Line, {colours.Wave, line, false}, 0, TextId::KeyWave});
+    c.Key.push_back({Kind::Line, {colours.Orbit, line, !whole}, 0, whole ? TextId::KeyOrbit : TextId::KeyOrbitDashed});
+    if (settings.Laps > 1)
+        c.Key.push_back({Kind::Line, {MixColours(colours.Wave, colours.Background, 0.8 * (laps - 1) / laps), line, false},
+                         0, TextId::KeyLaps});
+    if (settings.SumLaps)
+        c.Key.push_back({Kind::Line, {ink.Sum, line, false}, 0, TextId::KeyMean});
+    c.Key.push_back({Kind::Line, {ink.JoinBar, 2 * line, false}, 0, whole ? TextId::KeyCut : TextId::KeyBreak});
+    return c;
 }
 
-Label OrbitCaption(double n, PointF anchor, HorizontalAlign h, VerticalAlign v, double size, Colour colour)
+SceneFit ScaledToN(SceneFit fit, const ExplorerSettings& settings)
 {
-    return Text(IsWhole(n) ? TextId::AllowedOrbit : TextId::NotAllowedOrbit, anchor, h, v, size, colour);
+    if (!settings.ToScale)
+        return fit;
+    const double share = settings.QuantumNumber / ScaleReferenceN;
+    fit.Radius *= share * share;
+    fit.Amplitude = fit.Radius / 4;
+    return fit;
 }
 
-// The ring's point at `turns` of the orbit from the cut, `offset` out from it.
+double RingFont(int32_t width, int32_t height, const ExplorerSettings& settings)
+{
+    return FontOf(width, height, settings);
+}
+
+// The ring's captions as a picture of this width shows them.
+Captions FittedRingCaptions(int32_t width, const ExplorerSettings& settings, double size, const Inks& ink)
+{
+    return FitToWidth(RingCaptions(settings, size, ink, settings.Laps), width, size);
+}
+
+// The ring's fit and where its labels go, at a font of f.
+std::pair<SceneFit, Layout> RingLayoutAt(int32_t width, int32_t height, const ExplorerSettings& settings, double f)
+{
+    const Captions c = FittedRingCaptions(width, settings, f, InksFor(settings.Look.Colours));
+    std::pair<SceneFit, Layout> best{{}, {}};
+    std::vector<Layout> layouts = Layouts(width, height, f / 2, c);
+    if (const auto between = BetweenTheLabels(width, height, f / 2, c, false, 1))
+        layouts.push_back(*between);
+    for (const Layout& layout : layouts) {
+        const SceneFit fit = FitIn(layout.Box);
+        if (layout.Box.Width > 0 && layout.Box.Height > 0 && fit.Radius > best.first.Radius)
+            best = {fit, layout};
+    }
+    if (best.first.Radius == 0)
+        best = {FitIn({0, 0, double(width), double(height)}), Layouts(width, height, f / 2, c).back()};
+    return best;
+}
+
+std::pair<SceneFit, Layout> RingLayout(int32_t width, int32_t height, const ExplorerSettings& settings)
+{
+    const double wanted = RingFont(width, height, settings);
+    auto best = settings.Labels ? GiveWay(RingFit(width, height).Radius, wanted,
+                                          [&](double f) { return RingLayoutAt(width, height, settings, f); })
+                                : std::pair{RingFit(width, height), Layout{{0, 0, double(width), double(height)}, {}, wanted}};
+    best.first = ScaledToN(best.first, settings);
+    return best;
+}
+
+// The ring's point at `turns` of the orbit from the cut, `radius` from the centre.
 PointF RingPoint(const SceneFit& fit, double cutTurns, double turns, double radius)
 {
     const double angle = cutTurns + turns;
@@ -132,63 +447,64 @@ void AddRingWaves(Frame& f)
     }
 }
 
-// The join bar on the cut's ray, from the envelope where the wave starts
-// (R + A) to where it comes back (R + A·cos 2πn): A·|1 − cos 2πn| long,
-// so the break shows at every phase, even where cos φ = 0.
-void AddJoinBar(Frame& f)
+// A label inside the ring near the cut's ray, reaching towards the centre.
+Label InsideNearCut(const Frame& f, double cutTurns, TextId id, Colour colour)
 {
-    if (f.Figures.Whole)
-        return;
-    const double n = f.Settings.QuantumNumber, cutTurns = f.Settings.CutDegrees / 360;
-    Polyline bar;
-    bar.Role = Role::JoinBar;
-    bar.Stroke = {f.Ink.JoinBar, 2 * f.Line, false};
-    for (const double r : {f.Fit.Radius + f.Fit.Amplitude, f.Fit.Radius + f.Fit.Amplitude * CosTurns(n)})
-        bar.Points.push_back(RingPoint(f.Fit, cutTurns, 0, r));
-    f.Add(std::move(bar));
+    const double r = f.Fit.Radius - f.Fit.Amplitude - 0.6 * f.FontSize;
+    const double c = CosTurns(cutTurns), s = SinTurns(cutTurns);
+    const auto h = c > 0.38 ? HorizontalAlign::Right : c < -0.38 ? HorizontalAlign::Left : HorizontalAlign::Centre;
+    const auto v = s > 0.38 ? VerticalAlign::Bottom : s < -0.38 ? VerticalAlign::Top : VerticalAlign::Middle;
+    Label label = MakeLabel(Role::JoinBar, id, RingPoint(f.Fit, cutTurns, 0, r), h, v, f.Note(), colour);
+    return label;
 }
 
-void AddRingCaptions(Frame& f)
+// The join. For a non-whole n: on the cut's ray, the bar from where the wave
+// starts (R + A·cos φ) to where it comes back (R + A·cos 2πn·cos φ), so it
+// is as long as the break is at this phase, over a faint mark of the
+// break's full size (R + A to R + A·cos 2πn), with its short label. For a
+// whole n: the cut marked across the wave, where it joins as anywhere.
+void AddJoin(Frame& f)
 {
-    const double n = f.Settings.QuantumNumber, size = f.FontSize, margin = f.Margin;
-    const double width = f.Out.Width, height = f.Out.Height;
-    f.Add(OrbitCaption(n, At(margin, margin), HorizontalAlign::Left, VerticalAlign::Top, size, f.Ink.Text));
-    f.Add(Text(TextId::Model, At(width - margin, margin), HorizontalAlign::Right, VerticalAlign::Top, size, f.Ink.Note));
-    if (f.Settings.SumLaps)
-        f.Add(Text(TextId::LapsMean, At(margin, margin + 1.3 * size), HorizontalAlign::Left, VerticalAlign::Top, size,
-                   f.Ink.Sum, {{double(f.Settings.Laps), 0}, {f.Figures.LapsFactor, 2}}));
-    f.Add(StepCaption(n, At(margin, height - margin - 1.2 * size), HorizontalAlign::Left, VerticalAlign::Bottom, size,
-                      f.Ink.Text));
-    f.Add(Text(TextId::NotToScale, At(margin, height - margin), HorizontalAlign::Left, VerticalAlign::Bottom,
-               0.85 * size, f.Ink.Note));
+    const double n = f.Settings.QuantumNumber, cutTurns = f.Settings.CutDegrees / 360;
+    const double R = f.Fit.Radius, A = f.Fit.Amplitude;
+    const Colour faint = MixColours(f.Ink.JoinBar, f.Settings.Look.Colours.Background, 0.6);
+    auto ray = [&](Role role, Stroke stroke, double from, double to) {
+        Polyline line;
+        line.Role = role;
+        line.Stroke = stroke;
+        line.Points = {RingPoint(f.Fit, cutTurns, 0, from), RingPoint(f.Fit, cutTurns, 0, to)};
+        f.Add(std::move(line));
+    };
+    if (f.Figures.Whole) {
+        ray(Role::CutMark, {f.Ink.JoinBar, f.Line, false}, R - A - 0.3 * f.FontSize, R + A + 0.3 * f.FontSize);
+        return;
+    }
+    ray(Role::JoinMark, {faint, f.Line, false}, R + A, R + A * CosTurns(n));
+    // Under a quarter pixel the wave lies on the orbit: nothing to bridge.
+    if (JoinBreakAtPhase(f.Figures, f.Settings.Phase) >= 0.25)
+        ray(Role::JoinBar, {f.Ink.JoinBar, 2 * f.Line, false}, R + A * f.CosPhase, R + A * CosTurns(n) * f.CosPhase);
+    if (R - A >= BreakLabelRoom * f.FontSize)
+        f.Add(InsideNearCut(f, cutTurns, TextId::Break, f.Ink.JoinBar));
 }
 
 }  // namespace
 
 SceneFit RingFit(int32_t width, int32_t height)
 {
-    OrbitViewState state;
-    Fit(state, width, height);
-    return {static_cast<double>(state.CentreX), static_cast<double>(state.CentreY),
-            static_cast<double>(state.Radius), static_cast<double>(state.Amplitude)};
+    return FitIn({0, 0, double(width), double(height)});
 }
 
-SceneFit UnrolledFit(int32_t width, int32_t height)
+SceneFit ExplorerRingFit(int32_t width, int32_t height, const ExplorerSettings& settings)
 {
-    SceneFit fit = RingFit(width, height);
-    // Room at each side for the ends' labels and the ghost after the end.
-    const double margin = std::max(0.08 * width, 2 * FontSize(FontRule::Explorer, width, height, {}));
-    const double room = std::max(1.0, width - 2 * margin);
-    const double circumference = 2 * Pi * fit.Radius;
-    if (circumference > room) {
-        const double scale = room / circumference;
-        fit.Radius *= scale;
-        fit.Amplitude *= scale;
-    }
-    return fit;
+    return RingLayout(width, height, settings).first;
 }
 
-ExplorerNumbers Numbers(double quantumNumber, int laps, const SceneFit& fit)
+double JoinBreakAtPhase(const ExplorerNumbers& numbers, double phase)
+{
+    return numbers.JoinBarLength * std::fabs(std::cos(phase));
+}
+
+ExplorerNumbers Numbers(double quantumNumber, int laps, const SceneFit& fit, int32_t nuclearCharge)
 {
     ExplorerNumbers numbers;
     const double n = quantumNumber;
@@ -201,12 +517,17 @@ ExplorerNumbers Numbers(double quantumNumber, int laps, const SceneFit& fit)
     numbers.Wavelength = numbers.Circumference / n;
     numbers.WholeWavelengths = static_cast<int>(std::floor(n));
     numbers.Nodes = static_cast<int>(NodePositions(n, numbers.Circumference).size());
+    // Bohr's orbit for this n as the formulas give it, whole or not.
+    const double a0Nm = atom::BohrRadius * 1e9, z = std::max<int32_t>(1, nuclearCharge);
+    numbers.CircumferenceNm = 2 * Pi * n * n * a0Nm / z;
+    numbers.WavelengthNm = 2 * Pi * a0Nm * n / z;
     return numbers;
 }
 
 Scene ExploreScene(int32_t width, int32_t height, const ExplorerSettings& settings)
 {
-    Frame f(width, height, settings, RingFit(width, height), settings.Laps);
+    const auto [fit, layout] = RingLayout(width, height, settings);
+    Frame f(width, height, settings, fit, settings.Laps, layout.Font);
     // The orbit, dashed exactly when n is not whole.
     Circle orbit;
     orbit.Stroke = {settings.Look.Colours.Orbit, f.Line, !f.Figures.Whole};
@@ -214,8 +535,9 @@ Scene ExploreScene(int32_t width, int32_t height, const ExplorerSettings& settin
     orbit.Radius = f.Fit.Radius;
     f.Add(orbit);
     AddRingWaves(f);
-    AddJoinBar(f);
-    AddRingCaptions(f);
+    AddJoin(f);
+    if (settings.Labels)
+        PlaceCaptions(f.Out, FittedRingCaptions(width, settings, f.FontSize, f.Ink), layout, f.Margin, f.Ink.Text, false);
     return std::move(f.Out);
 }
 
@@ -275,6 +597,129 @@ private:
     PointF middle_;
 };
 
+// The unrolled view's captions and key, before they are placed.
+Captions UnrolledCaptions(const ExplorerSettings& settings, double size, const Inks& ink)
+{
+    const double n = settings.QuantumNumber, line = ScaledLine(settings.Look, LineWidth);
+    const SceneColours& colours = settings.Look.Colours;
+    const bool whole = IsWhole(n);
+    const ExplorerNumbers numbers = Numbers(n, 1, {}, settings.NuclearCharge);
+    Captions c;
+    c.Top.push_back(Text(TextId::Circumference, {}, HorizontalAlign::Centre, VerticalAlign::Top, size, ink.Text,
+                         {{numbers.CircumferenceNm, 3}, {n, 2}, {numbers.WavelengthNm, 3}}));
+    c.Top.push_back(StepCaption(n, size, ink.Text));
+    c.Bottom.push_back(OrbitCaption(n, size, ink.Text));
+    if (whole)
+        c.Bottom.push_back(Text(TextId::JoinsAnywhere, {}, HorizontalAlign::Left, VerticalAlign::Top, NoteSize * size,
+                                ink.JoinBar));
+    c.Bottom.push_back(Text(TextId::NotToScale, {}, HorizontalAlign::Left, VerticalAlign::Top, NoteSize * size, ink.Note));
+    using Kind = KeyEntry::Kind;
+    c.Key.push_back({Kind::Line, {colours.Wave, line, false}, 0, TextId::KeyWave});
+    c.Key.push_back({Kind::Line, {colours.Orbit, line, !whole}, 0, whole ? TextId::KeyOrbit : TextId::KeyOrbitDashed});
+    c.Key.push_back({Kind::Dot, {ink.Text, line, false}, 1.5 * line, TextId::KeyNodes});
+    c.Key.push_back({Kind::Dot, {colours.Wave, line, false}, 2 * line, TextId::KeyEnds});
+    if (!whole)
+        c.Key.push_back({Kind::Line, {MixColours(colours.Wave, colours.Background, 0.5), line, true}, 0, TextId::KeyTail});
+    if (whole)
+        c.Key.push_back({Kind::Line, {ink.JoinBar, line, false}, 0, TextId::KeyCut});
+    if (std::clamp(settings.Unroll, 0.0, 1.0) == 1)
+        c.Key.push_back({Kind::Bracket, {ink.Note, ScaledLine(settings.Look, 1), false}, 0, TextId::KeyWavelength});
+    return c;
+}
+
+// A fit for the unrolled orbit in the room: the ring with its wave, the
+// ends' names outside it, and the baseline 2πR with room at its sides.
+SceneFit UnrolledFitIn(const Room& room, double f)
+{
+    SceneFit fit = FitIn(room);
+    // At unroll 0 the ends' names stand outside the wave at the cut.
+    const double ringRoom = (std::min(room.Width, room.Height) / 2 - 1.6 * f) / 1.25;
+    double radius = std::min(fit.Radius, std::max(1.0, ringRoom));
+    const double margin = std::max(SideMarginShare * room.Width, SideMarginFonts * f);
+    const double across = std::max(1.0, room.Width - 2 * margin);
+    radius = std::min(radius, across / (2 * Pi));
+    const double scale = fit.Radius > 0 ? radius / fit.Radius : 0;
+    fit.Radius *= scale;
+    fit.Amplitude *= scale;
+    return fit;
+}
+
+// The unrolled view's captions as the layout takes them: at every unroll
+// with the λ brackets' entry, so that the fit does not jump as it unrolls.
+Captions UnrolledLayoutCaptions(int32_t width, const ExplorerSettings& settings, double size)
+{
+    ExplorerSettings straight = settings;
+    straight.Unroll = 1;
+    return FitToWidth(UnrolledCaptions(straight, size, InksFor(settings.Look.Colours)), width, size);
+}
+
+double UnrolledFont(int32_t width, int32_t height, const ExplorerSettings& settings)
+{
+    return FontOf(width, height, settings);
+}
+
+// Whether the unrolled drawing of this fit keeps clear of the bottom rows
+// (at the left of the picture's foot) though they share its height: the ring
+// (unroll 0) beside them, the straight line's brackets (unroll 1) above them.
+bool ClearOfBottomRows(const SceneFit& fit, double height, double f, const Captions& c, const Layout& l)
+{
+    const double rowsTop = height - f / 2 - RowsHeight(c.Bottom) -
+                           (l.Key == KeyPlace::Bottom ? RowsHeight(c.Corner) + KeyHeight(c.Key, c.KeySize) : 0);
+    const double rowsRight = f + WidestOf(c.Bottom);
+    const bool ringBeside = fit.CentreX - (fit.Radius + fit.Amplitude + 1.6 * f) >= rowsRight;
+    const bool lineAbove = fit.CentreY + fit.Amplitude + 2.4 * f <= rowsTop;
+    return (ringBeside || fit.CentreY + fit.Radius + fit.Amplitude + 1.6 * f <= rowsTop) && lineAbove;
+}
+
+std::pair<SceneFit, Layout> UnrolledLayoutAt(int32_t width, int32_t height, const ExplorerSettings& settings, double f)
+{
+    const Captions c = UnrolledLayoutCaptions(width, settings, f);
+    std::pair<SceneFit, Layout> best{{}, {}};
+    for (const Layout& layout : Layouts(width, height, f / 2, c)) {
+        // The top rows are centred over the drawing, so they lie in its band;
+        // the bottom rows keep a band of their own unless the drawing clears them.
+        const double above = f / 2 + RowsHeight(c.Top) + f / 4, below = f / 2 + RowsHeight(c.Bottom) + f / 4;
+        for (const bool shareBottom : {true, false}) {
+            Layout banded = layout;
+            banded.Box.Top = std::max(banded.Box.Top, above);
+            const double foot = shareBottom ? layout.Box.Top + layout.Box.Height : height - below;
+            banded.Box.Height = std::min(layout.Box.Top + layout.Box.Height, foot) - banded.Box.Top;
+            if (banded.Box.Width <= 0 || banded.Box.Height <= 0)
+                continue;
+            const SceneFit fit = UnrolledFitIn(banded.Box, f);
+            if (shareBottom && !ClearOfBottomRows(fit, height, f, c, layout))
+                continue;
+            if (fit.Radius > best.first.Radius)
+                best = {fit, banded};
+        }
+    }
+    // Between the labels, in rooms from as wide as the straight line wants
+    // (2πR across, the ring's 2.5R high at unroll 0) to square.
+    // Its top rows centred over it, or at the left where they do not fit so.
+    for (const bool centred : {true, false}) {
+        for (const double aspect : {2.4, 1.6, 1.0}) {
+            if (const auto between = BetweenTheLabels(width, height, f / 2, c, centred, aspect)) {
+                const SceneFit fit = UnrolledFitIn(between->Box, f);
+                if (fit.Radius > best.first.Radius)
+                    best = {fit, *between};
+            }
+        }
+    }
+    if (best.first.Radius == 0)
+        best = {UnrolledFitIn({0, 0, double(width), double(height)}, f), Layouts(width, height, f / 2, c).back()};
+    return best;
+}
+
+std::pair<SceneFit, Layout> UnrolledLayout(int32_t width, int32_t height, const ExplorerSettings& settings)
+{
+    const double wanted = UnrolledFont(width, height, settings);
+    if (!settings.Labels)
+        return {UnrolledFitIn({0, 0, double(width), double(height)}, wanted),
+                Layout{{0, 0, double(width), double(height)}, {}, wanted}};
+    const double bare = UnrolledFitIn({0, 0, double(width), double(height)}, wanted).Radius;
+    return GiveWay(bare, wanted, [&](double f) { return UnrolledLayoutAt(width, height, settings, f); });
+}
+
 // λ brackets under the straight baseline: 1..⌊n⌋ whole, then the part left over.
 void AddBrackets(Frame& f, const Bend& bend)
 {
@@ -297,22 +742,23 @@ void AddBrackets(Frame& f, const Bend& bend)
         f.Add(bracket);
         const PointF label = bend.At((from + to) / 2, offset - 0.3 * size);
         if (j <= whole)
-            f.Add(Text(TextId::WavelengthNumber, label, HorizontalAlign::Centre, VerticalAlign::Top, 0.85 * size,
+            f.Add(Text(TextId::WavelengthNumber, label, HorizontalAlign::Centre, VerticalAlign::Top, f.Note(),
                        f.Ink.Note, {{double(j), 0}}));
         else
-            f.Add(Text(TextId::WavelengthPart, label, HorizontalAlign::Centre, VerticalAlign::Top, 0.85 * size,
+            f.Add(Text(TextId::WavelengthPart, label, HorizontalAlign::Centre, VerticalAlign::Top, f.Note(),
                        f.Ink.Note, {{n - whole, 2}}));
     }
 }
 
-// Both ends alike: a tick across the baseline.
+// Both ends alike: a tick across the baseline, in the join's ink where a
+// whole wave joins there as anywhere.
 void AddEndTicks(Frame& f, const Bend& bend)
 {
     const double tick = f.Fit.Amplitude + 0.3 * f.FontSize;
     for (const double s : {0.0, f.Figures.Circumference}) {
         Polyline mark;
-        mark.Role = Role::End;
-        mark.Stroke = {f.Ink.Text, f.Line, false};
+        mark.Role = f.Figures.Whole ? Role::CutMark : Role::End;
+        mark.Stroke = {f.Figures.Whole ? f.Ink.JoinBar : f.Ink.Text, f.Line, false};
         mark.Points = {bend.At(s, -tick), bend.At(s, tick)};
         f.Add(std::move(mark));
     }
@@ -374,35 +820,45 @@ void AddUnrolledWave(Frame& f, const Bend& bend)
             2 * f.Line, false);
 }
 
-void AddUnrolledCaptions(Frame& f, const Bend& bend)
+// The ends' names outside the wave, on the side the normal points to; where
+// the ends come close (the orbit bent back into a ring), pushed apart along
+// the baseline, the start's before the end's.
+void AddEndNames(Frame& f, const Bend& bend)
 {
-    const double n = f.Settings.QuantumNumber, c = f.Figures.Circumference, size = f.FontSize, margin = f.Margin;
-    const double width = f.Out.Width, height = f.Out.Height;
-    // The ends' names outside the wave.
-    const double above = f.Fit.Amplitude + 0.5 * size;
-    f.Add(Text(TextId::Start, bend.At(0, above), HorizontalAlign::Centre, VerticalAlign::Bottom, 0.85 * size,
-               f.Ink.Text));
-    f.Add(Text(TextId::End, bend.At(c, above), HorizontalAlign::Centre, VerticalAlign::Bottom, 0.85 * size,
-               f.Ink.Text));
-    f.Add(Text(TextId::Circumference, At(width / 2, margin), HorizontalAlign::Centre, VerticalAlign::Top, size,
-               f.Ink.Text, {{c, 0}, {n, 2}, {f.Figures.Wavelength, 1}}));
-    f.Add(StepCaption(n, At(width / 2, margin + 1.3 * size), HorizontalAlign::Centre, VerticalAlign::Top, size,
-                      f.Ink.Text));
-    f.Add(OrbitCaption(n, At(margin, height - margin - 1.2 * size), HorizontalAlign::Left, VerticalAlign::Bottom, size,
-                       f.Ink.Text));
-    f.Add(Text(TextId::NotToScale, At(margin, height - margin), HorizontalAlign::Left, VerticalAlign::Bottom,
-               0.85 * size, f.Ink.Note));
+    const double c = f.Figures.Circumference, size = f.Note();
+    const double above = f.Fit.Amplitude + 0.5 * f.FontSize;
+    const PointF a = bend.At(0, above), b = bend.At(c, above);
+    const bool close = std::hypot(a.X - b.X, a.Y - b.Y) < 8 * size;
+    for (const auto& [s, id, side] : {std::tuple{0.0, TextId::Start, -1.0}, std::tuple{c, TextId::End, 1.0}}) {
+        const PointF normal = bend.Normal(s);
+        PointF anchor = bend.At(s, above);
+        auto h = HorizontalAlign::Centre;
+        auto v = normal.Y < -0.38 ? VerticalAlign::Bottom : normal.Y > 0.38 ? VerticalAlign::Top : VerticalAlign::Middle;
+        if (close) {
+            anchor.X += side * 0.4 * size;
+            h = side < 0 ? HorizontalAlign::Right : HorizontalAlign::Left;
+        } else if (v == VerticalAlign::Middle) {
+            h = normal.X < 0 ? HorizontalAlign::Right : HorizontalAlign::Left;
+        }
+        f.Add(Text(id, anchor, h, v, size, f.Ink.Text));
+    }
 }
 
 }  // namespace
 
+SceneFit UnrolledFit(int32_t width, int32_t height, const ExplorerSettings& settings)
+{
+    return UnrolledLayout(width, height, settings).first;
+}
+
 Scene UnrolledScene(int32_t width, int32_t height, const ExplorerSettings& settings)
 {
-    Frame f(width, height, settings, UnrolledFit(width, height), 1);
+    const auto [fit, layout] = UnrolledLayout(width, height, settings);
+    Frame f(width, height, settings, fit, 1, layout.Font);
     const double c = f.Figures.Circumference;
     const double unroll = std::clamp(settings.Unroll, 0.0, 1.0);
 
-    // The bent orbit, its box centred on the picture.
+    // The bent orbit, its box centred on the drawing's.
     Bend bend(f.Fit, unroll);
     bend.CentreOn(f.Fit.CentreX, f.Fit.CentreY, c);
 
@@ -419,7 +875,13 @@ Scene UnrolledScene(int32_t width, int32_t height, const ExplorerSettings& setti
     AddEndTicks(f, bend);
     AddGhostLine(f, bend);
     AddUnrolledWave(f, bend);
-    AddUnrolledCaptions(f, bend);
+    AddEndNames(f, bend);
+    if (settings.Labels) {
+        // The key no larger than the layout made room for.
+        Captions c = FitToWidth(UnrolledCaptions(settings, f.FontSize, f.Ink), width, f.FontSize);
+        c.KeySize = std::min(c.KeySize, UnrolledLayoutCaptions(width, settings, f.FontSize).KeySize);
+        PlaceCaptions(f.Out, c, layout, f.Margin, f.Ink.Text, true);
+    }
     return std::move(f.Out);
 }
 

@@ -16,12 +16,15 @@
 namespace zelbrin::scenes {
 
 struct ExplorerSettings {
-    double QuantumNumber = 4;  // n, range::QuantumNumber
-    double Phase = 0;          // φ, radians
-    double CutDegrees = 0;     // θ0 in degrees
-    int Laps = 1;              // K, range::Laps
-    bool SumLaps = false;      // draw the mean of the K laps
-    double Unroll = 1;         // unrolled view: 0 the ring, 1 the straight line
+    double QuantumNumber = 4;   // n, range::QuantumNumber
+    double Phase = 0;           // φ, radians
+    double CutDegrees = 0;      // θ0 in degrees
+    int Laps = 1;               // K, range::Laps
+    bool SumLaps = false;       // draw the mean of the K laps
+    double Unroll = 1;          // unrolled view: 0 the ring, 1 the straight line
+    int32_t NuclearCharge = 1;  // Z, for the orbit's true numbers (2πr and λ in nm)
+    bool ToScale = false;       // the ring's radius follows n² (R at n = 10 the fit's)
+    bool Labels = true;         // captions and key; without them the ring is the classic fit
     SceneLook Look;
 };
 
@@ -31,16 +34,20 @@ inline constexpr int SceneSegments = 480;
 inline constexpr int ClassicSegments = 120;
 
 // The wave's size on the picture: the classic fit (R = ¾ of the smaller
-// half-side, A = ¼ R, both rounded) for the ring; the unrolled view shrinks
-// R and A alike when its baseline 2πR would not fit across the picture.
+// half-side, A = ¼ R, both rounded) of the room the labels leave; the
+// unrolled view shrinks R and A alike when its baseline 2πR would not fit
+// across the picture.
 struct SceneFit {
     double CentreX = 0;
     double CentreY = 0;
     double Radius = 0;
     double Amplitude = 0;
 };
+// The classic picture's own fit of the whole picture.
 SceneFit RingFit(int32_t width, int32_t height);
-SceneFit UnrolledFit(int32_t width, int32_t height);
+// The fits the explorer's scenes use, their labels and key given room.
+SceneFit ExplorerRingFit(int32_t width, int32_t height, const ExplorerSettings& settings);
+SceneFit UnrolledFit(int32_t width, int32_t height, const ExplorerSettings& settings);
 
 // The numbers that tell whether n is whole, for tests and for the words a
 // front end says.
@@ -53,8 +60,14 @@ struct ExplorerNumbers {
     double Wavelength = 0;          // λ = C / n
     int WholeWavelengths = 0;       // ⌊n⌋
     int Nodes = 0;                  // cos(n(θ − θ0)) = 0 for θ − θ0 in [0, 2π): 2n for whole n
+    double CircumferenceNm = 0;     // 2πr of Bohr's orbit of Z for this n: r = n²a₀/Z
+    double WavelengthNm = 0;        // λ = 2πa₀n/Z, so that 2πr = n·λ
 };
-ExplorerNumbers Numbers(double quantumNumber, int laps, const SceneFit& fit);
+ExplorerNumbers Numbers(double quantumNumber, int laps, const SceneFit& fit, int32_t nuclearCharge = 1);
+
+// The join bar's length at phase φ: the break A·|1 − cos 2πn| at the cut
+// times |cos φ|, as the wave has it then (none where it lies on the orbit).
+double JoinBreakAtPhase(const ExplorerNumbers& numbers, double phase);
 
 // The ring: the wave once round from the cut (and further laps, their mean),
 // the orbit circle (dashed unless n is whole), the join bar at the cut, and

@@ -10,7 +10,7 @@ std::string_view RoleName(Role role)
     static constexpr std::array<std::string_view, RoleCount> Names = {
         "wave", "lap", "sum", "orbit", "joinBar", "node", "end", "ghost", "lambdaBracket", "caption",
         "level", "highlight", "limit", "reference", "inset", "insetLevel", "jump", "swatch", "spectrum",
-        "lineMark", "scaleBar",
+        "lineMark", "scaleBar", "joinMark", "cutMark", "key", "cursor",
     };
     return Names[static_cast<size_t>(role)];
 }

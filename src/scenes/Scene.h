@@ -48,8 +48,13 @@ enum class Role {
     Spectrum,       // a band of the visible spectrum, or the hatch beyond it
     LineMark,       // the jump's line marked on the spectrum
     ScaleBar,       // a length in nm at the picture's scale
+    // Added for the lessons' keys and marks.
+    JoinMark,       // the break's full size, faint, under the join bar
+    CutMark,        // where a whole wave is cut: it joins there as anywhere
+    Key,            // an entry of a picture's key: its sample and its words
+    Cursor,         // the level the keyboard is on
 };
-inline constexpr int RoleCount = static_cast<int>(Role::ScaleBar) + 1;
+inline constexpr int RoleCount = static_cast<int>(Role::Cursor) + 1;
 
 // The role's name for the page, in lower camel case ("joinBar").
 std::string_view RoleName(Role role);

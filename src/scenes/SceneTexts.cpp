@@ -34,7 +34,7 @@ constexpr std::array<TextEntry, TextIdCount> Texts = {{
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "radius and height of the wave not to scale")},
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "model")},
     {QT_TRANSLATE_N_NOOP("zelbrin-scenes", "mean of %n lap(s): %2 × one lap"), true},
-    {QT_TRANSLATE_NOOP("zelbrin-scenes", "2πr = n·λ: %1 = %2 × %3")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "2πr = n·λ: %1 nm = %2 × %3 nm")},
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "%1")},
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "%1 λ")},
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "start")},
@@ -65,6 +65,24 @@ constexpr std::array<TextEntry, TextIdCount> Texts = {{
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "the ring is not to scale; this is")},
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "n = %1: r = %2 nm, λ = 2πr/n = %3 nm")},
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "%1")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the break")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "joins here — wherever you cut")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "λ = %1 µm in vacuum")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "λ = %1 µm in air")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the wave")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the orbit")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the orbit, dashed: not allowed")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "further laps, fading")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "their mean")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "where the start would go on")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "nodes")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "start and end")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "one wavelength λ")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the break at the cut")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the cut")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the level n")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the keys' level")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the photon's jump")},
 }};
 
 const TextEntry& EntryOf(TextId text) { return Texts[static_cast<size_t>(text)]; }
@@ -75,7 +93,19 @@ std::string_view TextPattern(TextId text) { return EntryOf(text).Pattern; }
 
 bool IsPlural(TextId text) { return EntryOf(text).Plural; }
 
-std::string FormatNumber(TextArg arg, char point)
+NumberStyle NumberStyleFor(std::string_view language)
+{
+    // The real minus sign, U+2212, in every language; a comma where the
+    // classes write one.
+    constexpr std::string_view Minus = "\xE2\x88\x92";
+    const std::string_view primary = language.substr(0, language.find('_'));
+    for (const std::string_view comma : {"de", "fr", "es", "it", "pl", "pt"})
+        if (primary == comma)
+            return {",", Minus};
+    return {".", Minus};
+}
+
+std::string FormatNumber(TextArg arg, const NumberStyle& style)
 {
     // In whole units of the last decimal, so that no locale (and no library's
     // floating-point formatting, which not every target has) is involved.
@@ -92,10 +122,13 @@ std::string FormatNumber(TextArg arg, char point)
     while (!fraction.empty() && fraction.back() == '0')
         fraction.pop_back();
     if (!fraction.empty()) {
-        text += point;
+        text.append(style.Point);
         text += fraction;
     }
-    return negative && text != "0" ? '-' + text : text;
+    if (!negative || text == "0")
+        return text;
+    std::string withSign(style.Minus);
+    return withSign + text;
 }
 
 std::string FillPattern(std::string_view pattern, const std::vector<std::string>& args)
@@ -130,11 +163,11 @@ std::string EnglishForm(std::string_view pattern, double count)
     return form;
 }
 
-std::string EnglishText(TextId text, const std::vector<TextArg>& args)
+std::string EnglishText(TextId text, const std::vector<TextArg>& args, const NumberStyle& style)
 {
     std::vector<std::string> shown;
     for (const TextArg& arg : args)
-        shown.push_back(FormatNumber(arg));
+        shown.push_back(FormatNumber(arg, style));
     const std::string_view pattern = TextPattern(text);
     return FillPattern(IsPlural(text) && !args.empty() ? EnglishForm(pattern, args.front().Value) : std::string(pattern),
                        shown);

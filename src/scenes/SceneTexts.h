@@ -55,8 +55,27 @@ enum class TextId {
     ToScale,
     OrbitAtScale,
     OrbitNumber,
+    // The lessons' keys and marks.
+    Break,
+    JoinsAnywhere,
+    VacuumWavelengthMicrometres,
+    AirWavelengthMicrometres,
+    KeyWave,
+    KeyOrbit,
+    KeyOrbitDashed,
+    KeyLaps,
+    KeyMean,
+    KeyTail,
+    KeyNodes,
+    KeyEnds,
+    KeyWavelength,
+    KeyBreak,
+    KeyCut,
+    KeyCurrentLevel,
+    KeyCursor,
+    KeyPhoton,
 };
-inline constexpr int TextIdCount = static_cast<int>(TextId::OrbitNumber) + 1;
+inline constexpr int TextIdCount = static_cast<int>(TextId::KeyPhoton) + 1;
 
 // A number in a text, shown with at most Decimals digits after the point
 // (trailing zeros dropped).
@@ -70,9 +89,18 @@ std::string_view TextPattern(TextId text);
 // Whether the text counts: its first argument is %n in its pattern.
 bool IsPlural(TextId text);
 
-// The number with at most arg.Decimals digits after the point, the digits
-// 0-9 and `point` as the decimal mark, trailing zeros dropped; no locale.
-std::string FormatNumber(TextArg arg, char point = '.');
+// How a language writes a number: its decimal mark and its minus sign.
+struct NumberStyle {
+    std::string_view Point = ".";
+    std::string_view Minus = "-";
+};
+// The pictures' and the page's style for a language ("de", "pt_BR"): a
+// decimal comma where the classes write one, and the real minus sign.
+NumberStyle NumberStyleFor(std::string_view language);
+
+// The number with at most arg.Decimals digits after the mark, the digits 0-9,
+// trailing zeros dropped; no locale. The plain style is the CSV's.
+std::string FormatNumber(TextArg arg, const NumberStyle& style = {});
 
 // A pattern with %n and %1..%9 filled in: %n by the first argument.
 std::string FillPattern(std::string_view pattern, const std::vector<std::string>& args);
@@ -80,6 +108,6 @@ std::string FillPattern(std::string_view pattern, const std::vector<std::string>
 // The English text: a plural's "(s)" dropped for a count of 1 and made "s"
 // otherwise, as the English catalogue spells its forms.
 std::string EnglishForm(std::string_view pattern, double count);
-std::string EnglishText(TextId text, const std::vector<TextArg>& args);
+std::string EnglishText(TextId text, const std::vector<TextArg>& args, const NumberStyle& style = {});
 
 }  // namespace zelbrin::scenes

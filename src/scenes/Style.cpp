@@ -28,6 +28,12 @@ bool IsLightColour(Colour c)
     return 0.2126 * Channel(c, 0) + 0.7152 * Channel(c, 8) + 0.0722 * Channel(c, 16) > 127.5;
 }
 
+SceneLook ProjectorLook()
+{
+    // 0x00BBGGRR: dark blue is #00008B.
+    return {{clWhite, clBlack, 0x008B0000}, ProjectorLineScale, ProjectorTextScale};
+}
+
 Inks InksFor(const SceneColours& colours)
 {
     const bool light = IsLightColour(colours.Background);

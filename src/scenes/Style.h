@@ -24,6 +24,12 @@ struct SceneLook {
     double TextScale = 1;  // every font height times this
 };
 
+// A classroom's projector: white background, black wave, dark blue orbit,
+// lines twice as thick and texts half as large again.
+inline constexpr double ProjectorLineScale = 2;
+inline constexpr double ProjectorTextScale = 1.5;
+SceneLook ProjectorLook();
+
 // The colours a scene derives from the chosen three, so that its marks stand
 // out on a dark background and on a light one (the projector's white).
 struct Inks {

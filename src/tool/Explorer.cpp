@@ -42,7 +42,13 @@ scenes::ExplorerSettings ExplorerSettingsFor(const RenderOptions& options)
     settings.Laps = options.Laps;
     settings.SumLaps = options.SumLaps;
     settings.Unroll = options.Unroll;
+    settings.NuclearCharge = options.NuclearCharge;
+    settings.ToScale = options.ToScale;
     settings.Look.Colours = {options.BackgroundColour, options.WaveColour, options.CircleColour};
+    if (options.Projector) {
+        settings.Look.LineScale = scenes::ProjectorLineScale;
+        settings.Look.TextScale = scenes::ProjectorTextScale;
+    }
     return settings;
 }
 

@@ -12,6 +12,7 @@
 #include "Atom.h"
 #include "ColourNames.h"
 #include "ExtendedReal.h"
+#include "Style.h"
 
 namespace zelbrin::tool {
 
@@ -194,9 +195,10 @@ bool Into(const std::string& value, RenderOptions& options)
     return parsed.has_value();
 }
 
-bool IntoSumLaps(const std::string&, RenderOptions& options)
+template <auto Field>
+bool IntoFlag(const std::string&, RenderOptions& options)
 {
-    options.SumLaps = true;
+    options.*Field = true;
     return true;
 }
 
@@ -224,6 +226,7 @@ constexpr Commands Drawn = Pictures | ExplorerPictures | AtomPictures;
 constexpr Commands Written = Drawn | Bit(Command::Listen);
 constexpr Commands AllCommands = Bit(Command::Points) | Written;
 constexpr Commands AtomTables = Bit(Command::Numbers) | Bit(Command::Transitions);
+constexpr Commands Scenes = ExplorerPictures | AtomPictures;
 
 // The colours are refused alike with a command they do not apply to.
 constexpr const char* ColourMisplacedText = QT_TRANSLATE_NOOP(
@@ -324,7 +327,7 @@ const Option OptionTable[] = {
      .AppliesTo = Bit(Command::Explore),
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore only")},
     {.Name = "--sum",
-     .Parse = IntoSumLaps,
+     .Parse = IntoFlag<&RenderOptions::SumLaps>,
      .AppliesTo = Bit(Command::Explore),
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore only"),
      .Flag = true},
@@ -347,8 +350,9 @@ const Option OptionTable[] = {
      .Parse = Into<&RenderOptions::NuclearCharge, ParseCharge>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
                                   "--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1"),
-     .AppliesTo = AtomTables | AtomPictures,
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--z applies to numbers, transitions, ladder and scale only")},
+     .AppliesTo = AtomTables | AtomPictures | ExplorerPictures,
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render",
+                                    "--z applies to numbers, transitions, explore, unrolled, ladder and scale only")},
     {.Name = "--from",
      .Parse = Into<&RenderOptions::JumpFrom, ParseLevel>,
      .Invalid = LevelInvalidText,
@@ -359,6 +363,16 @@ const Option OptionTable[] = {
      .Invalid = LevelInvalidText,
      .AppliesTo = Bit(Command::Ladder),
      .Misplaced = LevelMisplacedText},
+    {.Name = "--projector",
+     .Parse = IntoFlag<&RenderOptions::Projector>,
+     .AppliesTo = Scenes,
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore, unrolled, ladder and scale only"),
+     .Flag = true},
+    {.Name = "--to-scale",
+     .Parse = IntoFlag<&RenderOptions::ToScale>,
+     .AppliesTo = Bit(Command::Explore),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore only"),
+     .Flag = true},
 };
 constexpr size_t OptionCount = std::size(OptionTable);
 
@@ -612,6 +626,19 @@ std::string AtomPicturesUsageText()
            "  --size WxH          ladder: default 800x500; scale: default 400x400\n");
 }
 
+std::string ClassroomUsageText()
+{
+    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
+           "For a class:\n"
+           "  --projector         explore, unrolled, ladder, scale: lines twice as thick,\n"
+           "                      texts half as large again, and unless colours are\n"
+           "                      given a white background, black wave, dark blue orbit\n"
+           "  --to-scale          explore: the ring's radius follows n², as the orbit's\n"
+           "                      does, so that the wavelength grows with n\n"
+           "  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ\n"
+           "                      gives in nm (default 1)\n");
+}
+
 ParseResult ParseArguments(const std::vector<std::string>& args)
 {
     RenderOptions options;
@@ -640,6 +667,16 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "no command given"));
     if (auto refused = Misfit(options, command, given))
         return *refused;
+    // A projector's colours, where no colour of its own is given.
+    if (options.Projector) {
+        const scenes::SceneColours projector = scenes::ProjectorLook().Colours;
+        if (!given[OptionIndex("--background")])
+            options.BackgroundColour = projector.Background;
+        if (!given[OptionIndex("--wave")])
+            options.WaveColour = projector.Wave;
+        if (!given[OptionIndex("--circle")])
+            options.CircleColour = projector.Orbit;
+    }
     if (!given[OptionIndex("--size")]) {
         if (options.Action == Command::Ladder)
             options.Width = DefaultLadderWidth, options.Height = DefaultLadderHeight;

@@ -61,9 +61,11 @@ struct RenderOptions {
     double Unroll = 1;        // unrolled: 0 the ring to 1 the straight line
     PointsView View = PointsView::Ring;
     double Seconds = DefaultListenSeconds;  // listen
-    int32_t NuclearCharge = 1;  // numbers, transitions, ladder, scale: Z of H, He+ or Li2+
+    int32_t NuclearCharge = 1;  // numbers, transitions, explore, unrolled, ladder, scale: Z of H, He+ or Li2+
     int32_t JumpFrom = 0;       // ladder: the jump drawn, from level JumpFrom to JumpTo; 0 none
     int32_t JumpTo = 0;
+    bool Projector = false;     // the lessons' pictures for a projector: thicker lines, larger texts, its colours
+    bool ToScale = false;       // explore: the ring's radius follows n²
 };
 
 struct ParseResult {
@@ -84,8 +86,10 @@ Message UsageText();
 std::string AtomUsageText();
 // The explorer's part of the help, shown after UsageText.
 std::string ExplorerUsageText();
-// The help's part on the ladder and the to-scale picture, shown last.
+// The help's part on the ladder and the to-scale picture.
 std::string AtomPicturesUsageText();
+// The help's part on the pictures for a class, shown last.
+std::string ClassroomUsageText();
 
 // The animation step shown by frame j of a strip of `frames`: ⌊20·j / frames⌋,
 // so the frames are equally spaced when `frames` divides 20.

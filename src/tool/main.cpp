@@ -135,7 +135,7 @@ int main(int argc, char** argv)
         case Command::Help:
             return Print(Translated(UsageText()) + '\n' + Translated(AtomUsageText().c_str()) +
                          Translated(ExplorerUsageText().c_str()) +
-                         Translated(AtomPicturesUsageText().c_str()));
+                         Translated(AtomPicturesUsageText().c_str()) + Translated(ClassroomUsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
         case Command::Points: {

@@ -83,7 +83,7 @@ TEST_P(LadderAxis, HeightIsLinearInTheLevelsEnergy)
     EXPECT_GT(ys.at(1), ys.at(2));  // the ground level lowest on the picture
 
     const std::map<int, double> inset = LevelHeights(scene, Role::InsetLevel);
-    const LadderLayout layout = LadderLayoutFor(size.Width, size.Height, z);
+    const LadderLayout layout = LadderLayoutFor(size.Width, size.Height, Ladder(z));
     ASSERT_EQ(inset.empty(), !layout.HasInset);
     if (inset.empty())
         return;
@@ -160,7 +160,7 @@ TEST_P(LadderLabels, AtLeastTwelvePixelsApartFromTheBottomUp)
             EXPECT_EQ(numbers[i], numbers[0] + int(i));
         if (role == Role::Level) {
             EXPECT_EQ(numbers.front(), 1);
-            EXPECT_EQ(numbers.back(), LadderLayoutFor(size.Width, size.Height, z).LastLabelled);
+            EXPECT_EQ(numbers.back(), LadderLayoutFor(size.Width, size.Height, Ladder(z)).LastLabelled);
         }
     }
     EXPECT_EQ(LabelsWith(scene, TextId::LevelAtLimit).size(), ItemsOf<Polyline>(scene, Role::Limit).size());
@@ -275,6 +275,76 @@ TEST(LadderJump, CrowdedJumpShowsInTheInset)
     EXPECT_DOUBLE_EQ(arrows[1].Points.at(1).Y, inset.at(7));
 }
 
+// A jump between two of the crowded top's levels narrows the inset to them,
+// so that it shows as an arrow, not a dot.
+TEST(LadderJump, InsetNarrowsToATopJump)
+{
+    const Scene scene = LadderScene(800, 500, Ladder(1, 4, 10, 9));
+    const LadderLayout layout = LadderLayoutFor(800, 500, Ladder(1, 4, 10, 9));
+    EXPECT_EQ(layout.InsetLowest, 9);
+    const std::map<int, double> inset = LevelHeights(scene, Role::InsetLevel);
+    EXPECT_EQ(inset.begin()->first, 9);
+    const std::vector<Polyline> arrows = ItemsOf<Polyline>(scene, Role::Jump);
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_GT(std::fabs(arrows[1].Points.at(1).Y - arrows[1].Points.at(0).Y), 2 * layout.FontSize);
+    // Without the jump the inset starts where the main axis's labels stop.
+    EXPECT_EQ(LadderLayoutFor(800, 500, Ladder(1)).InsetLowest, LadderLayoutFor(800, 500, Ladder(1)).LastLabelled);
+}
+
+// Wavelengths of 1000 nm and more are written in µm: hydrogen's 10 → 9 with
+// the proton's recoil, 1/λ = R∞·μ/mₑ·(1/81 − 1/100), R∞ = 10973731.568160 /m,
+// mₚ/mₑ = 1836.15267343 (CODATA 2018), in vacuum and (IAU, Morton 2000) in air.
+TEST(LadderJump, LongWavelengthsInMicrometres)
+{
+    const double reduced = 1 / (1 + 1 / 1836.15267343);
+    const double vacuumUm = 1e6 / (10973731.568160 * reduced * (1.0 / 81 - 1.0 / 100));
+    const double sigma2 = std::pow(1 / vacuumUm, 2);
+    const double airUm = vacuumUm / (1 + 8.34254e-5 + 2.406147e-2 / (130 - sigma2) + 1.5998e-4 / (38.9 - sigma2));
+    const Scene scene = LadderScene(800, 500, Ladder(1, 4, 10, 9));
+    const std::vector<Label> vacuum = LabelsWith(scene, TextId::VacuumWavelengthMicrometres);
+    const std::vector<Label> air = LabelsWith(scene, TextId::AirWavelengthMicrometres);
+    ASSERT_EQ(vacuum.size(), 1u);
+    ASSERT_EQ(air.size(), 1u);
+    EXPECT_NEAR(vacuum[0].Args.at(0).Value, vacuumUm, 1e-9 * vacuumUm);
+    EXPECT_NEAR(air[0].Args.at(0).Value, airUm, 1e-9 * airUm);
+    EXPECT_TRUE(LabelsWith(scene, TextId::VacuumWavelength).empty());
+    // Below 1000 nm still in nm: Balmer α.
+    EXPECT_EQ(LabelsWith(LadderScene(800, 500, Ladder(1, 4, 3, 2)), TextId::VacuumWavelength).size(), 1u);
+}
+
+// Three marks apart: the current level (its thick line and a dot), the
+// keyboard's (a dashed frame inside the lines' ends, so it covers no label)
+// and the photon's jump (the arrow); each named in the key when shown.
+TEST(LadderMarks, CurrentCursorAndPhotonApart)
+{
+    LadderSettings settings = Ladder(1, 4, 3, 2);
+    settings.Cursor = 6;
+    const Scene scene = LadderScene(800, 500, settings);
+    const LadderLayout layout = LadderLayoutFor(800, 500, settings);
+    const std::vector<Polyline> cursor = ItemsOf<Polyline>(scene, Role::Cursor);
+    ASSERT_FALSE(cursor.empty());
+    const std::map<int, double> main = MainLevels(scene);
+    for (const PointF p : cursor[0].Points) {
+        EXPECT_GE(p.X, layout.LineLeft);
+        EXPECT_LE(p.X, layout.LineRight);
+        EXPECT_LE(std::fabs(p.Y - main.at(6)), layout.LabelGap / 2);
+    }
+    EXPECT_TRUE(cursor[0].Stroke.Dashed);
+    const Colour current = ItemsOf<Polyline>(scene, Role::Highlight).at(0).Stroke.Colour;
+    const Colour photon = ItemsOf<Polyline>(scene, Role::Jump).at(0).Stroke.Colour;
+    EXPECT_NE(cursor[0].Stroke.Colour, current);
+    EXPECT_NE(cursor[0].Stroke.Colour, photon);
+    EXPECT_EQ(ItemsOf<Dot>(scene, Role::Highlight).size(), 1u);
+    std::vector<TextId> key;
+    for (const Label& label : ItemsOf<Label>(scene, Role::Key))
+        key.push_back(label.Text);
+    EXPECT_EQ(key, (std::vector<TextId>{TextId::KeyCurrentLevel, TextId::KeyCursor, TextId::KeyPhoton}));
+    // Without a cursor there is none, and the key leaves it out.
+    const Scene plain = LadderScene(800, 500, Ladder(1, 4));
+    EXPECT_TRUE(ItemsOf<Polyline>(plain, Role::Cursor).empty());
+    EXPECT_EQ(ItemsOf<Label>(plain, Role::Key).size(), 1u);
+}
+
 // Pointing at a level's line picks that level, on the main axis and in the
 // inset; pointing beside the lines picks none.
 TEST(LadderPick, PointingAtALinePicksItsLevel)
@@ -282,15 +352,15 @@ TEST(LadderPick, PointingAtALinePicksItsLevel)
     for (const auto& [w, h] : {std::pair{800, 500}, std::pair{640, 900}})
         for (const int z : {1, 2, 3}) {
             const Scene scene = LadderScene(w, h, Ladder(z));
-            const LadderLayout layout = LadderLayoutFor(w, h, z);
+            const LadderLayout layout = LadderLayoutFor(w, h, Ladder(z));
             const std::map<int, double> main = MainLevels(scene);
             const double middle = (layout.LineLeft + layout.LineRight) / 2;
             for (int n = 1; n <= layout.LastLabelled; ++n) {
-                EXPECT_EQ(LadderLevelAt(w, h, z, {middle, main.at(n) + 3}), n) << z << ' ' << n;
+                EXPECT_EQ(LadderLevelAt(w, h, Ladder(z), {middle, main.at(n) + 3}), n) << z << ' ' << n;
             }
-            EXPECT_EQ(LadderLevelAt(w, h, z, {layout.LineLeft - 20, main.at(1)}), 0);
+            EXPECT_EQ(LadderLevelAt(w, h, Ladder(z), {layout.LineLeft - 20, main.at(1)}), 0);
             for (const auto& [n, y] : LevelHeights(scene, Role::InsetLevel))
-                EXPECT_EQ(LadderLevelAt(w, h, z, {(layout.InsetLineLeft + layout.InsetLineRight) / 2, y - 2}), n)
+                EXPECT_EQ(LadderLevelAt(w, h, Ladder(z), {(layout.InsetLineLeft + layout.InsetLineRight) / 2, y - 2}), n)
                     << z << " inset " << n;
         }
 }

@@ -9,6 +9,7 @@
 
 #include "AtomScenes.h"
 #include "ExplorerScenes.h"
+#include "SceneLayout.h"
 #include "WaveModel.h"
 #include "OrbitDrawing.h"
 
@@ -47,6 +48,14 @@ ExplorerSettings With(double n, double phase = 0)
     return settings;
 }
 
+// Without captions and key: the ring is the classic fit of the whole picture.
+ExplorerSettings Bare(double n, double phase = 0)
+{
+    ExplorerSettings settings = With(n, phase);
+    settings.Labels = false;
+    return settings;
+}
+
 std::string NameOf(double n)
 {
     std::string name = FormatNumber({n, 3});
@@ -65,9 +74,9 @@ TEST(ExplorerFit, RingIsTheClassicFit)
     EXPECT_EQ(fit.Amplitude, 26);
 }
 
-// The explorer's ring lies where the classic ring does: its samples at the
-// classic angles round to the classic picture's pixels, give or take the
-// pixel the classic 40-bit stores may tip.
+// Without its labels, the explorer's ring lies where the classic ring does:
+// its samples at the classic angles round to the classic picture's pixels,
+// give or take the pixel the classic 40-bit stores may tip.
 class RingAgainstClassic : public testing::TestWithParam<int> {};
 
 TEST_P(RingAgainstClassic, SamplesRoundToTheClassicPoints)
@@ -76,7 +85,7 @@ TEST_P(RingAgainstClassic, SamplesRoundToTheClassicPoints)
     for (const int steps : {0, 3, 5, 7, 12}) {
         const WavePoints classic = ComputeWavePoints(StateAfterSteps(n, steps));
         const Polyline wave =
-            OnlyItem<Polyline>(ExploreScene(W, H, With(n, 2 * Pi * steps / StepsPerPeriod)), Role::Wave);
+            OnlyItem<Polyline>(ExploreScene(W, H, Bare(n, 2 * Pi * steps / StepsPerPeriod)), Role::Wave);
         ASSERT_EQ(wave.Points.size(), size_t{SceneSegments + 1});
         for (int i = 0; i < WavePointCount; ++i) {
             const PointF p = wave.Points[static_cast<size_t>(i * SceneSegments / ClassicSegments)];
@@ -96,24 +105,38 @@ struct JoinCase {
 
 class JoinBar : public testing::TestWithParam<JoinCase> {};
 
-TEST_P(JoinBar, LengthIsTheEnvelopesJumpAtEveryPhase)
+// At phase φ the wave starts A·cos φ out from the orbit and comes back
+// A·cos 2πn·cos φ out: the bar joins the two, A·|1 − cos 2πn|·|cos φ| long,
+// over a faint mark of the full break A·|1 − cos 2πn|. Flat on the orbit
+// (cos φ = 0) the wave joins, and there is no bar.
+TEST_P(JoinBar, ShowsTheBreakAtTheCurrentPhase)
 {
     const JoinCase c = GetParam();
     EXPECT_NEAR(Numbers(c.N, 1, RingFit(W, H)).JoinBarLength, c.Length, 1e-9);
-    // cos φ = 0 flattens the wave onto the circle; the bar stays.
-    for (const double phase : {0.0, Pi / 2, 0.3, Pi}) {
-        const Scene scene = ExploreScene(W, H, With(c.N, phase));
+    for (const double phase : {0.0, Pi / 2, 0.3, Pi, 2.5}) {
+        const Scene scene = ExploreScene(W, H, Bare(c.N, phase));
         const auto bars = ItemsOf<Polyline>(scene, Role::JoinBar);
+        const auto marks = ItemsOf<Polyline>(scene, Role::JoinMark);
         if (c.Length == 0) {
             EXPECT_TRUE(bars.empty());
+            EXPECT_TRUE(marks.empty());
+            continue;
+        }
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_NEAR(Length(marks[0]), c.Length, 1e-9);
+        EXPECT_NEAR(marks[0].Points[0].X, 147 + 105 + 26, 1e-9);
+        const double now = c.Length * std::fabs(std::cos(phase));
+        if (now < 0.25) {
+            EXPECT_TRUE(bars.empty()) << "phase " << phase;
             continue;
         }
         ASSERT_EQ(bars.size(), 1u);
-        EXPECT_NEAR(Length(bars[0]), c.Length, 1e-9);
-        // On the cut's ray (θ0 = 0: right of the centre), starting at R + A.
-        EXPECT_NEAR(bars[0].Points[0].X, 147 + 105 + 26, 1e-9);
+        EXPECT_NEAR(Length(bars[0]), now, 1e-9) << "phase " << phase;
+        // On the cut's ray (θ0 = 0: right of the centre), from where the wave starts.
+        EXPECT_NEAR(bars[0].Points[0].X, 147 + 105 + 26 * std::cos(phase), 1e-9);
         EXPECT_NEAR(bars[0].Points[0].Y, 140, 1e-9);
         EXPECT_NEAR(bars[0].Points[1].Y, 140, 1e-9);
+        EXPECT_NEAR(JoinBreakAtPhase(Numbers(c.N, 1, RingFit(W, H)), phase), now, 1e-9);
     }
 }
 
@@ -134,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Table, JoinBar, testing::ValuesIn(JoinCases()),
 
 TEST(JoinBar, FollowsTheCut)
 {
-    ExplorerSettings settings = With(3.5);
+    ExplorerSettings settings = Bare(3.5);
     settings.CutDegrees = 90;  // below the centre: angles grow clockwise on the picture
     const Polyline bar = OnlyItem<Polyline>(ExploreScene(W, H, settings), Role::JoinBar);
     EXPECT_NEAR(bar.Points[0].X, 147, 1e-9);
@@ -189,7 +212,7 @@ TEST_P(DashedOrbit, DashedAndNotAllowedExactlyWhenNIsNotWhole)
     const bool whole = n == std::floor(n);
     const Scene ring = ExploreScene(W, H, With(n));
     EXPECT_EQ(OnlyItem<Circle>(ring, Role::Orbit).Stroke.Dashed, !whole);
-    EXPECT_EQ(OnlyItem<Circle>(ring, Role::Orbit).Radius, 105);
+    EXPECT_EQ(OnlyItem<Circle>(ExploreScene(W, H, Bare(n)), Role::Orbit).Radius, 105);
     for (const double unroll : {0.0, 0.5, 1.0}) {
         ExplorerSettings settings = With(n);
         settings.Unroll = unroll;
@@ -221,7 +244,7 @@ TEST_P(LapsSum, MeanOfTheLapsHasTheFactorsSize)
 {
     const LapsCase c = GetParam();
     EXPECT_NEAR(LapsFactor(c.N, c.K), c.Factor, 1e-12);
-    ExplorerSettings settings = With(c.N);
+    ExplorerSettings settings = Bare(c.N);
     settings.Laps = c.K;
     settings.SumLaps = true;
     const Scene scene = ExploreScene(W, H, settings);
@@ -260,7 +283,7 @@ TEST_P(Unrolled, NodesLieOnTheBaselineWhereTheWaveCrossesIt)
 {
     const double n = GetParam();
     const Scene scene = UnrolledScene(W, H, With(n));
-    const SceneFit fit = UnrolledFit(W, H);
+    const SceneFit fit = UnrolledFit(W, H, With(n));
     const double c = 2 * Pi * fit.Radius;
     const Polyline baseline = OnlyItem<Polyline>(scene, Role::Orbit);
     const PointF left = baseline.Points.front();
@@ -285,7 +308,7 @@ TEST_P(Unrolled, BracketsCountWavelengthsAndTheRest)
 {
     const double n = GetParam();
     const Scene scene = UnrolledScene(W, H, With(n));
-    const double lambda = 2 * Pi * UnrolledFit(W, H).Radius / n;
+    const double lambda = 2 * Pi * UnrolledFit(W, H, With(n)).Radius / n;
     const auto brackets = ItemsOf<Bracket>(scene, Role::LambdaBracket);
     const auto whole = static_cast<size_t>(std::floor(n));
     ASSERT_EQ(brackets.size(), n == std::floor(n) ? whole : whole + 1);
@@ -314,7 +337,8 @@ TEST_P(Unrolled, EndsEqualExactlyWhenNIsWhole)
                     EXPECT_GT(std::fabs(wave.Points.front().Y - wave.Points.back().Y), 0.5) << "phase " << phase;
             }
             EXPECT_EQ(ItemsOf<Polyline>(scene, Role::Ghost).size(), whole ? 0u : 1u);
-            EXPECT_EQ(ItemsOf<Polyline>(scene, Role::End).size(), 2u);
+            // Both ends ticked; for a whole n the ticks mark the cut, where it joins.
+            EXPECT_EQ(ItemsOf<Polyline>(scene, whole ? Role::CutMark : Role::End).size(), 2u);
             EXPECT_EQ(ItemsOf<Dot>(scene, Role::End).size(), 2u);
         }
     }
@@ -336,7 +360,7 @@ TEST(Unrolled, GhostRepeatsTheStartAfterTheEnd)
     const Scene scene = UnrolledScene(W, H, With(3.5, 0.3));
     const Polyline wave = OnlyItem<Polyline>(scene, Role::Wave);
     const Polyline ghost = OnlyItem<Polyline>(scene, Role::Ghost);
-    const double c = 2 * Pi * UnrolledFit(W, H).Radius;
+    const double c = 2 * Pi * UnrolledFit(W, H, With(3.5, 0.3)).Radius;
     // Starts where the wave started, moved on by C.
     EXPECT_NEAR(ghost.Points.front().X, wave.Points.front().X + c, 1e-9);
     EXPECT_NEAR(ghost.Points.front().Y, wave.Points.front().Y, 1e-9);
@@ -358,7 +382,7 @@ TEST_P(BaselineLength, StaysTheCircumference)
         settings.Unroll = c.Unroll;
         const Scene scene = UnrolledScene(w, h, settings);
         const Polyline baseline = OnlyItem<Polyline>(scene, Role::Orbit);
-        EXPECT_NEAR(Length(baseline), 2 * Pi * UnrolledFit(w, h).Radius, 1.0) << w << "x" << h;
+        EXPECT_NEAR(Length(baseline), 2 * Pi * UnrolledFit(w, h, settings).Radius, 1.0) << w << "x" << h;
         // The wave stays on the picture as it unrolls.
         for (const PointF p : OnlyItem<Polyline>(scene, Role::Wave).Points) {
             ASSERT_TRUE(p.X >= 0 && p.X <= w - 1) << p.X << " " << w << "x" << h;
@@ -379,7 +403,7 @@ TEST(Unrolled, AtZeroItIsTheRingCutAtTheBottom)
 {
     ExplorerSettings settings = With(3, 0);
     settings.Unroll = 0;
-    const SceneFit fit = UnrolledFit(W, H);
+    const SceneFit fit = UnrolledFit(W, H, settings);
     const Polyline baseline = OnlyItem<Polyline>(UnrolledScene(W, H, settings), Role::Orbit);
     for (const PointF p : baseline.Points)
         ASSERT_NEAR(std::hypot(p.X - fit.CentreX, p.Y - fit.CentreY), fit.Radius, 1e-9);
@@ -392,13 +416,24 @@ TEST(Unrolled, AtZeroItIsTheRingCutAtTheBottom)
 TEST(Unrolled, FitsTheBaselineAcrossThePicture)
 {
     for (const auto& [w, h] : {std::pair{W, H}, std::pair{1920, 1080}, std::pair{2000, 300}}) {
-        const SceneFit fit = UnrolledFit(w, h);
+        const SceneFit fit = UnrolledFit(w, h, Bare(3.5));
         EXPECT_LT(2 * Pi * fit.Radius, w) << w << "x" << h;
         EXPECT_LE(fit.Radius, RingFit(w, h).Radius);
         EXPECT_NEAR(fit.Amplitude / fit.Radius, RingFit(w, h).Amplitude / RingFit(w, h).Radius, 1e-12);
+        // Bent back into the ring or laid straight, the ends' names stay on the picture.
+        for (const double unroll : {0.0, 1.0}) {
+            ExplorerSettings settings = Bare(3.5);
+            settings.Unroll = unroll;
+            for (const Label& name : ItemsOf<Label>(UnrolledScene(w, h, settings), Role::Caption))
+                if (name.Text == TextId::Start || name.Text == TextId::End) {
+                    const double y = name.Anchor.Y;
+                    const double top = name.Vertical == VerticalAlign::Bottom ? y - name.Size
+                                       : name.Vertical == VerticalAlign::Middle ? y - name.Size / 2 : y;
+                    EXPECT_GE(top, 0) << w << "x" << h << " unroll " << unroll;
+                    EXPECT_LE(top + name.Size, h) << w << "x" << h << " unroll " << unroll;
+                }
+        }
     }
-    // Wide enough for the classic ring's circumference: the classic fit as it is.
-    EXPECT_EQ(UnrolledFit(2000, 300).Radius, RingFit(2000, 300).Radius);
 }
 
 TEST(ExplorerScenes, TinyPicturesGiveFinitePoints)
@@ -428,7 +463,7 @@ TEST_P(SamplesAgainstRing, OffsetsAreTheRingsRadiiLessR)
     const double phase = 0.9;
     const SceneFit fit = RingFit(W, H);
     const auto samples = UnrolledSamples(n, phase, fit);
-    const Polyline ring = OnlyItem<Polyline>(ExploreScene(W, H, With(n, phase)), Role::Wave);
+    const Polyline ring = OnlyItem<Polyline>(ExploreScene(W, H, Bare(n, phase)), Role::Wave);
     ASSERT_EQ(samples.size(), size_t{ClassicSegments + 1});
     for (const UnrolledSample& sample : samples) {
         const PointF p = ring.Points[static_cast<size_t>(sample.Index * SceneSegments / ClassicSegments)];
@@ -479,7 +514,217 @@ TEST(ExplorerTexts, NumbersAreWrittenWithAPointAndNoTrailingZeros)
     Label equation;
     equation.Text = TextId::Circumference;
     equation.Args = {{659.734, 0}, {3.5, 2}, {188.4956, 1}};
-    EXPECT_EQ(EnglishText(equation), "2πr = n·λ: 660 = 3.5 × 188.5");
+    EXPECT_EQ(EnglishText(equation), "2πr = n·λ: 660 nm = 3.5 × 188.5 nm");
 }
+
+// The key names what the picture shows, and only that.
+struct KeyCase {
+    double N;
+    int Laps;
+    bool Sum;
+    std::vector<TextId> Ring;
+    std::vector<TextId> Unrolled;
+};
+
+class Key : public testing::TestWithParam<KeyCase> {};
+
+std::vector<TextId> KeyTexts(const Scene& scene)
+{
+    std::vector<TextId> texts;
+    for (const Label& label : ItemsOf<Label>(scene, Role::Key))
+        texts.push_back(label.Text);
+    return texts;
+}
+
+TEST_P(Key, NamesWhatThePictureShows)
+{
+    const KeyCase c = GetParam();
+    ExplorerSettings settings = With(c.N);
+    settings.Laps = c.Laps;
+    settings.SumLaps = c.Sum;
+    EXPECT_EQ(KeyTexts(ExploreScene(800, 500, settings)), c.Ring);
+    EXPECT_EQ(KeyTexts(UnrolledScene(800, 500, settings)), c.Unrolled);
+    // Each entry has its sample beside its words.
+    for (const Scene& scene : {ExploreScene(800, 500, settings), UnrolledScene(800, 500, settings)}) {
+        size_t samples = 0;
+        for (const Primitive& item : scene.Items)
+            samples += std::visit([](const auto& p) { return p.Role == Role::Key ? 1 : 0; }, item);
+        EXPECT_EQ(samples, 2 * KeyTexts(scene).size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Key,
+    testing::Values(
+        KeyCase{4, 1, false, {TextId::KeyWave, TextId::KeyOrbit, TextId::KeyCut},
+                {TextId::KeyWave, TextId::KeyOrbit, TextId::KeyNodes, TextId::KeyEnds, TextId::KeyCut,
+                 TextId::KeyWavelength}},
+        KeyCase{3.5, 1, false, {TextId::KeyWave, TextId::KeyOrbitDashed, TextId::KeyBreak},
+                {TextId::KeyWave, TextId::KeyOrbitDashed, TextId::KeyNodes, TextId::KeyEnds, TextId::KeyTail,
+                 TextId::KeyWavelength}},
+        KeyCase{4.5, 5, true,
+                {TextId::KeyWave, TextId::KeyOrbitDashed, TextId::KeyLaps, TextId::KeyMean, TextId::KeyBreak},
+                {TextId::KeyWave, TextId::KeyOrbitDashed, TextId::KeyNodes, TextId::KeyEnds, TextId::KeyTail,
+                 TextId::KeyWavelength}}),
+    [](const auto& info) { return NameOf(info.param.N) + "_laps" + std::to_string(info.param.Laps); });
+
+// A whole wave joins wherever it is cut: the cut is marked across the wave
+// on the ring and at both ends of the unrolled orbit, and said.
+TEST(WholeN, TheCutIsMarkedAndJoinsAnywhere)
+{
+    for (const double cut : {0.0, 45.0, 200.0}) {
+        ExplorerSettings settings = Bare(4);
+        settings.CutDegrees = cut;
+        const Polyline mark = OnlyItem<Polyline>(ExploreScene(W, H, settings), Role::CutMark);
+        // Radial, across the wave's whole swing.
+        const double angle = cut * Pi / 180;
+        for (const PointF p : mark.Points)
+            EXPECT_NEAR(std::atan2(p.Y - 140, p.X - 147), std::remainder(angle, 2 * Pi), 1e-9) << cut;
+        EXPECT_LT(std::hypot(mark.Points[0].X - 147, mark.Points[0].Y - 140), 105 - 26);
+        EXPECT_GT(std::hypot(mark.Points[1].X - 147, mark.Points[1].Y - 140), 105 + 26);
+        EXPECT_TRUE(ItemsOf<Polyline>(ExploreScene(W, H, settings), Role::JoinBar).empty());
+    }
+    EXPECT_EQ(ItemsOf<Polyline>(UnrolledScene(W, H, With(4)), Role::CutMark).size(), 2u);
+    EXPECT_TRUE(ItemsOf<Polyline>(UnrolledScene(W, H, With(4.5)), Role::CutMark).empty());
+    for (const Scene& scene : {ExploreScene(800, 500, With(4)), UnrolledScene(800, 500, With(4))}) {
+        int said = 0;
+        for (const Label& label : ItemsOf<Label>(scene, Role::Caption))
+            said += label.Text == TextId::JoinsAnywhere;
+        EXPECT_EQ(said, 1);
+    }
+}
+
+// "2πr = n·λ" in nm for the chosen atom, the same at every size: Bohr's
+// r = n²a₀/Z and λ = 2πa₀n/Z, with a₀ = 0.0529177210903 nm (CODATA 2018).
+struct OrbitCase {
+    int32_t Z;
+    double N;
+};
+
+class OrbitInNm : public testing::TestWithParam<OrbitCase> {};
+
+TEST_P(OrbitInNm, FromBohrsFormulasAtEverySize)
+{
+    const OrbitCase c = GetParam();
+    constexpr double A0Nm = 0.0529177210903;
+    const double circumference = 2 * Pi * c.N * c.N * A0Nm / c.Z, wavelength = 2 * Pi * A0Nm * c.N / c.Z;
+    for (const auto& [w, h] : {std::pair{W, H}, std::pair{1089, 309}, std::pair{1920, 1080}}) {
+        ExplorerSettings settings = With(c.N);
+        settings.NuclearCharge = c.Z;
+        int found = 0;
+        for (const Label& label : ItemsOf<Label>(UnrolledScene(w, h, settings), Role::Caption)) {
+            if (label.Text != TextId::Circumference)
+                continue;
+            ++found;
+            ASSERT_EQ(label.Args.size(), 3u);
+            EXPECT_NEAR(label.Args[0].Value, circumference, 1e-12);
+            EXPECT_EQ(label.Args[1].Value, c.N);
+            EXPECT_NEAR(label.Args[2].Value, wavelength, 1e-12);
+        }
+        EXPECT_EQ(found, 1) << w << "x" << h;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OrbitInNm,
+                         testing::Values(OrbitCase{1, 4}, OrbitCase{1, 1}, OrbitCase{2, 3.5}, OrbitCase{3, 10}),
+                         [](const auto& info) { return "Z" + std::to_string(info.param.Z) + "_" + NameOf(info.param.N); });
+
+// To scale, the ring's radius follows n²: the drawn wavelength 2πR/n grows
+// with n, as the orbit's λ = 2πa₀n/Z does.
+TEST(ToScale, RadiusFollowsNSquaredAndWavelengthGrows)
+{
+    auto radius = [](double n) {
+        ExplorerSettings settings = Bare(n);
+        settings.ToScale = true;
+        return OnlyItem<Circle>(ExploreScene(W, H, settings), Role::Orbit).Radius;
+    };
+    EXPECT_NEAR(radius(10), 105, 1e-9);
+    double last = 0;
+    for (const double n : {1.0, 2.0, 4.0, 7.5, 10.0}) {
+        EXPECT_NEAR(radius(n), 105 * n * n / 100, 1e-9) << n;
+        const double wavelength = 2 * Pi * radius(n) / n;
+        EXPECT_GT(wavelength, last) << n;
+        last = wavelength;
+    }
+    // Off, the ring's size is the same for every n.
+    EXPECT_EQ(OnlyItem<Circle>(ExploreScene(W, H, Bare(2)), Role::Orbit).Radius, 105);
+}
+
+// By the widths the layout estimates, no caption or key entry lies on the
+// wave's swing or on another label, at the sizes the page's pictures take
+// (the page's tests measure the real texts).
+struct LayoutCase {
+    int32_t Width, Height;
+    double N;
+    bool Projector;
+};
+
+class LabelsClear : public testing::TestWithParam<LayoutCase> {};
+
+struct Box {
+    double Left, Top, Right, Bottom;
+};
+
+Box BoxOf(const Label& label)
+{
+    const double w = EstimatedWidth(label), h = label.Size * 1.2;
+    const double left = label.Horizontal == HorizontalAlign::Left     ? label.Anchor.X
+                        : label.Horizontal == HorizontalAlign::Centre ? label.Anchor.X - w / 2
+                                                                      : label.Anchor.X - w;
+    const double top = label.Vertical == VerticalAlign::Top      ? label.Anchor.Y
+                       : label.Vertical == VerticalAlign::Middle ? label.Anchor.Y - h / 2
+                                                                 : label.Anchor.Y - h;
+    return {left, top, left + w, top + h};
+}
+
+bool Overlap(const Box& a, const Box& b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+TEST_P(LabelsClear, OfTheWaveAndOfEachOther)
+{
+    const LayoutCase c = GetParam();
+    ExplorerSettings settings = With(c.N, 0.4);
+    settings.Laps = 3;
+    settings.SumLaps = true;
+    if (c.Projector)
+        settings.Look = ProjectorLook();
+    const Scene ring = ExploreScene(c.Width, c.Height, settings);
+    const Circle orbit = OnlyItem<Circle>(ring, Role::Orbit);
+    const double swing = orbit.Radius / 4 + orbit.Stroke.Width;
+    std::vector<Box> boxes;
+    std::vector<std::string> texts;
+    for (const Primitive& item : ring.Items)
+        if (const Label* label = std::get_if<Label>(&item); label && label->Role != Role::JoinBar) {
+            boxes.push_back(BoxOf(*label));
+            texts.push_back(EnglishText(*label));
+        }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        EXPECT_GE(b.Left, 0) << texts[i];
+        EXPECT_LE(b.Right, c.Width) << texts[i];
+        // The box's nearest point to the centre lies outside the wave's swing,
+        // or the whole box inside the wave's inner edge.
+        const double nx = std::clamp(orbit.Centre.X, b.Left, b.Right), ny = std::clamp(orbit.Centre.Y, b.Top, b.Bottom);
+        const double fx = std::max(std::fabs(b.Left - orbit.Centre.X), std::fabs(b.Right - orbit.Centre.X));
+        const double fy = std::max(std::fabs(b.Top - orbit.Centre.Y), std::fabs(b.Bottom - orbit.Centre.Y));
+        const bool outside = std::hypot(nx - orbit.Centre.X, ny - orbit.Centre.Y) > orbit.Radius + swing;
+        const bool inside = std::hypot(fx, fy) < orbit.Radius - swing;
+        EXPECT_TRUE(outside || inside) << "on the wave: " << texts[i];
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(Overlap(b, boxes[j])) << "on each other: " << texts[i] << " and " << texts[j];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LabelsClear,
+                         testing::Values(LayoutCase{1089, 309, 3.25, false}, LayoutCase{544, 620, 3.25, false},
+                                         LayoutCase{378, 290, 3.25, false}, LayoutCase{378, 290, 4, true},
+                                         LayoutCase{294, 281, 4.5, false}, LayoutCase{960, 1000, 3.25, true},
+                                         LayoutCase{1920, 540, 0.5, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height) +
+                                    (info.param.Projector ? "_projector" : "");
+                         });
 
 }  // namespace

@@ -15,23 +15,30 @@ namespace {
 struct NumberCase {
     double Value;
     int Decimals;
-    char Point;
+    const char* Language;
     const char* Text;
 };
 
 class Numbers : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(Numbers, WrittenWithTheDigitsAndTheMarkGiven)
+// The digits 0-9 in every language; a decimal comma where the classes write
+// one; the real minus sign in the pictures, a hyphen in the plain (CSV) style.
+TEST_P(Numbers, WrittenWithTheDigitsAndTheLanguagesMarks)
 {
     const NumberCase c = GetParam();
-    EXPECT_EQ(FormatNumber({c.Value, c.Decimals}, c.Point), c.Text);
+    const NumberStyle style = c.Language ? NumberStyleFor(c.Language) : NumberStyle{};
+    EXPECT_EQ(FormatNumber({c.Value, c.Decimals}, style), c.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Numbers,
-                         testing::Values(NumberCase{3.5, 2, '.', "3.5"}, NumberCase{4, 2, '.', "4"},
-                                         NumberCase{0.25, 2, ',', "0,25"}, NumberCase{659.734, 0, '.', "660"},
-                                         NumberCase{-0.001, 2, '.', "0"}, NumberCase{-13.6057, 3, ',', "-13,606"},
-                                         NumberCase{188.4956, 1, '.', "188.5"}, NumberCase{1e16, 2, '.', "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Numbers,
+    testing::Values(NumberCase{3.5, 2, nullptr, "3.5"}, NumberCase{4, 2, nullptr, "4"},
+                    NumberCase{-13.6057, 3, nullptr, "-13.606"}, NumberCase{0.25, 2, "de", "0,25"},
+                    NumberCase{-13.6057, 3, "fr", "\u221213,606"}, NumberCase{-0.85, 3, "en", "\u22120.85"},
+                    NumberCase{656.47, 2, "pt_BR", "656,47"}, NumberCase{656.47, 2, "zh_CN", "656.47"},
+                    NumberCase{-1.5, 1, "ar", "\u22121.5"}, NumberCase{659.734, 0, "pl", "660"},
+                    NumberCase{-0.001, 2, "it", "0"}, NumberCase{188.4956, 1, "es", "188,5"},
+                    NumberCase{1e16, 2, nullptr, "0"}));
 
 TEST(FillPattern, CountAndNumbersInOnePass)
 {
@@ -45,7 +52,7 @@ TEST(EnglishText, CountingTextsTakeTheirForm)
 {
     EXPECT_EQ(EnglishText(TextId::LapsMean, {{1, 0}, {1, 2}}), "mean of 1 lap: 1 × one lap");
     EXPECT_EQ(EnglishText(TextId::LapsMean, {{5, 0}, {0.2, 2}}), "mean of 5 laps: 0.2 × one lap");
-    EXPECT_EQ(EnglishText(TextId::Circumference, {{660, 0}, {3.5, 2}, {188.5, 1}}), "2πr = n·λ: 660 = 3.5 × 188.5");
+    EXPECT_EQ(EnglishText(TextId::Circumference, {{660, 0}, {3.5, 2}, {188.5, 1}}), "2πr = n·λ: 660 nm = 3.5 × 188.5 nm");
 }
 
 TEST(TextPattern, CountingTextsWriteTheirCountAsNOnly)

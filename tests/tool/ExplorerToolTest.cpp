@@ -8,10 +8,12 @@
 
 #include <cmath>
 
+#include "ExplorerScenes.h"
 #include "OrbitDrawing.h"
 #include "ToolPictureSupport.h"
 
 using namespace zelbrin;
+using namespace zelbrin::scenes;
 
 namespace {
 
@@ -21,19 +23,29 @@ using Result = test::ToolResult;
 Result RunTool(const QStringList& args, const std::string& lang = "C") { return test::RunToolIn(args, lang); }
 QImage Picture(const QStringList& args, const std::string& lang = "C") { return test::ToolPicture(args, lang); }
 
-// Of 720 points round the orbit of the classic fit (centre 147, 140, radius
-// 105), the share painted in the orbit's colour.
-double OrbitShare(const QImage& image, QRgb orbit)
+// Of 720 points round a circle, the share painted near a colour.
+double CircleShare(const QImage& image, const Circle& circle, QRgb colour)
 {
     int painted = 0;
     for (int k = 0; k < 720; ++k) {
         const double angle = 2 * M_PI * k / 720;
-        const int x = static_cast<int>(std::lround(147 + 105 * std::cos(angle)));
-        const int y = static_cast<int>(std::lround(140 + 105 * std::sin(angle)));
-        painted += Near(image.pixel(x, y), orbit, 60);
+        const int x = static_cast<int>(std::lround(circle.Centre.X + circle.Radius * std::cos(angle)));
+        const int y = static_cast<int>(std::lround(circle.Centre.Y + circle.Radius * std::sin(angle)));
+        painted += Near(image.pixel(x, y), colour, 60);
     }
     return painted / 720.0;
 }
+
+// The scene the tool paints for n at the default size, in these colours.
+Scene ExploreSceneFor(double n, Colour background)
+{
+    ExplorerSettings settings;
+    settings.QuantumNumber = n;
+    settings.Look.Colours = {background, DefaultWaveColour, ColourFromRgb(0x0000FF)};
+    return ExploreScene(DefaultPictureWidth, DefaultPictureHeight, settings);
+}
+
+QPoint PixelAt(PointF p) { return {static_cast<int>(std::lround(p.X)), static_cast<int>(std::lround(p.Y))}; }
 
 }  // namespace
 
@@ -66,14 +78,19 @@ private slots:
         const QImage image = Picture({"explore", "--quantum", n, "--background", background, "--circle", "#0000FF"});
         QCOMPARE(image.size(), QSize(DefaultPictureWidth, DefaultPictureHeight));
         QCOMPARE(image.pixel(0, DefaultPictureHeight / 2), back);
-        const double share = OrbitShare(image, qRgb(0, 0, 255));
+        const Scene scene = ExploreSceneFor(n.toDouble(), background == "white" ? clWhite : clBlack);
+        const Circle orbit = ItemsOf<Circle>(scene, Role::Orbit).at(0);
+        const double share = CircleShare(image, orbit, qRgb(0, 0, 255));
         if (whole)
             QVERIFY2(share > 0.85, QByteArray::number(share));
         else
             QVERIFY2(share > 0.3 && share < 0.8, QByteArray::number(share));
-        // The bar lies on the cut's ray, right of the centre, from R + A = 131
-        // inwards; 3.25's reaches R.
-        QCOMPARE(Near(image.pixel(147 + 110, 140), bar), !whole);
+        // The bar on the cut's ray, right of the centre, where the scene puts it;
+        // for a whole n the cut's mark there instead.
+        const auto bars = ItemsOf<Polyline>(scene, whole ? Role::CutMark : Role::JoinBar);
+        QCOMPARE(bars.size(), size_t{1});
+        const PointF middle{(bars[0].Points[0].X + bars[0].Points[1].X) / 2, (bars[0].Points[0].Y + bars[0].Points[1].Y) / 2};
+        QVERIFY(Near(image.pixel(PixelAt(middle)), bar));
         // "allowed orbit" or "not an allowed orbit" in the top left corner.
         int ink = 0;
         for (int y = 0; y < 20; ++y)
@@ -86,11 +103,17 @@ private slots:
     {
         const QImage image = Picture({"unrolled", "--quantum", "4", "--size", "800x300", "--circle", "#0000FF"});
         QCOMPARE(image.size(), QSize(800, 300));
-        // The straight baseline across the middle, solid for whole n.
+        ExplorerSettings settings;
+        settings.QuantumNumber = 4;
+        const Polyline baseline = ItemsOf<Polyline>(UnrolledScene(800, 300, settings), Role::Orbit).at(0);
+        // The straight baseline where the scene puts it, solid for whole n,
+        // but where the wave crosses it.
+        const int y = PixelAt(baseline.Points.front()).y();
+        const int left = PixelAt(baseline.Points.front()).x(), right = PixelAt(baseline.Points.back()).x();
         int painted = 0;
-        for (int x = 200; x < 600; ++x)
-            painted += Near(image.pixel(x, 150), qRgb(0, 0, 255), 60);
-        QVERIFY2(painted > 300, QByteArray::number(painted));
+        for (int x = left; x < right; ++x)
+            painted += Near(image.pixel(x, y), qRgb(0, 0, 255), 60);
+        QVERIFY2(painted > 0.7 * (right - left), QByteArray::number(painted));
     }
 
     // The labels follow the user's language; nothing else changes.
@@ -102,9 +125,14 @@ private slots:
             const QImage german = Picture(args, "de_DE.UTF-8");
             QCOMPARE(german.size(), english.size());
             QVERIFY(german != english);
-            // The middle of the ring, or the line, is the same.
-            const QRect middle(english.width() / 4, english.height() / 3, english.width() / 2, english.height() / 3);
-            QCOMPARE(german.copy(middle), english.copy(middle));
+            // The wave lies where it lies in English: no label is laid out by its words.
+            ExplorerSettings settings;
+            settings.QuantumNumber = 3.5;
+            const Scene scene = command == QLatin1String("explore") ? ExploreScene(english.width(), english.height(), settings)
+                                                                    : UnrolledScene(english.width(), english.height(), settings);
+            const Polyline wave = ItemsOf<Polyline>(scene, Role::Wave).at(0);
+            for (size_t i = 0; i < wave.Points.size(); i += 8)
+                QCOMPARE(german.pixel(PixelAt(wave.Points[i])), english.pixel(PixelAt(wave.Points[i])));
         }
     }
 

@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"ChargeSigned", {"numbers", "--z", "+1"}, "--z must be"},
                     Refusal{"ChargeDecimal", {"numbers", "--z=2.0"}, "--z must be"},
                     Refusal{"ChargeMissing", {"numbers", "--z"}, "needs a value"},
-                    Refusal{"ChargeForPoints", {"points", "--z", "2"}, "--z applies to numbers, transitions, ladder and scale only"},
+                    Refusal{"ChargeForPoints", {"points", "--z", "2"},
+                            "--z applies to numbers, transitions, explore, unrolled, ladder and scale only"},
                     Refusal{"ChargeForPng", {"png", "-o", "a.png", "--z", "2"}, "--z applies to numbers"},
                     Refusal{"QuantumForNumbers", {"numbers", "--quantum", "3"},
                             "--quantum does not apply to numbers, which takes only --z"},
@@ -342,6 +343,30 @@ TEST(ParseArguments, LadderAndScaleOptions)
     EXPECT_EQ(r.Options.NuclearCharge, 2);
     EXPECT_EQ(r.Options.Width, DefaultScaleSide);
     EXPECT_EQ(r.Options.Height, DefaultScaleSide);
+}
+
+// The lessons' pictures for a class: the projector's look (its colours
+// unless some are given), the ring to scale, and the atom for the numbers.
+TEST(ParseArguments, ClassroomOptions)
+{
+    ParseResult r = ParseArguments({"explore", "-o", "a.png", "--projector", "--to-scale", "--z", "2", "--wave", "red"});
+    ASSERT_TRUE(r.Ok) << English(r.Error);
+    EXPECT_TRUE(r.Options.Projector);
+    EXPECT_TRUE(r.Options.ToScale);
+    EXPECT_EQ(r.Options.NuclearCharge, 2);
+    EXPECT_EQ(r.Options.BackgroundColour, clWhite);
+    EXPECT_EQ(r.Options.WaveColour, ColourFromRgb(0xFF0000)) << "a colour given stays";
+    EXPECT_EQ(r.Options.CircleColour, ColourFromRgb(0x00008B));
+    for (const char* command : {"unrolled", "ladder", "scale"})
+        EXPECT_TRUE(ParseArguments({command, "-o", "a.png", "--projector"}).Ok) << command;
+    EXPECT_FALSE(ParseArguments({"explore", "-o", "a.png"}).Options.Projector);
+    r = ParseArguments({"png", "-o", "a.png", "--projector"});
+    ASSERT_FALSE(r.Ok);
+    EXPECT_EQ(English(r.Error), "--projector applies to explore, unrolled, ladder and scale only");
+    r = ParseArguments({"unrolled", "-o", "a.png", "--to-scale"});
+    ASSERT_FALSE(r.Ok);
+    EXPECT_EQ(English(r.Error), "--to-scale applies to explore only");
+    EXPECT_FALSE(ParseArguments({"explore", "-o", "a.png", "--projector=1"}).Ok) << "a flag takes no value";
 }
 
 TEST(ParseArguments, ExplorerOptions)

@@ -2,7 +2,8 @@
 // The atom's numbers in the Explore view: the values follow the ion and n
 // (checked against Bohr's formulas worked out here), a non-whole n says why
 // there is no orbit, the orbits to scale, and the ladder, where a jump is
-// picked by the keyboard alone or by the mouse and said in the live region.
+// picked by the keyboard alone or by the mouse: the keys' level said by the
+// ladder's value text, the jump in the live region.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
@@ -27,7 +28,9 @@ async function openExplore(query = '', viewport = null) {
 
 const values = () => page.$$eval('#atom-values li', (items) => items.map((item) => item.textContent));
 const atomStatus = () => page.$eval('#atom-status', (status) => status.textContent);
-const fixed = (value, decimals) => value.toFixed(decimals).replace(/\.?0+$/, '');
+// As the page writes numbers in English: trailing zeros dropped, the real minus sign.
+const fixed = (value, decimals) => value.toFixed(decimals).replace(/(\.[0-9]*?)0+$/, '$1').replace(/\.$/, '')
+  .replace('-', '\u2212');
 
 async function typeN(text) {
   await page.click('#explore-n', { count: 3 });
@@ -43,6 +46,7 @@ describe('the numbers', () => {
   ];
   test('follow the ion and n, with the digits 0-9', async () => {
     await openExplore();
+    let shownZ = 1;
     for (const { z, n } of cases) {
       await page.select('#atom-z', String(z));
       await typeN(String(n));
@@ -59,7 +63,8 @@ describe('the numbers', () => {
         + `${fixed(2 * Math.PI * radius, 4)} nm`);
       assert.equal(l, `L = nħ = ${n} ħ`);
       assert.equal(e, `E = ${fixed((-RydbergEv * z * z) / (n * n), 3)} eV`);
-      assert.match(await atomStatus(), /^(hydrogen|helium|lithium)/);
+      if (z !== shownZ) assert.match(await atomStatus(), /^(hydrogen|helium|lithium)/, 'a new ion is said');
+      shownZ = z;
       assert.equal(await page.$eval('#atom-scale', (canvas) => canvas.hidden), false);
     }
   });
@@ -84,11 +89,14 @@ describe('the numbers', () => {
     assert.match(label, /\d nm/);
   });
 
-  test('in German, the numbers keep their digits and point', async () => {
+  test('in German, the numbers keep their digits and take a decimal comma', async () => {
     await openExplore('lang=de');
-    const [r, v] = await values();
-    assert.match(r, /^r = 0\.8467\u00a0nm/);
-    assert.match(v, /von c$/);
+    const [r, v, , , e] = await values();
+    assert.match(r, /^r = 0,8467\u00a0nm/);
+    const speed = (Alpha * C) / 4;
+    assert.match(v, new RegExp(`^v = ${fixed(speed / 1000, 1).replace('.', ',')}\\skm/s = ${fixed((100 * speed) / C, 3)
+      .replace('.', ',')}\\s% von c$`));
+    assert.match(e, /^E = \u22120,85\u00a0eV$/);
   });
 });
 
@@ -110,24 +118,25 @@ describe('the ladder', () => {
     }
     await page.keyboard.up('Shift');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'atom-ladder');
+    const ladderSays = () => page.$eval('#atom-ladder', (canvas) => canvas.getAttribute('aria-valuetext'));
     await page.keyboard.press('Home');
-    assert.equal(await atomStatus(), 'Level 1: -13.606 eV');
+    assert.equal(await ladderSays(), `Level 1: ${fixed(-RydbergEv, 3)} eV`);
     await page.keyboard.press('ArrowUp');
     await page.keyboard.press('ArrowUp');
-    assert.equal(await atomStatus(), 'Level 3: -1.512 eV');
+    assert.equal(await ladderSays(), `Level 3: ${fixed(-RydbergEv / 9, 3)} eV`);
+    assert.equal(await atomStatus(), '', 'said by the ladder\'s value text alone');
+    assert.equal(await page.$eval('#atom-ladder', (canvas) => canvas.getAttribute('aria-valuenow')), '3');
     await page.keyboard.press('Enter');
     assert.equal(await atomStatus(), 'From level 3: pick a second level.');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
     assert.equal(await atomStatus(), 'n = 3 → 2: gives off a photon of 1.889 eV; λ = 656.47 nm in vacuum; '
       + 'λ = 656.29 nm in air; Balmer series; visible');
-    const label = await page.$eval('#atom-ladder', (canvas) => canvas.getAttribute('aria-label'));
-    assert.match(label, /Balmer series/);
+    assert.match(await page.$eval('#atom-ladder-words', (words) => words.textContent), /Balmer series/);
     // The swatch painted in the line's red where the scene puts it; the strip's bands in their colours.
-    const [swatch, bands] = await page.evaluate(() => {
+    const [swatch, bands, marks] = await page.evaluate(() => {
       const canvas = document.getElementById('atom-ladder');
-      const scene = window.zelbrinPage.painter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 1,
-        4, 3, 2, 0, 0xff0000, 0xffff00));
+      const scene = window.zelbrinPage.lessons.numbers.ladderPicture.scene;
       const rects = scene.items.filter((item) => item.kind === 'rectangle');
       // One read of the whole picture.
       const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
@@ -137,14 +146,34 @@ describe('the ladder', () => {
       };
       const rgba = (colour) => [colour >> 16, (colour >> 8) & 0xff, colour & 0xff, 255];
       const spectrum = rects.filter((rect) => rect.role === 'spectrum' && !rect.hatched && rect.w >= 2);
+      // The current level, the keys' level and the photon's jump: three marks of their own, each in the key.
+      const words = (item) => window.zelbrinPage.painter.labelText(item, window.zelbrinPage.i18n);
       return [pixel(rects.find((rect) => rect.role === 'swatch')),
-        spectrum.map((rect) => ({ painted: pixel(rect), colour: rgba(rect.colour) }))];
+        spectrum.map((rect) => ({ painted: pixel(rect), colour: rgba(rect.colour) })),
+        {
+          currentDot: scene.items.some((item) => item.role === 'highlight' && item.kind === 'dot'),
+          cursorDashed: scene.items.find((item) => item.role === 'cursor')?.dashed,
+          arrowHead: scene.items.find((item) => item.role === 'jump' && item.kind === 'polyline')?.points.length,
+          key: scene.items.filter((item) => item.role === 'key' && item.kind === 'label').map(words),
+        }];
     });
     assert.deepEqual(swatch, [255, 0, 0, 255]);
+    assert.deepEqual(marks, { currentDot: true, cursorDashed: true, arrowHead: 5,
+      key: ['the level n', 'the keys\' level', 'the photon\'s jump'] });
     assert.ok(bands.length > 0);
     for (const band of bands) assert.deepEqual(band.painted, band.colour);
     await page.keyboard.press('Escape');
     assert.equal(await atomStatus(), 'pick two levels to see the light of a jump');
+    // Into the infrared, 5 → 4 (Brackett α): 1/λ = R_H (1/16 − 1/25), R_H = R∞ / (1 + mₑ/mₚ), in µm.
+    const brackettUm = 1e6 / ((10973731.568160 / (1 + 1 / 1836.15267343)) * (1 / 16 - 1 / 25));
+    await page.keyboard.press('Home');
+    for (let k = 0; k < 4; ++k) await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    const infrared = (await atomStatus()).match(/λ = ([0-9.]+) µm in vacuum/);
+    assert.ok(infrared, await atomStatus());
+    assert.ok(Math.abs(Number(infrared[1]) - brackettUm) < 0.001, `${infrared[1]} µm against ${brackettUm}`);
     // Still in the view: Escape on the ladder clears the jump only.
     assert.equal(await page.$eval('#explore-view', (view) => view.hidden), false);
   });
@@ -163,8 +192,7 @@ describe('the ladder', () => {
     // Level 4, not 7, in the wave's colour on the ladder, where the core puts it.
     const painted = await page.evaluate(() => {
       const canvas = document.getElementById('atom-ladder');
-      const scene = window.zelbrinPage.painter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 1,
-        4, 0, 0, 0, 0xff0000, 0xffff00));
+      const scene = window.zelbrinPage.lessons.numbers.ladderPicture.scene;
       const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
       const colourOf = (n) => {
         const line = scene.items.find((item) => item.kind === 'polyline' && item.index === n
@@ -185,8 +213,7 @@ describe('the ladder', () => {
     // Where the scene puts levels 1 and 4, in CSS pixels.
     const at = await page.evaluate(() => {
       const canvas = document.getElementById('atom-ladder');
-      const scene = window.zelbrinPage.painter.read(window.zelbrinPage.core.scene('ladder', canvas.width, canvas.height, 2,
-        4, 0, 0, 0, 0xff0000, 0xffff00));
+      const scene = window.zelbrinPage.lessons.numbers.ladderPicture.scene;
       const ratio = canvas.width / canvas.clientWidth;
       const box = canvas.getBoundingClientRect();
       const place = (n) => {

@@ -8,7 +8,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
 
-import { buildTable, compact, Languages, parseTs, sceneTexts, textsUsed, withoutMarks } from '../../web/text-table.mjs';
+import {
+  buildTable, compact, Languages, parseTs, sceneTexts, textsUsed, uncollectable, withoutMarks,
+} from '../../web/text-table.mjs';
 import { pagePath } from './support.mjs';
 import { browserForTests, chooseLanguage, openPageWith, settled, shownTexts } from './page-support.mjs';
 
@@ -44,6 +46,23 @@ describe('the table of texts', () => {
           assert.ok([text].flat().every((form) => form.includes(mark)), `${language}: "${source}" keeps ${mark}`);
         }
       });
+    }
+  });
+
+  // A text the table cannot read off the code would stay English in every
+  // language: the build refuses it, naming its line.
+  test('a tr() of a text the table cannot collect is refused, with its line', () => {
+    for (const [code, refused] of [
+      ["tr('Sound off.');", []],
+      ["tr(Texts.failed, error);", []],
+      ["const t = marked('Full screen');\ntr(t);", []],
+      ["x.tr(open ? 'Leave' : 'Enter');", ['view.js:1: tr() of a text the table cannot collect']],
+      ["\n\ntrn(`${count} laps`, count);", ['view.js:3: trn() of a text the table cannot collect']],
+      ["marked('a' + 'b');", ['view.js:1: marked() of a text the table cannot collect']],
+      ["tr(pick());", ['view.js:1: tr() of a text the table cannot collect']],
+      ["notTr(a ? 'b' : 'c');", []],
+    ]) {
+      assert.deepEqual(uncollectable(code, 'view.js'), refused, code);
     }
   });
 

@@ -42,20 +42,23 @@ const words = {
 const Black = 0x000000;
 const Red = 0xff0000;
 const Yellow = 0xffff00;
-// [what, builder, arguments after the size], each at two sizes.
+// [what, builder, arguments after the size], each at two sizes. The
+// explorer's: n, phase, cut, laps, sum, unroll, Z, to scale, projector,
+// colours; the ladder's: Z, current, from, to, cursor, projector, colours.
 const scenes = [
   ...[0.5, 3.25, 3.5, 4, 10].flatMap((n) => [
-    [`the ring at n = ${n}`, 'explore', [n, 0.3, 45, 1, 0, 1, Black, Red, Yellow]],
-    [`the ring at n = ${n}, 4 laps and their mean`, 'explore', [n, 0, 0, 4, 1, 1, Black, Red, Yellow]],
-    [`the unrolled orbit at n = ${n}`, 'unrolled', [n, 0, 0, 1, 0, 1, Black, Red, Yellow]],
-    [`the orbit half unrolled at n = ${n}`, 'unrolled', [n, 1, 90, 1, 0, 0.5, 0xffffff, Black, 0x00008b]],
+    [`the ring at n = ${n}`, 'explore', [n, 0.3, 45, 1, 0, 1, 1, 0, 0, Black, Red, Yellow]],
+    [`the ring at n = ${n}, 4 laps and their mean`, 'explore', [n, 0, 0, 4, 1, 1, 2, 0, 0, Black, Red, Yellow]],
+    [`the ring at n = ${n} to scale, for a projector`, 'explore', [n, 0, 0, 1, 0, 1, 3, 1, 1, Black, Red, Yellow]],
+    [`the unrolled orbit at n = ${n}`, 'unrolled', [n, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red, Yellow]],
+    [`the orbit half unrolled at n = ${n}`, 'unrolled', [n, 1, 90, 1, 0, 0.5, 1, 0, 1, 0xffffff, Black, 0x00008b]],
   ]),
   ...[1, 2, 3].flatMap((z) => [
-    [`the ladder of Z = ${z}`, 'ladder', [z, 4, 0, 0, Black, Red, Yellow]],
-    [`the ladder of Z = ${z}, 3 → 2`, 'ladder', [z, 3, 3, 2, Black, Red, Yellow]],
-    [`the ladder of Z = ${z}, 10 → 9`, 'ladder', [z, 0, 10, 9, 0xffffff, Black, 0x00008b]],
-    [`the ladder of Z = ${z}, 1 → 6`, 'ladder', [z, 6, 1, 6, Black, Red, Yellow]],
-    [`orbits 1 to 7 of Z = ${z} to scale`, 'scale', [z, 7, Black, Red, Yellow]],
+    [`the ladder of Z = ${z}`, 'ladder', [z, 4, 0, 0, 0, 0, Black, Red, Yellow]],
+    [`the ladder of Z = ${z}, 3 → 2, the keys on 5`, 'ladder', [z, 3, 3, 2, 5, 0, Black, Red, Yellow]],
+    [`the ladder of Z = ${z}, 10 → 9, for a projector`, 'ladder', [z, 0, 10, 9, 0, 1, 0xffffff, Black, 0x00008b]],
+    [`the ladder of Z = ${z}, 1 → 6`, 'ladder', [z, 6, 1, 6, 0, 0, Black, Red, Yellow]],
+    [`orbits 1 to 7 of Z = ${z} to scale`, 'scale', [z, 7, 0, Black, Red, Yellow]],
   ]),
 ];
 
@@ -95,26 +98,30 @@ describe('every scene through the real module', () => {
   }
 
   test('refused values give no scene and no number', () => {
-    const explore = (n, laps = 1) => core.scene('explore', 294, 281, n, 0, 0, laps, 0, 1, Black, Red, Yellow);
+    const explore = (n, laps = 1, z = 1) => core.scene('explore', 294, 281, n, 0, 0, laps, 0, 1, z, 0, 0, Black, Red, Yellow);
     assert.ok(explore(vocabulary.ranges.quantumNumber.max));
     assert.equal(explore(vocabulary.ranges.quantumNumber.max + 0.01), null);
     assert.equal(explore(vocabulary.ranges.quantumNumber.min - 0.01), null);
     assert.equal(explore(Number.NaN), null);
     assert.equal(explore(4, vocabulary.ranges.laps.max + 1), null);
-    assert.equal(core.scene('explore', 0, 281, 4, 0, 0, 1, 0, 1, Black, Red, Yellow), null);
-    assert.equal(core.scene('explore', vocabulary.ranges.sceneSide.max + 1, 281, 4, 0, 0, 1, 0, 1, Black, Red, Yellow), null);
-    assert.equal(core.scene('ladder', 800, 500, 4, 0, 0, 0, Black, Red, Yellow), null, 'no Z = 4');
-    assert.equal(core.scene('ladder', 800, 500, 1, 11, 0, 0, Black, Red, Yellow), null, 'no level 11');
-    assert.equal(core.scene('scale', 400, 400, 1, 4, 0x1000000, Red, Yellow), null, 'no colour above 0xFFFFFF');
-    assert.equal(core.ladderLevelAt(800, 500, 4, 100, 100), null, 'a refused point is no answer, not "no level"');
-    assert.equal(core.ladderLevelAt(800, 500, 1, 0, 0), 0, 'a point on no level');
+    assert.equal(explore(4, 1, 4), null, 'no Z = 4');
+    assert.equal(core.scene('explore', 0, 281, 4, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red, Yellow), null);
+    assert.equal(core.scene('explore', vocabulary.ranges.sceneSide.max + 1, 281, 4, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red,
+      Yellow), null);
+    assert.equal(core.scene('ladder', 800, 500, 4, 0, 0, 0, 0, 0, Black, Red, Yellow), null, 'no Z = 4');
+    assert.equal(core.scene('ladder', 800, 500, 1, 11, 0, 0, 0, 0, Black, Red, Yellow), null, 'no level 11');
+    assert.equal(core.scene('ladder', 800, 500, 1, 4, 0, 0, 11, 0, Black, Red, Yellow), null, 'no cursor on level 11');
+    assert.equal(core.scene('scale', 400, 400, 1, 4, 0, 0x1000000, Red, Yellow), null, 'no colour above 0xFFFFFF');
+    assert.equal(core.ladderLevelAt(800, 500, 4, 0, 0, false, 100, 100), null, 'a refused point is no answer, not "no level"');
+    assert.equal(core.ladderLevelAt(800, 500, 1, 0, 0, false, 0, 0), 0, 'a point on no level');
     assert.equal(core.atomLevel(1, 11), null);
     assert.equal(core.toneSamples(4, 0), null);
+    assert.equal(core.explorerNumbers(4, 1, 4), null);
   });
 });
 
 describe('reading a flattened scene', () => {
-  const good = core.scene('unrolled', 294, 281, 3.5, 0, 0, 1, 0, 1, Black, Red, Yellow).slice();
+  const good = core.scene('unrolled', 294, 281, 3.5, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red, Yellow).slice();
   for (const [name, buffer] of [
     ['an empty buffer', new Float64Array(0)],
     ['null', null],

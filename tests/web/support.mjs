@@ -126,13 +126,13 @@ export function watchConsole(page) {
 
 // A new page on the built file, its clock in the test's hands, ready: the
 // first picture drawn and the controls live. setUp runs on the page before
-// it loads.
-export async function openPage(browser, { manual = true, setUp = null } = {}) {
+// it loads; query is added to the address ("lang=de").
+export async function openPage(browser, { manual = true, setUp = null, query = '' } = {}) {
   const page = await browser.newPage();
   const problems = watchConsole(page);
   if (manual) await page.evaluateOnNewDocument(manualClock);
   if (setUp) await setUp(page);
-  await page.goto(pageUrl, { waitUntil: 'load' });
+  await page.goto(query ? `${pageUrl}?${query}` : pageUrl, { waitUntil: 'load' });
   await page.waitForFunction(() => !document.getElementById('atom').hasAttribute('aria-busy'), { polling: 'mutation' });
   return { page, problems };
 }

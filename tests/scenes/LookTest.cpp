@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The projector's look against the desk's, scene by scene: every role's
+// lines at least twice as thick, the texts' font at least half as large
+// again, and no text smaller than at the desk (a caption too long for the
+// picture is made smaller on its own, in either look), on the pictures of a
+// classroom's 1366 × 657 screen; on a phone's, texts never smaller.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "AtomScenes.h"
+#include "ExplorerScenes.h"
+
+using namespace zelbrin::scenes;
+
+namespace {
+
+// The pictures of a 1366 × 657 screen as the page lays them out (the
+// explorer's two side by side, the ladder across under them), and one of a
+// phone's.
+constexpr int32_t NarrowW = 360;
+constexpr int32_t NarrowH = 300;
+
+struct Sizes {
+    std::map<Role, double> Thinnest;                    // the thinnest line of each role
+    std::map<std::pair<Role, TextId>, double> Smallest;  // the smallest of each text
+    double Font = 0;                                     // the largest text: the scene's font
+};
+
+template <typename Key>
+void Keep(std::map<Key, double>& least, Key key, double value)
+{
+    auto [at, added] = least.emplace(key, value);
+    if (!added && value < at->second)
+        at->second = value;
+}
+
+Sizes SizesOf(const Scene& scene)
+{
+    Sizes sizes;
+    for (const Primitive& item : scene.Items) {
+        std::visit(
+            [&](const auto& p) {
+                using T = std::decay_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, Label>) {
+                    Keep(sizes.Smallest, std::pair(p.Role, p.Text), p.Size);
+                    sizes.Font = std::max(sizes.Font, p.Size);
+                } else if constexpr (std::is_same_v<T, Dot>) {
+                    if (!p.Filled)
+                        Keep(sizes.Thinnest, p.Role, p.Width);
+                } else if constexpr (!std::is_same_v<T, FilledRect>)
+                    Keep(sizes.Thinnest, p.Role, p.Stroke.Width);
+            },
+            item);
+    }
+    return sizes;
+}
+
+struct LookCase {
+    std::string Name;
+    int32_t Width, Height;
+    Scene (*Build)(int32_t width, int32_t height, const SceneLook& look);
+    // Crowded: so many texts that the font gives way to keep the drawing
+    // large, and is less than half as large again.
+    bool Crowded = false;
+};
+
+ExplorerSettings Explorer(double n, double unroll, const SceneLook& look, int laps = 1)
+{
+    ExplorerSettings settings;
+    settings.QuantumNumber = n;
+    settings.Laps = laps;
+    settings.SumLaps = laps > 1;
+    settings.Unroll = unroll;
+    settings.Look = look;
+    return settings;
+}
+
+std::vector<LookCase> LookCases()
+{
+    return {
+        {"ring_broken", 544, 639, [](int32_t w, int32_t h, const SceneLook& look) { return ExploreScene(w, h, Explorer(3.25, 1, look)); }},
+        {"ring_whole", 544, 639, [](int32_t w, int32_t h, const SceneLook& look) { return ExploreScene(w, h, Explorer(4, 1, look)); }},
+        {"unrolled", 544, 639, [](int32_t w, int32_t h, const SceneLook& look) { return UnrolledScene(w, h, Explorer(3.5, 1, look)); }},
+        {"half_unrolled", 544, 639, [](int32_t w, int32_t h, const SceneLook& look) { return UnrolledScene(w, h, Explorer(4, 0.5, look)); }},
+        {"ring_with_laps_and_mean", 544, 639,
+         [](int32_t w, int32_t h, const SceneLook& look) { return ExploreScene(w, h, Explorer(3.25, 1, look, 3)); }, true},
+        {"ring_full_screen", 821, 1062,
+         [](int32_t w, int32_t h, const SceneLook& look) { return ExploreScene(w, h, Explorer(4.5, 1, look, 5)); }, true},
+        {"ladder_with_a_jump", 1090, 320,
+         [](int32_t w, int32_t h, const SceneLook& look) {
+             LadderSettings settings;
+             settings.From = 3;
+             settings.To = 2;
+             settings.Cursor = 5;
+             settings.Look = look;
+             return LadderScene(w, h, settings);
+         }},
+        {"ladder_top_jump", 1090, 320,
+         [](int32_t w, int32_t h, const SceneLook& look) {
+             LadderSettings settings;
+             settings.From = 10;
+             settings.To = 9;
+             settings.Look = look;
+             return LadderScene(w, h, settings);
+         }},
+        {"scale", 260, 260,
+         [](int32_t w, int32_t h, const SceneLook& look) {
+             ScaleSettings settings;
+             settings.NuclearCharge = 2;
+             settings.QuantumNumber = 5;
+             settings.Look = look;
+             return ScaleScene(w, h, settings);
+         }},
+    };
+}
+
+class ProjectorLook : public testing::TestWithParam<LookCase> {};
+
+const SceneLook Desk{{0x000000, 0x0000FF, 0x00FFFF}};
+
+TEST_P(ProjectorLook, ThickerLinesAndLargerTextsInEveryRole)
+{
+    const LookCase& c = GetParam();
+    const Sizes atDesk = SizesOf(c.Build(c.Width, c.Height, Desk));
+    const Sizes projected = SizesOf(c.Build(c.Width, c.Height, zelbrin::scenes::ProjectorLook()));
+    ASSERT_FALSE(atDesk.Thinnest.empty());
+    ASSERT_FALSE(atDesk.Smallest.empty());
+    for (const auto& [role, width] : atDesk.Thinnest) {
+        ASSERT_TRUE(projected.Thinnest.count(role)) << RoleName(role) << " lost its lines";
+        EXPECT_GE(projected.Thinnest.at(role), 2 * width - 1e-9) << RoleName(role);
+    }
+    for (const auto& [text, size] : atDesk.Smallest) {
+        // "the break" stands inside the ring only where it has room; the key names it too.
+        if (text.second == TextId::Break && !projected.Smallest.count(text))
+            continue;
+        ASSERT_TRUE(projected.Smallest.count(text)) << RoleName(text.first) << " lost a text";
+        // A caption made smaller to fit keeps a margin of half the font: the projector's is a little wider.
+        EXPECT_GE(projected.Smallest.at(text), 0.97 * size) << RoleName(text.first) << " " << TextPattern(text.second);
+    }
+    if (!c.Crowded) {
+        EXPECT_GE(projected.Font, 1.5 * atDesk.Font - 1e-9);
+    }
+}
+
+TEST_P(ProjectorLook, NarrowPicturesHoldTextsBackOnlyToFit)
+{
+    const Sizes atDesk = SizesOf(GetParam().Build(NarrowW, NarrowH, Desk));
+    const Sizes projected = SizesOf(GetParam().Build(NarrowW, NarrowH, zelbrin::scenes::ProjectorLook()));
+    for (const auto& [text, size] : atDesk.Smallest) {
+        if (text.second == TextId::Break && !projected.Smallest.count(text))
+            continue;
+        ASSERT_TRUE(projected.Smallest.count(text)) << RoleName(text.first) << " lost a text";
+        EXPECT_GE(projected.Smallest.at(text), size - 1e-9) << RoleName(text.first) << " " << TextPattern(text.second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProjectorLook, testing::ValuesIn(LookCases()),
+                         [](const auto& info) { return info.param.Name; });
+
+}  // namespace

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A view's settings in the page's address, so that a link shares the view as
+// it is: "#explore&n=4.5&laps=5&sum=1". Each setting is one field of a view's
+// ViewState; numbers are written with a point in every language. Opening an
+// address sets what it holds, a value the field does not take is left out
+// (and said), and every change writes the address again in place (no new
+// history entry).
+class ViewAddress {
+  // view: the hash's first word ("explore"); settings: key → { state, field,
+  // decimals } (booleans are 0 and 1).
+  constructor(view, settings) {
+    Object.assign(this, { view, settings });
+    this.writing = false;
+    for (const state of new Set(Object.values(settings).map((setting) => setting.state))) {
+      state.subscribe((changed) => {
+        const mine = Object.values(settings).some((setting) => setting.state === state && changed.includes(setting.field));
+        if (mine && this.writing) this.write();
+      });
+    }
+  }
+
+  shows() { return location.hash === `#${this.view}` || location.hash.startsWith(`#${this.view}&`); }
+
+  // Sets the settings the address holds; the keys whose values were left out.
+  read() {
+    const refused = [];
+    const parts = location.hash.slice(1).split('&').slice(1);
+    const changes = new Map();
+    for (const part of parts) {
+      const [key, text = ''] = part.split('=');
+      const setting = this.settings[decodeURIComponent(key)];
+      const value = setting && ViewAddress.parse(setting, decodeURIComponent(text));
+      if (value === undefined) {
+        refused.push(decodeURIComponent(part));
+        continue;
+      }
+      if (!changes.has(setting.state)) changes.set(setting.state, {});
+      changes.get(setting.state)[setting.field] = value;
+    }
+    for (const [state, values] of changes) state.set(values);
+    return refused;
+  }
+
+  // The value a setting takes from the address's text, or undefined.
+  static parse({ state, field }, text) {
+    const spec = state.fields[field];
+    if (typeof spec.value === 'boolean') return text === '1' ? true : text === '0' ? false : undefined;
+    if (!/^-?[0-9]+(\.[0-9]+)?$/.test(text)) return undefined;
+    const value = Number(text);
+    const { min = -Infinity, max = Infinity } = spec;
+    return value >= min && value <= max && state.fit(field, value) === value ? value : undefined;
+  }
+
+  // The address for the settings as they are.
+  text() {
+    const parts = [this.view];
+    for (const [key, { state, field, decimals = 0 }] of Object.entries(this.settings)) {
+      const value = state.get(field);
+      const shown = typeof value === 'boolean' ? (value ? '1' : '0')
+        : value.toFixed(decimals).replace(/(\.[0-9]*?)0+$/, '$1').replace(/\.$/, '');
+      parts.push(`${key}=${shown}`);
+    }
+    return `#${parts.join('&')}`;
+  }
+
+  write() {
+    ViewAddress.replace(this.text());
+  }
+
+  // Writes the address while the view shows; clears it when it closes.
+  follow(shown) {
+    this.writing = shown;
+    if (shown) this.write();
+  }
+
+  static replace(hash) {
+    try {
+      history.replaceState(history.state, '', `${location.pathname}${location.search}${hash}`);
+    } catch {
+      // An address the browser will not rewrite only loses the view on reload.
+    }
+  }
+}
