@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Scene.h"
+#include "SceneLayout.h"
 #include "Style.h"
 
 namespace zelbrin::scenes {
@@ -33,16 +34,9 @@ struct ExplorerSettings {
 inline constexpr int SceneSegments = 480;
 inline constexpr int ClassicSegments = 120;
 
-// The wave's size on the picture: the classic fit (R = ¾ of the smaller
-// half-side, A = ¼ R, both rounded) of the room the labels leave; the
-// unrolled view shrinks R and A alike when its baseline 2πR would not fit
-// across the picture.
-struct SceneFit {
-    double CentreX = 0;
-    double CentreY = 0;
-    double Radius = 0;
-    double Amplitude = 0;
-};
+// The wave's size on the picture (SceneFit): the classic fit of the room the
+// labels leave; the unrolled view shrinks R and A alike when its baseline 2πR
+// would not fit across the picture.
 // The classic picture's own fit of the whole picture.
 SceneFit RingFit(int32_t width, int32_t height);
 // The fits the explorer's scenes use, their labels and key given room.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "Orbit.h"
+
 namespace zelbrin::scenes {
 
 namespace {
@@ -80,6 +82,164 @@ void AddKey(Scene& scene, const std::vector<KeyEntry>& entries, PointF corner, d
         }
         scene.Items.emplace_back(KeyText(entry, size, text, {x1 + SampleGap * size, y}));
         y += LineSpacing * size;
+    }
+}
+
+double RowsHeight(const std::vector<Label>& rows)
+{
+    double height = 0;
+    for (const Label& row : rows)
+        height += LineSpacing * row.Size;
+    return height;
+}
+
+double WidestOf(const std::vector<Label>& rows)
+{
+    double widest = 0;
+    for (const Label& row : rows)
+        widest = std::max(widest, EstimatedWidth(row));
+    return widest;
+}
+
+Captions FitToWidth(Captions c, double width, double size)
+{
+    const double room = std::max(1.0, width - size);
+    for (std::vector<Label>* rows : {&c.Top, &c.Bottom, &c.Corner}) {
+        for (Label& row : *rows) {
+            const double wide = EstimatedWidth(row);
+            if (wide > room)
+                row.Size = std::max(MinFontSize, row.Size * room / wide);
+        }
+    }
+    c.KeySize = NoteSize * size;
+    const double keyWide = KeyWidth(c.Key, c.KeySize);
+    if (keyWide > room)
+        c.KeySize = std::max(MinFontSize, c.KeySize * room / keyWide);
+    return c;
+}
+
+SceneFit FitIn(const Room& room)
+{
+    OrbitViewState state;
+    Fit(state, std::max<int32_t>(1, static_cast<int32_t>(room.Width)), std::max<int32_t>(1, static_cast<int32_t>(room.Height)));
+    return {room.Left + state.CentreX, room.Top + state.CentreY, static_cast<double>(state.Radius),
+            static_cast<double>(state.Amplitude)};
+}
+
+std::vector<Layout> Layouts(double width, double height, double margin, const Captions& c)
+{
+    const double keySize = c.KeySize;
+    const double keyWidth = std::max(KeyWidth(c.Key, keySize), WidestOf(c.Corner));
+    const double keyHeight = RowsHeight(c.Corner) + KeyHeight(c.Key, keySize);
+    const double rowsWidth = std::max(WidestOf(c.Top), WidestOf(c.Bottom));
+    const double top = RowsHeight(c.Top), bottom = RowsHeight(c.Bottom);
+    std::vector<Layout> layouts;
+    // Beside: the rows at the left, the key at the right.
+    if (top + bottom + margin <= height && keyHeight + margin <= height) {
+        const double left = rowsWidth > 0 ? rowsWidth + 2 * margin : 0;
+        const double right = keyWidth > 0 ? keyWidth + 2 * margin : 0;
+        layouts.push_back({{left, 0, width - left - right, height}, KeyPlace::TopRight});
+    }
+    // In bands: the top rows and the key side by side above, the bottom rows below.
+    if (rowsWidth + keyWidth + 3 * margin <= width) {
+        const double above = margin + std::max(top, keyHeight) + margin / 2;
+        const double below = margin + bottom + margin / 2;
+        layouts.push_back({{0, above, width, height - above - below}, KeyPlace::TopRight});
+    }
+    // Stacked: the top rows above; the corner's notes, then the key, under the bottom rows.
+    const double below = margin + bottom + RowsHeight(c.Corner) + KeyHeight(c.Key, keySize) + margin / 2;
+    layouts.push_back({{0, margin + top + margin / 2, width, height - (margin + top + margin / 2) - below},
+                       KeyPlace::Bottom});
+    return layouts;
+}
+
+std::optional<Layout> BetweenTheLabels(double width, double height, double margin, const Captions& c, bool centreTop,
+                                       double aspect, const std::vector<Room>& others)
+{
+    struct Box {
+        double Left, Top, Right, Bottom;
+    };
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
+    std::vector<Box> labels;
+    const double topWidth = c.Top.empty() ? 0 : WidestOf(c.Top) + 2 * margin;
+    const double above = c.Top.empty() ? 0 : margin + RowsHeight(c.Top) + margin / 2;
+    if (!c.Top.empty() && !centreTop)
+        labels.push_back({0, 0, topWidth, above});
+    if (!c.Bottom.empty())
+        labels.push_back({0, height - margin - RowsHeight(c.Bottom) - margin / 2, WidestOf(c.Bottom) + 2 * margin, height});
+    const double keyWidth = std::max(KeyWidth(c.Key, c.KeySize), WidestOf(c.Corner));
+    if (keyWidth > 0)
+        labels.push_back({width - keyWidth - 2 * margin, 0, width, margin + RowsHeight(c.Corner) + KeyHeight(c.Key, c.KeySize) + margin / 2});
+    for (const Room& other : others)
+        labels.push_back({other.Left, other.Top, other.Left + other.Width, other.Top + other.Height});
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            if (overlap(labels[i], labels[j]))
+                return std::nullopt;
+    // The k-th of n places from the middle outwards.
+    const auto middleOut = [](int k, int n) { return n / 2 + ((k % 2) ? (k + 1) / 2 : -(k / 2)); };
+    constexpr int Sizes = 30, Places = 16;
+    const double top = centreTop ? above : 0;
+    const double tallest = std::min(height - top, width / aspect);
+    for (int k = 0; k < Sizes; ++k) {
+        const double tall = tallest * (1 - 0.6 * k / Sizes), wide = std::min(width, aspect * tall);
+        for (int i = 0; i <= Places; ++i) {
+            const double left = (width - wide) * middleOut(i, Places) / Places;
+            // Centred top rows stand over the room, inside the picture and clear of the key.
+            const Box rows{left + wide / 2 - topWidth / 2, 0, left + wide / 2 + topWidth / 2, above};
+            if (centreTop && topWidth > 0 &&
+                (rows.Left < 0 || rows.Right > width ||
+                 std::any_of(labels.begin(), labels.end(), [&](const Box& b) { return overlap(rows, b); })))
+                continue;
+            for (int j = 0; j <= Places; ++j) {
+                const double upper = top + (height - top - tall) * middleOut(j, Places) / Places;
+                const Box room{left, upper, left + wide, upper + tall};
+                if (std::none_of(labels.begin(), labels.end(), [&](const Box& b) { return overlap(room, b); }))
+                    return Layout{{left, upper, wide, tall}, KeyPlace::TopRight, 0, !centreTop};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin, Colour text, bool centreTop)
+{
+    centreTop = centreTop && !layout.TopAtLeft;
+    const double keySize = c.KeySize;
+    const double width = scene.Width, height = scene.Height;
+    double y = margin;
+    for (Label& row : c.Top) {
+        row.Anchor = centreTop ? PointF{layout.Box.Left + layout.Box.Width / 2, y} : PointF{margin, y};
+        row.Horizontal = centreTop ? HorizontalAlign::Centre : HorizontalAlign::Left;
+        row.Vertical = VerticalAlign::Top;
+        scene.Items.emplace_back(row);
+        y += LineSpacing * row.Size;
+    }
+    double bottom = height - margin;
+    if (layout.Key == KeyPlace::Bottom) {
+        // Stacked: under the bottom rows the corner's notes, then the key.
+        bottom -= KeyHeight(c.Key, keySize);
+        AddKey(scene, c.Key, PointF{margin + KeyWidth(c.Key, keySize), bottom}, keySize, text);
+        c.Bottom.insert(c.Bottom.end(), c.Corner.begin(), c.Corner.end());
+    } else {
+        double corner = margin;
+        for (Label& note : c.Corner) {
+            note.Anchor = PointF{width - margin, corner};
+            note.Horizontal = HorizontalAlign::Right;
+            note.Vertical = VerticalAlign::Top;
+            scene.Items.emplace_back(note);
+            corner += LineSpacing * note.Size;
+        }
+        AddKey(scene, c.Key, PointF{width - margin, corner}, keySize, text);
+    }
+    for (auto row = c.Bottom.rbegin(); row != c.Bottom.rend(); ++row) {
+        row->Anchor = PointF{margin, bottom};
+        row->Horizontal = HorizontalAlign::Left;
+        row->Vertical = VerticalAlign::Bottom;
+        scene.Items.emplace_back(*row);
+        bottom -= LineSpacing * row->Size;
     }
 }
 

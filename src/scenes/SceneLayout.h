@@ -2,11 +2,17 @@
 #pragma once
 // Laying labels out without a font: a text's width is estimated from its
 // English form, generously, so that the languages that run longer fit too.
-// The page's tests measure the real texts at the sizes a class uses. And a
-// picture's key: a column of samples with the words for what they show.
+// The page's tests measure the real texts at the sizes a class uses. A
+// picture's key: a column of samples with the words for what they show. And
+// the layouts that keep a drawing and its captions and key clear of each
+// other, the texts giving way where they would crowd the drawing out.
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Scene.h"
+#include "Style.h"
 
 namespace zelbrin::scenes {
 
@@ -35,5 +41,90 @@ double KeyHeight(const std::vector<KeyEntry>& entries, double size);
 
 // The key with its top right corner at `corner`, one entry a row.
 void AddKey(Scene& scene, const std::vector<KeyEntry>& entries, PointF corner, double size, Colour text);
+
+// Notes, keys and the ends' names, in font heights.
+inline constexpr double NoteSize = 0.85;
+
+// The drawing's size on a picture: a ring's centre, radius R and wave
+// height A (a straight line's too: its length is 2πR).
+struct SceneFit {
+    double CentreX = 0;
+    double CentreY = 0;
+    double Radius = 0;
+    double Amplitude = 0;
+};
+
+// The labels a scene shows round its drawing: rows down from the top, rows
+// up from the bottom, and the key at the top right.
+struct Captions {
+    std::vector<Label> Top;
+    std::vector<Label> Bottom;
+    std::vector<KeyEntry> Key;
+    std::vector<Label> Corner;  // above the key, at the top right
+    double KeySize = 12;        // the key's font height
+};
+
+double RowsHeight(const std::vector<Label>& rows);
+double WidestOf(const std::vector<Label>& rows);
+
+// Each caption, and the key as a whole, no wider than the picture less its
+// margins (by the estimated widths): those too wide are made smaller.
+Captions FitToWidth(Captions c, double width, double size);
+
+// The box a drawing may take, and a label's box.
+struct Room {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// Where the key goes: the top right corner, or under the bottom rows.
+enum class KeyPlace { TopRight, Bottom };
+
+struct Layout {
+    Room Box;
+    KeyPlace Key = KeyPlace::TopRight;
+    double Font = 12;        // the captions' font height it was laid out for
+    bool TopAtLeft = false;  // the top rows at the left even where a scene centres them
+};
+
+// The classic fit (R = ¾ of the smaller half-side, A = ¼ R, both rounded)
+// of a room, placed in it.
+SceneFit FitIn(const Room& room);
+
+// The layouts that keep every label clear of the drawing and of each other
+// (by the labels' estimated widths), best first: the labels beside the
+// drawing, or in bands above and below it, or with the key under the rows.
+std::vector<Layout> Layouts(double width, double height, double margin, const Captions& c);
+
+// The largest room clear of the labels where PlaceCaptions puts them with
+// the key at the top right (the bottom rows at the left of the foot, the key
+// under the corner's notes; the top rows at the left of the top, or centred
+// over the room above it), and of `others` (boxes a scene keeps for itself),
+// which may reach between them: for long rows and a tall key. A room is
+// `aspect` times as wide as tall, or as wide as the picture; searched on a
+// grid of sizes and places, the largest first and of equal rooms the most
+// central.
+std::optional<Layout> BetweenTheLabels(double width, double height, double margin, const Captions& c, bool centreTop,
+                                       double aspect, const std::vector<Room>& others = {});
+
+// Places the captions and the key round the drawing.
+void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin, Colour text, bool centreTop);
+
+// The texts give way to the drawing: from the wanted font down by this step,
+// the first layout (by layoutAt(font)) that leaves the drawing this share of
+// `bare`, its radius without texts, or the smallest font's.
+inline constexpr double FontGiveWay = 0.85;
+inline constexpr double KeptRadiusShare = 0.5;
+
+template <typename LayoutAt>
+std::pair<SceneFit, Layout> GiveWay(double bare, double wanted, LayoutAt layoutAt)
+{
+    const double least = KeptRadiusShare * bare;
+    for (double f = wanted;; f = std::max(MinFontSize, f * FontGiveWay)) {
+        std::pair<SceneFit, Layout> tried = layoutAt(f);
+        tried.second.Font = f;
+        if (tried.first.Radius >= least || f <= MinFontSize)
+            return tried;
+    }
+}
 
 }  // namespace zelbrin::scenes
