@@ -9,6 +9,7 @@
 
 #include "ExplorerScenes.h"
 #include "ScenePainter.h"
+#include "WavesScenes.h"
 
 using namespace zelbrin;
 using namespace zelbrin::scenes;
@@ -66,6 +67,24 @@ void PaintExploreBench(benchmark::State& run)
 }
 BENCHMARK(PaintExploreBench)->Name("ExploreSceneBuiltAndPainted")->Args({294, 281, 1})->Args({1920, 1080, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The two waves' lesson: both its scenes (the ring with its trace, the
+// unrolled orbit) at the size a 1920 × 1080 window gives each, in each
+// drawing (0 displacement, 1 brightness, 2 average), built only.
+void WavesScenesBench(benchmark::State& run)
+{
+    WavesSettings settings;
+    settings.Drawing = static_cast<WavesDrawing>(run.range(0));
+    int step = 0;
+    for (auto _ : run) {
+        settings.Phase = std::numbers::pi * ++step / 10;
+        Scene ring = WavesScene(821, 1064, settings);
+        Scene unrolled = WavesUnrolledScene(821, 1064, settings);
+        benchmark::DoNotOptimize(ring.Items.data());
+        benchmark::DoNotOptimize(unrolled.Items.data());
+    }
+}
+BENCHMARK(WavesScenesBench)->Name("WavesScenes")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

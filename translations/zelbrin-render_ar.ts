@@ -135,12 +135,12 @@ After -- no argument is an option.
         <translation>الأمر points يكتب إلى المخرج القياسي ولا يقبل ‎-o‎</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
-        <translation>الخيار ‎%1‎ خاص بـ points وpng وexplore وunrolled؛ الأمر %2 يبدأ دائمًا من الطور 0</translation>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>الخيار ‎%1‎ خاص بـ points وpng وexplore وunrolled وwaves؛ الأمر %2 يبدأ دائمًا من الطور 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
-        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -199,8 +199,8 @@ After -- no argument is an option.
         <translation>الخيار ‎%1‎ خاص بـ unrolled</translation>
     </message>
     <message>
-        <source>--view must be ring or unrolled, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--view‎ ring أو unrolled، لا %1</translation>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--view‎ ring أو unrolled أو waves، لا %1</translation>
     </message>
     <message>
         <source>%1 applies to points only</source>
@@ -407,6 +407,63 @@ For a class:
   --z Z               explore وunrolled: الذرة التي يُعطى مدارها 2πr = n·λ
                       بوحدة nm (الافتراضي 1)
 </translation>
+    </message>
+    <message>
+        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
+        <translation>يجب أن تسرد ‎--show‎ clockwise وanticlockwise وsum، كلًّا مرة واحدة على الأكثر، بفواصل (مثل clockwise,sum)، لا %1</translation>
+    </message>
+    <message>
+        <source>--look must be displacement, brightness or average, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--look‎ displacement أو brightness أو average، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to waves only</source>
+        <translation>الخيار ‎%1‎ خاص بـ waves</translation>
+    </message>
+    <message>
+        <source>
+Two waves make one:
+  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
+                      with commas (default all three)
+  --look LOOK         waves: displacement (default), brightness (a ring
+                      coloured by the wave&apos;s sign) or average (the mean of
+                      its square over a period)
+  --size WxH          waves: default 640x640
+</source>
+        <translation>
+موجتان تصنعان موجة واحدة:
+  waves -o FILE       يكتب الموجة الواقفة موجتين تدوران حول المدار، كلٌّ منهما
+                      بنصف ارتفاعها، ومجموعهما، صورةَ PNG، مع عقدها وعلامة
+                      وارتفاع العلامة خلال دورة واحدة
+  points --view waves يطبع الموجتين ومجموعهما عند كل درجة أسطرَ CSV:
+                      i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LIST         waves: ما يُرسم من clockwise وanticlockwise وsum،
+                      بفواصل (الافتراضي الثلاثة)
+  --look LOOK         waves: displacement (الافتراضي) أو brightness (حلقة
+                      ملوّنة بحسب إشارة الموجة) أو average (متوسط مربّعها خلال
+                      دورة)
+  --size WxH          waves: الافتراضي 640x640
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves</translation>
+    </message>
+    <message>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>الخيار ‎%1‎ خاص بـ points وpng وexplore وunrolled وwaves؛ الأمر %2 يبدأ دائمًا من الطور 0</translation>
+    </message>
+    <message>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--view‎ ring أو unrolled أو waves، لا %1</translation>
     </message>
 </context>
 </TS>

@@ -137,12 +137,12 @@ Nach -- ist kein Argument eine Option.
         <translation>points schreibt in die Standardausgabe und nimmt kein -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
-        <translation>%1 gilt nur für points, png, explore und unrolled; %2 beginnt immer bei Phase 0</translation>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 gilt nur für points, png, explore, unrolled und waves; %2 beginnt immer bei Phase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
-        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder und scale</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale und waves</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -201,8 +201,8 @@ Nach -- ist kein Argument eine Option.
         <translation>%1 gilt nur für unrolled</translation>
     </message>
     <message>
-        <source>--view must be ring or unrolled, not %1</source>
-        <translation>--view muss ring oder unrolled sein, nicht %1</translation>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view muss ring, unrolled oder waves sein, nicht %1</translation>
     </message>
     <message>
         <source>%1 applies to points only</source>
@@ -412,6 +412,65 @@ Für den Unterricht:
   --z Z               explore, unrolled: das Atom, dessen Bahn 2πr = n·λ
                       in nm angibt (Vorgabe 1)
 </translation>
+    </message>
+    <message>
+        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
+        <translation>--show muss clockwise, anticlockwise und sum aufzählen, jedes höchstens einmal, mit Kommas (etwa clockwise,sum), nicht %1</translation>
+    </message>
+    <message>
+        <source>--look must be displacement, brightness or average, not %1</source>
+        <translation>--look muss displacement, brightness oder average sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to waves only</source>
+        <translation>%1 gilt nur für waves</translation>
+    </message>
+    <message>
+        <source>
+Two waves make one:
+  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
+                      with commas (default all three)
+  --look LOOK         waves: displacement (default), brightness (a ring
+                      coloured by the wave&apos;s sign) or average (the mean of
+                      its square over a period)
+  --size WxH          waves: default 640x640
+</source>
+        <translation>
+Zwei Wellen ergeben eine:
+  waves -o FILE       schreibt die stehende Welle als zwei um die Bahn laufende
+                      Wellen, jede halb so hoch, und ihre Summe als PNG-Bild,
+                      mit ihren Knoten, einer Marke und deren Höhe über eine
+                      Periode
+  points --view waves gibt beide Wellen und ihre Summe für jedes Grad als
+                      CSV-Zeilen aus: i,angle_deg,clockwise,anticlockwise,sum,
+                      mean_square
+
+  --show LISTE        waves: was gezeichnet wird, clockwise, anticlockwise und
+                      sum, mit Kommas (Vorgabe alle drei)
+  --look ART          waves: displacement (Vorgabe), brightness (ein Ring in
+                      der Farbe des Vorzeichens der Welle) oder average (der
+                      Mittelwert ihres Quadrats über eine Periode)
+  --size BxH          waves: Vorgabe 640x640
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale und waves</translation>
+    </message>
+    <message>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 gilt nur für points, png, explore, unrolled und waves; %2 beginnt immer bei Phase 0</translation>
+    </message>
+    <message>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view muss ring, unrolled oder waves sein, nicht %1</translation>
     </message>
 </context>
 </TS>

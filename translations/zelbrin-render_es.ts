@@ -138,12 +138,12 @@ Tras --, ningún argumento es una opción.
         <translation>points escribe en la salida estándar y no admite -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
-        <translation>%1 solo vale para points, png, explore y unrolled; %2 siempre empieza en la fase 0</translation>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 solo vale para points, png, explore, unrolled y waves; %2 siempre empieza en la fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
-        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder y scale</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale y waves</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -202,8 +202,8 @@ Tras --, ningún argumento es una opción.
         <translation>%1 solo vale para unrolled</translation>
     </message>
     <message>
-        <source>--view must be ring or unrolled, not %1</source>
-        <translation>--view debe ser ring o unrolled, no %1</translation>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view debe ser ring, unrolled o waves, no %1</translation>
     </message>
     <message>
         <source>%1 applies to points only</source>
@@ -415,6 +415,64 @@ Para la clase:
   --z Z               explore, unrolled: el átomo cuya órbita da 2πr = n·λ
                       en nm (por defecto 1)
 </translation>
+    </message>
+    <message>
+        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
+        <translation>--show debe enumerar clockwise, anticlockwise y sum, cada uno como mucho una vez, con comas (como clockwise,sum), no %1</translation>
+    </message>
+    <message>
+        <source>--look must be displacement, brightness or average, not %1</source>
+        <translation>--look debe ser displacement, brightness o average, no %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to waves only</source>
+        <translation>%1 solo vale para waves</translation>
+    </message>
+    <message>
+        <source>
+Two waves make one:
+  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
+                      with commas (default all three)
+  --look LOOK         waves: displacement (default), brightness (a ring
+                      coloured by the wave&apos;s sign) or average (the mean of
+                      its square over a period)
+  --size WxH          waves: default 640x640
+</source>
+        <translation>
+Dos ondas hacen una:
+  waves -o ARCHIVO    escribe la onda estacionaria como dos ondas que recorren
+                      la órbita, cada una de media altura, y su suma, como
+                      imagen PNG, con sus nodos, un marcador y la altura del
+                      marcador durante un periodo
+  points --view waves imprime ambas ondas y su suma en cada grado como líneas
+                      CSV i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LISTA        waves: qué dibujar, clockwise, anticlockwise y sum, con
+                      comas (por defecto las tres)
+  --look ASPECTO      waves: displacement (por defecto), brightness (un anillo
+                      coloreado según el signo de la onda) o average (la media
+                      de su cuadrado durante un periodo)
+  --size AxA          waves: por defecto 640x640
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale y waves</translation>
+    </message>
+    <message>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 solo vale para points, png, explore, unrolled y waves; %2 siempre empieza en la fase 0</translation>
+    </message>
+    <message>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view debe ser ring, unrolled o waves, no %1</translation>
     </message>
 </context>
 </TS>

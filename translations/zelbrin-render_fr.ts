@@ -139,12 +139,12 @@ Après --, aucun argument n’est une option.
         <translation>points écrit sur la sortie standard et ne prend pas -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
-        <translation>%1 ne s’applique qu’à points, png, explore et unrolled ; %2 part toujours de la phase 0</translation>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 ne s’applique qu’à points, png, explore, unrolled et waves ; %2 part toujours de la phase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
-        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder et scale</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale et waves</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -203,8 +203,8 @@ Après --, aucun argument n’est une option.
         <translation>%1 ne s’applique qu’à unrolled</translation>
     </message>
     <message>
-        <source>--view must be ring or unrolled, not %1</source>
-        <translation>--view doit valoir ring ou unrolled, pas %1</translation>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view doit valoir ring, unrolled ou waves, pas %1</translation>
     </message>
     <message>
         <source>%1 applies to points only</source>
@@ -416,6 +416,65 @@ Pour la classe :
   --z Z               explore, unrolled : l’atome dont l’orbite donne
                       2πr = n·λ en nm (par défaut 1)
 </translation>
+    </message>
+    <message>
+        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
+        <translation>--show doit énumérer clockwise, anticlockwise et sum, chacun au plus une fois, séparés par des virgules (comme clockwise,sum), pas %1</translation>
+    </message>
+    <message>
+        <source>--look must be displacement, brightness or average, not %1</source>
+        <translation>--look doit valoir displacement, brightness ou average, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to waves only</source>
+        <translation>%1 ne s’applique qu’à waves</translation>
+    </message>
+    <message>
+        <source>
+Two waves make one:
+  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
+                      with commas (default all three)
+  --look LOOK         waves: displacement (default), brightness (a ring
+                      coloured by the wave&apos;s sign) or average (the mean of
+                      its square over a period)
+  --size WxH          waves: default 640x640
+</source>
+        <translation>
+Deux ondes en font une :
+  waves -o FICHIER    écrit l’onde stationnaire comme deux ondes qui tournent
+                      sur l’orbite, chacune de demi-hauteur, et leur somme, en
+                      image PNG, avec ses nœuds, un repère et la hauteur du
+                      repère sur une période
+  points --view waves affiche les deux ondes et leur somme à chaque degré en
+                      lignes CSV i,angle_deg,clockwise,anticlockwise,sum,
+                      mean_square
+
+  --show LISTE        waves : ce qui est tracé, clockwise, anticlockwise et
+                      sum, séparés par des virgules (par défaut les trois)
+  --look ASPECT       waves : displacement (par défaut), brightness (un anneau
+                      coloré selon le signe de l’onde) ou average (la moyenne
+                      de son carré sur une période)
+  --size LxH          waves : 640x640 par défaut
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale et waves</translation>
+    </message>
+    <message>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 ne s’applique qu’à points, png, explore, unrolled et waves ; %2 part toujours de la phase 0</translation>
+    </message>
+    <message>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view doit valoir ring, unrolled ou waves, pas %1</translation>
     </message>
 </context>
 </TS>

@@ -138,12 +138,12 @@ Dopo -- nessun argomento è un’opzione.
         <translation>points scrive sull’output standard e non accetta -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
-        <translation>%1 vale solo per points, png, explore e unrolled; %2 parte sempre dalla fase 0</translation>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 vale solo per points, png, explore, unrolled e waves; %2 parte sempre dalla fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
-        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder e scale</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale e waves</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -202,8 +202,8 @@ Dopo -- nessun argomento è un’opzione.
         <translation>%1 vale solo per unrolled</translation>
     </message>
     <message>
-        <source>--view must be ring or unrolled, not %1</source>
-        <translation>--view deve essere ring o unrolled, non %1</translation>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view deve essere ring, unrolled o waves, non %1</translation>
     </message>
     <message>
         <source>%1 applies to points only</source>
@@ -413,6 +413,65 @@ Per la classe:
   --z Z               explore, unrolled: l’atomo la cui orbita dà 2πr = n·λ
                       in nm (predefinito 1)
 </translation>
+    </message>
+    <message>
+        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
+        <translation>--show deve elencare clockwise, anticlockwise e sum, ciascuno al massimo una volta, con virgole (come clockwise,sum), non %1</translation>
+    </message>
+    <message>
+        <source>--look must be displacement, brightness or average, not %1</source>
+        <translation>--look deve essere displacement, brightness o average, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to waves only</source>
+        <translation>%1 vale solo per waves</translation>
+    </message>
+    <message>
+        <source>
+Two waves make one:
+  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
+                      with commas (default all three)
+  --look LOOK         waves: displacement (default), brightness (a ring
+                      coloured by the wave&apos;s sign) or average (the mean of
+                      its square over a period)
+  --size WxH          waves: default 640x640
+</source>
+        <translation>
+Due onde ne fanno una:
+  waves -o FILE       scrive l’onda stazionaria come due onde che percorrono
+                      l’orbita, ciascuna alta la metà, e la loro somma, come
+                      immagine PNG, con i suoi nodi, un segnaposto e la sua
+                      altezza in un periodo
+  points --view waves stampa le due onde e la loro somma a ogni grado come
+                      righe CSV i,angle_deg,clockwise,anticlockwise,sum,
+                      mean_square
+
+  --show ELENCO       waves: cosa disegnare, clockwise, anticlockwise e sum,
+                      con virgole (predefinito tutte e tre)
+  --look ASPETTO      waves: displacement (predefinito), brightness (un anello
+                      colorato secondo il segno dell’onda) o average (la media
+                      del suo quadrato in un periodo)
+  --size LxA          waves: predefinito 640x640
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale e waves</translation>
+    </message>
+    <message>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 vale solo per points, png, explore, unrolled e waves; %2 parte sempre dalla fase 0</translation>
+    </message>
+    <message>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view deve essere ring, unrolled o waves, non %1</translation>
     </message>
 </context>
 </TS>

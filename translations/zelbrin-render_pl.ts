@@ -137,12 +137,12 @@ Po -- żaden argument nie jest opcją.
         <translation>points pisze na standardowe wyjście i nie przyjmuje -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
-        <translation>%1 dotyczy tylko points, png, explore i unrolled; %2 zawsze zaczyna od fazy 0</translation>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 dotyczy tylko points, png, explore, unrolled i waves; %2 zawsze zaczyna od fazy 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
-        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder i scale</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale i waves</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -201,8 +201,8 @@ Po -- żaden argument nie jest opcją.
         <translation>%1 dotyczy tylko unrolled</translation>
     </message>
     <message>
-        <source>--view must be ring or unrolled, not %1</source>
-        <translation>--view musi mieć wartość ring lub unrolled, a nie %1</translation>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view musi mieć wartość ring, unrolled lub waves, a nie %1</translation>
     </message>
     <message>
         <source>%1 applies to points only</source>
@@ -411,6 +411,65 @@ Na lekcję:
   --z Z               explore, unrolled: atom, dla którego orbity 2πr = n·λ
                       podaje się w nm (domyślnie 1)
 </translation>
+    </message>
+    <message>
+        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
+        <translation>--show musi wymieniać clockwise, anticlockwise i sum, każde najwyżej raz, po przecinku (np. clockwise,sum), a nie %1</translation>
+    </message>
+    <message>
+        <source>--look must be displacement, brightness or average, not %1</source>
+        <translation>--look musi mieć wartość displacement, brightness lub average, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to waves only</source>
+        <translation>%1 dotyczy tylko waves</translation>
+    </message>
+    <message>
+        <source>
+Two waves make one:
+  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
+                      with commas (default all three)
+  --look LOOK         waves: displacement (default), brightness (a ring
+                      coloured by the wave&apos;s sign) or average (the mean of
+                      its square over a period)
+  --size WxH          waves: default 640x640
+</source>
+        <translation>
+Dwie fale dają jedną:
+  waves -o PLIK       zapisuje falę stojącą jako dwie fale biegnące po
+                      orbicie, każda o połowie wysokości, i ich sumę jako obraz
+                      PNG, z węzłami, znacznikiem i jego wysokością w ciągu
+                      jednego okresu
+  points --view waves wypisuje obie fale i ich sumę dla każdego stopnia jako
+                      wiersze CSV i,angle_deg,clockwise,anticlockwise,sum,
+                      mean_square
+
+  --show LISTA        waves: co rysować, clockwise, anticlockwise i sum, po
+                      przecinku (domyślnie wszystkie trzy)
+  --look WYGLĄD       waves: displacement (domyślnie), brightness (pierścień
+                      barwiony znakiem fali) lub average (średnia jej kwadratu
+                      w ciągu okresu)
+  --size SxW          waves: domyślnie 640x640
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale i waves</translation>
+    </message>
+    <message>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 dotyczy tylko points, png, explore, unrolled i waves; %2 zawsze zaczyna od fazy 0</translation>
+    </message>
+    <message>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view musi mieć wartość ring, unrolled lub waves, a nie %1</translation>
     </message>
 </context>
 </TS>

@@ -138,12 +138,12 @@ Depois de --, nenhum argumento é uma opção.
         <translation>points escreve na saída padrão e não aceita -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
-        <translation>%1 vale só para points, png, explore e unrolled; %2 sempre começa na fase 0</translation>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 vale só para points, png, explore, unrolled e waves; %2 sempre começa na fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
-        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder e scale</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale e waves</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -202,8 +202,8 @@ Depois de --, nenhum argumento é uma opção.
         <translation>%1 vale só para unrolled</translation>
     </message>
     <message>
-        <source>--view must be ring or unrolled, not %1</source>
-        <translation>--view deve ser ring ou unrolled, não %1</translation>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view deve ser ring, unrolled ou waves, não %1</translation>
     </message>
     <message>
         <source>%1 applies to points only</source>
@@ -414,6 +414,65 @@ Para a aula:
   --z Z               explore, unrolled: o átomo cuja órbita dá 2πr = n·λ
                       em nm (padrão 1)
 </translation>
+    </message>
+    <message>
+        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
+        <translation>--show deve listar clockwise, anticlockwise e sum, cada um no máximo uma vez, com vírgulas (como clockwise,sum), não %1</translation>
+    </message>
+    <message>
+        <source>--look must be displacement, brightness or average, not %1</source>
+        <translation>--look deve ser displacement, brightness ou average, não %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to waves only</source>
+        <translation>%1 vale só para waves</translation>
+    </message>
+    <message>
+        <source>
+Two waves make one:
+  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
+                      with commas (default all three)
+  --look LOOK         waves: displacement (default), brightness (a ring
+                      coloured by the wave&apos;s sign) or average (the mean of
+                      its square over a period)
+  --size WxH          waves: default 640x640
+</source>
+        <translation>
+Duas ondas fazem uma:
+  waves -o ARQUIVO    grava a onda estacionária como duas ondas que percorrem
+                      a órbita, cada uma com metade da altura, e sua soma, como
+                      imagem PNG, com seus nós, um marcador e a altura do
+                      marcador ao longo de um período
+  points --view waves imprime as duas ondas e sua soma em cada grau como
+                      linhas CSV i,angle_deg,clockwise,anticlockwise,sum,
+                      mean_square
+
+  --show LISTA        waves: o que desenhar, clockwise, anticlockwise e sum,
+                      com vírgulas (padrão as três)
+  --look ASPECTO      waves: displacement (padrão), brightness (um anel
+                      colorido pelo sinal da onda) ou average (a média do seu
+                      quadrado ao longo de um período)
+  --size LxA          waves: padrão 640x640
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale e waves</translation>
+    </message>
+    <message>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 vale só para points, png, explore, unrolled e waves; %2 sempre começa na fase 0</translation>
+    </message>
+    <message>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view deve ser ring, unrolled ou waves, não %1</translation>
     </message>
 </context>
 </TS>

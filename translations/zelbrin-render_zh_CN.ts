@@ -136,12 +136,12 @@ After -- no argument is an option.
         <translation>points 写到标准输出，不接受 -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore and unrolled only; %2 always starts at phase 0</source>
-        <translation>%1 只适用于 points、png、explore 和 unrolled；%2 总是从相位 0 开始</translation>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 只适用于 points、png、explore、unrolled 和 waves；%2 总是从相位 0 开始</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only</source>
-        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder 和 scale</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale 和 waves</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -200,8 +200,8 @@ After -- no argument is an option.
         <translation>%1 只适用于 unrolled</translation>
     </message>
     <message>
-        <source>--view must be ring or unrolled, not %1</source>
-        <translation>--view 必须是 ring 或 unrolled，而不是 %1</translation>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view 必须是 ring、unrolled 或 waves，而不是 %1</translation>
     </message>
     <message>
         <source>%1 applies to points only</source>
@@ -408,6 +408,62 @@ For a class:
   --z Z               explore、unrolled：以 nm 给出其轨道 2πr = n·λ 的
                       原子（默认 1）
 </translation>
+    </message>
+    <message>
+        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
+        <translation>--show 必须用逗号列出 clockwise、anticlockwise 和 sum，每项至多一次（如 clockwise,sum），而不是 %1</translation>
+    </message>
+    <message>
+        <source>--look must be displacement, brightness or average, not %1</source>
+        <translation>--look 必须是 displacement、brightness 或 average，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to waves only</source>
+        <translation>%1 只适用于 waves</translation>
+    </message>
+    <message>
+        <source>
+Two waves make one:
+  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
+                      with commas (default all three)
+  --look LOOK         waves: displacement (default), brightness (a ring
+                      coloured by the wave&apos;s sign) or average (the mean of
+                      its square over a period)
+  --size WxH          waves: default 640x640
+</source>
+        <translation>
+两列波合成一列：
+  waves -o FILE       将驻波画成两列沿轨道相向传播、各为其一半高度的波及其
+                      和，写为 PNG 图像，并标出节点、一个标记以及标记处
+                      在一个周期内的高度
+  points --view waves 以 CSV 行输出每一度处的两列波及其和：
+                      i,angle_deg,clockwise,anticlockwise,sum,mean_square
+
+  --show LIST         waves：要画的内容，clockwise、anticlockwise 和 sum，
+                      用逗号分隔（默认三者都画）
+  --look LOOK         waves：displacement（默认）、brightness（按波的正负
+                      着色的环）或 average（一个周期内平方的平均值）
+  --size WxH          waves：默认 640x640
+</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
+        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale 和 waves</translation>
+    </message>
+    <message>
+        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
+        <translation>%1 只适用于 points、png、explore、unrolled 和 waves；%2 总是从相位 0 开始</translation>
+    </message>
+    <message>
+        <source>--view must be ring, unrolled or waves, not %1</source>
+        <translation>--view 必须是 ring、unrolled 或 waves，而不是 %1</translation>
     </message>
 </context>
 </TS>

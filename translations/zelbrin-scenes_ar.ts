@@ -234,5 +234,73 @@
         <source>the photon&apos;s jump</source>
         <translation>قفزة الفوتون</translation>
     </message>
+    <message>
+        <source>the waves&apos; height out from the orbit</source>
+        <translation>ارتفاع الموجتين مرسومًا من المدار</translation>
+    </message>
+    <message>
+        <source>the wave&apos;s sign and size as a colour</source>
+        <translation>إشارة الموجة ومقدارها لونًا</translation>
+    </message>
+    <message>
+        <source>the square&apos;s mean over a period</source>
+        <translation>متوسط المربّع خلال دورة</translation>
+    </message>
+    <message>
+        <source>their sum stands still: its nodes never move</source>
+        <translation>مجموعهما ثابت في مكانه: عقده لا تتحرك أبدًا</translation>
+    </message>
+    <message>
+        <source>each wave breaks at the cut: their sum cannot stand</source>
+        <translation>كل موجة تنكسر عند القطع: مجموعهما لا يمكن أن يثبت</translation>
+    </message>
+    <message>
+        <source>one wave alone runs round: its crests move on</source>
+        <translation>موجة وحدها تدور: قممها تتقدّم</translation>
+    </message>
+    <message>
+        <source>running clockwise, half the height</source>
+        <translation>تدور مع عقارب الساعة، بنصف الارتفاع</translation>
+    </message>
+    <message>
+        <source>running anticlockwise, half the height</source>
+        <translation>تدور عكس عقارب الساعة، بنصف الارتفاع</translation>
+    </message>
+    <message>
+        <source>their sum: the standing wave</source>
+        <translation>مجموعهما: الموجة الواقفة</translation>
+    </message>
+    <message>
+        <source>the marker</source>
+        <translation>العلامة</translation>
+    </message>
+    <message>
+        <source>outwards</source>
+        <translation>إلى الخارج</translation>
+    </message>
+    <message>
+        <source>inwards</source>
+        <translation>إلى الداخل</translation>
+    </message>
+    <message>
+        <source>outer ring: clockwise</source>
+        <translation>الحلقة الخارجية: مع عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>on the orbit: their sum</source>
+        <translation>على المدار: مجموعهما</translation>
+    </message>
+    <message>
+        <source>inner ring: anticlockwise</source>
+        <translation>الحلقة الداخلية: عكس عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>bright: found often; dark: never</source>
+        <translation>ساطع: يوجد كثيرًا؛ معتم: أبدًا</translation>
+    </message>
+    <message>
+        <source>the marker over one period</source>
+        <translation>العلامة خلال دورة</translation>
+    </message>
 </context>
 </TS>

@@ -230,5 +230,73 @@
         <source>the photon&apos;s jump</source>
         <translation>der Sprung des Photons</translation>
     </message>
+    <message>
+        <source>the waves&apos; height out from the orbit</source>
+        <translation>die Höhe der Wellen, von der Bahn aus gezeichnet</translation>
+    </message>
+    <message>
+        <source>the wave&apos;s sign and size as a colour</source>
+        <translation>Vorzeichen und Größe der Welle als Farbe</translation>
+    </message>
+    <message>
+        <source>the square&apos;s mean over a period</source>
+        <translation>der Mittelwert des Quadrats über eine Periode</translation>
+    </message>
+    <message>
+        <source>their sum stands still: its nodes never move</source>
+        <translation>ihre Summe steht still: ihre Knoten bewegen sich nie</translation>
+    </message>
+    <message>
+        <source>each wave breaks at the cut: their sum cannot stand</source>
+        <translation>jede Welle bricht am Schnitt: ihre Summe kann nicht stehen</translation>
+    </message>
+    <message>
+        <source>one wave alone runs round: its crests move on</source>
+        <translation>eine Welle allein läuft um: ihre Berge wandern weiter</translation>
+    </message>
+    <message>
+        <source>running clockwise, half the height</source>
+        <translation>im Uhrzeigersinn laufend, halb so hoch</translation>
+    </message>
+    <message>
+        <source>running anticlockwise, half the height</source>
+        <translation>gegen den Uhrzeigersinn laufend, halb so hoch</translation>
+    </message>
+    <message>
+        <source>their sum: the standing wave</source>
+        <translation>ihre Summe: die stehende Welle</translation>
+    </message>
+    <message>
+        <source>the marker</source>
+        <translation>die Marke</translation>
+    </message>
+    <message>
+        <source>outwards</source>
+        <translation>nach außen</translation>
+    </message>
+    <message>
+        <source>inwards</source>
+        <translation>nach innen</translation>
+    </message>
+    <message>
+        <source>outer ring: clockwise</source>
+        <translation>äußerer Ring: im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>on the orbit: their sum</source>
+        <translation>auf der Bahn: ihre Summe</translation>
+    </message>
+    <message>
+        <source>inner ring: anticlockwise</source>
+        <translation>innerer Ring: gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>bright: found often; dark: never</source>
+        <translation>hell: oft gefunden; dunkel: nie</translation>
+    </message>
+    <message>
+        <source>the marker over one period</source>
+        <translation>die Marke über eine Periode</translation>
+    </message>
 </context>
 </TS>

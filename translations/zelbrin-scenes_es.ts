@@ -230,5 +230,73 @@
         <source>the photon&apos;s jump</source>
         <translation>el salto del fotón</translation>
     </message>
+    <message>
+        <source>the waves&apos; height out from the orbit</source>
+        <translation>la altura de las ondas, trazada desde la órbita</translation>
+    </message>
+    <message>
+        <source>the wave&apos;s sign and size as a colour</source>
+        <translation>el signo y el tamaño de la onda como color</translation>
+    </message>
+    <message>
+        <source>the square&apos;s mean over a period</source>
+        <translation>la media del cuadrado durante un periodo</translation>
+    </message>
+    <message>
+        <source>their sum stands still: its nodes never move</source>
+        <translation>su suma se queda quieta: sus nodos nunca se mueven</translation>
+    </message>
+    <message>
+        <source>each wave breaks at the cut: their sum cannot stand</source>
+        <translation>cada onda se rompe en el corte: su suma no puede mantenerse</translation>
+    </message>
+    <message>
+        <source>one wave alone runs round: its crests move on</source>
+        <translation>una onda sola da la vuelta: sus crestas avanzan</translation>
+    </message>
+    <message>
+        <source>running clockwise, half the height</source>
+        <translation>girando en sentido horario, media altura</translation>
+    </message>
+    <message>
+        <source>running anticlockwise, half the height</source>
+        <translation>girando en sentido antihorario, media altura</translation>
+    </message>
+    <message>
+        <source>their sum: the standing wave</source>
+        <translation>su suma: la onda estacionaria</translation>
+    </message>
+    <message>
+        <source>the marker</source>
+        <translation>el marcador</translation>
+    </message>
+    <message>
+        <source>outwards</source>
+        <translation>hacia fuera</translation>
+    </message>
+    <message>
+        <source>inwards</source>
+        <translation>hacia dentro</translation>
+    </message>
+    <message>
+        <source>outer ring: clockwise</source>
+        <translation>anillo exterior: sentido horario</translation>
+    </message>
+    <message>
+        <source>on the orbit: their sum</source>
+        <translation>sobre la órbita: su suma</translation>
+    </message>
+    <message>
+        <source>inner ring: anticlockwise</source>
+        <translation>anillo interior: sentido antihorario</translation>
+    </message>
+    <message>
+        <source>bright: found often; dark: never</source>
+        <translation>claro: se encuentra a menudo; oscuro: nunca</translation>
+    </message>
+    <message>
+        <source>the marker over one period</source>
+        <translation>el marcador en un periodo</translation>
+    </message>
 </context>
 </TS>

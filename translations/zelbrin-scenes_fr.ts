@@ -230,5 +230,73 @@
         <source>the photon&apos;s jump</source>
         <translation>le saut du photon</translation>
     </message>
+    <message>
+        <source>the waves&apos; height out from the orbit</source>
+        <translation>la hauteur des ondes, tracée depuis l’orbite</translation>
+    </message>
+    <message>
+        <source>the wave&apos;s sign and size as a colour</source>
+        <translation>le signe et la taille de l’onde en couleur</translation>
+    </message>
+    <message>
+        <source>the square&apos;s mean over a period</source>
+        <translation>la moyenne du carré sur une période</translation>
+    </message>
+    <message>
+        <source>their sum stands still: its nodes never move</source>
+        <translation>leur somme reste sur place : ses nœuds ne bougent jamais</translation>
+    </message>
+    <message>
+        <source>each wave breaks at the cut: their sum cannot stand</source>
+        <translation>chaque onde se rompt à la coupure : leur somme ne peut pas tenir</translation>
+    </message>
+    <message>
+        <source>one wave alone runs round: its crests move on</source>
+        <translation>une onde seule fait le tour : ses crêtes avancent</translation>
+    </message>
+    <message>
+        <source>running clockwise, half the height</source>
+        <translation>tournant dans le sens horaire, demi-hauteur</translation>
+    </message>
+    <message>
+        <source>running anticlockwise, half the height</source>
+        <translation>tournant dans le sens antihoraire, demi-hauteur</translation>
+    </message>
+    <message>
+        <source>their sum: the standing wave</source>
+        <translation>leur somme : l’onde stationnaire</translation>
+    </message>
+    <message>
+        <source>the marker</source>
+        <translation>le repère</translation>
+    </message>
+    <message>
+        <source>outwards</source>
+        <translation>vers l’extérieur</translation>
+    </message>
+    <message>
+        <source>inwards</source>
+        <translation>vers l’intérieur</translation>
+    </message>
+    <message>
+        <source>outer ring: clockwise</source>
+        <translation>anneau extérieur : sens horaire</translation>
+    </message>
+    <message>
+        <source>on the orbit: their sum</source>
+        <translation>sur l’orbite : leur somme</translation>
+    </message>
+    <message>
+        <source>inner ring: anticlockwise</source>
+        <translation>anneau intérieur : sens antihoraire</translation>
+    </message>
+    <message>
+        <source>bright: found often; dark: never</source>
+        <translation>clair : trouvé souvent ; sombre : jamais</translation>
+    </message>
+    <message>
+        <source>the marker over one period</source>
+        <translation>le repère sur une période</translation>
+    </message>
 </context>
 </TS>

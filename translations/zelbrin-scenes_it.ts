@@ -230,5 +230,73 @@
         <source>the photon&apos;s jump</source>
         <translation>il salto del fotone</translation>
     </message>
+    <message>
+        <source>the waves&apos; height out from the orbit</source>
+        <translation>l’altezza delle onde, tracciata dall’orbita</translation>
+    </message>
+    <message>
+        <source>the wave&apos;s sign and size as a colour</source>
+        <translation>segno e ampiezza dell’onda come colore</translation>
+    </message>
+    <message>
+        <source>the square&apos;s mean over a period</source>
+        <translation>la media del quadrato in un periodo</translation>
+    </message>
+    <message>
+        <source>their sum stands still: its nodes never move</source>
+        <translation>la loro somma sta ferma: i suoi nodi non si muovono mai</translation>
+    </message>
+    <message>
+        <source>each wave breaks at the cut: their sum cannot stand</source>
+        <translation>ogni onda si spezza al taglio: la loro somma non può stare ferma</translation>
+    </message>
+    <message>
+        <source>one wave alone runs round: its crests move on</source>
+        <translation>un’onda da sola gira: le sue creste avanzano</translation>
+    </message>
+    <message>
+        <source>running clockwise, half the height</source>
+        <translation>in senso orario, alta la metà</translation>
+    </message>
+    <message>
+        <source>running anticlockwise, half the height</source>
+        <translation>in senso antiorario, alta la metà</translation>
+    </message>
+    <message>
+        <source>their sum: the standing wave</source>
+        <translation>la loro somma: l’onda stazionaria</translation>
+    </message>
+    <message>
+        <source>the marker</source>
+        <translation>il segnaposto</translation>
+    </message>
+    <message>
+        <source>outwards</source>
+        <translation>verso l’esterno</translation>
+    </message>
+    <message>
+        <source>inwards</source>
+        <translation>verso l’interno</translation>
+    </message>
+    <message>
+        <source>outer ring: clockwise</source>
+        <translation>anello esterno: senso orario</translation>
+    </message>
+    <message>
+        <source>on the orbit: their sum</source>
+        <translation>sull’orbita: la loro somma</translation>
+    </message>
+    <message>
+        <source>inner ring: anticlockwise</source>
+        <translation>anello interno: senso antiorario</translation>
+    </message>
+    <message>
+        <source>bright: found often; dark: never</source>
+        <translation>chiaro: trovato spesso; scuro: mai</translation>
+    </message>
+    <message>
+        <source>the marker over one period</source>
+        <translation>il segnaposto in un periodo</translation>
+    </message>
 </context>
 </TS>

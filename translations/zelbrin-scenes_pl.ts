@@ -231,5 +231,73 @@
         <source>the photon&apos;s jump</source>
         <translation>przejście fotonu</translation>
     </message>
+    <message>
+        <source>the waves&apos; height out from the orbit</source>
+        <translation>wysokość fal, rysowana od orbity</translation>
+    </message>
+    <message>
+        <source>the wave&apos;s sign and size as a colour</source>
+        <translation>znak i wielkość fali jako kolor</translation>
+    </message>
+    <message>
+        <source>the square&apos;s mean over a period</source>
+        <translation>średnia kwadratu w ciągu okresu</translation>
+    </message>
+    <message>
+        <source>their sum stands still: its nodes never move</source>
+        <translation>ich suma stoi w miejscu: jej węzły nigdy się nie przesuwają</translation>
+    </message>
+    <message>
+        <source>each wave breaks at the cut: their sum cannot stand</source>
+        <translation>każda fala urywa się w miejscu cięcia: ich suma nie może stać</translation>
+    </message>
+    <message>
+        <source>one wave alone runs round: its crests move on</source>
+        <translation>jedna fala sama obiega orbitę: jej grzbiety przesuwają się dalej</translation>
+    </message>
+    <message>
+        <source>running clockwise, half the height</source>
+        <translation>biegnąca zgodnie z ruchem wskazówek zegara, o połowie wysokości</translation>
+    </message>
+    <message>
+        <source>running anticlockwise, half the height</source>
+        <translation>biegnąca przeciwnie do ruchu wskazówek zegara, o połowie wysokości</translation>
+    </message>
+    <message>
+        <source>their sum: the standing wave</source>
+        <translation>ich suma: fala stojąca</translation>
+    </message>
+    <message>
+        <source>the marker</source>
+        <translation>znacznik</translation>
+    </message>
+    <message>
+        <source>outwards</source>
+        <translation>na zewnątrz</translation>
+    </message>
+    <message>
+        <source>inwards</source>
+        <translation>do wewnątrz</translation>
+    </message>
+    <message>
+        <source>outer ring: clockwise</source>
+        <translation>zewnętrzny pierścień: zgodnie z ruchem wskazówek</translation>
+    </message>
+    <message>
+        <source>on the orbit: their sum</source>
+        <translation>na orbicie: ich suma</translation>
+    </message>
+    <message>
+        <source>inner ring: anticlockwise</source>
+        <translation>wewnętrzny pierścień: przeciwnie do ruchu wskazówek</translation>
+    </message>
+    <message>
+        <source>bright: found often; dark: never</source>
+        <translation>jasno: znajdowany często; ciemno: nigdy</translation>
+    </message>
+    <message>
+        <source>the marker over one period</source>
+        <translation>znacznik w ciągu okresu</translation>
+    </message>
 </context>
 </TS>

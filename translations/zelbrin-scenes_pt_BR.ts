@@ -230,5 +230,73 @@
         <source>the photon&apos;s jump</source>
         <translation>o salto do fóton</translation>
     </message>
+    <message>
+        <source>the waves&apos; height out from the orbit</source>
+        <translation>a altura das ondas, desenhada a partir da órbita</translation>
+    </message>
+    <message>
+        <source>the wave&apos;s sign and size as a colour</source>
+        <translation>o sinal e o tamanho da onda como cor</translation>
+    </message>
+    <message>
+        <source>the square&apos;s mean over a period</source>
+        <translation>a média do quadrado ao longo de um período</translation>
+    </message>
+    <message>
+        <source>their sum stands still: its nodes never move</source>
+        <translation>a soma fica parada: seus nós nunca se movem</translation>
+    </message>
+    <message>
+        <source>each wave breaks at the cut: their sum cannot stand</source>
+        <translation>cada onda se rompe no corte: a soma não consegue ficar parada</translation>
+    </message>
+    <message>
+        <source>one wave alone runs round: its crests move on</source>
+        <translation>uma onda sozinha dá a volta: suas cristas avançam</translation>
+    </message>
+    <message>
+        <source>running clockwise, half the height</source>
+        <translation>girando no sentido horário, metade da altura</translation>
+    </message>
+    <message>
+        <source>running anticlockwise, half the height</source>
+        <translation>girando no sentido anti-horário, metade da altura</translation>
+    </message>
+    <message>
+        <source>their sum: the standing wave</source>
+        <translation>a soma delas: a onda estacionária</translation>
+    </message>
+    <message>
+        <source>the marker</source>
+        <translation>o marcador</translation>
+    </message>
+    <message>
+        <source>outwards</source>
+        <translation>para fora</translation>
+    </message>
+    <message>
+        <source>inwards</source>
+        <translation>para dentro</translation>
+    </message>
+    <message>
+        <source>outer ring: clockwise</source>
+        <translation>anel externo: sentido horário</translation>
+    </message>
+    <message>
+        <source>on the orbit: their sum</source>
+        <translation>sobre a órbita: a soma</translation>
+    </message>
+    <message>
+        <source>inner ring: anticlockwise</source>
+        <translation>anel interno: sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>bright: found often; dark: never</source>
+        <translation>claro: encontrado com frequência; escuro: nunca</translation>
+    </message>
+    <message>
+        <source>the marker over one period</source>
+        <translation>o marcador em um período</translation>
+    </message>
 </context>
 </TS>

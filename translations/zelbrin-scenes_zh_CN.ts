@@ -229,5 +229,73 @@
         <source>the photon&apos;s jump</source>
         <translation>光子的跃迁</translation>
     </message>
+    <message>
+        <source>the waves&apos; height out from the orbit</source>
+        <translation>两列波的高度，从轨道向外画出</translation>
+    </message>
+    <message>
+        <source>the wave&apos;s sign and size as a colour</source>
+        <translation>以颜色表示波的正负与大小</translation>
+    </message>
+    <message>
+        <source>the square&apos;s mean over a period</source>
+        <translation>平方在一个周期内的平均值</translation>
+    </message>
+    <message>
+        <source>their sum stands still: its nodes never move</source>
+        <translation>它们的和静止不动：节点从不移动</translation>
+    </message>
+    <message>
+        <source>each wave breaks at the cut: their sum cannot stand</source>
+        <translation>每列波在切口处断开：它们的和无法驻立</translation>
+    </message>
+    <message>
+        <source>one wave alone runs round: its crests move on</source>
+        <translation>单独一列波绕行：波峰不断前进</translation>
+    </message>
+    <message>
+        <source>running clockwise, half the height</source>
+        <translation>顺时针传播，高度减半</translation>
+    </message>
+    <message>
+        <source>running anticlockwise, half the height</source>
+        <translation>逆时针传播，高度减半</translation>
+    </message>
+    <message>
+        <source>their sum: the standing wave</source>
+        <translation>它们的和：驻波</translation>
+    </message>
+    <message>
+        <source>the marker</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>outwards</source>
+        <translation>向外</translation>
+    </message>
+    <message>
+        <source>inwards</source>
+        <translation>向内</translation>
+    </message>
+    <message>
+        <source>outer ring: clockwise</source>
+        <translation>外环：顺时针</translation>
+    </message>
+    <message>
+        <source>on the orbit: their sum</source>
+        <translation>轨道上：它们的和</translation>
+    </message>
+    <message>
+        <source>inner ring: anticlockwise</source>
+        <translation>内环：逆时针</translation>
+    </message>
+    <message>
+        <source>bright: found often; dark: never</source>
+        <translation>亮：常被找到；暗：从不</translation>
+    </message>
+    <message>
+        <source>the marker over one period</source>
+        <translation>标记处的一个周期</translation>
+    </message>
 </context>
 </TS>

@@ -467,5 +467,141 @@
         <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
         <translation>تُرك %1 من العنوان: ليست قيمة يقبلها هذا المنظر.</translation>
     </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>موجتان تصنعان موجة واحدة</translation>
+    </message>
+    <message>
+        <source>The marker on the ring</source>
+        <translation>العلامة على الحلقة</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>إظهار</translation>
+    </message>
+    <message>
+        <source>the wave running clockwise</source>
+        <translation>الموجة الدائرة مع عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>the wave running anticlockwise</source>
+        <translation>الموجة الدائرة عكس عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>their sum</source>
+        <translation>مجموعهما</translation>
+    </message>
+    <message>
+        <source>One direction only</source>
+        <translation>اتجاه واحد فقط</translation>
+    </message>
+    <message>
+        <source>Drawn as</source>
+        <translation>مرسومة على هيئة</translation>
+    </message>
+    <message>
+        <source>displacement</source>
+        <translation>الإزاحة</translation>
+    </message>
+    <message>
+        <source>signed brightness</source>
+        <translation>سطوع بإشارة</translation>
+    </message>
+    <message>
+        <source>time-averaged brightness</source>
+        <translation>سطوع متوسط زمنيًا</translation>
+    </message>
+    <message>
+        <source>Marker (degrees)</source>
+        <translation>العلامة (درجات)</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the marker; the box beside the ring traces its height over one period.</source>
+        <translation>اسحب على الحلقة، أو اضغط مفاتيح الأسهم، لتحريك العلامة؛ يرسم المربّع بجوار الحلقة ارتفاعها خلال دورة واحدة.</translation>
+    </message>
+    <message>
+        <source>Is the red curve the electron&apos;s path?</source>
+        <translation>هل المنحنى الأحمر هو مسار الإلكترون؟</translation>
+    </message>
+    <message>
+        <source>No. The curve is the height of a wave, drawn out from the orbit so that the eye can see it: nothing travels along it. The standing wave only breathes in place, and where a measurement finds the electron is given by the mean of its square (the third drawing): often where the wave is large, never at a node.</source>
+        <translation>لا. المنحنى هو ارتفاع موجة، مرسومًا من المدار لتراه العين: لا شيء يسير على امتداده. الموجة الواقفة تتنفس في مكانها فقط، وأين يجد القياسُ الإلكترونَ يحدده متوسط مربّعها (الرسم الثالث): كثيرًا حيث تكبر الموجة، وأبدًا لا عند عقدة.</translation>
+    </message>
+    <message>
+        <source>Angular momentum</source>
+        <translation>الزخم الزاوي</translation>
+    </message>
+    <message>
+        <source>The two waves round the orbit: %1</source>
+        <translation>الموجتان حول المدار: %1</translation>
+    </message>
+    <message>
+        <source>The two waves along the unrolled orbit: %1</source>
+        <translation>الموجتان على طول المدار المفرود: %1</translation>
+    </message>
+    <message>
+        <source>n = %1: the two waves add up to a standing wave that stays in place</source>
+        <translation>n = %1: مجموع الموجتين موجة واقفة تبقى في مكانها</translation>
+    </message>
+    <message>
+        <source>n = %1: each wave breaks at the cut, so their sum cannot stand</source>
+        <translation>n = %1: كل موجة تنكسر عند القطع، فلا يمكن لمجموعهما أن يثبت</translation>
+    </message>
+    <message>
+        <source>The crests of each wave shown run round the orbit: the clockwise one clockwise, the anticlockwise one the other way.</source>
+        <translation>قمم كل موجة معروضة تدور حول المدار: إحداهما مع عقارب الساعة، والأخرى في الاتجاه المعاكس.</translation>
+    </message>
+    <message>
+        <source>Their sum does not run: it only grows and shrinks in place, and its nodes never move.</source>
+        <translation>مجموعهما لا يدور: يكبر ويصغر في مكانه فقط، وعقده لا تتحرك أبدًا.</translation>
+    </message>
+    <message>
+        <source>One direction only: at the marker the height goes up and down, but the crest it shows moves on.</source>
+        <translation>اتجاه واحد فقط: عند العلامة يرتفع الارتفاع وينخفض، لكن القمة التي تظهرها تمضي قُدمًا.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not whole: neither wave joins itself round the orbit, so neither is an orbit of the atom.</source>
+        <translation>n = %1 ليس عددًا صحيحًا: لا تنغلق أي موجة حول المدار، فلا تكون أيٌّ منهما مدارًا للذرة.</translation>
+    </message>
+    <message>
+        <source>Running clockwise: L = +%1ħ</source>
+        <translation>مع عقارب الساعة: L = +%1ħ</translation>
+    </message>
+    <message>
+        <source>Running anticlockwise: L = %1ħ</source>
+        <translation>عكس عقارب الساعة: L = %1ħ</translation>
+    </message>
+    <message>
+        <source>Their sum, the standing wave: an equal mix, so a measurement finds +%1ħ or %2ħ, each half the time; Bohr&apos;s L = nħ is its size.</source>
+        <translation>مجموعهما، الموجة الواقفة: مزيج بالتساوي، فيجد القياس +%1ħ أو %2ħ، كلٌّ منهما في نصف المرات؛ وL = nħ عند بور هو مقداره.</translation>
+    </message>
+    <message>
+        <source>Displacement: each wave&apos;s height drawn out from the orbit.</source>
+        <translation>الإزاحة: ارتفاع كل موجة مرسومًا من المدار.</translation>
+    </message>
+    <message>
+        <source>Signed brightness: the wave&apos;s colour where it points outwards, blue where inwards, none at zero.</source>
+        <translation>سطوع بإشارة: لون الموجة حيث تتجه إلى الخارج، وأزرق حيث تتجه إلى الداخل، ولا شيء عند الصفر.</translation>
+    </message>
+    <message>
+        <source>Time-averaged brightness: bright where a measurement often finds the electron, dark at the nodes; one wave alone gives an even ring, not a path.</source>
+        <translation>سطوع متوسط زمنيًا: ساطع حيث يجد القياس الإلكترون كثيرًا، ومعتم عند العقد؛ والموجة الواحدة وحدها تعطي حلقة متساوية، لا مسارًا.</translation>
+    </message>
+    <message>
+        <source>The marker is at %1°.</source>
+        <translation>العلامة عند %1°.</translation>
+    </message>
+    <message>
+        <source>One of them at least stays shown.</source>
+        <translation>يبقى واحد منها على الأقل معروضًا.</translation>
+    </message>
+    <message>
+        <source>The crests of the clockwise wave run round the orbit clockwise.</source>
+        <translation>قمم الموجة الدائرة مع عقارب الساعة تدور حول المدار مع عقارب الساعة.</translation>
+    </message>
+    <message>
+        <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
+        <translation>قمم الموجة الدائرة عكس عقارب الساعة تدور حول المدار في الاتجاه الآخر.</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,141 @@
         <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
         <translation>%1 aus der Adresse wurde ausgelassen: diesen Wert nimmt die Ansicht nicht an.</translation>
     </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Zwei Wellen ergeben eine</translation>
+    </message>
+    <message>
+        <source>The marker on the ring</source>
+        <translation>Die Marke auf dem Ring</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>the wave running clockwise</source>
+        <translation>die Welle im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>the wave running anticlockwise</source>
+        <translation>die Welle gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>their sum</source>
+        <translation>ihre Summe</translation>
+    </message>
+    <message>
+        <source>One direction only</source>
+        <translation>Nur eine Richtung</translation>
+    </message>
+    <message>
+        <source>Drawn as</source>
+        <translation>Dargestellt als</translation>
+    </message>
+    <message>
+        <source>displacement</source>
+        <translation>Auslenkung</translation>
+    </message>
+    <message>
+        <source>signed brightness</source>
+        <translation>Helligkeit mit Vorzeichen</translation>
+    </message>
+    <message>
+        <source>time-averaged brightness</source>
+        <translation>zeitlich gemittelte Helligkeit</translation>
+    </message>
+    <message>
+        <source>Marker (degrees)</source>
+        <translation>Marke (Grad)</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the marker; the box beside the ring traces its height over one period.</source>
+        <translation>Auf dem Ring ziehen oder die Pfeiltasten drücken, um die Marke zu verschieben; das Kästchen neben dem Ring zeichnet ihre Höhe über eine Periode auf.</translation>
+    </message>
+    <message>
+        <source>Is the red curve the electron&apos;s path?</source>
+        <translation>Ist die rote Kurve die Bahn des Elektrons?</translation>
+    </message>
+    <message>
+        <source>No. The curve is the height of a wave, drawn out from the orbit so that the eye can see it: nothing travels along it. The standing wave only breathes in place, and where a measurement finds the electron is given by the mean of its square (the third drawing): often where the wave is large, never at a node.</source>
+        <translation>Nein. Die Kurve ist die Höhe einer Welle, von der Bahn aus gezeichnet, damit das Auge sie sieht: Nichts bewegt sich an ihr entlang. Die stehende Welle atmet nur auf der Stelle, und wo eine Messung das Elektron findet, gibt der Mittelwert ihres Quadrats an (die dritte Darstellung): oft, wo die Welle groß ist, nie an einem Knoten.</translation>
+    </message>
+    <message>
+        <source>Angular momentum</source>
+        <translation>Drehimpuls</translation>
+    </message>
+    <message>
+        <source>The two waves round the orbit: %1</source>
+        <translation>Die zwei Wellen um die Bahn: %1</translation>
+    </message>
+    <message>
+        <source>The two waves along the unrolled orbit: %1</source>
+        <translation>Die zwei Wellen entlang der abgewickelten Bahn: %1</translation>
+    </message>
+    <message>
+        <source>n = %1: the two waves add up to a standing wave that stays in place</source>
+        <translation>n = %1: Die zwei Wellen ergeben zusammen eine stehende Welle, die an ihrem Platz bleibt</translation>
+    </message>
+    <message>
+        <source>n = %1: each wave breaks at the cut, so their sum cannot stand</source>
+        <translation>n = %1: Jede Welle hat am Schnitt einen Sprung, daher kann ihre Summe nicht stehen</translation>
+    </message>
+    <message>
+        <source>The crests of each wave shown run round the orbit: the clockwise one clockwise, the anticlockwise one the other way.</source>
+        <translation>Die Berge jeder gezeigten Welle laufen um die Bahn: die eine im Uhrzeigersinn, die andere gegen ihn.</translation>
+    </message>
+    <message>
+        <source>Their sum does not run: it only grows and shrinks in place, and its nodes never move.</source>
+        <translation>Ihre Summe läuft nicht: Sie wächst und schrumpft nur an ihrem Platz, und ihre Knoten bewegen sich nie.</translation>
+    </message>
+    <message>
+        <source>One direction only: at the marker the height goes up and down, but the crest it shows moves on.</source>
+        <translation>Nur eine Richtung: An der Marke geht die Höhe auf und ab, aber der Berg, den sie zeigt, wandert weiter.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not whole: neither wave joins itself round the orbit, so neither is an orbit of the atom.</source>
+        <translation>n = %1 ist nicht ganzzahlig: Keine der Wellen schließt sich um die Bahn, daher ist keine eine Bahn des Atoms.</translation>
+    </message>
+    <message>
+        <source>Running clockwise: L = +%1ħ</source>
+        <translation>Im Uhrzeigersinn laufend: L = +%1ħ</translation>
+    </message>
+    <message>
+        <source>Running anticlockwise: L = %1ħ</source>
+        <translation>Gegen den Uhrzeigersinn laufend: L = %1ħ</translation>
+    </message>
+    <message>
+        <source>Their sum, the standing wave: an equal mix, so a measurement finds +%1ħ or %2ħ, each half the time; Bohr&apos;s L = nħ is its size.</source>
+        <translation>Ihre Summe, die stehende Welle: eine Mischung zu gleichen Teilen, daher findet eine Messung +%1ħ oder %2ħ, jedes in der Hälfte der Fälle; Bohrs L = nħ ist ihr Betrag.</translation>
+    </message>
+    <message>
+        <source>Displacement: each wave&apos;s height drawn out from the orbit.</source>
+        <translation>Auslenkung: Die Höhe jeder Welle, von der Bahn aus gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Signed brightness: the wave&apos;s colour where it points outwards, blue where inwards, none at zero.</source>
+        <translation>Helligkeit mit Vorzeichen: die Farbe der Welle, wo sie nach außen zeigt, Blau, wo nach innen, keine bei null.</translation>
+    </message>
+    <message>
+        <source>Time-averaged brightness: bright where a measurement often finds the electron, dark at the nodes; one wave alone gives an even ring, not a path.</source>
+        <translation>Zeitlich gemittelte Helligkeit: hell, wo eine Messung das Elektron oft findet, dunkel an den Knoten; eine Welle allein ergibt einen gleichmäßigen Ring, keine Bahnkurve.</translation>
+    </message>
+    <message>
+        <source>The marker is at %1°.</source>
+        <translation>Die Marke steht bei %1°.</translation>
+    </message>
+    <message>
+        <source>One of them at least stays shown.</source>
+        <translation>Mindestens eines davon bleibt sichtbar.</translation>
+    </message>
+    <message>
+        <source>The crests of the clockwise wave run round the orbit clockwise.</source>
+        <translation>Die Berge der Welle im Uhrzeigersinn laufen im Uhrzeigersinn um die Bahn.</translation>
+    </message>
+    <message>
+        <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
+        <translation>Die Berge der Welle gegen den Uhrzeigersinn laufen andersherum um die Bahn.</translation>
+    </message>
 </context>
 </TS>

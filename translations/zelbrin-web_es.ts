@@ -451,5 +451,141 @@
         <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
         <translation>Se omitió %1 de la dirección: esta vista no admite ese valor.</translation>
     </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Dos ondas hacen una</translation>
+    </message>
+    <message>
+        <source>The marker on the ring</source>
+        <translation>El marcador en el anillo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>the wave running clockwise</source>
+        <translation>la onda que gira en sentido horario</translation>
+    </message>
+    <message>
+        <source>the wave running anticlockwise</source>
+        <translation>la onda que gira en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>their sum</source>
+        <translation>su suma</translation>
+    </message>
+    <message>
+        <source>One direction only</source>
+        <translation>Un solo sentido</translation>
+    </message>
+    <message>
+        <source>Drawn as</source>
+        <translation>Dibujado como</translation>
+    </message>
+    <message>
+        <source>displacement</source>
+        <translation>desplazamiento</translation>
+    </message>
+    <message>
+        <source>signed brightness</source>
+        <translation>brillo con signo</translation>
+    </message>
+    <message>
+        <source>time-averaged brightness</source>
+        <translation>brillo promediado en el tiempo</translation>
+    </message>
+    <message>
+        <source>Marker (degrees)</source>
+        <translation>Marcador (grados)</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the marker; the box beside the ring traces its height over one period.</source>
+        <translation>Arrastre sobre el anillo, o pulse las flechas, para mover el marcador; el recuadro junto al anillo traza su altura durante un periodo.</translation>
+    </message>
+    <message>
+        <source>Is the red curve the electron&apos;s path?</source>
+        <translation>¿Es la curva roja el camino del electrón?</translation>
+    </message>
+    <message>
+        <source>No. The curve is the height of a wave, drawn out from the orbit so that the eye can see it: nothing travels along it. The standing wave only breathes in place, and where a measurement finds the electron is given by the mean of its square (the third drawing): often where the wave is large, never at a node.</source>
+        <translation>No. La curva es la altura de una onda, dibujada desde la órbita para que el ojo la vea: nada viaja a lo largo de ella. La onda estacionaria solo respira en su sitio, y dónde una medición encuentra el electrón lo da la media de su cuadrado (el tercer dibujo): a menudo donde la onda es grande, nunca en un nodo.</translation>
+    </message>
+    <message>
+        <source>Angular momentum</source>
+        <translation>Momento angular</translation>
+    </message>
+    <message>
+        <source>The two waves round the orbit: %1</source>
+        <translation>Las dos ondas alrededor de la órbita: %1</translation>
+    </message>
+    <message>
+        <source>The two waves along the unrolled orbit: %1</source>
+        <translation>Las dos ondas a lo largo de la órbita desenrollada: %1</translation>
+    </message>
+    <message>
+        <source>n = %1: the two waves add up to a standing wave that stays in place</source>
+        <translation>n = %1: las dos ondas suman una onda estacionaria que se queda en su sitio</translation>
+    </message>
+    <message>
+        <source>n = %1: each wave breaks at the cut, so their sum cannot stand</source>
+        <translation>n = %1: cada onda se rompe en el corte, así que su suma no puede mantenerse</translation>
+    </message>
+    <message>
+        <source>The crests of each wave shown run round the orbit: the clockwise one clockwise, the anticlockwise one the other way.</source>
+        <translation>Las crestas de cada onda mostrada recorren la órbita: una en sentido horario, la otra en sentido contrario.</translation>
+    </message>
+    <message>
+        <source>Their sum does not run: it only grows and shrinks in place, and its nodes never move.</source>
+        <translation>Su suma no avanza: solo crece y decrece en su sitio, y sus nodos nunca se mueven.</translation>
+    </message>
+    <message>
+        <source>One direction only: at the marker the height goes up and down, but the crest it shows moves on.</source>
+        <translation>Un solo sentido: en el marcador la altura sube y baja, pero la cresta que muestra sigue avanzando.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not whole: neither wave joins itself round the orbit, so neither is an orbit of the atom.</source>
+        <translation>n = %1 no es entero: ninguna onda se cierra alrededor de la órbita, así que ninguna es una órbita del átomo.</translation>
+    </message>
+    <message>
+        <source>Running clockwise: L = +%1ħ</source>
+        <translation>En sentido horario: L = +%1ħ</translation>
+    </message>
+    <message>
+        <source>Running anticlockwise: L = %1ħ</source>
+        <translation>En sentido antihorario: L = %1ħ</translation>
+    </message>
+    <message>
+        <source>Their sum, the standing wave: an equal mix, so a measurement finds +%1ħ or %2ħ, each half the time; Bohr&apos;s L = nħ is its size.</source>
+        <translation>Su suma, la onda estacionaria: una mezcla a partes iguales, así que una medición encuentra +%1ħ o %2ħ, cada uno la mitad de las veces; el L = nħ de Bohr es su tamaño.</translation>
+    </message>
+    <message>
+        <source>Displacement: each wave&apos;s height drawn out from the orbit.</source>
+        <translation>Desplazamiento: la altura de cada onda, dibujada desde la órbita.</translation>
+    </message>
+    <message>
+        <source>Signed brightness: the wave&apos;s colour where it points outwards, blue where inwards, none at zero.</source>
+        <translation>Brillo con signo: el color de la onda donde apunta hacia fuera, azul donde apunta hacia dentro, nada en cero.</translation>
+    </message>
+    <message>
+        <source>Time-averaged brightness: bright where a measurement often finds the electron, dark at the nodes; one wave alone gives an even ring, not a path.</source>
+        <translation>Brillo promediado en el tiempo: claro donde una medición encuentra a menudo el electrón, oscuro en los nodos; una onda sola da un anillo uniforme, no un camino.</translation>
+    </message>
+    <message>
+        <source>The marker is at %1°.</source>
+        <translation>El marcador está en %1°.</translation>
+    </message>
+    <message>
+        <source>One of them at least stays shown.</source>
+        <translation>Al menos una de ellas sigue mostrándose.</translation>
+    </message>
+    <message>
+        <source>The crests of the clockwise wave run round the orbit clockwise.</source>
+        <translation>Las crestas de la onda horaria recorren la órbita en sentido horario.</translation>
+    </message>
+    <message>
+        <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
+        <translation>Las crestas de la onda antihoraria recorren la órbita en sentido contrario.</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,141 @@
         <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
         <translation>%1 de l’adresse a été ignoré : cette vue ne prend pas cette valeur.</translation>
     </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Deux ondes en font une</translation>
+    </message>
+    <message>
+        <source>The marker on the ring</source>
+        <translation>Le repère sur l’anneau</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>the wave running clockwise</source>
+        <translation>l’onde qui tourne dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>the wave running anticlockwise</source>
+        <translation>l’onde qui tourne dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>their sum</source>
+        <translation>leur somme</translation>
+    </message>
+    <message>
+        <source>One direction only</source>
+        <translation>Un seul sens</translation>
+    </message>
+    <message>
+        <source>Drawn as</source>
+        <translation>Tracé en</translation>
+    </message>
+    <message>
+        <source>displacement</source>
+        <translation>déplacement</translation>
+    </message>
+    <message>
+        <source>signed brightness</source>
+        <translation>luminosité signée</translation>
+    </message>
+    <message>
+        <source>time-averaged brightness</source>
+        <translation>luminosité moyennée dans le temps</translation>
+    </message>
+    <message>
+        <source>Marker (degrees)</source>
+        <translation>Repère (degrés)</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the marker; the box beside the ring traces its height over one period.</source>
+        <translation>Faites glisser sur l’anneau, ou appuyez sur les flèches, pour déplacer le repère ; le cadre à côté de l’anneau trace sa hauteur sur une période.</translation>
+    </message>
+    <message>
+        <source>Is the red curve the electron&apos;s path?</source>
+        <translation>La courbe rouge est-elle le chemin de l’électron ?</translation>
+    </message>
+    <message>
+        <source>No. The curve is the height of a wave, drawn out from the orbit so that the eye can see it: nothing travels along it. The standing wave only breathes in place, and where a measurement finds the electron is given by the mean of its square (the third drawing): often where the wave is large, never at a node.</source>
+        <translation>Non. La courbe est la hauteur d’une onde, tracée depuis l’orbite pour que l’œil la voie : rien ne se déplace le long d’elle. L’onde stationnaire ne fait que respirer sur place, et l’endroit où une mesure trouve l’électron est donné par la moyenne de son carré (le troisième tracé) : souvent là où l’onde est grande, jamais en un nœud.</translation>
+    </message>
+    <message>
+        <source>Angular momentum</source>
+        <translation>Moment cinétique</translation>
+    </message>
+    <message>
+        <source>The two waves round the orbit: %1</source>
+        <translation>Les deux ondes autour de l’orbite : %1</translation>
+    </message>
+    <message>
+        <source>The two waves along the unrolled orbit: %1</source>
+        <translation>Les deux ondes le long de l’orbite déroulée : %1</translation>
+    </message>
+    <message>
+        <source>n = %1: the two waves add up to a standing wave that stays in place</source>
+        <translation>n = %1 : les deux ondes s’additionnent en une onde stationnaire qui reste sur place</translation>
+    </message>
+    <message>
+        <source>n = %1: each wave breaks at the cut, so their sum cannot stand</source>
+        <translation>n = %1 : chaque onde se rompt à la coupure, donc leur somme ne peut pas tenir</translation>
+    </message>
+    <message>
+        <source>The crests of each wave shown run round the orbit: the clockwise one clockwise, the anticlockwise one the other way.</source>
+        <translation>Les crêtes de chaque onde affichée font le tour de l’orbite : l’une dans le sens horaire, l’autre dans l’autre sens.</translation>
+    </message>
+    <message>
+        <source>Their sum does not run: it only grows and shrinks in place, and its nodes never move.</source>
+        <translation>Leur somme ne tourne pas : elle ne fait que croître et décroître sur place, et ses nœuds ne bougent jamais.</translation>
+    </message>
+    <message>
+        <source>One direction only: at the marker the height goes up and down, but the crest it shows moves on.</source>
+        <translation>Un seul sens : au repère, la hauteur monte et descend, mais la crête qu’il montre avance.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not whole: neither wave joins itself round the orbit, so neither is an orbit of the atom.</source>
+        <translation>n = %1 n’est pas entier : aucune des ondes ne se referme autour de l’orbite, donc aucune n’est une orbite de l’atome.</translation>
+    </message>
+    <message>
+        <source>Running clockwise: L = +%1ħ</source>
+        <translation>Dans le sens horaire : L = +%1ħ</translation>
+    </message>
+    <message>
+        <source>Running anticlockwise: L = %1ħ</source>
+        <translation>Dans le sens antihoraire : L = %1ħ</translation>
+    </message>
+    <message>
+        <source>Their sum, the standing wave: an equal mix, so a measurement finds +%1ħ or %2ħ, each half the time; Bohr&apos;s L = nħ is its size.</source>
+        <translation>Leur somme, l’onde stationnaire : un mélange à parts égales, donc une mesure trouve +%1ħ ou %2ħ, chacun la moitié du temps ; le L = nħ de Bohr en est la grandeur.</translation>
+    </message>
+    <message>
+        <source>Displacement: each wave&apos;s height drawn out from the orbit.</source>
+        <translation>Déplacement : la hauteur de chaque onde, tracée depuis l’orbite.</translation>
+    </message>
+    <message>
+        <source>Signed brightness: the wave&apos;s colour where it points outwards, blue where inwards, none at zero.</source>
+        <translation>Luminosité signée : la couleur de l’onde là où elle pointe vers l’extérieur, du bleu là où elle pointe vers l’intérieur, rien à zéro.</translation>
+    </message>
+    <message>
+        <source>Time-averaged brightness: bright where a measurement often finds the electron, dark at the nodes; one wave alone gives an even ring, not a path.</source>
+        <translation>Luminosité moyennée dans le temps : clair là où une mesure trouve souvent l’électron, sombre aux nœuds ; une onde seule donne un anneau uniforme, pas un chemin.</translation>
+    </message>
+    <message>
+        <source>The marker is at %1°.</source>
+        <translation>Le repère est à %1°.</translation>
+    </message>
+    <message>
+        <source>One of them at least stays shown.</source>
+        <translation>Au moins l’un d’eux reste affiché.</translation>
+    </message>
+    <message>
+        <source>The crests of the clockwise wave run round the orbit clockwise.</source>
+        <translation>Les crêtes de l’onde horaire font le tour de l’orbite dans le sens horaire.</translation>
+    </message>
+    <message>
+        <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
+        <translation>Les crêtes de l’onde antihoraire font le tour de l’orbite dans l’autre sens.</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,141 @@
         <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
         <translation>%1 dell’indirizzo è stato tralasciato: questa vista non accetta quel valore.</translation>
     </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Due onde ne fanno una</translation>
+    </message>
+    <message>
+        <source>The marker on the ring</source>
+        <translation>Il segnaposto sull’anello</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>the wave running clockwise</source>
+        <translation>l’onda che gira in senso orario</translation>
+    </message>
+    <message>
+        <source>the wave running anticlockwise</source>
+        <translation>l’onda che gira in senso antiorario</translation>
+    </message>
+    <message>
+        <source>their sum</source>
+        <translation>la loro somma</translation>
+    </message>
+    <message>
+        <source>One direction only</source>
+        <translation>Un solo verso</translation>
+    </message>
+    <message>
+        <source>Drawn as</source>
+        <translation>Disegnato come</translation>
+    </message>
+    <message>
+        <source>displacement</source>
+        <translation>spostamento</translation>
+    </message>
+    <message>
+        <source>signed brightness</source>
+        <translation>luminosità con segno</translation>
+    </message>
+    <message>
+        <source>time-averaged brightness</source>
+        <translation>luminosità mediata nel tempo</translation>
+    </message>
+    <message>
+        <source>Marker (degrees)</source>
+        <translation>Segnaposto (gradi)</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the marker; the box beside the ring traces its height over one period.</source>
+        <translation>Trascina sull’anello, o premi le frecce, per spostare il segnaposto; il riquadro accanto all’anello traccia la sua altezza in un periodo.</translation>
+    </message>
+    <message>
+        <source>Is the red curve the electron&apos;s path?</source>
+        <translation>La curva rossa è il percorso dell’elettrone?</translation>
+    </message>
+    <message>
+        <source>No. The curve is the height of a wave, drawn out from the orbit so that the eye can see it: nothing travels along it. The standing wave only breathes in place, and where a measurement finds the electron is given by the mean of its square (the third drawing): often where the wave is large, never at a node.</source>
+        <translation>No. La curva è l’altezza di un’onda, disegnata dall’orbita perché l’occhio la veda: nulla viaggia lungo di essa. L’onda stazionaria respira soltanto sul posto, e dove una misura trova l’elettrone lo dice la media del suo quadrato (il terzo disegno): spesso dove l’onda è grande, mai in un nodo.</translation>
+    </message>
+    <message>
+        <source>Angular momentum</source>
+        <translation>Momento angolare</translation>
+    </message>
+    <message>
+        <source>The two waves round the orbit: %1</source>
+        <translation>Le due onde intorno all’orbita: %1</translation>
+    </message>
+    <message>
+        <source>The two waves along the unrolled orbit: %1</source>
+        <translation>Le due onde lungo l’orbita srotolata: %1</translation>
+    </message>
+    <message>
+        <source>n = %1: the two waves add up to a standing wave that stays in place</source>
+        <translation>n = %1: le due onde si sommano in un’onda stazionaria che resta sul posto</translation>
+    </message>
+    <message>
+        <source>n = %1: each wave breaks at the cut, so their sum cannot stand</source>
+        <translation>n = %1: ogni onda si spezza al taglio, quindi la loro somma non può stare ferma</translation>
+    </message>
+    <message>
+        <source>The crests of each wave shown run round the orbit: the clockwise one clockwise, the anticlockwise one the other way.</source>
+        <translation>Le creste di ogni onda mostrata percorrono l’orbita: una in senso orario, l’altra nel verso opposto.</translation>
+    </message>
+    <message>
+        <source>Their sum does not run: it only grows and shrinks in place, and its nodes never move.</source>
+        <translation>La loro somma non corre: cresce e cala soltanto sul posto, e i suoi nodi non si muovono mai.</translation>
+    </message>
+    <message>
+        <source>One direction only: at the marker the height goes up and down, but the crest it shows moves on.</source>
+        <translation>Un solo verso: al segnaposto l’altezza sale e scende, ma la cresta che mostra va avanti.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not whole: neither wave joins itself round the orbit, so neither is an orbit of the atom.</source>
+        <translation>n = %1 non è intero: nessuna delle onde si chiude intorno all’orbita, quindi nessuna è un’orbita dell’atomo.</translation>
+    </message>
+    <message>
+        <source>Running clockwise: L = +%1ħ</source>
+        <translation>In senso orario: L = +%1ħ</translation>
+    </message>
+    <message>
+        <source>Running anticlockwise: L = %1ħ</source>
+        <translation>In senso antiorario: L = %1ħ</translation>
+    </message>
+    <message>
+        <source>Their sum, the standing wave: an equal mix, so a measurement finds +%1ħ or %2ħ, each half the time; Bohr&apos;s L = nħ is its size.</source>
+        <translation>La loro somma, l’onda stazionaria: una miscela in parti uguali, quindi una misura trova +%1ħ o %2ħ, ciascuno metà delle volte; la L = nħ di Bohr ne è il modulo.</translation>
+    </message>
+    <message>
+        <source>Displacement: each wave&apos;s height drawn out from the orbit.</source>
+        <translation>Spostamento: l’altezza di ogni onda, disegnata dall’orbita.</translation>
+    </message>
+    <message>
+        <source>Signed brightness: the wave&apos;s colour where it points outwards, blue where inwards, none at zero.</source>
+        <translation>Luminosità con segno: il colore dell’onda dove punta verso l’esterno, blu dove punta verso l’interno, niente a zero.</translation>
+    </message>
+    <message>
+        <source>Time-averaged brightness: bright where a measurement often finds the electron, dark at the nodes; one wave alone gives an even ring, not a path.</source>
+        <translation>Luminosità mediata nel tempo: chiaro dove una misura trova spesso l’elettrone, scuro ai nodi; un’onda da sola dà un anello uniforme, non un percorso.</translation>
+    </message>
+    <message>
+        <source>The marker is at %1°.</source>
+        <translation>Il segnaposto è a %1°.</translation>
+    </message>
+    <message>
+        <source>One of them at least stays shown.</source>
+        <translation>Almeno una di esse resta visibile.</translation>
+    </message>
+    <message>
+        <source>The crests of the clockwise wave run round the orbit clockwise.</source>
+        <translation>Le creste dell’onda oraria percorrono l’orbita in senso orario.</translation>
+    </message>
+    <message>
+        <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
+        <translation>Le creste dell’onda antioraria percorrono l’orbita nel verso opposto.</translation>
+    </message>
 </context>
 </TS>

@@ -455,5 +455,141 @@
         <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
         <translation>Pominięto %1 z adresu: ten widok nie przyjmuje takiej wartości.</translation>
     </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Dwie fale tworzą jedną</translation>
+    </message>
+    <message>
+        <source>The marker on the ring</source>
+        <translation>Znacznik na pierścieniu</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>the wave running clockwise</source>
+        <translation>falę biegnącą zgodnie z ruchem wskazówek zegara</translation>
+    </message>
+    <message>
+        <source>the wave running anticlockwise</source>
+        <translation>falę biegnącą przeciwnie do ruchu wskazówek zegara</translation>
+    </message>
+    <message>
+        <source>their sum</source>
+        <translation>ich sumę</translation>
+    </message>
+    <message>
+        <source>One direction only</source>
+        <translation>Tylko jeden kierunek</translation>
+    </message>
+    <message>
+        <source>Drawn as</source>
+        <translation>Rysowane jako</translation>
+    </message>
+    <message>
+        <source>displacement</source>
+        <translation>wychylenie</translation>
+    </message>
+    <message>
+        <source>signed brightness</source>
+        <translation>jasność ze znakiem</translation>
+    </message>
+    <message>
+        <source>time-averaged brightness</source>
+        <translation>jasność uśredniona w czasie</translation>
+    </message>
+    <message>
+        <source>Marker (degrees)</source>
+        <translation>Znacznik (stopnie)</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the marker; the box beside the ring traces its height over one period.</source>
+        <translation>Przeciągnij po pierścieniu lub naciśnij strzałki, aby przesunąć znacznik; ramka obok pierścienia kreśli jego wysokość w ciągu okresu.</translation>
+    </message>
+    <message>
+        <source>Is the red curve the electron&apos;s path?</source>
+        <translation>Czy czerwona krzywa to droga elektronu?</translation>
+    </message>
+    <message>
+        <source>No. The curve is the height of a wave, drawn out from the orbit so that the eye can see it: nothing travels along it. The standing wave only breathes in place, and where a measurement finds the electron is given by the mean of its square (the third drawing): often where the wave is large, never at a node.</source>
+        <translation>Nie. Krzywa to wysokość fali, rysowana od orbity, żeby oko ją widziało: nic się po niej nie porusza. Fala stojąca tylko oddycha w miejscu, a to, gdzie pomiar znajduje elektron, podaje średnia jej kwadratu (trzeci rysunek): często tam, gdzie fala jest duża, nigdy w węźle.</translation>
+    </message>
+    <message>
+        <source>Angular momentum</source>
+        <translation>Moment pędu</translation>
+    </message>
+    <message>
+        <source>The two waves round the orbit: %1</source>
+        <translation>Dwie fale wokół orbity: %1</translation>
+    </message>
+    <message>
+        <source>The two waves along the unrolled orbit: %1</source>
+        <translation>Dwie fale wzdłuż rozwiniętej orbity: %1</translation>
+    </message>
+    <message>
+        <source>n = %1: the two waves add up to a standing wave that stays in place</source>
+        <translation>n = %1: obie fale sumują się w falę stojącą, która zostaje w miejscu</translation>
+    </message>
+    <message>
+        <source>n = %1: each wave breaks at the cut, so their sum cannot stand</source>
+        <translation>n = %1: każda fala urywa się w miejscu cięcia, więc ich suma nie może stać</translation>
+    </message>
+    <message>
+        <source>The crests of each wave shown run round the orbit: the clockwise one clockwise, the anticlockwise one the other way.</source>
+        <translation>Grzbiety każdej pokazanej fali obiegają orbitę: jednej zgodnie z ruchem wskazówek zegara, drugiej w przeciwną stronę.</translation>
+    </message>
+    <message>
+        <source>Their sum does not run: it only grows and shrinks in place, and its nodes never move.</source>
+        <translation>Ich suma nie biegnie: tylko rośnie i maleje w miejscu, a jej węzły nigdy się nie przesuwają.</translation>
+    </message>
+    <message>
+        <source>One direction only: at the marker the height goes up and down, but the crest it shows moves on.</source>
+        <translation>Tylko jeden kierunek: przy znaczniku wysokość rośnie i maleje, ale grzbiet, który pokazuje, przesuwa się dalej.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not whole: neither wave joins itself round the orbit, so neither is an orbit of the atom.</source>
+        <translation>n = %1 nie jest całkowite: żadna fala nie zamyka się wokół orbity, więc żadna nie jest orbitą atomu.</translation>
+    </message>
+    <message>
+        <source>Running clockwise: L = +%1ħ</source>
+        <translation>Zgodnie z ruchem wskazówek zegara: L = +%1ħ</translation>
+    </message>
+    <message>
+        <source>Running anticlockwise: L = %1ħ</source>
+        <translation>Przeciwnie do ruchu wskazówek zegara: L = %1ħ</translation>
+    </message>
+    <message>
+        <source>Their sum, the standing wave: an equal mix, so a measurement finds +%1ħ or %2ħ, each half the time; Bohr&apos;s L = nħ is its size.</source>
+        <translation>Ich suma, fala stojąca: mieszanina po równo, więc pomiar daje +%1ħ albo %2ħ, każde w połowie przypadków; L = nħ Bohra to jej wartość bezwzględna.</translation>
+    </message>
+    <message>
+        <source>Displacement: each wave&apos;s height drawn out from the orbit.</source>
+        <translation>Wychylenie: wysokość każdej fali, rysowana od orbity.</translation>
+    </message>
+    <message>
+        <source>Signed brightness: the wave&apos;s colour where it points outwards, blue where inwards, none at zero.</source>
+        <translation>Jasność ze znakiem: kolor fali tam, gdzie wskazuje na zewnątrz, niebieski tam, gdzie do wewnątrz, nic przy zerze.</translation>
+    </message>
+    <message>
+        <source>Time-averaged brightness: bright where a measurement often finds the electron, dark at the nodes; one wave alone gives an even ring, not a path.</source>
+        <translation>Jasność uśredniona w czasie: jasno tam, gdzie pomiar często znajduje elektron, ciemno w węzłach; jedna fala sama daje równy pierścień, a nie drogę.</translation>
+    </message>
+    <message>
+        <source>The marker is at %1°.</source>
+        <translation>Znacznik jest na %1°.</translation>
+    </message>
+    <message>
+        <source>One of them at least stays shown.</source>
+        <translation>Co najmniej jedna z nich zostaje widoczna.</translation>
+    </message>
+    <message>
+        <source>The crests of the clockwise wave run round the orbit clockwise.</source>
+        <translation>Grzbiety fali biegnącej zgodnie z ruchem wskazówek zegara obiegają orbitę w tę stronę.</translation>
+    </message>
+    <message>
+        <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
+        <translation>Grzbiety fali biegnącej przeciwnie do ruchu wskazówek zegara obiegają orbitę w drugą stronę.</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,141 @@
         <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
         <translation>%1 do endereço foi ignorado: esta vista não aceita esse valor.</translation>
     </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Duas ondas fazem uma</translation>
+    </message>
+    <message>
+        <source>The marker on the ring</source>
+        <translation>O marcador no anel</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>the wave running clockwise</source>
+        <translation>a onda que gira no sentido horário</translation>
+    </message>
+    <message>
+        <source>the wave running anticlockwise</source>
+        <translation>a onda que gira no sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>their sum</source>
+        <translation>a soma delas</translation>
+    </message>
+    <message>
+        <source>One direction only</source>
+        <translation>Um só sentido</translation>
+    </message>
+    <message>
+        <source>Drawn as</source>
+        <translation>Desenhado como</translation>
+    </message>
+    <message>
+        <source>displacement</source>
+        <translation>deslocamento</translation>
+    </message>
+    <message>
+        <source>signed brightness</source>
+        <translation>brilho com sinal</translation>
+    </message>
+    <message>
+        <source>time-averaged brightness</source>
+        <translation>brilho médio no tempo</translation>
+    </message>
+    <message>
+        <source>Marker (degrees)</source>
+        <translation>Marcador (graus)</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the marker; the box beside the ring traces its height over one period.</source>
+        <translation>Arraste sobre o anel, ou pressione as setas, para mover o marcador; o quadro ao lado do anel traça sua altura ao longo de um período.</translation>
+    </message>
+    <message>
+        <source>Is the red curve the electron&apos;s path?</source>
+        <translation>A curva vermelha é o caminho do elétron?</translation>
+    </message>
+    <message>
+        <source>No. The curve is the height of a wave, drawn out from the orbit so that the eye can see it: nothing travels along it. The standing wave only breathes in place, and where a measurement finds the electron is given by the mean of its square (the third drawing): often where the wave is large, never at a node.</source>
+        <translation>Não. A curva é a altura de uma onda, desenhada a partir da órbita para que o olho a veja: nada viaja ao longo dela. A onda estacionária só respira no lugar, e onde uma medição encontra o elétron é dado pela média do seu quadrado (o terceiro desenho): muitas vezes onde a onda é grande, nunca num nó.</translation>
+    </message>
+    <message>
+        <source>Angular momentum</source>
+        <translation>Momento angular</translation>
+    </message>
+    <message>
+        <source>The two waves round the orbit: %1</source>
+        <translation>As duas ondas em volta da órbita: %1</translation>
+    </message>
+    <message>
+        <source>The two waves along the unrolled orbit: %1</source>
+        <translation>As duas ondas ao longo da órbita desenrolada: %1</translation>
+    </message>
+    <message>
+        <source>n = %1: the two waves add up to a standing wave that stays in place</source>
+        <translation>n = %1: as duas ondas somam uma onda estacionária que fica no lugar</translation>
+    </message>
+    <message>
+        <source>n = %1: each wave breaks at the cut, so their sum cannot stand</source>
+        <translation>n = %1: cada onda se rompe no corte, então a soma não consegue ficar parada</translation>
+    </message>
+    <message>
+        <source>The crests of each wave shown run round the orbit: the clockwise one clockwise, the anticlockwise one the other way.</source>
+        <translation>As cristas de cada onda mostrada percorrem a órbita: uma no sentido horário, a outra no sentido contrário.</translation>
+    </message>
+    <message>
+        <source>Their sum does not run: it only grows and shrinks in place, and its nodes never move.</source>
+        <translation>A soma não anda: só cresce e diminui no lugar, e seus nós nunca se movem.</translation>
+    </message>
+    <message>
+        <source>One direction only: at the marker the height goes up and down, but the crest it shows moves on.</source>
+        <translation>Um só sentido: no marcador a altura sobe e desce, mas a crista que ele mostra segue adiante.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not whole: neither wave joins itself round the orbit, so neither is an orbit of the atom.</source>
+        <translation>n = %1 não é inteiro: nenhuma das ondas se fecha em volta da órbita, então nenhuma é uma órbita do átomo.</translation>
+    </message>
+    <message>
+        <source>Running clockwise: L = +%1ħ</source>
+        <translation>No sentido horário: L = +%1ħ</translation>
+    </message>
+    <message>
+        <source>Running anticlockwise: L = %1ħ</source>
+        <translation>No sentido anti-horário: L = %1ħ</translation>
+    </message>
+    <message>
+        <source>Their sum, the standing wave: an equal mix, so a measurement finds +%1ħ or %2ħ, each half the time; Bohr&apos;s L = nħ is its size.</source>
+        <translation>A soma, a onda estacionária: uma mistura em partes iguais, então uma medição encontra +%1ħ ou %2ħ, cada um na metade das vezes; o L = nħ de Bohr é o seu tamanho.</translation>
+    </message>
+    <message>
+        <source>Displacement: each wave&apos;s height drawn out from the orbit.</source>
+        <translation>Deslocamento: a altura de cada onda, desenhada a partir da órbita.</translation>
+    </message>
+    <message>
+        <source>Signed brightness: the wave&apos;s colour where it points outwards, blue where inwards, none at zero.</source>
+        <translation>Brilho com sinal: a cor da onda onde ela aponta para fora, azul onde aponta para dentro, nada no zero.</translation>
+    </message>
+    <message>
+        <source>Time-averaged brightness: bright where a measurement often finds the electron, dark at the nodes; one wave alone gives an even ring, not a path.</source>
+        <translation>Brilho médio no tempo: claro onde uma medição encontra o elétron com frequência, escuro nos nós; uma onda sozinha dá um anel uniforme, não um caminho.</translation>
+    </message>
+    <message>
+        <source>The marker is at %1°.</source>
+        <translation>O marcador está em %1°.</translation>
+    </message>
+    <message>
+        <source>One of them at least stays shown.</source>
+        <translation>Pelo menos uma delas continua visível.</translation>
+    </message>
+    <message>
+        <source>The crests of the clockwise wave run round the orbit clockwise.</source>
+        <translation>As cristas da onda horária percorrem a órbita no sentido horário.</translation>
+    </message>
+    <message>
+        <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
+        <translation>As cristas da onda anti-horária percorrem a órbita no sentido contrário.</translation>
+    </message>
 </context>
 </TS>

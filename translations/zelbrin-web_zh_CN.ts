@@ -447,5 +447,141 @@
         <source>The address&apos;s %1 was left out: it is not a value this view takes.</source>
         <translation>已忽略地址中的 %1：此视图不接受该值。</translation>
     </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>两列波合成一列</translation>
+    </message>
+    <message>
+        <source>The marker on the ring</source>
+        <translation>环上的标记</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>the wave running clockwise</source>
+        <translation>顺时针传播的波</translation>
+    </message>
+    <message>
+        <source>the wave running anticlockwise</source>
+        <translation>逆时针传播的波</translation>
+    </message>
+    <message>
+        <source>their sum</source>
+        <translation>它们的和</translation>
+    </message>
+    <message>
+        <source>One direction only</source>
+        <translation>只看一个方向</translation>
+    </message>
+    <message>
+        <source>Drawn as</source>
+        <translation>画法</translation>
+    </message>
+    <message>
+        <source>displacement</source>
+        <translation>位移</translation>
+    </message>
+    <message>
+        <source>signed brightness</source>
+        <translation>带正负号的亮度</translation>
+    </message>
+    <message>
+        <source>time-averaged brightness</source>
+        <translation>时间平均亮度</translation>
+    </message>
+    <message>
+        <source>Marker (degrees)</source>
+        <translation>标记（度）</translation>
+    </message>
+    <message>
+        <source>Drag on the ring, or press the arrow keys, to move the marker; the box beside the ring traces its height over one period.</source>
+        <translation>在环上拖动，或按方向键，即可移动标记；环旁的方框描出标记处在一个周期内的高度。</translation>
+    </message>
+    <message>
+        <source>Is the red curve the electron&apos;s path?</source>
+        <translation>红色曲线是电子的路径吗？</translation>
+    </message>
+    <message>
+        <source>No. The curve is the height of a wave, drawn out from the orbit so that the eye can see it: nothing travels along it. The standing wave only breathes in place, and where a measurement finds the electron is given by the mean of its square (the third drawing): often where the wave is large, never at a node.</source>
+        <translation>不是。这条曲线是波的高度，从轨道向外画出，好让眼睛看见：没有任何东西沿着它运动。驻波只在原地起伏，而测量在何处找到电子，由它平方的平均值决定（第三种画法）：常在波大的地方，从不在节点处。</translation>
+    </message>
+    <message>
+        <source>Angular momentum</source>
+        <translation>角动量</translation>
+    </message>
+    <message>
+        <source>The two waves round the orbit: %1</source>
+        <translation>绕轨道的两列波：%1</translation>
+    </message>
+    <message>
+        <source>The two waves along the unrolled orbit: %1</source>
+        <translation>沿展开轨道的两列波：%1</translation>
+    </message>
+    <message>
+        <source>n = %1: the two waves add up to a standing wave that stays in place</source>
+        <translation>n = %1：两列波相加成为停在原处的驻波</translation>
+    </message>
+    <message>
+        <source>n = %1: each wave breaks at the cut, so their sum cannot stand</source>
+        <translation>n = %1：每列波都在切口处断开，所以它们的和无法驻立</translation>
+    </message>
+    <message>
+        <source>The crests of each wave shown run round the orbit: the clockwise one clockwise, the anticlockwise one the other way.</source>
+        <translation>所显示的每列波的波峰都绕轨道运动：一列顺时针，另一列沿相反方向。</translation>
+    </message>
+    <message>
+        <source>Their sum does not run: it only grows and shrinks in place, and its nodes never move.</source>
+        <translation>它们的和并不传播：只在原处变大变小，其节点从不移动。</translation>
+    </message>
+    <message>
+        <source>One direction only: at the marker the height goes up and down, but the crest it shows moves on.</source>
+        <translation>只看一个方向：在标记处高度上下变化，但它所显示的波峰不断前进。</translation>
+    </message>
+    <message>
+        <source>n = %1 is not whole: neither wave joins itself round the orbit, so neither is an orbit of the atom.</source>
+        <translation>n = %1 不是整数：两列波都不能绕轨道闭合，因此都不是原子的轨道。</translation>
+    </message>
+    <message>
+        <source>Running clockwise: L = +%1ħ</source>
+        <translation>顺时针传播：L = +%1ħ</translation>
+    </message>
+    <message>
+        <source>Running anticlockwise: L = %1ħ</source>
+        <translation>逆时针传播：L = %1ħ</translation>
+    </message>
+    <message>
+        <source>Their sum, the standing wave: an equal mix, so a measurement finds +%1ħ or %2ħ, each half the time; Bohr&apos;s L = nħ is its size.</source>
+        <translation>它们的和，即驻波：两者各半的混合，因此测量得到 +%1ħ 或 %2ħ，各占一半；玻尔的 L = nħ 是其大小。</translation>
+    </message>
+    <message>
+        <source>Displacement: each wave&apos;s height drawn out from the orbit.</source>
+        <translation>位移：每列波的高度，从轨道向外画出。</translation>
+    </message>
+    <message>
+        <source>Signed brightness: the wave&apos;s colour where it points outwards, blue where inwards, none at zero.</source>
+        <translation>带正负号的亮度：波指向外侧处为波的颜色，指向内侧处为蓝色，为零处无色。</translation>
+    </message>
+    <message>
+        <source>Time-averaged brightness: bright where a measurement often finds the electron, dark at the nodes; one wave alone gives an even ring, not a path.</source>
+        <translation>时间平均亮度：测量常找到电子处为亮，节点处为暗；单独一列波给出均匀的环，而不是路径。</translation>
+    </message>
+    <message>
+        <source>The marker is at %1°.</source>
+        <translation>标记位于 %1°。</translation>
+    </message>
+    <message>
+        <source>One of them at least stays shown.</source>
+        <translation>至少保留显示其中一项。</translation>
+    </message>
+    <message>
+        <source>The crests of the clockwise wave run round the orbit clockwise.</source>
+        <translation>顺时针波的波峰沿顺时针方向绕轨道运动。</translation>
+    </message>
+    <message>
+        <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
+        <translation>逆时针波的波峰沿相反方向绕轨道运动。</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "ExplorerScenes.h"
 #include "Ranges.h"
 #include "Tone.h"
+#include "WavesScenes.h"
 #include "WireFormat.h"
 
 namespace zelbrin::web {
@@ -111,6 +112,24 @@ bool LadderFrom(int32_t z, int32_t current, int32_t from, int32_t to, int32_t cu
     settings.From = from;
     settings.To = to;
     settings.Cursor = cursor;
+    return true;
+}
+
+// The two waves' settings: show as bits (1 clockwise, 2 anticlockwise,
+// 4 their sum, at least one), the drawing 0 displacement, 1 brightness,
+// 2 average; or false when one is refused.
+bool WavesFrom(double n, double phase, int32_t show, int32_t drawing, double marker, int32_t projector,
+               uint32_t background, uint32_t wave, uint32_t orbit, WavesSettings& settings)
+{
+    if (!IsFiniteIn(n, range::QuantumNumber) || !std::isfinite(phase) || show < 1 || show > 7 || drawing < 0 ||
+        drawing > 2 || !IsFiniteIn(marker, range::CutDegrees) ||
+        !LookFrom(projector, background, wave, orbit, settings.Look))
+        return false;
+    settings.QuantumNumber = n;
+    settings.Phase = std::remainder(phase, 2 * std::numbers::pi);
+    settings.Show = {(show & 1) != 0, (show & 2) != 0, (show & 4) != 0};
+    settings.Drawing = static_cast<WavesDrawing>(drawing);
+    settings.MarkerDegrees = marker;
     return true;
 }
 
@@ -205,6 +224,32 @@ EMSCRIPTEN_KEEPALIVE int32_t zelbrin_ladder_level_at(int32_t width, int32_t heig
         !std::isfinite(x) || !std::isfinite(y))
         return -1;
     return LadderLevelAt(width, height, settings, {x, y});
+}
+
+// The two travelling waves and their sum, on the ring and on the unrolled
+// orbit: n, the phase in radians, show bits, the drawing, the marker in
+// degrees, projector 0 or 1, colours 0xRRGGBB (as WavesFrom takes them).
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_waves(int32_t width, int32_t height, double n, double phase,
+                                                       int32_t show, int32_t drawing, double marker, int32_t projector,
+                                                       uint32_t background, uint32_t wave, uint32_t orbit)
+{
+    WavesSettings settings;
+    if (!web::SizeInRange(width, height) ||
+        !web::WavesFrom(n, phase, show, drawing, marker, projector, background, wave, orbit, settings))
+        return nullptr;
+    return web::Publish(WavesScene(width, height, settings));
+}
+
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_waves_unrolled(int32_t width, int32_t height, double n, double phase,
+                                                                int32_t show, int32_t drawing, double marker,
+                                                                int32_t projector, uint32_t background, uint32_t wave,
+                                                                uint32_t orbit)
+{
+    WavesSettings settings;
+    if (!web::SizeInRange(width, height) ||
+        !web::WavesFrom(n, phase, show, drawing, marker, projector, background, wave, orbit, settings))
+        return nullptr;
+    return web::Publish(WavesUnrolledScene(width, height, settings));
 }
 
 // Level n of Z as five doubles: radius (m), speed (m/s), wavelength (m),

@@ -7,8 +7,6 @@
 // elements only show them. Nothing is wired before the view first opens.
 
 class ExploreView {
-  // A drag that ends this close to a whole number lands on it.
-  static SnapN = 0.03;
   static PhaseSteps = 20;  // the classic view's step: π/10
   static ToneGain = 0.25;
   static FadeSeconds = 0.03;  // a new tone fades in, the old one out: no click
@@ -32,6 +30,9 @@ class ExploreView {
     this.values = this.state.values;
     this.pictures = this.makePictures();
     this.laps = new page.SpinEdit(this.elements.laps, { onChange: (k) => this.state.set({ laps: k }) });
+    this.quantum = new QuantumControl(page, this.state, {
+      field: this.elements.n, slider: this.elements.nSlider, valueText: () => this.nText(), say: (text) => this.say(text),
+    });
     this.state.subscribe((changed) => this.changed(changed));
     new ResizeObserver(() => this.arrange()).observe(this.elements.stage);
     this.elements.open.addEventListener('click', () => this.open());
@@ -166,13 +167,7 @@ class ExploreView {
   }
 
   // --- The controls show the state.
-  showN() {
-    const { n: field, nSlider } = this.elements;
-    const text = this.values.n.toFixed(2).replace('.', this.page.i18n.decimalMark);
-    if (field.value !== text) field.value = text;
-    nSlider.value = String(this.values.n);
-    nSlider.setAttribute('aria-valuetext', this.nText());
-  }
+  showN() { this.quantum.show(); }
 
   showCut() {
     const { cut, ring, cutValue } = this.elements;
@@ -202,49 +197,6 @@ class ExploreView {
     if (changed.includes('n') && this.sound) this.playTone();
     const said = changed.includes('shown') ? null : this.announcement(changed);
     if (said) this.say(said);
-  }
-
-  setN(wanted, { snap = false } = {}) {
-    let n = this.state.fit('n', wanted);
-    if (snap && Math.abs(n - Math.round(n)) <= ExploreView.SnapN + 1e-9) n = Math.round(n);
-    if (!this.state.set({ n }).length) this.showN();
-  }
-
-  // Up and Down (and on the slider Left and Right) go 0.05, Page Up and
-  // Page Down one, Home and End to the ends.
-  nKeys(e, withSides) {
-    if (e.altKey || e.ctrlKey || e.metaKey) return;
-    const { quantumNumber } = this.ranges;
-    const forward = getComputedStyle(this.elements.nSlider).direction === 'rtl' ? -1 : 1;
-    const by = {
-      ArrowUp: 0.05, ArrowDown: -0.05, PageUp: 1, PageDown: -1,
-      ...(withSides ? { ArrowRight: 0.05 * forward, ArrowLeft: -0.05 * forward } : {}),
-    };
-    if (Object.hasOwn(by, e.key)) this.setN(this.values.n + by[e.key]);
-    else if (e.key === 'Home' && withSides) this.setN(quantumNumber.min);
-    else if (e.key === 'End' && withSides) this.setN(quantumNumber.max);
-    else if (e.key === 'Enter' && !withSides) this.fieldDone();
-    else return;
-    e.preventDefault();
-  }
-
-  // The field takes the digits 0-9 and one decimal mark, a point or a comma;
-  // a number out of range is taken at the nearer end, and said so.
-  fieldDone() {
-    const { tr } = this.page;
-    const { min, max } = this.ranges.quantumNumber;
-    const text = this.elements.n.value.trim().replace(',', '.');
-    if (!/^[0-9]+(\.[0-9]*)?$|^\.[0-9]+$/.test(text)) {
-      this.say(tr('Type a number from %1 to %2.', this.number(min, 2), this.number(max, 2)));
-      this.showN();
-      return;
-    }
-    const typed = Number(text);
-    this.setN(typed);
-    this.showN();
-    const shown = this.number(this.values.n, 2);
-    if (typed > max) this.say(tr('%1 is more than %2: n = %3', this.number(typed, 6), this.number(max, 2), shown));
-    else if (typed < min) this.say(tr('%1 is less than %2: n = %3', this.number(typed, 6), this.number(min, 2), shown));
   }
 
   setCut(degrees) {
@@ -360,17 +312,7 @@ class ExploreView {
   }
 
   wireN() {
-    const { n: field, nSlider } = this.elements;
-    nSlider.min = String(this.ranges.quantumNumber.min);
-    nSlider.max = String(this.ranges.quantumNumber.max);
-    nSlider.addEventListener('keydown', (e) => this.nKeys(e, true));
-    field.addEventListener('keydown', (e) => this.nKeys(e, false));
-    // A drag (or a screen reader's own step) moves in hundredths.
-    nSlider.addEventListener('input', () => this.setN(Number(nSlider.value), { snap: true }));
-    field.addEventListener('beforeinput', (e) => {
-      if (e.data && /[^0-9.,]/.test(e.data)) e.preventDefault();
-    });
-    field.addEventListener('change', () => this.fieldDone());
+    this.quantum.wire();
     for (const button of this.byId('explore-try').querySelectorAll('button[data-try]')) {
       button.addEventListener('click', () => {
         const laps = Number(button.dataset.laps);
@@ -483,6 +425,8 @@ class ExploreView {
   close() {
     const { elements } = this;
     if (!this.values.shown) return;
+    // The address is cleared only where it is this view's: another lesson's stays.
+    const own = this.address?.shows();
     this.address?.follow(false);
     this.state.set({ shown: false });
     this.stopSound();
@@ -491,6 +435,6 @@ class ExploreView {
     this.page.backToClassic();
     this.say('');
     elements.open.focus({ preventScroll: true });
-    if (location.hash) ViewAddress.replace('');
+    if (own) ViewAddress.replace('');
   }
 }

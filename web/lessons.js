@@ -22,10 +22,20 @@ const startLessons = (page) => {
     from: { state: ladder, field: 'from' },
     to: { state: ladder, field: 'to' },
   });
+  const waves = new WavesView(page, painter);
+  const wavesState = waves.state;
+  waves.address = new ViewAddress('waves', {
+    n: { state: wavesState, field: 'n', decimals: 2 },
+    look: { state: wavesState, field: 'look', choices: WavesView.Looks },
+    show: { state: wavesState, set: { clockwise: 'clockwise', anticlockwise: 'anticlockwise', sum: 'sum' } },
+    marker: { state: wavesState, field: 'marker' },
+  });
+  document.getElementById('explore-waves').addEventListener('click', () => waves.openFrom(explore));
   // Published beside the core, as the classic view is: what a view shows can
   // be read back from its own state and scenes.
-  page.lessons = { explore, numbers };
+  page.lessons = { explore, numbers, waves };
   if (explore.address.shows()) explore.open();
+  if (waves.address.shows()) waves.open();
 };
 
 if (window.zelbrinPage) startLessons(window.zelbrinPage);

@@ -78,12 +78,19 @@ const ItemReaders = {
     Object.assign(item, { left: take(), top: take(), w: take(), h: take(), hatch: take() });
     item.hatched = (item.flags & names.flags.hatched) !== 0;
   },
+  band(item, take, point, names) {
+    Object.assign(item, { centre: point(), radius: take(), from: point(), to: point() });
+    item.straight = (item.flags & names.flags.straight) !== 0;
+    const count = take();
+    item.stops = [];
+    for (let k = 0; k < count; ++k) item.stops.push({ t: take(), colour: take() });
+  },
 };
 
 // Each kind's painting method.
 const PainterMethods = {
   polyline: 'paintPolyline', circle: 'paintCircle', dot: 'paintDot', bracket: 'paintBracket', label: 'paintLabel',
-  rectangle: 'paintRectangle',
+  rectangle: 'paintRectangle', band: 'paintBand',
 };
 
 class ScenePainter {
@@ -220,6 +227,29 @@ class ScenePainter {
     context.setLineDash([]);
     context.stroke();
     context.restore();
+  }
+
+  // A band whose colour changes along it: a conic gradient round its circle
+  // (from 3 o'clock clockwise, as the canvas turns), or a linear one along
+  // its line; one stroke either way, its ends flat.
+  paintBand(context, item) {
+    if (!item.stops.length) return;
+    const { centre, from, to } = item;
+    const gradient = item.straight ? context.createLinearGradient(from.x, from.y, to.x, to.y)
+      : context.createConicGradient(0, centre.x, centre.y);
+    for (const stop of item.stops) gradient.addColorStop(Math.min(1, Math.max(0, stop.t)), cssColour(stop.colour));
+    context.beginPath();
+    if (item.straight) {
+      context.moveTo(from.x, from.y);
+      context.lineTo(to.x, to.y);
+    } else {
+      context.arc(centre.x, centre.y, Math.max(0, item.radius), 0, 2 * Math.PI);
+    }
+    context.strokeStyle = gradient;
+    context.lineWidth = item.width;
+    context.lineCap = 'butt';
+    context.setLineDash([]);
+    context.stroke();
   }
 
   formatNumber(value, decimals) { return formatNumber(value, decimals); }

@@ -19,8 +19,11 @@
 //     pixels, and one tick of the view (both scenes) full screen at 1920 ×
 //     1080, median and 99th percentile of 300; --explorer-only measures
 //     only these.
+//   the two waves' lesson: one frame (Step: both scenes built and painted)
+//     in a 1920 × 1080 window, in each of its three drawings; --waves-only
+//     measures only these.
 // Usage: node bench/web/measure.mjs [--runs N] [--seconds S] [--browsers chromium,firefox]
-//        [--also PAGE.html,...] [--screenshot FILE] [--explorer-only]
+//        [--also PAGE.html,...] [--screenshot FILE] [--explorer-only] [--waves-only]
 import { readFile, readdir } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -40,6 +43,7 @@ const { values: options } = parseArgs({
     also: { type: 'string', default: '' },
     screenshot: { type: 'string' },
     'explorer-only': { type: 'boolean', default: false },
+    'waves-only': { type: 'boolean', default: false },
   },
 });
 const browsers = options.browsers.split(',');
@@ -206,6 +210,58 @@ async function explorerTimes(browser) {
   }
 }
 
+// The two waves' lesson, one frame: its Step button builds and paints both
+// scenes (the ring with its trace, and the unrolled orbit) in a 1920 × 1080
+// window, in each of its three drawings, all three waves shown.
+async function wavesTimes(browser) {
+  const server = await isolatedServer();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1920, height: 1080 });
+    await page.goto(`http://127.0.0.1:${server.address().port}/#waves&n=4`, { waitUntil: 'load' });
+    await page.waitForFunction(() => !document.getElementById('waves-view').hidden);
+    const results = await page.evaluate((runs) => {
+      const out = {};
+      document.getElementById('waves-animate').click();
+      const step = document.getElementById('waves-step');
+      const ring = document.getElementById('waves-ring');
+      const unrolled = document.getElementById('waves-unrolled');
+      for (const look of ['displacement', 'brightness', 'average']) {
+        document.getElementById(`waves-look-${look}`).click();
+        const each = [];
+        for (let i = 0; i < 20 + runs; ++i) {
+          const t0 = performance.now();
+          step.click();
+          ring.getContext('2d').getImageData(0, 0, 1, 1);
+          unrolled.getContext('2d').getImageData(0, 0, 1, 1);
+          if (i >= 20) each.push(performance.now() - t0);  // after 20 to warm up
+        }
+        out[`one frame, both scenes, ${look}`] = each;
+      }
+      out.sizes = `ring ${ring.width} × ${ring.height}, unrolled ${unrolled.width} × ${unrolled.height}`;
+      return out;
+    }, ExplorerRuns);
+    await page.close();
+    return results;
+  } finally {
+    server.close();
+  }
+}
+
+function printWaves(results, version) {
+  const ms = (value) => `${value.toFixed(2)} ms`;
+  console.log('| Two waves make one, 1920 × 1080 window | Median | 99th percentile | Goal | Met |');
+  console.log('|---|---|---|---|---|');
+  for (const [name, each] of Object.entries(results)) {
+    if (name === 'sizes') continue;
+    const middle = median(each);
+    console.log(`| ${name} | ${ms(middle)} | ${ms(percentile(each, 99))} | < 4 ms | ${middle < 4 ? 'yes' : 'no'} |`);
+  }
+  console.log('');
+  console.log(`${version}, headless, software rendering; ${ExplorerRuns} frames each, n = 4, each the next phase step; its canvases: ${results.sizes}.`);
+  console.log('');
+}
+
 function printExplorer(results, version) {
   const ms = (value) => `${value.toFixed(2)} ms`;
   console.log('| Explore view: scene built and painted | Median | 99th percentile | Goal | Met |');
@@ -314,9 +370,10 @@ const html = await readFile(pagePath);
 const gzipped = gzipSync(html, { level: 9 }).length;
 for (const name of browsers) {
   const browser = await launchBrowser(name);
-  if (options['explorer-only']) {
+  if (options['explorer-only'] || options['waves-only']) {
     try {
-      printExplorer(await explorerTimes(browser), await browser.version());
+      if (options['explorer-only']) printExplorer(await explorerTimes(browser), await browser.version());
+      if (options['waves-only']) printWaves(await wavesTimes(browser), await browser.version());
     } finally {
       await browser.close();
     }
@@ -342,6 +399,7 @@ for (const name of browsers) {
     const uncopied = await animate(browser, 25, { withoutCanvas: true });
     if (options.screenshot && name === 'chromium') await screenshot(browser, options.screenshot);
     const explorer = await explorerTimes(browser);
+    const waves = await wavesTimes(browser);
 
     const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
     const ms = (value) => `${value.toFixed(1)} ms`;
@@ -375,6 +433,7 @@ for (const name of browsers) {
     console.log(`${await browser.version()}, headless, software rendering; the time to the first picture shown is from navigation start to the first frame after the first putImageData; drawn, to that putImageData.`);
     console.log('');
     printExplorer(explorer, await browser.version());
+    printWaves(waves, await browser.version());
   } finally {
     await browser.close();
   }

@@ -16,6 +16,10 @@ render="${1:-$here/../../build/src/tool/zelbrin-render}"
 "$render" unrolled -o "$here/unrolled-n3.5.png" --quantum 3.5 --size 720x300
 "$render" explore -o "$here/explore-n4-projector.png" --quantum 4 --projector --size 360x340
 "$render" unrolled -o "$here/unrolled-n4-half.png" --quantum 4 --unroll 0.5 --size 360x340
+for look in displacement brightness average; do
+    "$render" waves -o "$here/waves-$look.png" --quantum 3 --steps 2 --look "$look" --size 480x480
+done
+"$render" waves -o "$here/waves-n4.png" --quantum 4 --steps 3 --size 720x480
 "$render" ladder -o "$here/ladder-balmer-alpha.png" --from 3 --to 2 --quantum 3
-"$render" scale -o "$here/scale-n4.png" --quantum 4 --size 360x360
+"$render" scale -o "$here/scale-n4.png" --quantum 4 --size 480x480
 ls -l "$here"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScenePainter.h"
 
+#include <QConicalGradient>
 #include <QFont>
+#include <QLinearGradient>
 #include <QPen>
 #include <QPolygonF>
 #include <algorithm>
@@ -117,6 +119,28 @@ struct ItemPainter {
         for (double x = std::floor((rect.Left - rect.Height) / scenes::HatchSpacing) * scenes::HatchSpacing;
              x <= rect.Left + rect.Width; x += scenes::HatchSpacing)
             Painter.drawLine(QPointF(x, bottom), QPointF(x + rect.Height, rect.Top));
+        Painter.restore();
+    }
+    void operator()(const scenes::ColourBand& band) const
+    {
+        if (band.Stops.empty())
+            return;
+        // Qt's conical gradient turns anticlockwise on the screen: t clockwise is 1 − t there.
+        QConicalGradient round(ToQPoint(band.Centre), 0);
+        QLinearGradient along(ToQPoint(band.From), ToQPoint(band.To));
+        for (const auto& [t, colour] : band.Stops) {
+            round.setColorAt(std::clamp(1 - t, 0.0, 1.0), ToQColor(colour));
+            along.setColorAt(std::clamp(t, 0.0, 1.0), ToQColor(colour));
+        }
+        Painter.save();
+        Painter.setBrush(Qt::NoBrush);
+        if (band.Straight) {
+            Painter.setPen(QPen(QBrush(along), band.Width, Qt::SolidLine, Qt::FlatCap));
+            Painter.drawLine(ToQPoint(band.From), ToQPoint(band.To));
+        } else {
+            Painter.setPen(QPen(QBrush(round), band.Width, Qt::SolidLine, Qt::FlatCap));
+            Painter.drawEllipse(ToQPoint(band.Centre), band.Radius, band.Radius);
+        }
         Painter.restore();
     }
 };

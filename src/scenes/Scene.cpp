@@ -10,15 +10,16 @@ std::string_view RoleName(Role role)
     static constexpr std::array<std::string_view, RoleCount> Names = {
         "wave", "lap", "sum", "orbit", "joinBar", "node", "end", "ghost", "lambdaBracket", "caption",
         "level", "highlight", "limit", "reference", "inset", "insetLevel", "jump", "swatch", "spectrum",
-        "lineMark", "scaleBar", "joinMark", "cutMark", "key", "cursor",
+        "lineMark", "scaleBar", "joinMark", "cutMark", "key", "cursor", "clockwise", "anticlockwise", "marker",
+        "trace", "band",
     };
     return Names[static_cast<size_t>(role)];
 }
 
 std::string_view KindName(int kind)
 {
-    static constexpr std::array<std::string_view, KindCount> Names = {"polyline", "circle", "dot",
-                                                                      "bracket",  "label",  "rectangle"};
+    static constexpr std::array<std::string_view, KindCount> Names = {"polyline", "circle",    "dot", "bracket",
+                                                                      "label",    "rectangle", "band"};
     return kind >= 0 && kind < KindCount ? Names[static_cast<size_t>(kind)] : std::string_view{};
 }
 

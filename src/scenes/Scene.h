@@ -53,8 +53,14 @@ enum class Role {
     CutMark,        // where a whole wave is cut: it joins there as anywhere
     Key,            // an entry of a picture's key: its sample and its words
     Cursor,         // the level the keyboard is on
+    // The two travelling waves.
+    Clockwise,      // the wave running clockwise, ½·cos(nθ − φ)
+    Anticlockwise,  // the wave running anticlockwise, ½·cos(nθ + φ)
+    Marker,         // the fixed angle whose height the trace follows
+    Trace,          // the marker's height over one period, its frame and its now
+    Band,           // a piece of a brightness ring (Index: 0 the sum, 1 clockwise, 2 anticlockwise)
 };
-inline constexpr int RoleCount = static_cast<int>(Role::Cursor) + 1;
+inline constexpr int RoleCount = static_cast<int>(Role::Band) + 1;
 
 // The role's name for the page, in lower camel case ("joinBar").
 std::string_view RoleName(Role role);
@@ -137,13 +143,28 @@ struct FilledRect {
     zelbrin::Colour HatchColour = 0;
 };
 
+// A band Width pixels wide whose colour changes along it, blended between
+// its stops (each a share t of the way, 0 to 1, and its colour, t rising):
+// round a circle, from 3 o'clock clockwise once round, or, Straight, along
+// the line From → To. Its ends are flat.
+struct ColourBand {
+    scenes::Role Role = scenes::Role::Band;
+    int Index = 0;
+    bool Straight = false;
+    PointF Centre;
+    double Radius = 0;
+    PointF From, To;
+    double Width = 0;
+    std::vector<std::pair<double, zelbrin::Colour>> Stops;
+};
+
 // The hatch: lines one pixel wide rising to the right at 45°, this far apart
 // horizontally, on a grid fixed to the picture so that neighbours line up.
 inline constexpr double HatchSpacing = 6;
 inline constexpr double HatchWidth = 1;
 
 // In this order: a primitive's kind is its index here (KindName).
-using Primitive = std::variant<Polyline, Circle, Dot, Bracket, Label, FilledRect>;
+using Primitive = std::variant<Polyline, Circle, Dot, Bracket, Label, FilledRect, ColourBand>;
 inline constexpr int KindCount = static_cast<int>(std::variant_size_v<Primitive>);
 std::string_view KindName(int kind);
 

@@ -2,6 +2,7 @@
 #include "SceneLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Orbit.h"
 
@@ -154,7 +155,7 @@ std::vector<Layout> Layouts(double width, double height, double margin, const Ca
 }
 
 std::optional<Layout> BetweenTheLabels(double width, double height, double margin, const Captions& c, bool centreTop,
-                                       double aspect, const std::vector<Room>& others)
+                                       double aspect, const std::vector<Room>& others, KeyPlace key)
 {
     struct Box {
         double Left, Top, Right, Bottom;
@@ -167,37 +168,61 @@ std::optional<Layout> BetweenTheLabels(double width, double height, double margi
     const double above = c.Top.empty() ? 0 : margin + RowsHeight(c.Top) + margin / 2;
     if (!c.Top.empty() && !centreTop)
         labels.push_back({0, 0, topWidth, above});
-    if (!c.Bottom.empty())
-        labels.push_back({0, height - margin - RowsHeight(c.Bottom) - margin / 2, WidestOf(c.Bottom) + 2 * margin, height});
     const double keyWidth = std::max(KeyWidth(c.Key, c.KeySize), WidestOf(c.Corner));
-    if (keyWidth > 0)
-        labels.push_back({width - keyWidth - 2 * margin, 0, width, margin + RowsHeight(c.Corner) + KeyHeight(c.Key, c.KeySize) + margin / 2});
+    const double keyHeight = RowsHeight(c.Corner) + KeyHeight(c.Key, c.KeySize);
+    if (key == KeyPlace::Bottom) {
+        // The bottom rows, the corner's notes and the key stacked at the left of the foot.
+        const double wide = std::max(WidestOf(c.Bottom), keyWidth);
+        if (wide > 0)
+            labels.push_back({0, height - margin - RowsHeight(c.Bottom) - keyHeight - margin / 2, wide + 2 * margin, height});
+    } else {
+        if (!c.Bottom.empty())
+            labels.push_back({0, height - margin - RowsHeight(c.Bottom) - margin / 2, WidestOf(c.Bottom) + 2 * margin, height});
+        if (keyWidth > 0)
+            labels.push_back({width - keyWidth - 2 * margin, 0, width, margin + keyHeight + margin / 2});
+    }
     for (const Room& other : others)
         labels.push_back({other.Left, other.Top, other.Left + other.Width, other.Top + other.Height});
     for (size_t i = 0; i < labels.size(); ++i)
         for (size_t j = i + 1; j < labels.size(); ++j)
             if (overlap(labels[i], labels[j]))
                 return std::nullopt;
-    // The k-th of n places from the middle outwards.
-    const auto middleOut = [](int k, int n) { return n / 2 + ((k % 2) ? (k + 1) / 2 : -(k / 2)); };
-    constexpr int Sizes = 30, Places = 16;
+    // Places a room may take along one side: flush with the picture's edges
+    // or a label's, or centred; the most central first.
+    const auto places = [](double room, double side, const std::vector<double>& edges, double least) {
+        std::vector<double> at = {least + (side - least - room) / 2, least, side - room};
+        for (const double edge : edges)
+            at.insert(at.end(), {edge, edge - room});
+        std::vector<double> fitting;
+        for (const double p : at)
+            if (p >= least - 1e-9 && p + room <= side + 1e-9)
+                fitting.push_back(std::clamp(p, least, side - room));
+        const double middle = least + (side - least - room) / 2;
+        std::sort(fitting.begin(), fitting.end(),
+                  [&](double a, double b) { return std::fabs(a - middle) < std::fabs(b - middle); });
+        return fitting;
+    };
+    std::vector<double> xs, ys;
+    for (const Box& b : labels) {
+        xs.insert(xs.end(), {b.Left, b.Right});
+        ys.insert(ys.end(), {b.Top, b.Bottom});
+    }
+    constexpr int Sizes = 40;
     const double top = centreTop ? above : 0;
     const double tallest = std::min(height - top, width / aspect);
     for (int k = 0; k < Sizes; ++k) {
-        const double tall = tallest * (1 - 0.6 * k / Sizes), wide = std::min(width, aspect * tall);
-        for (int i = 0; i <= Places; ++i) {
-            const double left = (width - wide) * middleOut(i, Places) / Places;
+        const double tall = tallest * (1 - 0.7 * k / Sizes), wide = std::min(width, aspect * tall);
+        for (const double left : places(wide, width, xs, 0)) {
             // Centred top rows stand over the room, inside the picture and clear of the key.
             const Box rows{left + wide / 2 - topWidth / 2, 0, left + wide / 2 + topWidth / 2, above};
             if (centreTop && topWidth > 0 &&
                 (rows.Left < 0 || rows.Right > width ||
                  std::any_of(labels.begin(), labels.end(), [&](const Box& b) { return overlap(rows, b); })))
                 continue;
-            for (int j = 0; j <= Places; ++j) {
-                const double upper = top + (height - top - tall) * middleOut(j, Places) / Places;
+            for (const double upper : places(tall, height, ys, top)) {
                 const Box room{left, upper, left + wide, upper + tall};
                 if (std::none_of(labels.begin(), labels.end(), [&](const Box& b) { return overlap(room, b); }))
-                    return Layout{{left, upper, wide, tall}, KeyPlace::TopRight, 0, !centreTop};
+                    return Layout{{left, upper, wide, tall}, key, 0, !centreTop};
             }
         }
     }

@@ -96,15 +96,17 @@ SceneFit FitIn(const Room& room);
 std::vector<Layout> Layouts(double width, double height, double margin, const Captions& c);
 
 // The largest room clear of the labels where PlaceCaptions puts them with
-// the key at the top right (the bottom rows at the left of the foot, the key
-// under the corner's notes; the top rows at the left of the top, or centred
+// the key at `key` (at the top right: the bottom rows at the left of the
+// foot, the key under the corner's notes; at the bottom: the key under the
+// bottom rows and the notes; the top rows at the left of the top, or centred
 // over the room above it), and of `others` (boxes a scene keeps for itself),
 // which may reach between them: for long rows and a tall key. A room is
 // `aspect` times as wide as tall, or as wide as the picture; searched on a
 // grid of sizes and places, the largest first and of equal rooms the most
 // central.
 std::optional<Layout> BetweenTheLabels(double width, double height, double margin, const Captions& c, bool centreTop,
-                                       double aspect, const std::vector<Room>& others = {});
+                                       double aspect, const std::vector<Room>& others = {},
+                                       KeyPlace key = KeyPlace::TopRight);
 
 // Places the captions and the key round the drawing.
 void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin, Colour text, bool centreTop);

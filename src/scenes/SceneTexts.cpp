@@ -83,6 +83,23 @@ constexpr std::array<TextEntry, TextIdCount> Texts = {{
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "the level n")},
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "the keys' level")},
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "the photon's jump")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the waves' height out from the orbit")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the wave's sign and size as a colour")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the square's mean over a period")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "their sum stands still: its nodes never move")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "each wave breaks at the cut: their sum cannot stand")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "one wave alone runs round: its crests move on")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "running clockwise, half the height")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "running anticlockwise, half the height")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "their sum: the standing wave")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the marker")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "outwards")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "inwards")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "outer ring: clockwise")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "on the orbit: their sum")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "inner ring: anticlockwise")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "bright: found often; dark: never")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "the marker over one period")},
 }};
 
 const TextEntry& EntryOf(TextId text) { return Texts[static_cast<size_t>(text)]; }

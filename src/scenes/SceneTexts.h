@@ -74,8 +74,26 @@ enum class TextId {
     KeyCurrentLevel,
     KeyCursor,
     KeyPhoton,
+    // The two travelling waves.
+    WavesDisplacement,
+    WavesSigned,
+    WavesAverage,
+    WavesStands,
+    WavesCannotStand,
+    WavesOneWay,
+    KeyClockwise,
+    KeyAnticlockwise,
+    KeyStanding,
+    KeyMarker,
+    KeyOutwards,
+    KeyInwards,
+    KeyOuterBand,
+    KeyMiddleBand,
+    KeyInnerBand,
+    KeyOften,
+    TraceTitle,
 };
-inline constexpr int TextIdCount = static_cast<int>(TextId::KeyPhoton) + 1;
+inline constexpr int TextIdCount = static_cast<int>(TextId::TraceTitle) + 1;
 
 // A number in a text, shown with at most Decimals digits after the point
 // (trailing zeros dropped).

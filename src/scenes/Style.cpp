@@ -43,6 +43,10 @@ Inks InksFor(const SceneColours& colours)
     inks.Rule = MixColours(inks.Text, colours.Background, 0.35);
     inks.JoinBar = light ? 0x00C000C0 : 0x00FFFF00;
     inks.Sum = light ? 0x00008000 : 0x0000FF00;
+    // 0x00BBGGRR: #FF9900 and #C05000, #33CCFF and #0070C0, #3399FF and #0040C0.
+    inks.Clockwise = light ? 0x000050C0 : 0x000099FF;
+    inks.Anticlockwise = light ? 0x00C07000 : 0x00FFCC33;
+    inks.Inward = light ? 0x00C04000 : 0x00FF9933;
     return inks;
 }
 

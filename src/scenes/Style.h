@@ -38,6 +38,11 @@ struct Inks {
     Colour Rule;     // Text 35 % of the way: thin lines and notes of the atom's pictures
     Colour JoinBar;  // cyan on dark, purple on light
     Colour Sum;      // green
+    // The two travelling waves, and the inward sign of a brightness ring
+    // (the outward one is the wave's colour).
+    Colour Clockwise;      // orange
+    Colour Anticlockwise;  // sky blue
+    Colour Inward;         // blue
 };
 Inks InksFor(const SceneColours& colours);
 

@@ -55,6 +55,18 @@ public:
         Put(RgbFromColour(r.HatchColour));
     }
 
+    void operator()(const ColourBand& b)
+    {
+        Head(b, b.Index, 0, b.Width, b.Straight ? Straight : 0);
+        Put(b.Centre.X, b.Centre.Y);
+        Put(b.Radius);
+        Put(b.From.X, b.From.Y);
+        Put(b.To.X, b.To.Y);
+        Put(static_cast<double>(b.Stops.size()));
+        for (const auto& [t, colour] : b.Stops)
+            Put(t, RgbFromColour(colour));
+    }
+
 private:
     template <typename T>
     void Head(const T& item, int index, Colour colour, double width, int flags)
@@ -155,7 +167,7 @@ std::string Vocabulary()
            ",\"horizontal\":" + List(3, [](int i) { return Horizontal[i]; }) +
            ",\"vertical\":" + List(3, [](int i) { return Vertical[i]; }) +
            ",\"flags\":{\"dashed\":" + Number(Dashed) + ",\"filled\":" + Number(Filled) +
-           ",\"hatched\":" + Number(Hatched) + "}" +
+           ",\"hatched\":" + Number(Hatched) + ",\"straight\":" + Number(Straight) + "}" +
            ",\"painter\":{\"dash\":" + Number(DashLength) + ",\"gap\":" + Number(DashGap) +
            ",\"hatchSpacing\":" + Number(HatchSpacing) + ",\"hatchWidth\":" + Number(HatchWidth) + "}" +
            ",\"texts\":" + TextsJson() + ",\"ranges\":" + RangesJson() + '}';

@@ -15,9 +15,12 @@
 //     label     anchor x, anchor y, horizontal, vertical, text id, argument
 //               count, then value, decimals for each argument
 //     rectangle left, top, width, height, hatch colour
+//     band      centre x, centre y, radius, from x, from y, to x, to y, stop
+//               count, then t, colour for each stop
 //   kind, role, the aligns and the text id are indexes into the vocabulary's
 //   lists; width is the line width in pixels (a dot's ring, a label's font
-//   height); flags: 1 dashed, 2 filled (a dot), 4 hatched (a rectangle).
+//   height); flags: 1 dashed, 2 filled (a dot), 4 hatched (a rectangle),
+//   8 straight (a band along From → To, not round a circle).
 #include <string>
 #include <vector>
 
@@ -27,7 +30,7 @@ namespace zelbrin::scenes {
 
 inline constexpr int HeaderLength = 5;
 inline constexpr int ItemHeadLength = 6;
-enum ItemFlag { Dashed = 1, Filled = 2, Hatched = 4 };
+enum ItemFlag { Dashed = 1, Filled = 2, Hatched = 4, Straight = 8 };
 
 // Appends the flattened scene to `out`, whose earlier contents stay.
 void Flatten(const Scene& scene, std::vector<double>& out);

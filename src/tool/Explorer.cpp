@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "AtomScenes.h"
+#include "AtomTables.h"
+#include "WavesScenes.h"
 #include "Output.h"
 #include "Render.h"
 #include "Tone.h"
@@ -62,6 +64,20 @@ std::string UnrolledPointsCsv(const RenderOptions& options)
     return csv;
 }
 
+std::string WavesPointsCsv(const RenderOptions& options)
+{
+    const double n = options.QuantumNumber.AsDouble(), phase = ExplorerSettingsFor(options).Phase;
+    // Adding zero turns a negative zero into a zero.
+    const auto field = [](double value) { return ',' + Significant(value + 0.0); };
+    std::string csv = "i,angle_deg,clockwise,anticlockwise,sum,mean_square\n";
+    for (int degrees = 0; degrees <= 360; ++degrees) {
+        const scenes::WavesValues v = scenes::WavesAt(n, phase, degrees / 360.0);
+        csv += std::to_string(degrees) + ',' + std::to_string(degrees) + field(v.Clockwise) + field(v.Anticlockwise) +
+               field(v.Sum) + field(v.MeanSquare) + '\n';
+    }
+    return csv;
+}
+
 WriteResult WriteExplorerOutput(const RenderOptions& options, const painter::LabelText& text)
 {
     const scenes::ExplorerSettings settings = ExplorerSettingsFor(options);
@@ -86,6 +102,15 @@ WriteResult WriteExplorerOutput(const RenderOptions& options, const painter::Lab
         scale.QuantumNumber = static_cast<int32_t>(settings.QuantumNumber);
         scale.Look = settings.Look;
         return WriteScene(scenes::ScaleScene(width, height, scale), text, options.Output);
+    }
+    case Command::Waves: {
+        scenes::WavesSettings waves;
+        waves.QuantumNumber = settings.QuantumNumber;
+        waves.Phase = settings.Phase;
+        waves.Show = options.Show;
+        waves.Drawing = options.Drawing;
+        waves.Look = settings.Look;
+        return WriteScene(scenes::WavesScene(width, height, waves), text, options.Output);
     }
     case Command::Listen: {
         const auto count = static_cast<int64_t>(std::lround(options.Seconds * scenes::ToneSampleRate));

@@ -22,7 +22,13 @@ scenes::ExplorerSettings ExplorerSettingsFor(const RenderOptions& options);
 // orbit and offset r − R, in pixels of the ring at options' size.
 std::string UnrolledPointsCsv(const RenderOptions& options);
 
-// Writes what explore, unrolled, ladder, scale or listen asks for to
+// The two travelling waves and their sum at i = 0..360 degrees clockwise
+// from 3 o'clock, at the phase after options.Steps steps, in units of the
+// standing wave's height, 10 significant digits: CSV lines
+// "i,angle_deg,clockwise,anticlockwise,sum,mean_square" under that header.
+std::string WavesPointsCsv(const RenderOptions& options);
+
+// Writes what explore, unrolled, ladder, scale, waves or listen asks for to
 // options.Output, as WriteOutput does. The pictures need a QGuiApplication.
 WriteResult WriteExplorerOutput(const RenderOptions& options, const painter::LabelText& text);
 

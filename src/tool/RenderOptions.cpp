@@ -110,6 +110,40 @@ std::optional<PointsView> ParseView(const std::string& text)
         return PointsView::Ring;
     if (text == "unrolled")
         return PointsView::Unrolled;
+    if (text == "waves")
+        return PointsView::Waves;
+    return std::nullopt;
+}
+
+// Names separated by commas, each of clockwise, anticlockwise and sum at
+// most once, at least one.
+std::optional<scenes::WavesShown> ParseShow(const std::string& text)
+{
+    scenes::WavesShown shown{false, false, false};
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        bool* which = name == "clockwise" ? &shown.Clockwise : name == "anticlockwise" ? &shown.Anticlockwise
+                      : name == "sum"     ? &shown.Sum       : nullptr;
+        if (!which || *which)
+            return std::nullopt;
+        *which = true;
+        if (comma == std::string::npos)
+            return shown;
+        start = comma + 1;
+    }
+}
+
+std::optional<scenes::WavesDrawing> ParseLook(const std::string& text)
+{
+    using scenes::WavesDrawing;
+    if (text == "displacement")
+        return WavesDrawing::Displacement;
+    if (text == "brightness")
+        return WavesDrawing::Brightness;
+    if (text == "average")
+        return WavesDrawing::Average;
     return std::nullopt;
 }
 
@@ -222,7 +256,7 @@ constexpr Commands Bit(Command c) { return 1u << static_cast<unsigned>(c); }
 constexpr Commands Pictures = Bit(Command::Png) | Bit(Command::Gif) | Bit(Command::Strip);
 constexpr Commands ExplorerPictures = Bit(Command::Explore) | Bit(Command::Unrolled);
 constexpr Commands AtomPictures = Bit(Command::Ladder) | Bit(Command::Scale);
-constexpr Commands Drawn = Pictures | ExplorerPictures | AtomPictures;
+constexpr Commands Drawn = Pictures | ExplorerPictures | AtomPictures | Bit(Command::Waves);
 constexpr Commands Written = Drawn | Bit(Command::Listen);
 constexpr Commands AllCommands = Bit(Command::Points) | Written;
 constexpr Commands AtomTables = Bit(Command::Numbers) | Bit(Command::Transitions);
@@ -230,7 +264,7 @@ constexpr Commands Scenes = ExplorerPictures | AtomPictures;
 
 // The colours are refused alike with a command they do not apply to.
 constexpr const char* ColourMisplacedText = QT_TRANSLATE_NOOP(
-    "zelbrin-render", "%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder and scale only");
+    "zelbrin-render", "%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only");
 constexpr const char* LevelInvalidText =
     QT_TRANSLATE_NOOP("zelbrin-render", "%2 must be a level, a whole number from 1 to 10, not %1");
 constexpr const char* LevelMisplacedText = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to ladder only");
@@ -278,8 +312,8 @@ const Option OptionTable[] = {
      .Parse = Into<&RenderOptions::Steps, ParseSteps>,
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--steps must be a whole number from 0 to %4, not %1"),
      .Bounds = {MaxSteps},
-     .AppliesTo = Bit(Command::Points) | Bit(Command::Png) | ExplorerPictures,
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to points, png, explore and unrolled only; "
+     .AppliesTo = Bit(Command::Points) | Bit(Command::Png) | ExplorerPictures | Bit(Command::Waves),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to points, png, explore, unrolled and waves only; "
                                                       "%2 always starts at phase 0")},
     {.Name = "--size",
      .Parse = IntoSize,
@@ -338,7 +372,7 @@ const Option OptionTable[] = {
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to unrolled only")},
     {.Name = "--view",
      .Parse = Into<&RenderOptions::View, ParseView>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--view must be ring or unrolled, not %1"),
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--view must be ring, unrolled or waves, not %1"),
      .AppliesTo = Bit(Command::Points),
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to points only")},
     {.Name = "--seconds",
@@ -368,6 +402,18 @@ const Option OptionTable[] = {
      .AppliesTo = Scenes,
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore, unrolled, ladder and scale only"),
      .Flag = true},
+    {.Name = "--show",
+     .Parse = Into<&RenderOptions::Show, ParseShow>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
+                                  "--show must list clockwise, anticlockwise and sum, each at most once, "
+                                  "with commas (like clockwise,sum), not %1"),
+     .AppliesTo = Bit(Command::Waves),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to waves only")},
+    {.Name = "--look",
+     .Parse = Into<&RenderOptions::Drawing, ParseLook>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--look must be displacement, brightness or average, not %1"),
+     .AppliesTo = Bit(Command::Waves),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to waves only")},
     {.Name = "--to-scale",
      .Parse = IntoFlag<&RenderOptions::ToScale>,
      .AppliesTo = Bit(Command::Explore),
@@ -397,7 +443,7 @@ constexpr NamedCommand CommandNames[] = {
     {"numbers", Command::Numbers},   {"transitions", Command::Transitions},
     {"explore", Command::Explore},   {"unrolled", Command::Unrolled},
     {"listen", Command::Listen},     {"ladder", Command::Ladder},
-    {"scale", Command::Scale}};
+    {"scale", Command::Scale},       {"waves", Command::Waves}};
 
 ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {}, const std::vector<int64_t>& bounds = {})
 {
@@ -626,6 +672,25 @@ std::string AtomPicturesUsageText()
            "  --size WxH          ladder: default 800x500; scale: default 400x400\n");
 }
 
+std::string WavesUsageText()
+{
+    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
+           "Two waves make one:\n"
+           "  waves -o FILE       write the standing wave as two waves running round the\n"
+           "                      orbit, each half its height, and their sum, as a PNG\n"
+           "                      image, with its nodes, a marker and the marker's height\n"
+           "                      over one period\n"
+           "  points --view waves print both waves and their sum at every degree as CSV\n"
+           "                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square\n"
+           "\n"
+           "  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,\n"
+           "                      with commas (default all three)\n"
+           "  --look LOOK         waves: displacement (default), brightness (a ring\n"
+           "                      coloured by the wave's sign) or average (the mean of\n"
+           "                      its square over a period)\n"
+           "  --size WxH          waves: default 640x640\n");
+}
+
 std::string ClassroomUsageText()
 {
     return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
@@ -682,6 +747,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
             options.Width = DefaultLadderWidth, options.Height = DefaultLadderHeight;
         if (options.Action == Command::Scale)
             options.Width = options.Height = DefaultScaleSide;
+        if (options.Action == Command::Waves)
+            options.Width = options.Height = DefaultWavesSide;
     }
     return {true, options, {}};
 }

@@ -11,15 +11,17 @@
 #include "OrbitDrawing.h"
 #include "Ranges.h"
 #include "Real48.h"
+#include "WavesScenes.h"
 
 namespace zelbrin::tool {
 
 enum class Command {
-    Help, Version, Points, Png, Gif, Strip, Numbers, Transitions, Explore, Unrolled, Listen, Ladder, Scale
+    Help, Version, Points, Png, Gif, Strip, Numbers, Transitions, Explore, Unrolled, Listen, Ladder, Scale, Waves
 };
 
-// What points prints: the ring's pixels, or the unrolled wave's offsets.
-enum class PointsView { Ring, Unrolled };
+// What points prints: the ring's pixels, the unrolled wave's offsets, or the
+// two travelling waves and their sum at every degree.
+enum class PointsView { Ring, Unrolled, Waves };
 
 inline constexpr int32_t MaxSide = scenes::range::SceneSide.Max;
 inline constexpr int64_t MaxSteps = 2147483647;
@@ -42,6 +44,8 @@ inline constexpr double MaxListenSeconds = 60;
 inline constexpr int32_t DefaultLadderWidth = 800;
 inline constexpr int32_t DefaultLadderHeight = 500;
 inline constexpr int32_t DefaultScaleSide = 400;
+// waves without --size: room for the ring, its key and the marker's trace.
+inline constexpr int32_t DefaultWavesSide = 640;
 
 struct RenderOptions {
     Command Action = Command::Help;
@@ -66,6 +70,8 @@ struct RenderOptions {
     int32_t JumpTo = 0;
     bool Projector = false;     // the lessons' pictures for a projector: thicker lines, larger texts, its colours
     bool ToScale = false;       // explore: the ring's radius follows n²
+    scenes::WavesShown Show;    // waves: the travelling waves and their sum drawn
+    scenes::WavesDrawing Drawing = scenes::WavesDrawing::Displacement;  // waves: how they are drawn
 };
 
 struct ParseResult {
@@ -88,6 +94,8 @@ std::string AtomUsageText();
 std::string ExplorerUsageText();
 // The help's part on the ladder and the to-scale picture.
 std::string AtomPicturesUsageText();
+// The help's part on the two travelling waves.
+std::string WavesUsageText();
 // The help's part on the pictures for a class, shown last.
 std::string ClassroomUsageText();
 

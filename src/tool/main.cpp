@@ -135,12 +135,15 @@ int main(int argc, char** argv)
         case Command::Help:
             return Print(Translated(UsageText()) + '\n' + Translated(AtomUsageText().c_str()) +
                          Translated(ExplorerUsageText().c_str()) +
-                         Translated(AtomPicturesUsageText().c_str()) + Translated(ClassroomUsageText().c_str()));
+                         Translated(AtomPicturesUsageText().c_str()) + Translated(WavesUsageText().c_str()) +
+                         Translated(ClassroomUsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
         case Command::Points: {
             if (o.View == PointsView::Unrolled)
                 return Print(UnrolledPointsCsv(o));
+            if (o.View == PointsView::Waves)
+                return Print(WavesPointsCsv(o));
             std::string csv;
             {
                 ProgressLine progress;
@@ -167,6 +170,7 @@ int main(int argc, char** argv)
         case Command::Unrolled:
         case Command::Ladder:
         case Command::Scale:
+        case Command::Waves:
         case Command::Listen: {
             RemoveTempFilesOnSignals();
             // The pictures' text needs Qt's fonts, so an application;

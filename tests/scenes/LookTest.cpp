@@ -50,7 +50,7 @@ Sizes SizesOf(const Scene& scene)
                 } else if constexpr (std::is_same_v<T, Dot>) {
                     if (!p.Filled)
                         Keep(sizes.Thinnest, p.Role, p.Width);
-                } else if constexpr (!std::is_same_v<T, FilledRect>)
+                } else if constexpr (!std::is_same_v<T, FilledRect> && !std::is_same_v<T, ColourBand>)
                     Keep(sizes.Thinnest, p.Role, p.Stroke.Width);
             },
             item);

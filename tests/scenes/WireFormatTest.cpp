@@ -12,6 +12,7 @@
 
 #include "AtomScenes.h"
 #include "ExplorerScenes.h"
+#include "WavesScenes.h"
 #include "WireFormat.h"
 
 using namespace zelbrin;
@@ -47,6 +48,7 @@ std::vector<ReadItem> Read(const std::vector<double>& b)
         case 3: length = 7; break;
         case 4: length = 6 + 2 * static_cast<size_t>(b[at + 5]); break;
         case 5: length = 5; break;
+        case 6: length = 8 + 2 * static_cast<size_t>(b[at + 7]); break;
         default: return {};
         }
         if (at + length > b.size())
@@ -91,14 +93,21 @@ TEST(WireFormat, EveryKindComesBackWhole)
     bracket.To = {20, 1};
     bracket.Side = {0, -1};
     bracket.Depth = 5;
-    scene.Items = {line, Circle{Role::Orbit, {0x0000FFFF, 2, true}, {150, 100}, 80}, ring, bracket, label, hatch};
+    ColourBand strip;
+    strip.Index = 2;
+    strip.Straight = true;
+    strip.From = {10, 50};
+    strip.To = {290, 50};
+    strip.Width = 9;
+    strip.Stops = {{0, 0x000000FF}, {0.5, 0x00FF0000}, {1, 0x00000001}};
+    scene.Items = {line, Circle{Role::Orbit, {0x0000FFFF, 2, true}, {150, 100}, 80}, ring, bracket, label, hatch, strip};
 
     const std::vector<double> flat = Flattened(scene);
     EXPECT_EQ(flat[1], 300);
     EXPECT_EQ(flat[2], 200);
     EXPECT_EQ(flat[3], 0x112233) << "colours go as 0xRRGGBB";
     const std::vector<ReadItem> items = Read(flat);
-    ASSERT_EQ(items.size(), 6u);
+    ASSERT_EQ(items.size(), 7u);
     EXPECT_EQ(items[0].Kind, KindOf<Polyline>());
     EXPECT_EQ(items[0].RoleIndex, static_cast<int>(Role::Lap));
     EXPECT_EQ(items[0].Index, 3);
@@ -118,6 +127,11 @@ TEST(WireFormat, EveryKindComesBackWhole)
                                                   1.889, 3}));
     EXPECT_EQ(items[5].Flags, Hatched);
     EXPECT_EQ(items[5].Body, (std::vector<double>{0.5, 1.5, 30, 12, 0x0C0B0A}));
+    EXPECT_EQ(items[6].Kind, KindOf<ColourBand>());
+    EXPECT_EQ(items[6].Index, 2);
+    EXPECT_EQ(items[6].Width, 9);
+    EXPECT_EQ(items[6].Flags, Straight);
+    EXPECT_EQ(items[6].Body, (std::vector<double>{0, 0, 0, 10, 50, 290, 50, 3, 0, 0xFF0000, 0.5, 0x0000FF, 1, 0x010000}));
 }
 
 TEST(WireFormat, AppendsAfterWhatTheBufferHolds)
@@ -139,8 +153,12 @@ TEST(WireFormat, RealScenesReadBackItemForItem)
     ladder.NuclearCharge = 2;
     ladder.From = 6;
     ladder.To = 4;
+    WavesSettings waves;
+    waves.QuantumNumber = 3.5;
+    waves.Drawing = WavesDrawing::Brightness;
     for (const Scene& scene : {ExploreScene(294, 281, explore), UnrolledScene(294, 281, explore),
-                               LadderScene(800, 500, ladder), ScaleScene(400, 400, ScaleSettings{})}) {
+                               LadderScene(800, 500, ladder), ScaleScene(400, 400, ScaleSettings{}),
+                               WavesScene(640, 640, waves), WavesUnrolledScene(640, 300, waves)}) {
         const std::vector<ReadItem> items = Read(Flattened(scene));
         ASSERT_EQ(items.size(), scene.Items.size());
         for (size_t i = 0; i < items.size(); ++i) {

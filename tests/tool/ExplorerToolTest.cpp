@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ExplorerScenes.h"
+#include "WavesScenes.h"
 #include "OrbitDrawing.h"
 #include "ToolPictureSupport.h"
 
@@ -172,6 +173,68 @@ private slots:
             const double radius = std::hypot(point[1].toDouble() - 147, point[2].toDouble() - 140);
             QVERIFY2(std::fabs(row[2].toDouble() - (radius - 105)) <= 0.75, rows[i] + " against " + points[i]);
         }
+    }
+
+    // points --view waves against the closed forms worked out here:
+    // clockwise ½·cos(nθ − φ), anticlockwise ½·cos(nθ + φ), sum
+    // cos(nθ)·cos φ, mean square ½·cos²(nθ), φ = 2πS/20, θ = i degrees.
+    void wavesPointsAreTheClosedForms_data()
+    {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("n4") << "4" << 0;
+        QTest::newRow("n4 step 5, a quarter period") << "4" << 5;
+        QTest::newRow("n1 step 3") << "1" << 3;
+        QTest::newRow("n2.5 step 7") << "2.5" << 7;
+        QTest::newRow("n0.5 step 19") << "0.5" << 19;
+        QTest::newRow("n10 step 21") << "10" << 21;
+    }
+    void wavesPointsAreTheClosedForms()
+    {
+        QFETCH(QString, n);
+        QFETCH(int, steps);
+        const Result run = RunTool({"points", "--view", "waves", "--quantum", n, "--steps", QString::number(steps)});
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        const QList<QByteArray> rows = run.Out.trimmed().split('\n');
+        QCOMPARE(rows.size(), 362);
+        QCOMPARE(rows[0], QByteArray("i,angle_deg,clockwise,anticlockwise,sum,mean_square"));
+        const double q = n.toDouble(), phi = 2 * M_PI * (steps % 20) / 20;
+        for (int i = 0; i <= 360; ++i) {
+            const QList<QByteArray> row = rows[i + 1].split(',');
+            QCOMPARE(row.size(), 6);
+            QCOMPARE(row[0].toInt(), i);
+            QCOMPARE(row[1].toInt(), i);
+            const double theta = i * M_PI / 180;
+            const double wanted[] = {0.5 * std::cos(q * theta - phi), 0.5 * std::cos(q * theta + phi),
+                                     std::cos(q * theta) * std::cos(phi), 0.5 * std::pow(std::cos(q * theta), 2)};
+            for (int k = 0; k < 4; ++k) {
+                // 10 significant digits.
+                QVERIFY2(std::fabs(row[k + 2].toDouble() - wanted[k]) <= 1e-9, rows[i + 1]);
+                QVERIFY2(!row[k + 2].startsWith("-0.000000000") || row[k + 2] != "-0.000000000", rows[i + 1]);
+            }
+        }
+    }
+
+    // The lesson's ring as the tool paints it: the sum in the wave's colour,
+    // the two travelling waves in theirs, and a different picture for each look.
+    void wavesPicture()
+    {
+        const QImage displacement = Picture({"waves", "--quantum", "4", "--size", "640x640"});
+        QCOMPARE(displacement.size(), QSize(640, 640));
+        QCOMPARE(Picture({"waves", "--quantum", "4"}).size(), QSize(640, 640));
+        WavesSettings settings;
+        const Scene scene = WavesScene(640, 640, settings);
+        const Polyline sum = ItemsOf<Polyline>(scene, Role::Wave).at(0);
+        int onSum = 0;
+        for (size_t i = 0; i < sum.Points.size(); i += 12)
+            onSum += Near(displacement.pixel(PixelAt(sum.Points[i])), qRgb(255, 0, 0), 70);
+        QVERIFY2(onSum > 0.6 * (sum.Points.size() / 12), QByteArray::number(onSum));
+        const QImage brightness = Picture({"waves", "--quantum", "4", "--look", "brightness"});
+        const QImage average = Picture({"waves", "--quantum", "4", "--look", "average"});
+        QVERIFY(brightness != displacement && average != brightness);
+        const QImage sumOnly = Picture({"waves", "--quantum", "4", "--show", "sum"});
+        QVERIFY(sumOnly != displacement);
     }
 
     void listenWritesAWav_data()

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"PeriodForPng", {"png", "-o", "a.png", "--period", "100"}, "--period applies to gif"},
                     Refusal{"GifWithoutOutput", {"gif"}, "gif needs an output file"},
                     Refusal{"StepsForGif", {"gif", "-o", "a.gif", "--steps", "3"},
-                            "--steps applies to points, png, explore and unrolled"},
+                            "--steps applies to points, png, explore, unrolled and waves"},
                     // The strip.
                     Refusal{"StripWithoutFrames", {"strip", "-o", "a.png"}, "--frames K"},
                     Refusal{"StripOneFrame", {"strip", "-o", "a.png", "--frames", "1"}, "from 2 to 20"},
@@ -92,7 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"FirstColourGivenIsNamed", {"points", "--circle", "#000000", "--wave", "#111111"},
                             "--circle applies to the picture"},
                     Refusal{"StepsNamedBeforeFrames", {"gif", "-o", "a.gif", "--frames", "5", "--steps", "3"},
-                            "--steps applies to points, png, explore and unrolled only; gif always"},
+                            "--steps applies to points, png, explore, unrolled and waves only; gif always"},
+                    // The two travelling waves.
+                    Refusal{"WavesWithoutOutput", {"waves"}, "waves needs an output file"},
+                    Refusal{"ShowNothing", {"waves", "-o", "a.png", "--show", ""}, "--show must list"},
+                    Refusal{"ShowTwice", {"waves", "-o", "a.png", "--show", "sum,sum"}, "each at most once"},
+                    Refusal{"ShowUnknown", {"waves", "-o", "a.png", "--show", "clockwise,left"}, "'clockwise,left'"},
+                    Refusal{"ShowTrailingComma", {"waves", "-o", "a.png", "--show", "sum,"}, "--show must list"},
+                    Refusal{"ShowSpaced", {"waves", "-o", "a.png", "--show", "sum, clockwise"}, "--show must list"},
+                    Refusal{"LookUnknown", {"waves", "-o", "a.png", "--look", "3d"}, "displacement, brightness or average"},
+                    Refusal{"ShowForExplore", {"explore", "-o", "a.png", "--show", "sum"}, "--show applies to waves only"},
+                    Refusal{"LookForPoints", {"points", "--view", "waves", "--look", "average"}, "--look applies to waves"},
                     // The explorer's commands and options.
                     Refusal{"ExploreWithoutOutput", {"explore"}, "explore needs an output file"},
                     Refusal{"ListenWithoutOutput", {"listen", "--quantum", "4"}, "listen needs an output file"},
@@ -108,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "--sum applies to explore"},
                     Refusal{"UnrollAboveOne", {"unrolled", "-o", "a.png", "--unroll", "1.01"}, "from 0 to 1"},
                     Refusal{"UnrollForExplore", {"explore", "-o", "a.png", "--unroll", "1"}, "--unroll applies to unrolled"},
-                    Refusal{"ViewUnknown", {"points", "--view", "flat"}, "--view must be ring or unrolled, not 'flat'"},
+                    Refusal{"ViewUnknown", {"points", "--view", "wave"}, "--view must be ring, unrolled or waves, not 'wave'"},
                     Refusal{"ViewForPng", {"png", "-o", "a.png", "--view", "ring"}, "--view applies to points"},
                     Refusal{"SecondsTooShort", {"listen", "-o", "a.wav", "--seconds", "0.09"}, "from 0.1 to 60"},
                     Refusal{"SecondsTooLong", {"listen", "-o", "a.wav", "--seconds", "60.5"}, "from 0.1 to 60"},
@@ -347,6 +357,27 @@ TEST(ParseArguments, LadderAndScaleOptions)
 
 // The lessons' pictures for a class: the projector's look (its colours
 // unless some are given), the ring to scale, and the atom for the numbers.
+TEST(ParseArguments, WavesOptions)
+{
+    const ParseResult plain = ParseArguments({"waves", "-o", "w.png"});
+    ASSERT_TRUE(plain.Ok);
+    EXPECT_EQ(plain.Options.Action, Command::Waves);
+    EXPECT_TRUE(plain.Options.Show.Clockwise && plain.Options.Show.Anticlockwise && plain.Options.Show.Sum);
+    EXPECT_EQ(plain.Options.Drawing, scenes::WavesDrawing::Displacement);
+    EXPECT_EQ(plain.Options.Width, DefaultWavesSide);
+    EXPECT_EQ(plain.Options.Height, DefaultWavesSide);
+    const ParseResult chosen = ParseArguments(
+        {"waves", "-o", "w.png", "--show", "sum,clockwise", "--look=average", "--steps", "7", "--size", "300x200"});
+    ASSERT_TRUE(chosen.Ok) << English(chosen.Error);
+    EXPECT_TRUE(chosen.Options.Show.Clockwise && chosen.Options.Show.Sum && !chosen.Options.Show.Anticlockwise);
+    EXPECT_EQ(chosen.Options.Drawing, scenes::WavesDrawing::Average);
+    EXPECT_EQ(chosen.Options.Steps, 7);
+    EXPECT_EQ(chosen.Options.Width, 300);
+    const ParseResult points = ParseArguments({"points", "--view", "waves", "--quantum", "2.5"});
+    ASSERT_TRUE(points.Ok);
+    EXPECT_EQ(points.Options.View, PointsView::Waves);
+}
+
 TEST(ParseArguments, ClassroomOptions)
 {
     ParseResult r = ParseArguments({"explore", "-o", "a.png", "--projector", "--to-scale", "--z", "2", "--wave", "red"});

@@ -31,7 +31,12 @@ const recordingContext = () => {
   const record = (name) => (...args) => calls.push([name, ...args]);
   const methods = ['beginPath', 'moveTo', 'lineTo', 'stroke', 'arc', 'fill', 'fillRect', 'fillText', 'save', 'restore',
     'setTransform', 'translate', 'rect', 'clip', 'setLineDash'];
-  return { calls, ...Object.fromEntries(methods.map((name) => [name, record(name)])) };
+  const gradient = (name) => (...args) => {
+    calls.push([name, ...args]);
+    return { addColorStop: record('addColorStop') };
+  };
+  return { calls, ...Object.fromEntries(methods.map((name) => [name, record(name)])),
+    createConicGradient: gradient('createConicGradient'), createLinearGradient: gradient('createLinearGradient') };
 };
 // Texts as their pattern and arguments, so that each label's can be checked.
 const words = {
@@ -52,6 +57,12 @@ const scenes = [
     [`the ring at n = ${n} to scale, for a projector`, 'explore', [n, 0, 0, 1, 0, 1, 3, 1, 1, Black, Red, Yellow]],
     [`the unrolled orbit at n = ${n}`, 'unrolled', [n, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red, Yellow]],
     [`the orbit half unrolled at n = ${n}`, 'unrolled', [n, 1, 90, 1, 0, 0.5, 1, 0, 1, 0xffffff, Black, 0x00008b]],
+  ]),
+  // The two waves': n, phase, show bits (1 clockwise, 2 anticlockwise, 4 sum), drawing, marker, projector, colours.
+  ...[[4, 7, 0], [3.5, 7, 1], [10, 5, 2], [0.5, 1, 0], [2, 4, 1]].flatMap(([n, show, drawing]) => [
+    [`the two waves at n = ${n}, show ${show}, drawing ${drawing}`, 'waves', [n, 0.9, show, drawing, 30, 0, Black, Red, Yellow]],
+    [`the two waves unrolled at n = ${n}, show ${show}, drawing ${drawing}`, 'waves_unrolled',
+      [n, 2.2, show, drawing, 200, drawing === 1 ? 1 : 0, Black, Red, Yellow]],
   ]),
   ...[1, 2, 3].flatMap((z) => [
     [`the ladder of Z = ${z}`, 'ladder', [z, 4, 0, 0, 0, 0, Black, Red, Yellow]],
@@ -117,6 +128,13 @@ describe('every scene through the real module', () => {
     assert.equal(core.atomLevel(1, 11), null);
     assert.equal(core.toneSamples(4, 0), null);
     assert.equal(core.explorerNumbers(4, 1, 4), null);
+    const waves = (show, drawing, marker = 45) => core.scene('waves', 640, 640, 4, 0, show, drawing, marker, 0, Black, Red, Yellow);
+    assert.ok(waves(7, 2, 359));
+    assert.equal(waves(0, 0), null, 'nothing shown');
+    assert.equal(waves(8, 0), null, 'no fourth wave');
+    assert.equal(waves(7, 3), null, 'no fourth drawing');
+    assert.equal(waves(7, 0, 361), null, 'a marker past a turn');
+    assert.equal(waves(7, 0, Number.NaN), null);
   });
 });
 
