@@ -21,5 +21,5 @@ for look in displacement brightness average; do
 done
 "$render" waves -o "$here/waves-n4.png" --quantum 4 --steps 3 --size 720x480
 "$render" ladder -o "$here/ladder-balmer-alpha.png" --from 3 --to 2 --quantum 3
-"$render" scale -o "$here/scale-n4.png" --quantum 4 --size 480x480
+"$render" scale -o "$here/scale-n4.png" --quantum 4 --size 360x360
 ls -l "$here"
