@@ -139,8 +139,8 @@ After -- no argument is an option.
         <translation>الخيار ‎%1‎ خاص بـ points وpng وexplore وunrolled وwaves؛ الأمر %2 يبدأ دائمًا من الطور 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves وspectrum</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -339,8 +339,8 @@ Why n must be whole:
         <translation>يجب أن تكون قيمة ‎%2‎ مستوى، عددًا صحيحًا من 1 إلى 10، لا %1</translation>
     </message>
     <message>
-        <source>%1 applies to ladder only</source>
-        <translation>الخيار ‎%1‎ خاص بـ ladder</translation>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>الخيار ‎%1‎ خاص بـ ladder وspectrum</translation>
     </message>
     <message>
         <source>--from and --to go together: give both levels of the jump or neither</source>
@@ -454,8 +454,8 @@ Two waves make one:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves وspectrum</translation>
     </message>
     <message>
         <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
@@ -464,6 +464,105 @@ Two waves make one:
     <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>يجب أن تكون قيمة ‎--view‎ ring أو unrolled أو waves، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to spectrum only</source>
+        <translation>الخيار ‎%1‎ خاص بـ spectrum</translation>
+    </message>
+    <message>
+        <source>--gas must be H, D, He+ or Li2+, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--gas‎ H أو D أو He+ أو Li2+، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to transitions and spectrum only</source>
+        <translation>الخيار ‎%1‎ خاص بـ transitions وspectrum</translation>
+    </message>
+    <message>
+        <source>--mode must be emission, absorption or continuous, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--mode‎ emission أو absorption أو continuous، لا %1</translation>
+    </message>
+    <message>
+        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--lower‎ 1 أو 2، المستوى الذي توجد فيه ذرات غاز بارد، لا %1</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both ends of the range or neither</source>
+        <translation>‎--from‎ و‎--to‎ معًا: أعطِ طرفي المدى كليهما أو لا شيء</translation>
+    </message>
+    <message>
+        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
+        <translation>يجب أن تكون قيمة ‎%2‎ طولًا موجيًا بوحدة nm من 1 إلى 50000 (مثل 656.3)، لا %1</translation>
+    </message>
+    <message>
+        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
+        <translation>يجب أن تزيد ‎--to‎ على ‎--from‎ بمقدار 1 nm على الأقل، لا %1 و%2</translation>
+    </message>
+    <message>
+        <source>give the atom by --gas or by --z, not both</source>
+        <translation>أعطِ الذرة بـ‎--gas‎ أو بـ‎--z‎، لا بكليهما</translation>
+    </message>
+    <message>
+        <source>--lower applies to --mode absorption only</source>
+        <translation>الخيار ‎--lower‎ خاص بـ‎--mode absorption‎</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>الخيار ‎%1‎ خاص بـ ladder وspectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves وspectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>الخيار ‎%1‎ خاص بـ ladder وspectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves وspectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>الخيار ‎%1‎ خاص بـ ladder وspectrum</translation>
+    </message>
+    <message>
+        <source>
+The spectrum bench:
+  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+
+  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
+                      (default H)
+  --mode MODE         spectrum: emission (a hot gas, the default), absorption
+                      (white light through a cool gas) or continuous (a hot
+                      solid)
+  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
+                      1 or 2 (default 1)
+  --air               spectrum: wavelengths in air from 200 nm up
+  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
+                      1 nm wide (default 10 to 2000)
+  --size WxH          spectrum: default 900x300
+</source>
+        <translation>
+منضدة الأطياف:
+  spectrum -o FILE    يكتب ضوء غاز شريطًا خطيًا في الطول الموجي: كل خط بين
+                      المستويات 1 إلى 10 مع ارتداد النواة، والنطاق المرئي
+                      بألوانه
+  transitions --gas G قفزات غاز يُعطى باسمه، مع أسماء سلاسله
+
+  --gas G             transitions وspectrum: H أو D (الديوتيريوم) أو He+ أو
+                      Li2+ (الافتراضي H)
+  --mode MODE         spectrum: emission (غاز ساخن، الافتراضي) أو absorption
+                      (ضوء أبيض عبر غاز بارد) أو continuous (جسم صلب ساخن)
+  --lower N           spectrum مع absorption: ذرات الغاز البارد في المستوى
+                      1 أو 2 (الافتراضي 1)
+  --air               spectrum: الأطوال الموجية في الهواء من 200 nm فما فوق
+  --from NM --to NM   spectrum: المدى المعروض، من 1 إلى 50000 nm، بعرض 1 nm
+                      على الأقل (الافتراضي من 10 إلى 2000)
+  --size WxH          spectrum: الافتراضي 900x300
+</translation>
     </message>
 </context>
 </TS>

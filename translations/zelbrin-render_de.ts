@@ -141,8 +141,8 @@ Nach -- ist kein Argument eine Option.
         <translation>%1 gilt nur für points, png, explore, unrolled und waves; %2 beginnt immer bei Phase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale und waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale, waves und spectrum</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -342,8 +342,8 @@ Warum n ganzzahlig sein muss:
         <translation>%2 muss ein Niveau sein, eine ganze Zahl von 1 bis 10, nicht %1</translation>
     </message>
     <message>
-        <source>%1 applies to ladder only</source>
-        <translation>%1 gilt nur für ladder</translation>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 gilt nur für ladder und spectrum</translation>
     </message>
     <message>
         <source>--from and --to go together: give both levels of the jump or neither</source>
@@ -461,8 +461,8 @@ Zwei Wellen ergeben eine:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale und waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale, waves und spectrum</translation>
     </message>
     <message>
         <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
@@ -471,6 +471,108 @@ Zwei Wellen ergeben eine:
     <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view muss ring, unrolled oder waves sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to spectrum only</source>
+        <translation>%1 gilt nur für spectrum</translation>
+    </message>
+    <message>
+        <source>--gas must be H, D, He+ or Li2+, not %1</source>
+        <translation>--gas muss H, D, He+ oder Li2+ sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to transitions and spectrum only</source>
+        <translation>%1 gilt nur für transitions und spectrum</translation>
+    </message>
+    <message>
+        <source>--mode must be emission, absorption or continuous, not %1</source>
+        <translation>--mode muss emission, absorption oder continuous sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
+        <translation>--lower muss 1 oder 2 sein, das Niveau, in dem die Atome eines kühlen Gases sind, nicht %1</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both ends of the range or neither</source>
+        <translation>--from und --to gehören zusammen: beide Enden des Bereichs angeben oder keines</translation>
+    </message>
+    <message>
+        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
+        <translation>%2 muss eine Wellenlänge in nm von 1 bis 50000 sein (etwa 656.3), nicht %1</translation>
+    </message>
+    <message>
+        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
+        <translation>--to muss mindestens 1 nm über --from liegen, nicht %1 und %2</translation>
+    </message>
+    <message>
+        <source>give the atom by --gas or by --z, not both</source>
+        <translation>das Atom mit --gas oder mit --z angeben, nicht mit beiden</translation>
+    </message>
+    <message>
+        <source>--lower applies to --mode absorption only</source>
+        <translation>--lower gilt nur für --mode absorption</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 gilt nur für ladder und spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale, waves und spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 gilt nur für ladder und spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale, waves und spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 gilt nur für ladder und spectrum</translation>
+    </message>
+    <message>
+        <source>
+The spectrum bench:
+  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+
+  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
+                      (default H)
+  --mode MODE         spectrum: emission (a hot gas, the default), absorption
+                      (white light through a cool gas) or continuous (a hot
+                      solid)
+  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
+                      1 or 2 (default 1)
+  --air               spectrum: wavelengths in air from 200 nm up
+  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
+                      1 nm wide (default 10 to 2000)
+  --size WxH          spectrum: default 900x300
+</source>
+        <translation>
+Die Spektrumbank:
+  spectrum -o FILE    schreibt das Licht eines Gases als Streifen, linear in
+                      der Wellenlänge: jede Linie zwischen den Niveaus 1 bis
+                      10 mit dem Rückstoß des Kerns, das sichtbare Band in
+                      seinen Farben
+  transitions --gas G die Sprünge eines namentlich genannten Gases, mit den
+                      Namen seiner Serien
+
+  --gas G             transitions, spectrum: H, D (Deuterium), He+ oder Li2+
+                      (Vorgabe H)
+  --mode ART          spectrum: emission (ein heißes Gas, die Vorgabe),
+                      absorption (weißes Licht durch ein kühles Gas) oder
+                      continuous (ein heißer Festkörper)
+  --lower N           spectrum, absorption: die Atome des kühlen Gases im
+                      Niveau 1 oder 2 (Vorgabe 1)
+  --air               spectrum: Wellenlängen in Luft ab 200 nm
+  --from NM --to NM   spectrum: der gezeigte Bereich, 1 bis 50000 nm,
+                      mindestens 1 nm breit (Vorgabe 10 bis 2000)
+  --size BxH          spectrum: Vorgabe 900x300
+</translation>
     </message>
 </context>
 </TS>

@@ -142,8 +142,8 @@ Tras --, ningún argumento es una opción.
         <translation>%1 solo vale para points, png, explore, unrolled y waves; %2 siempre empieza en la fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale y waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale, waves y spectrum</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -344,8 +344,8 @@ Por qué n debe ser entero:
         <translation>%2 debe ser un nivel, un número entero de 1 a 10, no %1</translation>
     </message>
     <message>
-        <source>%1 applies to ladder only</source>
-        <translation>%1 solo vale para ladder</translation>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 solo vale para ladder y spectrum</translation>
     </message>
     <message>
         <source>--from and --to go together: give both levels of the jump or neither</source>
@@ -463,8 +463,8 @@ Dos ondas hacen una:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale y waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale, waves y spectrum</translation>
     </message>
     <message>
         <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
@@ -473,6 +473,106 @@ Dos ondas hacen una:
     <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view debe ser ring, unrolled o waves, no %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to spectrum only</source>
+        <translation>%1 solo vale para spectrum</translation>
+    </message>
+    <message>
+        <source>--gas must be H, D, He+ or Li2+, not %1</source>
+        <translation>--gas debe ser H, D, He+ o Li2+, no %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to transitions and spectrum only</source>
+        <translation>%1 solo vale para transitions y spectrum</translation>
+    </message>
+    <message>
+        <source>--mode must be emission, absorption or continuous, not %1</source>
+        <translation>--mode debe ser emission, absorption o continuous, no %1</translation>
+    </message>
+    <message>
+        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
+        <translation>--lower debe ser 1 o 2, el nivel en que están los átomos de un gas frío, no %1</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both ends of the range or neither</source>
+        <translation>--from y --to van juntos: dé ambos extremos del intervalo o ninguno</translation>
+    </message>
+    <message>
+        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
+        <translation>%2 debe ser una longitud de onda en nm de 1 a 50000 (como 656.3), no %1</translation>
+    </message>
+    <message>
+        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
+        <translation>--to debe estar al menos 1 nm por encima de --from, no %1 y %2</translation>
+    </message>
+    <message>
+        <source>give the atom by --gas or by --z, not both</source>
+        <translation>dé el átomo con --gas o con --z, no con ambos</translation>
+    </message>
+    <message>
+        <source>--lower applies to --mode absorption only</source>
+        <translation>--lower solo vale para --mode absorption</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 solo vale para ladder y spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale, waves y spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 solo vale para ladder y spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale, waves y spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 solo vale para ladder y spectrum</translation>
+    </message>
+    <message>
+        <source>
+The spectrum bench:
+  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+
+  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
+                      (default H)
+  --mode MODE         spectrum: emission (a hot gas, the default), absorption
+                      (white light through a cool gas) or continuous (a hot
+                      solid)
+  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
+                      1 or 2 (default 1)
+  --air               spectrum: wavelengths in air from 200 nm up
+  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
+                      1 nm wide (default 10 to 2000)
+  --size WxH          spectrum: default 900x300
+</source>
+        <translation>
+El banco de espectros:
+  spectrum -o ARCHIVO escribe la luz de un gas como una franja lineal en la
+                      longitud de onda: cada línea entre los niveles 1 a 10 con
+                      el retroceso del núcleo, la banda visible en sus colores
+  transitions --gas G los saltos de un gas dado por su nombre, con sus series
+
+  --gas G             transitions, spectrum: H, D (deuterio), He+ o Li2+
+                      (por defecto H)
+  --mode MODO         spectrum: emission (un gas caliente, por defecto),
+                      absorption (luz blanca a través de un gas frío) o
+                      continuous (un sólido caliente)
+  --lower N           spectrum, absorption: los átomos del gas frío en el nivel
+                      1 o 2 (por defecto 1)
+  --air               spectrum: longitudes de onda en el aire desde 200 nm
+  --from NM --to NM   spectrum: el intervalo mostrado, de 1 a 50000 nm, de al
+                      menos 1 nm (por defecto de 10 a 2000)
+  --size AxA          spectrum: por defecto 900x300
+</translation>
     </message>
 </context>
 </TS>

@@ -143,8 +143,8 @@ Après --, aucun argument n’est une option.
         <translation>%1 ne s’applique qu’à points, png, explore, unrolled et waves ; %2 part toujours de la phase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale et waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale, waves et spectrum</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -345,8 +345,8 @@ Pourquoi n doit être entier :
         <translation>%2 doit être un niveau, un entier de 1 à 10, pas %1</translation>
     </message>
     <message>
-        <source>%1 applies to ladder only</source>
-        <translation>%1 ne s’applique qu’à ladder</translation>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 ne s’applique qu’à ladder et spectrum</translation>
     </message>
     <message>
         <source>--from and --to go together: give both levels of the jump or neither</source>
@@ -465,8 +465,8 @@ Deux ondes en font une :
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale et waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale, waves et spectrum</translation>
     </message>
     <message>
         <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
@@ -475,6 +475,106 @@ Deux ondes en font une :
     <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view doit valoir ring, unrolled ou waves, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to spectrum only</source>
+        <translation>%1 ne s’applique qu’à spectrum</translation>
+    </message>
+    <message>
+        <source>--gas must be H, D, He+ or Li2+, not %1</source>
+        <translation>--gas doit valoir H, D, He+ ou Li2+, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to transitions and spectrum only</source>
+        <translation>%1 ne s’applique qu’à transitions et spectrum</translation>
+    </message>
+    <message>
+        <source>--mode must be emission, absorption or continuous, not %1</source>
+        <translation>--mode doit valoir emission, absorption ou continuous, pas %1</translation>
+    </message>
+    <message>
+        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
+        <translation>--lower doit valoir 1 ou 2, le niveau où sont les atomes d’un gaz froid, pas %1</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both ends of the range or neither</source>
+        <translation>--from et --to vont ensemble : donnez les deux bouts de l’intervalle ou aucun</translation>
+    </message>
+    <message>
+        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
+        <translation>%2 doit être une longueur d’onde en nm de 1 à 50000 (comme 656.3), pas %1</translation>
+    </message>
+    <message>
+        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
+        <translation>--to doit dépasser --from d’au moins 1 nm, pas %1 et %2</translation>
+    </message>
+    <message>
+        <source>give the atom by --gas or by --z, not both</source>
+        <translation>donnez l’atome par --gas ou par --z, pas les deux</translation>
+    </message>
+    <message>
+        <source>--lower applies to --mode absorption only</source>
+        <translation>--lower ne s’applique qu’à --mode absorption</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 ne s’applique qu’à ladder et spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale, waves et spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 ne s’applique qu’à ladder et spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale, waves et spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 ne s’applique qu’à ladder et spectrum</translation>
+    </message>
+    <message>
+        <source>
+The spectrum bench:
+  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+
+  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
+                      (default H)
+  --mode MODE         spectrum: emission (a hot gas, the default), absorption
+                      (white light through a cool gas) or continuous (a hot
+                      solid)
+  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
+                      1 or 2 (default 1)
+  --air               spectrum: wavelengths in air from 200 nm up
+  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
+                      1 nm wide (default 10 to 2000)
+  --size WxH          spectrum: default 900x300
+</source>
+        <translation>
+Le banc de spectres :
+  spectrum -o FICHIER écrit la lumière d’un gaz en bande linéaire en longueur
+                      d’onde : chaque raie entre les niveaux 1 à 10 avec le
+                      recul du noyau, la bande visible dans ses couleurs
+  transitions --gas G les sauts d’un gaz donné par son nom, ses séries nommées
+
+  --gas G             transitions, spectrum : H, D (deutérium), He+ ou Li2+
+                      (par défaut H)
+  --mode MODE         spectrum : emission (un gaz chaud, par défaut),
+                      absorption (lumière blanche à travers un gaz froid) ou
+                      continuous (un solide chaud)
+  --lower N           spectrum, absorption : les atomes du gaz froid au niveau
+                      1 ou 2 (par défaut 1)
+  --air               spectrum : longueurs d’onde dans l’air à partir de 200 nm
+  --from NM --to NM   spectrum : l’intervalle montré, 1 à 50000 nm, large d’au
+                      moins 1 nm (par défaut 10 à 2000)
+  --size LxH          spectrum : 900x300 par défaut
+</translation>
     </message>
 </context>
 </TS>

@@ -142,8 +142,8 @@ Dopo -- nessun argomento è un’opzione.
         <translation>%1 vale solo per points, png, explore, unrolled e waves; %2 parte sempre dalla fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale e waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -343,8 +343,8 @@ Perché n deve essere intero:
         <translation>%2 deve essere un livello, un numero intero da 1 a 10, non %1</translation>
     </message>
     <message>
-        <source>%1 applies to ladder only</source>
-        <translation>%1 vale solo per ladder</translation>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 vale solo per ladder e spectrum</translation>
     </message>
     <message>
         <source>--from and --to go together: give both levels of the jump or neither</source>
@@ -462,8 +462,8 @@ Due onde ne fanno una:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale e waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
     </message>
     <message>
         <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
@@ -472,6 +472,106 @@ Due onde ne fanno una:
     <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view deve essere ring, unrolled o waves, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to spectrum only</source>
+        <translation>%1 vale solo per spectrum</translation>
+    </message>
+    <message>
+        <source>--gas must be H, D, He+ or Li2+, not %1</source>
+        <translation>--gas deve essere H, D, He+ o Li2+, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to transitions and spectrum only</source>
+        <translation>%1 vale solo per transitions e spectrum</translation>
+    </message>
+    <message>
+        <source>--mode must be emission, absorption or continuous, not %1</source>
+        <translation>--mode deve essere emission, absorption o continuous, non %1</translation>
+    </message>
+    <message>
+        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
+        <translation>--lower deve essere 1 o 2, il livello in cui sono gli atomi di un gas freddo, non %1</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both ends of the range or neither</source>
+        <translation>--from e --to vanno insieme: date entrambi gli estremi dell’intervallo o nessuno</translation>
+    </message>
+    <message>
+        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
+        <translation>%2 deve essere una lunghezza d’onda in nm da 1 a 50000 (come 656.3), non %1</translation>
+    </message>
+    <message>
+        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
+        <translation>--to deve stare almeno 1 nm sopra --from, non %1 e %2</translation>
+    </message>
+    <message>
+        <source>give the atom by --gas or by --z, not both</source>
+        <translation>date l’atomo con --gas o con --z, non con entrambi</translation>
+    </message>
+    <message>
+        <source>--lower applies to --mode absorption only</source>
+        <translation>--lower vale solo per --mode absorption</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 vale solo per ladder e spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 vale solo per ladder e spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 vale solo per ladder e spectrum</translation>
+    </message>
+    <message>
+        <source>
+The spectrum bench:
+  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+
+  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
+                      (default H)
+  --mode MODE         spectrum: emission (a hot gas, the default), absorption
+                      (white light through a cool gas) or continuous (a hot
+                      solid)
+  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
+                      1 or 2 (default 1)
+  --air               spectrum: wavelengths in air from 200 nm up
+  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
+                      1 nm wide (default 10 to 2000)
+  --size WxH          spectrum: default 900x300
+</source>
+        <translation>
+Il banco degli spettri:
+  spectrum -o FILE    scrive la luce di un gas come striscia lineare nella
+                      lunghezza d’onda: ogni riga tra i livelli 1 e 10 con il
+                      rinculo del nucleo, la banda visibile nei suoi colori
+  transitions --gas G i salti di un gas dato per nome, con le sue serie
+
+  --gas G             transitions, spectrum: H, D (deuterio), He+ o Li2+
+                      (predefinito H)
+  --mode MODO         spectrum: emission (un gas caldo, predefinito),
+                      absorption (luce bianca attraverso un gas freddo) o
+                      continuous (un solido caldo)
+  --lower N           spectrum, absorption: gli atomi del gas freddo nel
+                      livello 1 o 2 (predefinito 1)
+  --air               spectrum: lunghezze d’onda in aria da 200 nm in su
+  --from NM --to NM   spectrum: l’intervallo mostrato, da 1 a 50000 nm, largo
+                      almeno 1 nm (predefinito da 10 a 2000)
+  --size LxA          spectrum: predefinito 900x300
+</translation>
     </message>
 </context>
 </TS>

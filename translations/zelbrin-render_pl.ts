@@ -141,8 +141,8 @@ Po -- żaden argument nie jest opcją.
         <translation>%1 dotyczy tylko points, png, explore, unrolled i waves; %2 zawsze zaczyna od fazy 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale i waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale, waves i spectrum</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -342,8 +342,8 @@ Dlaczego n musi być całkowite:
         <translation>%2 musi być poziomem, liczbą całkowitą od 1 do 10, a nie %1</translation>
     </message>
     <message>
-        <source>%1 applies to ladder only</source>
-        <translation>%1 dotyczy tylko ladder</translation>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 dotyczy tylko ladder i spectrum</translation>
     </message>
     <message>
         <source>--from and --to go together: give both levels of the jump or neither</source>
@@ -460,8 +460,8 @@ Dwie fale dają jedną:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale i waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale, waves i spectrum</translation>
     </message>
     <message>
         <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
@@ -470,6 +470,106 @@ Dwie fale dają jedną:
     <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view musi mieć wartość ring, unrolled lub waves, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to spectrum only</source>
+        <translation>%1 dotyczy tylko spectrum</translation>
+    </message>
+    <message>
+        <source>--gas must be H, D, He+ or Li2+, not %1</source>
+        <translation>--gas musi mieć wartość H, D, He+ lub Li2+, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to transitions and spectrum only</source>
+        <translation>%1 dotyczy tylko transitions i spectrum</translation>
+    </message>
+    <message>
+        <source>--mode must be emission, absorption or continuous, not %1</source>
+        <translation>--mode musi mieć wartość emission, absorption lub continuous, a nie %1</translation>
+    </message>
+    <message>
+        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
+        <translation>--lower musi mieć wartość 1 lub 2, poziom, na którym są atomy zimnego gazu, a nie %1</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both ends of the range or neither</source>
+        <translation>--from i --to idą w parze: podaj oba końce zakresu albo żadnego</translation>
+    </message>
+    <message>
+        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
+        <translation>%2 musi być długością fali w nm od 1 do 50000 (np. 656.3), a nie %1</translation>
+    </message>
+    <message>
+        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
+        <translation>--to musi być co najmniej 1 nm powyżej --from, a nie %1 i %2</translation>
+    </message>
+    <message>
+        <source>give the atom by --gas or by --z, not both</source>
+        <translation>podaj atom przez --gas albo przez --z, nie oba</translation>
+    </message>
+    <message>
+        <source>--lower applies to --mode absorption only</source>
+        <translation>--lower dotyczy tylko --mode absorption</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 dotyczy tylko ladder i spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale, waves i spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 dotyczy tylko ladder i spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale, waves i spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 dotyczy tylko ladder i spectrum</translation>
+    </message>
+    <message>
+        <source>
+The spectrum bench:
+  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+
+  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
+                      (default H)
+  --mode MODE         spectrum: emission (a hot gas, the default), absorption
+                      (white light through a cool gas) or continuous (a hot
+                      solid)
+  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
+                      1 or 2 (default 1)
+  --air               spectrum: wavelengths in air from 200 nm up
+  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
+                      1 nm wide (default 10 to 2000)
+  --size WxH          spectrum: default 900x300
+</source>
+        <translation>
+Ława widm:
+  spectrum -o PLIK    zapisuje światło gazu jako pasek liniowy w długości fali:
+                      każda linia między poziomami 1 a 10 z odrzutem jądra,
+                      pasmo widzialne w jego kolorach
+  transitions --gas G przejścia gazu podanego z nazwy, z nazwami serii
+
+  --gas G             transitions, spectrum: H, D (deuter), He+ lub Li2+
+                      (domyślnie H)
+  --mode TRYB         spectrum: emission (gorący gaz, domyślnie), absorption
+                      (białe światło przez zimny gaz) lub continuous (gorące
+                      ciało stałe)
+  --lower N           spectrum, absorption: atomy zimnego gazu na poziomie
+                      1 lub 2 (domyślnie 1)
+  --air               spectrum: długości fali w powietrzu od 200 nm
+  --from NM --to NM   spectrum: pokazany zakres, od 1 do 50000 nm, szeroki na
+                      co najmniej 1 nm (domyślnie od 10 do 2000)
+  --size SxW          spectrum: domyślnie 900x300
+</translation>
     </message>
 </context>
 </TS>

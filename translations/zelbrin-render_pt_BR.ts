@@ -142,8 +142,8 @@ Depois de --, nenhum argumento é uma opção.
         <translation>%1 vale só para points, png, explore, unrolled e waves; %2 sempre começa na fase 0</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale e waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -343,8 +343,8 @@ Por que n deve ser inteiro:
         <translation>%2 deve ser um nível, um número inteiro de 1 a 10, não %1</translation>
     </message>
     <message>
-        <source>%1 applies to ladder only</source>
-        <translation>%1 vale só para ladder</translation>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 vale só para ladder e spectrum</translation>
     </message>
     <message>
         <source>--from and --to go together: give both levels of the jump or neither</source>
@@ -463,8 +463,8 @@ Duas ondas fazem uma:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale e waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
     </message>
     <message>
         <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
@@ -473,6 +473,106 @@ Duas ondas fazem uma:
     <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view deve ser ring, unrolled ou waves, não %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to spectrum only</source>
+        <translation>%1 vale só para spectrum</translation>
+    </message>
+    <message>
+        <source>--gas must be H, D, He+ or Li2+, not %1</source>
+        <translation>--gas deve ser H, D, He+ ou Li2+, não %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to transitions and spectrum only</source>
+        <translation>%1 vale só para transitions e spectrum</translation>
+    </message>
+    <message>
+        <source>--mode must be emission, absorption or continuous, not %1</source>
+        <translation>--mode deve ser emission, absorption ou continuous, não %1</translation>
+    </message>
+    <message>
+        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
+        <translation>--lower deve ser 1 ou 2, o nível em que estão os átomos de um gás frio, não %1</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both ends of the range or neither</source>
+        <translation>--from e --to andam juntos: dê os dois extremos do intervalo ou nenhum</translation>
+    </message>
+    <message>
+        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
+        <translation>%2 deve ser um comprimento de onda em nm de 1 a 50000 (como 656.3), não %1</translation>
+    </message>
+    <message>
+        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
+        <translation>--to deve ficar pelo menos 1 nm acima de --from, não %1 e %2</translation>
+    </message>
+    <message>
+        <source>give the atom by --gas or by --z, not both</source>
+        <translation>dê o átomo por --gas ou por --z, não pelos dois</translation>
+    </message>
+    <message>
+        <source>--lower applies to --mode absorption only</source>
+        <translation>--lower vale só para --mode absorption</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 vale só para ladder e spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 vale só para ladder e spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 vale só para ladder e spectrum</translation>
+    </message>
+    <message>
+        <source>
+The spectrum bench:
+  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+
+  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
+                      (default H)
+  --mode MODE         spectrum: emission (a hot gas, the default), absorption
+                      (white light through a cool gas) or continuous (a hot
+                      solid)
+  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
+                      1 or 2 (default 1)
+  --air               spectrum: wavelengths in air from 200 nm up
+  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
+                      1 nm wide (default 10 to 2000)
+  --size WxH          spectrum: default 900x300
+</source>
+        <translation>
+A bancada de espectros:
+  spectrum -o ARQUIVO grava a luz de um gás como uma faixa linear no
+                      comprimento de onda: cada linha entre os níveis 1 a 10
+                      com o recuo do núcleo, a faixa visível em suas cores
+  transitions --gas G os saltos de um gás dado pelo nome, com suas séries
+
+  --gas G             transitions, spectrum: H, D (deutério), He+ ou Li2+
+                      (padrão H)
+  --mode MODO         spectrum: emission (um gás quente, o padrão), absorption
+                      (luz branca através de um gás frio) ou continuous (um
+                      sólido quente)
+  --lower N           spectrum, absorption: os átomos do gás frio no nível
+                      1 ou 2 (padrão 1)
+  --air               spectrum: comprimentos de onda no ar a partir de 200 nm
+  --from NM --to NM   spectrum: o intervalo mostrado, de 1 a 50000 nm, com pelo
+                      menos 1 nm (padrão de 10 a 2000)
+  --size LxA          spectrum: padrão 900x300
+</translation>
     </message>
 </context>
 </TS>

@@ -140,8 +140,8 @@ After -- no argument is an option.
         <translation>%1 只适用于 points、png、explore、unrolled 和 waves；%2 总是从相位 0 开始</translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale 和 waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale、waves 和 spectrum</translation>
     </message>
     <message>
         <source>--period applies to gif only</source>
@@ -340,8 +340,8 @@ Why n must be whole:
         <translation>%2 必须是能级，即 1 到 10 的整数，而不是 %1</translation>
     </message>
     <message>
-        <source>%1 applies to ladder only</source>
-        <translation>%1 只适用于 ladder</translation>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 只适用于 ladder 和 spectrum</translation>
     </message>
     <message>
         <source>--from and --to go together: give both levels of the jump or neither</source>
@@ -454,8 +454,8 @@ Two waves make one:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only</source>
-        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale 和 waves</translation>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale、waves 和 spectrum</translation>
     </message>
     <message>
         <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
@@ -464,6 +464,104 @@ Two waves make one:
     <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view 必须是 ring、unrolled 或 waves，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to spectrum only</source>
+        <translation>%1 只适用于 spectrum</translation>
+    </message>
+    <message>
+        <source>--gas must be H, D, He+ or Li2+, not %1</source>
+        <translation>--gas 必须是 H、D、He+ 或 Li2+，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to transitions and spectrum only</source>
+        <translation>%1 只适用于 transitions 和 spectrum</translation>
+    </message>
+    <message>
+        <source>--mode must be emission, absorption or continuous, not %1</source>
+        <translation>--mode 必须是 emission、absorption 或 continuous，而不是 %1</translation>
+    </message>
+    <message>
+        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
+        <translation>--lower 必须是 1 或 2，即冷气体原子所处的能级，而不是 %1</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both ends of the range or neither</source>
+        <translation>--from 和 --to 须一起使用：给出范围的两端，或都不给</translation>
+    </message>
+    <message>
+        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
+        <translation>%2 必须是 1 到 50000 nm 之间的波长（如 656.3），而不是 %1</translation>
+    </message>
+    <message>
+        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
+        <translation>--to 必须比 --from 至少大 1 nm，而不是 %1 和 %2</translation>
+    </message>
+    <message>
+        <source>give the atom by --gas or by --z, not both</source>
+        <translation>请用 --gas 或 --z 指定原子，不要同时使用</translation>
+    </message>
+    <message>
+        <source>--lower applies to --mode absorption only</source>
+        <translation>--lower 只适用于 --mode absorption</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 只适用于 ladder 和 spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale、waves 和 spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 只适用于 ladder 和 spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
+        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale、waves 和 spectrum</translation>
+    </message>
+    <message>
+        <source>%1 applies to ladder and spectrum only</source>
+        <translation>%1 只适用于 ladder 和 spectrum</translation>
+    </message>
+    <message>
+        <source>
+The spectrum bench:
+  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+
+  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
+                      (default H)
+  --mode MODE         spectrum: emission (a hot gas, the default), absorption
+                      (white light through a cool gas) or continuous (a hot
+                      solid)
+  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
+                      1 or 2 (default 1)
+  --air               spectrum: wavelengths in air from 200 nm up
+  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
+                      1 nm wide (default 10 to 2000)
+  --size WxH          spectrum: default 900x300
+</source>
+        <translation>
+光谱台：
+  spectrum -o FILE    将气体的光写为按波长线性排列的光谱带：能级 1 到 10
+                      之间的每条谱线都计入原子核反冲，可见光带显示其颜色
+  transitions --gas G 按名称给出的气体的跃迁，并标出其谱线系
+
+  --gas G             transitions、spectrum：H、D（氘）、He+ 或 Li2+
+                      （默认 H）
+  --mode MODE         spectrum：emission（热气体，默认）、absorption（白光
+                      穿过冷气体）或 continuous（热固体）
+  --lower N           spectrum、absorption：冷气体的原子处于能级 1 或 2
+                      （默认 1）
+  --air               spectrum：200 nm 以上用空气中的波长
+  --from NM --to NM   spectrum：显示的范围，1 到 50000 nm，宽度至少 1 nm
+                      （默认 10 到 2000）
+  --size WxH          spectrum：默认 900x300
+</translation>
     </message>
 </context>
 </TS>

@@ -302,5 +302,37 @@
         <source>the marker over one period</source>
         <translation>العلامة خلال دورة</translation>
     </message>
+    <message>
+        <source>deuterium D (Z = 1)</source>
+        <translation>الديوتيريوم D ‏(Z = 1)</translation>
+    </message>
+    <message>
+        <source>unknown sample</source>
+        <translation>عينة مجهولة</translation>
+    </message>
+    <message>
+        <source>a hot gas: bright lines on dark</source>
+        <translation>غاز ساخن: خطوط ساطعة على خلفية معتمة</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas, its atoms in n = %1: dark lines</source>
+        <translation>ضوء أبيض عبر غاز بارد، ذراته في n = %1: خطوط معتمة</translation>
+    </message>
+    <message>
+        <source>a hot solid: a continuous spectrum, no lines</source>
+        <translation>جسم صلب ساخن: طيف متصل بلا خطوط</translation>
+    </message>
+    <message>
+        <source>wavelength in vacuum, in nm</source>
+        <translation>الطول الموجي في الفراغ، بوحدة nm</translation>
+    </message>
+    <message>
+        <source>wavelength in air (in vacuum below 200 nm), in nm</source>
+        <translation>الطول الموجي في الهواء (وفي الفراغ دون 200 nm)، بوحدة nm</translation>
+    </message>
+    <message>
+        <source>all lines drawn alike: this model gives no intensities</source>
+        <translation>كل الخطوط مرسومة متماثلة: هذا النموذج لا يعطي شدّات</translation>
+    </message>
 </context>
 </TS>

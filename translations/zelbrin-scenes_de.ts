@@ -298,5 +298,37 @@
         <source>the marker over one period</source>
         <translation>die Marke über eine Periode</translation>
     </message>
+    <message>
+        <source>deuterium D (Z = 1)</source>
+        <translation>Deuterium D (Z = 1)</translation>
+    </message>
+    <message>
+        <source>unknown sample</source>
+        <translation>unbekannte Probe</translation>
+    </message>
+    <message>
+        <source>a hot gas: bright lines on dark</source>
+        <translation>ein heißes Gas: helle Linien auf Dunkel</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas, its atoms in n = %1: dark lines</source>
+        <translation>weißes Licht durch ein kühles Gas, seine Atome in n = %1: dunkle Linien</translation>
+    </message>
+    <message>
+        <source>a hot solid: a continuous spectrum, no lines</source>
+        <translation>ein heißer Festkörper: ein kontinuierliches Spektrum, keine Linien</translation>
+    </message>
+    <message>
+        <source>wavelength in vacuum, in nm</source>
+        <translation>Wellenlänge im Vakuum, in nm</translation>
+    </message>
+    <message>
+        <source>wavelength in air (in vacuum below 200 nm), in nm</source>
+        <translation>Wellenlänge in Luft (unter 200 nm im Vakuum), in nm</translation>
+    </message>
+    <message>
+        <source>all lines drawn alike: this model gives no intensities</source>
+        <translation>alle Linien gleich gezeichnet: dieses Modell gibt keine Intensitäten</translation>
+    </message>
 </context>
 </TS>

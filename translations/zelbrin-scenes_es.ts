@@ -298,5 +298,37 @@
         <source>the marker over one period</source>
         <translation>el marcador en un periodo</translation>
     </message>
+    <message>
+        <source>deuterium D (Z = 1)</source>
+        <translation>deuterio D (Z = 1)</translation>
+    </message>
+    <message>
+        <source>unknown sample</source>
+        <translation>muestra desconocida</translation>
+    </message>
+    <message>
+        <source>a hot gas: bright lines on dark</source>
+        <translation>un gas caliente: líneas brillantes sobre oscuro</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas, its atoms in n = %1: dark lines</source>
+        <translation>luz blanca a través de un gas frío, sus átomos en n = %1: líneas oscuras</translation>
+    </message>
+    <message>
+        <source>a hot solid: a continuous spectrum, no lines</source>
+        <translation>un sólido caliente: un espectro continuo, sin líneas</translation>
+    </message>
+    <message>
+        <source>wavelength in vacuum, in nm</source>
+        <translation>longitud de onda en el vacío, en nm</translation>
+    </message>
+    <message>
+        <source>wavelength in air (in vacuum below 200 nm), in nm</source>
+        <translation>longitud de onda en el aire (en el vacío bajo 200 nm), en nm</translation>
+    </message>
+    <message>
+        <source>all lines drawn alike: this model gives no intensities</source>
+        <translation>todas las líneas dibujadas iguales: este modelo no da intensidades</translation>
+    </message>
 </context>
 </TS>

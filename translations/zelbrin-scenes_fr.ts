@@ -298,5 +298,37 @@
         <source>the marker over one period</source>
         <translation>le repère sur une période</translation>
     </message>
+    <message>
+        <source>deuterium D (Z = 1)</source>
+        <translation>deutérium D (Z = 1)</translation>
+    </message>
+    <message>
+        <source>unknown sample</source>
+        <translation>échantillon inconnu</translation>
+    </message>
+    <message>
+        <source>a hot gas: bright lines on dark</source>
+        <translation>un gaz chaud : des raies brillantes sur fond sombre</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas, its atoms in n = %1: dark lines</source>
+        <translation>lumière blanche à travers un gaz froid, ses atomes en n = %1 : des raies sombres</translation>
+    </message>
+    <message>
+        <source>a hot solid: a continuous spectrum, no lines</source>
+        <translation>un solide chaud : un spectre continu, sans raies</translation>
+    </message>
+    <message>
+        <source>wavelength in vacuum, in nm</source>
+        <translation>longueur d’onde dans le vide, en nm</translation>
+    </message>
+    <message>
+        <source>wavelength in air (in vacuum below 200 nm), in nm</source>
+        <translation>longueur d’onde dans l’air (dans le vide sous 200 nm), en nm</translation>
+    </message>
+    <message>
+        <source>all lines drawn alike: this model gives no intensities</source>
+        <translation>toutes les raies tracées pareilles : ce modèle ne donne pas d’intensités</translation>
+    </message>
 </context>
 </TS>

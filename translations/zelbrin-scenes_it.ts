@@ -298,5 +298,37 @@
         <source>the marker over one period</source>
         <translation>il segnaposto in un periodo</translation>
     </message>
+    <message>
+        <source>deuterium D (Z = 1)</source>
+        <translation>deuterio D (Z = 1)</translation>
+    </message>
+    <message>
+        <source>unknown sample</source>
+        <translation>campione sconosciuto</translation>
+    </message>
+    <message>
+        <source>a hot gas: bright lines on dark</source>
+        <translation>un gas caldo: righe chiare sullo scuro</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas, its atoms in n = %1: dark lines</source>
+        <translation>luce bianca attraverso un gas freddo, i suoi atomi in n = %1: righe scure</translation>
+    </message>
+    <message>
+        <source>a hot solid: a continuous spectrum, no lines</source>
+        <translation>un solido caldo: uno spettro continuo, senza righe</translation>
+    </message>
+    <message>
+        <source>wavelength in vacuum, in nm</source>
+        <translation>lunghezza d’onda nel vuoto, in nm</translation>
+    </message>
+    <message>
+        <source>wavelength in air (in vacuum below 200 nm), in nm</source>
+        <translation>lunghezza d’onda in aria (nel vuoto sotto 200 nm), in nm</translation>
+    </message>
+    <message>
+        <source>all lines drawn alike: this model gives no intensities</source>
+        <translation>tutte le righe disegnate uguali: questo modello non dà intensità</translation>
+    </message>
 </context>
 </TS>

@@ -299,5 +299,37 @@
         <source>the marker over one period</source>
         <translation>znacznik w ciągu okresu</translation>
     </message>
+    <message>
+        <source>deuterium D (Z = 1)</source>
+        <translation>deuter D (Z = 1)</translation>
+    </message>
+    <message>
+        <source>unknown sample</source>
+        <translation>nieznana próbka</translation>
+    </message>
+    <message>
+        <source>a hot gas: bright lines on dark</source>
+        <translation>gorący gaz: jasne linie na ciemnym tle</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas, its atoms in n = %1: dark lines</source>
+        <translation>białe światło przez zimny gaz, jego atomy w n = %1: ciemne linie</translation>
+    </message>
+    <message>
+        <source>a hot solid: a continuous spectrum, no lines</source>
+        <translation>gorące ciało stałe: widmo ciągłe, bez linii</translation>
+    </message>
+    <message>
+        <source>wavelength in vacuum, in nm</source>
+        <translation>długość fali w próżni, w nm</translation>
+    </message>
+    <message>
+        <source>wavelength in air (in vacuum below 200 nm), in nm</source>
+        <translation>długość fali w powietrzu (w próżni poniżej 200 nm), w nm</translation>
+    </message>
+    <message>
+        <source>all lines drawn alike: this model gives no intensities</source>
+        <translation>wszystkie linie rysowane jednakowo: ten model nie daje natężeń</translation>
+    </message>
 </context>
 </TS>

@@ -298,5 +298,37 @@
         <source>the marker over one period</source>
         <translation>o marcador em um período</translation>
     </message>
+    <message>
+        <source>deuterium D (Z = 1)</source>
+        <translation>deutério D (Z = 1)</translation>
+    </message>
+    <message>
+        <source>unknown sample</source>
+        <translation>amostra desconhecida</translation>
+    </message>
+    <message>
+        <source>a hot gas: bright lines on dark</source>
+        <translation>um gás quente: linhas brilhantes sobre o escuro</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas, its atoms in n = %1: dark lines</source>
+        <translation>luz branca através de um gás frio, seus átomos em n = %1: linhas escuras</translation>
+    </message>
+    <message>
+        <source>a hot solid: a continuous spectrum, no lines</source>
+        <translation>um sólido quente: um espectro contínuo, sem linhas</translation>
+    </message>
+    <message>
+        <source>wavelength in vacuum, in nm</source>
+        <translation>comprimento de onda no vácuo, em nm</translation>
+    </message>
+    <message>
+        <source>wavelength in air (in vacuum below 200 nm), in nm</source>
+        <translation>comprimento de onda no ar (no vácuo abaixo de 200 nm), em nm</translation>
+    </message>
+    <message>
+        <source>all lines drawn alike: this model gives no intensities</source>
+        <translation>todas as linhas desenhadas iguais: este modelo não dá intensidades</translation>
+    </message>
 </context>
 </TS>

@@ -297,5 +297,37 @@
         <source>the marker over one period</source>
         <translation>标记处的一个周期</translation>
     </message>
+    <message>
+        <source>deuterium D (Z = 1)</source>
+        <translation>氘 D（Z = 1）</translation>
+    </message>
+    <message>
+        <source>unknown sample</source>
+        <translation>未知样品</translation>
+    </message>
+    <message>
+        <source>a hot gas: bright lines on dark</source>
+        <translation>热气体：暗背景上的亮线</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas, its atoms in n = %1: dark lines</source>
+        <translation>白光穿过冷气体，其原子处于 n = %1：暗线</translation>
+    </message>
+    <message>
+        <source>a hot solid: a continuous spectrum, no lines</source>
+        <translation>热固体：连续光谱，没有谱线</translation>
+    </message>
+    <message>
+        <source>wavelength in vacuum, in nm</source>
+        <translation>真空中的波长，单位 nm</translation>
+    </message>
+    <message>
+        <source>wavelength in air (in vacuum below 200 nm), in nm</source>
+        <translation>空气中的波长（200 nm 以下为真空中），单位 nm</translation>
+    </message>
+    <message>
+        <source>all lines drawn alike: this model gives no intensities</source>
+        <translation>所有谱线画法相同：该模型不给出强度</translation>
+    </message>
 </context>
 </TS>

@@ -126,7 +126,10 @@ std::string_view SeriesName(int32_t nuclearCharge, int32_t lower)
     return Names[lower - 1];
 }
 
-Transition TransitionOf(int32_t nuclearCharge, int32_t upper, int32_t lower)
+namespace {
+
+// The jump's photon for a nucleus of charge Z and this reduced-mass ratio.
+Transition PhotonOf(int32_t nuclearCharge, double reducedMassRatio, int32_t upper, int32_t lower)
 {
     CheckCharge(nuclearCharge);
     CheckLevel(upper);
@@ -134,7 +137,7 @@ Transition TransitionOf(int32_t nuclearCharge, int32_t upper, int32_t lower)
     if (lower >= upper)
         throw std::out_of_range("the lower level must lie below the upper one");
     const double z = nuclearCharge;
-    const double factor = ReducedMassRatio(nuclearCharge) * z * z * LevelTermDifference(upper, lower);
+    const double factor = reducedMassRatio * z * z * LevelTermDifference(upper, lower);
     Transition t;
     t.NuclearCharge = nuclearCharge;
     t.Upper = upper;
@@ -144,11 +147,66 @@ Transition TransitionOf(int32_t nuclearCharge, int32_t upper, int32_t lower)
     t.HasAirWavelength = t.VacuumWavelengthM > AirWavelengthFromM;
     if (t.HasAirWavelength)
         t.AirWavelengthM = AirWavelength(t.VacuumWavelengthM);
-    t.Series = SeriesName(nuclearCharge, lower);
     if (t.HasAirWavelength)
         t.Look = ColourOfWavelength(t.AirWavelengthM);
     else
         t.Look = {SpectralRegion::Ultraviolet, clBlack};
+    return t;
+}
+
+void CheckGas(Gas gas)
+{
+    if (gas != Gas::Hydrogen && gas != Gas::Deuterium && gas != Gas::HeliumIon && gas != Gas::LithiumIon)
+        throw std::out_of_range("no such gas");
+}
+
+}  // namespace
+
+Transition TransitionOf(int32_t nuclearCharge, int32_t upper, int32_t lower)
+{
+    CheckCharge(nuclearCharge);
+    Transition t = PhotonOf(nuclearCharge, ReducedMassRatio(nuclearCharge), upper, lower);
+    t.Series = SeriesName(nuclearCharge, lower);
+    return t;
+}
+
+int32_t ChargeOf(Gas gas)
+{
+    CheckGas(gas);
+    return gas == Gas::HeliumIon ? 2 : gas == Gas::LithiumIon ? 3 : 1;
+}
+
+Gas GasOfCharge(int32_t nuclearCharge)
+{
+    CheckCharge(nuclearCharge);
+    return nuclearCharge == 2 ? Gas::HeliumIon : nuclearCharge == 3 ? Gas::LithiumIon : Gas::Hydrogen;
+}
+
+double NuclearMass(Gas gas)
+{
+    return gas == Gas::Deuterium ? DeuteronMass : NuclearMass(ChargeOf(gas));
+}
+
+double ReducedMassRatio(Gas gas) { return 1 / (1 + ElectronMass / NuclearMass(gas)); }
+
+std::string_view SeriesName(Gas gas, int32_t lower)
+{
+    switch (gas) {
+    case Gas::Hydrogen:
+    case Gas::Deuterium:
+        return SeriesName(1, lower);
+    case Gas::HeliumIon:
+        return lower == 3 ? "Fowler" : lower == 4 ? "Pickering" : std::string_view{};
+    default:
+        CheckGas(gas);
+        return {};
+    }
+}
+
+Transition TransitionOf(Gas gas, int32_t upper, int32_t lower)
+{
+    Transition t = PhotonOf(ChargeOf(gas), ReducedMassRatio(gas), upper, lower);
+    t.Series = SeriesName(gas, lower);
     return t;
 }
 

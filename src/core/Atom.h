@@ -27,6 +27,7 @@ inline constexpr double AtomicMassConstant = 1.66053906660e-27;       // u, kg
 // Nuclear masses for the nucleus's recoil, CODATA 2018.
 inline constexpr double ProtonMass = 1.67262192369e-27;         // m_p, kg
 inline constexpr double AlphaParticleMass = 6.6446573357e-27;   // m_alpha, kg
+inline constexpr double DeuteronMass = 3.3435837724e-27;        // m_d, kg
 // The 7Li atom, 7.0160034366(45) u: the Atomic Mass Evaluation 2016 (M. Wang
 // et al., Chinese Phys. C 41, 030003 (2017)), the one CODATA 2018 used.
 inline constexpr double Lithium7AtomicMassU = 7.0160034366;
@@ -117,6 +118,25 @@ struct Transition {
 
 // Throws std::out_of_range unless Z is 1 to 3 and 1 <= lower < upper <= 10.
 Transition TransitionOf(int32_t nuclearCharge, int32_t upper, int32_t lower);
+
+// The gases of the spectrum bench: one-electron atoms by their nucleus.
+// Hydrogen, He+ and Li2+ are Z = 1 to 3 as above; deuterium is hydrogen
+// with the deuteron's mass in the reduced mass.
+enum class Gas { Hydrogen, Deuterium, HeliumIon, LithiumIon };
+inline constexpr Gas Gases[] = {Gas::Hydrogen, Gas::Deuterium, Gas::HeliumIon, Gas::LithiumIon};
+
+int32_t ChargeOf(Gas gas);
+// The gas of this Z (hydrogen for 1).
+Gas GasOfCharge(int32_t nuclearCharge);
+double NuclearMass(Gas gas);
+double ReducedMassRatio(Gas gas);
+
+// The series named by its lower level: Lyman to Humphreys (1 to 6) for
+// hydrogen and deuterium, Fowler (3) and Pickering (4) for He+; empty else.
+std::string_view SeriesName(Gas gas, int32_t lower);
+
+// As TransitionOf(Z, ...), with the gas's nucleus and its series' names.
+Transition TransitionOf(Gas gas, int32_t upper, int32_t lower);
 
 // A linear energy axis for drawing levels: 0 eV (the ionisation limit) at
 // height TopY, LowestEnergyEv at BottomY, every energy in between at its

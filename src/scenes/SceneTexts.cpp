@@ -100,6 +100,14 @@ constexpr std::array<TextEntry, TextIdCount> Texts = {{
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "inner ring: anticlockwise")},
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "bright: found often; dark: never")},
     {QT_TRANSLATE_NOOP("zelbrin-scenes", "the marker over one period")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "deuterium D (Z = 1)")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "unknown sample")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "a hot gas: bright lines on dark")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "white light through a cool gas, its atoms in n = %1: dark lines")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "a hot solid: a continuous spectrum, no lines")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "wavelength in vacuum, in nm")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "wavelength in air (in vacuum below 200 nm), in nm")},
+    {QT_TRANSLATE_NOOP("zelbrin-scenes", "all lines drawn alike: this model gives no intensities")},
 }};
 
 const TextEntry& EntryOf(TextId text) { return Texts[static_cast<size_t>(text)]; }

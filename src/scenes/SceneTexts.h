@@ -92,8 +92,17 @@ enum class TextId {
     KeyInnerBand,
     KeyOften,
     TraceTitle,
+    // The spectrum bench.
+    Deuterium,
+    UnknownSample,
+    SourceHotGas,
+    SourceCoolGas,
+    SourceHotSolid,
+    UnitsVacuum,
+    UnitsAir,
+    LinesAlike,
 };
-inline constexpr int TextIdCount = static_cast<int>(TextId::TraceTitle) + 1;
+inline constexpr int TextIdCount = static_cast<int>(TextId::LinesAlike) + 1;
 
 // A number in a text, shown with at most Decimals digits after the point
 // (trailing zeros dropped).

@@ -53,12 +53,15 @@ std::string LevelsCsv(int32_t nuclearCharge)
     return csv;
 }
 
-std::string TransitionsCsv(int32_t nuclearCharge)
+namespace {
+
+template <typename Of>
+std::string TransitionsCsvOf(Of of)
 {
     std::string csv = "upper,lower,energy_eV,vacuum_nm,air_nm,series,visible\n";
     for (int32_t lower = atom::MinLevel; lower < atom::MaxLevel; ++lower)
         for (int32_t upper = lower + 1; upper <= atom::MaxLevel; ++upper) {
-            const atom::Transition t = atom::TransitionOf(nuclearCharge, upper, lower);
+            const atom::Transition t = atom::TransitionOf(of, upper, lower);
             csv += std::to_string(upper) + ',' + std::to_string(lower) + ',' + Significant(t.EnergyEv) + ',' +
                    Significant(t.VacuumWavelengthM * 1e9) + ',' +
                    (t.HasAirWavelength ? Significant(t.AirWavelengthM * 1e9) : std::string()) + ',' +
@@ -67,5 +70,11 @@ std::string TransitionsCsv(int32_t nuclearCharge)
         }
     return csv;
 }
+
+}  // namespace
+
+std::string TransitionsCsv(int32_t nuclearCharge) { return TransitionsCsvOf(nuclearCharge); }
+
+std::string TransitionsCsv(atom::Gas gas) { return TransitionsCsvOf(gas); }
 
 }  // namespace zelbrin::tool

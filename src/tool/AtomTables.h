@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Atom.h"
+
 namespace zelbrin::tool {
 
 // Digits significant digits in plain decimal notation (no exponent), trailing
@@ -19,5 +21,7 @@ std::string LevelsCsv(int32_t nuclearCharge);
 // the header upper,lower,energy_eV,vacuum_nm,air_nm,series,visible; air_nm
 // is empty at or below 200 nm, series empty where it has no name.
 std::string TransitionsCsv(int32_t nuclearCharge);
+// The same for a gas by name: deuterium's nucleus, He+'s series named.
+std::string TransitionsCsv(atom::Gas gas);
 
 }  // namespace zelbrin::tool

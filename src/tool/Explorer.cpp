@@ -8,6 +8,7 @@
 
 #include "AtomScenes.h"
 #include "AtomTables.h"
+#include "SpectrumScenes.h"
 #include "WavesScenes.h"
 #include "Output.h"
 #include "Render.h"
@@ -111,6 +112,17 @@ WriteResult WriteExplorerOutput(const RenderOptions& options, const painter::Lab
         waves.Drawing = options.Drawing;
         waves.Look = settings.Look;
         return WriteScene(scenes::WavesScene(width, height, waves), text, options.Output);
+    }
+    case Command::Spectrum: {
+        scenes::SpectrumSettings spectrum;
+        spectrum.Gas = options.GasName.value_or(atom::Gas::Hydrogen);
+        spectrum.Mode = options.Mode;
+        spectrum.Lower = options.Lower;
+        spectrum.Air = options.Air;
+        spectrum.FromNm = options.FromNm;
+        spectrum.ToNm = options.ToNm;
+        spectrum.Look = settings.Look;
+        return WriteScene(scenes::SpectrumScene(width, height, spectrum), text, options.Output);
     }
     case Command::Listen: {
         const auto count = static_cast<int64_t>(std::lround(options.Seconds * scenes::ToneSampleRate));

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "Atom.h"
 #include "ColourNames.h"
@@ -135,6 +136,43 @@ std::optional<scenes::WavesShown> ParseShow(const std::string& text)
     }
 }
 
+std::optional<atom::Gas> ParseGas(const std::string& text)
+{
+    if (text == "H")
+        return atom::Gas::Hydrogen;
+    if (text == "D")
+        return atom::Gas::Deuterium;
+    if (text == "He+")
+        return atom::Gas::HeliumIon;
+    if (text == "Li2+")
+        return atom::Gas::LithiumIon;
+    return std::nullopt;
+}
+
+std::optional<scenes::SpectrumMode> ParseMode(const std::string& text)
+{
+    using scenes::SpectrumMode;
+    if (text == "emission")
+        return SpectrumMode::Emission;
+    if (text == "absorption")
+        return SpectrumMode::Absorption;
+    if (text == "continuous")
+        return SpectrumMode::Continuous;
+    return std::nullopt;
+}
+
+std::optional<int32_t> ParseLower(const std::string& text)
+{
+    if (text == "1" || text == "2")
+        return text[0] - '0';
+    return std::nullopt;
+}
+
+std::optional<double> ParseNm(const std::string& text)
+{
+    return ParseDecimalIn(text, ExtendedReal(scenes::SpectrumMinNm), ExtendedReal(scenes::SpectrumMaxNm));
+}
+
 std::optional<scenes::WavesDrawing> ParseLook(const std::string& text)
 {
     using scenes::WavesDrawing;
@@ -217,6 +255,14 @@ std::optional<std::string> ParseFileName(const std::string& text)
     return text;
 }
 
+// Kept as given, for the command to read: a level or a wavelength.
+std::optional<std::string> ParseEnd(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
 // Parses a value into one field of the options; false when it does not parse.
 using ValueParser = bool (*)(const std::string& value, RenderOptions& options);
 
@@ -256,7 +302,7 @@ constexpr Commands Bit(Command c) { return 1u << static_cast<unsigned>(c); }
 constexpr Commands Pictures = Bit(Command::Png) | Bit(Command::Gif) | Bit(Command::Strip);
 constexpr Commands ExplorerPictures = Bit(Command::Explore) | Bit(Command::Unrolled);
 constexpr Commands AtomPictures = Bit(Command::Ladder) | Bit(Command::Scale);
-constexpr Commands Drawn = Pictures | ExplorerPictures | AtomPictures | Bit(Command::Waves);
+constexpr Commands Drawn = Pictures | ExplorerPictures | AtomPictures | Bit(Command::Waves) | Bit(Command::Spectrum);
 constexpr Commands Written = Drawn | Bit(Command::Listen);
 constexpr Commands AllCommands = Bit(Command::Points) | Written;
 constexpr Commands AtomTables = Bit(Command::Numbers) | Bit(Command::Transitions);
@@ -264,10 +310,12 @@ constexpr Commands Scenes = ExplorerPictures | AtomPictures;
 
 // The colours are refused alike with a command they do not apply to.
 constexpr const char* ColourMisplacedText = QT_TRANSLATE_NOOP(
-    "zelbrin-render", "%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale and waves only");
+    "zelbrin-render",
+    "%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only");
 constexpr const char* LevelInvalidText =
     QT_TRANSLATE_NOOP("zelbrin-render", "%2 must be a level, a whole number from 1 to 10, not %1");
-constexpr const char* LevelMisplacedText = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to ladder only");
+constexpr const char* EndMisplacedText = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to ladder and spectrum only");
+constexpr const char* SpectrumMisplacedText = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to spectrum only");
 constexpr const char* ColourInvalidText = QT_TRANSLATE_NOOP(
     "zelbrin-render", "%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1");
 
@@ -388,15 +436,35 @@ const Option OptionTable[] = {
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render",
                                     "--z applies to numbers, transitions, explore, unrolled, ladder and scale only")},
     {.Name = "--from",
-     .Parse = Into<&RenderOptions::JumpFrom, ParseLevel>,
+     .Parse = Into<&RenderOptions::FromText, ParseEnd>,
      .Invalid = LevelInvalidText,
-     .AppliesTo = Bit(Command::Ladder),
-     .Misplaced = LevelMisplacedText},
+     .AppliesTo = Bit(Command::Ladder) | Bit(Command::Spectrum),
+     .Misplaced = EndMisplacedText},
     {.Name = "--to",
-     .Parse = Into<&RenderOptions::JumpTo, ParseLevel>,
+     .Parse = Into<&RenderOptions::ToText, ParseEnd>,
      .Invalid = LevelInvalidText,
-     .AppliesTo = Bit(Command::Ladder),
-     .Misplaced = LevelMisplacedText},
+     .AppliesTo = Bit(Command::Ladder) | Bit(Command::Spectrum),
+     .Misplaced = EndMisplacedText},
+    {.Name = "--gas",
+     .Parse = Into<&RenderOptions::GasName, ParseGas>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--gas must be H, D, He+ or Li2+, not %1"),
+     .AppliesTo = Bit(Command::Transitions) | Bit(Command::Spectrum),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to transitions and spectrum only")},
+    {.Name = "--mode",
+     .Parse = Into<&RenderOptions::Mode, ParseMode>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--mode must be emission, absorption or continuous, not %1"),
+     .AppliesTo = Bit(Command::Spectrum),
+     .Misplaced = SpectrumMisplacedText},
+    {.Name = "--lower",
+     .Parse = Into<&RenderOptions::Lower, ParseLower>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--lower must be 1 or 2, the level a cool gas's atoms are in, not %1"),
+     .AppliesTo = Bit(Command::Spectrum),
+     .Misplaced = SpectrumMisplacedText},
+    {.Name = "--air",
+     .Parse = IntoFlag<&RenderOptions::Air>,
+     .AppliesTo = Bit(Command::Spectrum),
+     .Misplaced = SpectrumMisplacedText,
+     .Flag = true},
     {.Name = "--projector",
      .Parse = IntoFlag<&RenderOptions::Projector>,
      .AppliesTo = Scenes,
@@ -443,7 +511,8 @@ constexpr NamedCommand CommandNames[] = {
     {"numbers", Command::Numbers},   {"transitions", Command::Transitions},
     {"explore", Command::Explore},   {"unrolled", Command::Unrolled},
     {"listen", Command::Listen},     {"ladder", Command::Ladder},
-    {"scale", Command::Scale},       {"waves", Command::Waves}};
+    {"scale", Command::Scale},       {"waves", Command::Waves},
+    {"spectrum", Command::Spectrum}};
 
 ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {}, const std::vector<int64_t>& bounds = {})
 {
@@ -514,7 +583,45 @@ std::optional<size_t> FirstGivenOutside(const Given& given, Commands bit)
 // The refusal of the first option, in the table's order, given with a
 // command it does not apply to or missing where the command needs it; or of
 // a strip too wide.
-std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view command, const Given& given)
+// The ends --from and --to name, read as the command takes them: levels
+// for ladder, a range in nm for spectrum.
+std::optional<ParseResult> ReadEnds(RenderOptions& options, const Given& given)
+{
+    const bool from = given[OptionIndex("--from")].has_value(), to = given[OptionIndex("--to")].has_value();
+    if (options.Action == Command::Ladder) {
+        for (const auto& [text, level, name] : {std::tuple{&options.FromText, &options.JumpFrom, "--from"},
+                                                 std::tuple{&options.ToText, &options.JumpTo, "--to"}}) {
+            if (text->empty())
+                continue;
+            const auto parsed = ParseLevel(*text);
+            if (!parsed)
+                return Fail(LevelInvalidText, {Shown(*text), std::string(name)});
+            *level = *parsed;
+        }
+    }
+    if (options.Action != Command::Spectrum)
+        return std::nullopt;
+    if (from != to)
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--from and --to go together: give both ends of the range "
+                                                        "or neither"));
+    if (!from)
+        return std::nullopt;
+    for (const auto& [text, nm, name] : {std::tuple{&options.FromText, &options.FromNm, "--from"},
+                                          std::tuple{&options.ToText, &options.ToNm, "--to"}}) {
+        const auto parsed = ParseNm(*text);
+        if (!parsed)
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%2 must be a wavelength in nm from 1 to 50000 (like "
+                                                            "656.3), not %1"),
+                        {Shown(*text), std::string(name)});
+        *nm = *parsed;
+    }
+    if (options.ToNm - options.FromNm < scenes::SpectrumNarrowestNm)
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--to must be at least 1 nm above --from, not %1 and %2"),
+                    {options.FromText, options.ToText});
+    return std::nullopt;
+}
+
+std::optional<ParseResult> Misfit(RenderOptions& options, std::string_view command, const Given& given)
 {
     const Commands bit = Bit(options.Action);
     if (bit & AtomTables) {
@@ -551,7 +658,14 @@ std::optional<ParseResult> Misfit(const RenderOptions& options, std::string_view
                                                             "orbit between two levels"),
                         {std::string(command)});
     }
-    if (given[OptionIndex("--from")].has_value() != given[OptionIndex("--to")].has_value())
+    if (auto refused = ReadEnds(options, given))
+        return refused;
+    if (given[OptionIndex("--gas")] && given[OptionIndex("--z")])
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "give the atom by --gas or by --z, not both"));
+    if (given[OptionIndex("--lower")] && options.Mode != scenes::SpectrumMode::Absorption)
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--lower applies to --mode absorption only"));
+    if (options.Action == Command::Ladder &&
+        given[OptionIndex("--from")].has_value() != given[OptionIndex("--to")].has_value())
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--from and --to go together: give both levels of the jump "
                                                         "or neither"));
     if (options.JumpFrom != 0 && options.JumpFrom == options.JumpTo)
@@ -691,6 +805,28 @@ std::string WavesUsageText()
            "  --size WxH          waves: default 640x640\n");
 }
 
+std::string SpectrumUsageText()
+{
+    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
+           "The spectrum bench:\n"
+           "  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,\n"
+           "                      every line between levels 1 to 10 with the nucleus's\n"
+           "                      recoil, the visible band in its colours\n"
+           "  transitions --gas G the jumps of a gas given by name, its series named\n"
+           "\n"
+           "  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+\n"
+           "                      (default H)\n"
+           "  --mode MODE         spectrum: emission (a hot gas, the default), absorption\n"
+           "                      (white light through a cool gas) or continuous (a hot\n"
+           "                      solid)\n"
+           "  --lower N           spectrum, absorption: the cool gas's atoms in level\n"
+           "                      1 or 2 (default 1)\n"
+           "  --air               spectrum: wavelengths in air from 200 nm up\n"
+           "  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least\n"
+           "                      1 nm wide (default 10 to 2000)\n"
+           "  --size WxH          spectrum: default 900x300\n");
+}
+
 std::string ClassroomUsageText()
 {
     return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
@@ -749,6 +885,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
             options.Width = options.Height = DefaultScaleSide;
         if (options.Action == Command::Waves)
             options.Width = options.Height = DefaultWavesSide;
+        if (options.Action == Command::Spectrum)
+            options.Width = DefaultSpectrumWidth, options.Height = DefaultSpectrumHeight;
     }
     return {true, options, {}};
 }

@@ -3,6 +3,7 @@
 // The command line of zelbrin-render, parsed without side effects so that it
 // can be tested and fuzzed on its own.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,14 @@
 #include "OrbitDrawing.h"
 #include "Ranges.h"
 #include "Real48.h"
+#include "SpectrumScenes.h"
 #include "WavesScenes.h"
 
 namespace zelbrin::tool {
 
 enum class Command {
-    Help, Version, Points, Png, Gif, Strip, Numbers, Transitions, Explore, Unrolled, Listen, Ladder, Scale, Waves
+    Help, Version, Points, Png, Gif, Strip, Numbers, Transitions, Explore, Unrolled, Listen, Ladder, Scale, Waves,
+    Spectrum
 };
 
 // What points prints: the ring's pixels, the unrolled wave's offsets, or the
@@ -46,6 +49,9 @@ inline constexpr int32_t DefaultLadderHeight = 500;
 inline constexpr int32_t DefaultScaleSide = 400;
 // waves without --size: room for the ring, its key and the marker's trace.
 inline constexpr int32_t DefaultWavesSide = 640;
+// spectrum without --size: a strip across a page.
+inline constexpr int32_t DefaultSpectrumWidth = 900;
+inline constexpr int32_t DefaultSpectrumHeight = 300;
 
 struct RenderOptions {
     Command Action = Command::Help;
@@ -68,6 +74,13 @@ struct RenderOptions {
     int32_t NuclearCharge = 1;  // numbers, transitions, explore, unrolled, ladder, scale: Z of H, He+ or Li2+
     int32_t JumpFrom = 0;       // ladder: the jump drawn, from level JumpFrom to JumpTo; 0 none
     int32_t JumpTo = 0;
+    std::string FromText, ToText;  // --from and --to as given: levels for ladder, nm for spectrum
+    std::optional<atom::Gas> GasName;  // transitions, spectrum: the gas given by name
+    scenes::SpectrumMode Mode = scenes::SpectrumMode::Emission;  // spectrum: the source
+    int32_t Lower = 1;          // spectrum: the level a cool gas's atoms are in
+    bool Air = false;           // spectrum: wavelengths in air
+    double FromNm = scenes::SpectrumDefaultFromNm;  // spectrum: the range shown
+    double ToNm = scenes::SpectrumDefaultToNm;
     bool Projector = false;     // the lessons' pictures for a projector: thicker lines, larger texts, its colours
     bool ToScale = false;       // explore: the ring's radius follows n²
     scenes::WavesShown Show;    // waves: the travelling waves and their sum drawn
@@ -96,6 +109,8 @@ std::string ExplorerUsageText();
 std::string AtomPicturesUsageText();
 // The help's part on the two travelling waves.
 std::string WavesUsageText();
+// The help's part on the spectrum bench.
+std::string SpectrumUsageText();
 // The help's part on the pictures for a class, shown last.
 std::string ClassroomUsageText();
 

@@ -136,6 +136,7 @@ int main(int argc, char** argv)
             return Print(Translated(UsageText()) + '\n' + Translated(AtomUsageText().c_str()) +
                          Translated(ExplorerUsageText().c_str()) +
                          Translated(AtomPicturesUsageText().c_str()) + Translated(WavesUsageText().c_str()) +
+                         Translated(SpectrumUsageText().c_str()) +
                          Translated(ClassroomUsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
@@ -154,7 +155,7 @@ int main(int argc, char** argv)
         case Command::Numbers:
             return Print(LevelsCsv(o.NuclearCharge));
         case Command::Transitions:
-            return Print(TransitionsCsv(o.NuclearCharge));
+            return Print(o.GasName ? TransitionsCsv(*o.GasName) : TransitionsCsv(o.NuclearCharge));
         case Command::Png:
         case Command::Strip:
         case Command::Gif: {
@@ -171,6 +172,7 @@ int main(int argc, char** argv)
         case Command::Ladder:
         case Command::Scale:
         case Command::Waves:
+        case Command::Spectrum:
         case Command::Listen: {
             RemoveTempFilesOnSignals();
             // The pictures' text needs Qt's fonts, so an application;

@@ -157,6 +157,62 @@ TEST(AtomSeries, HydrogenOnlyAndLowerLevelsOneToSix)
         EXPECT_TRUE(TransitionOf(z, 3, 2).Series.empty()) << z;
 }
 
+// The bench's gases, each line worked out again here from the CODATA 2018
+// mass ratios (the deuteron's 3670.48296788) and Morton's air formula, and
+// held to the reference values the lessons quote (teaching notes).
+struct GasLine {
+    const char* Name;
+    Gas Of;
+    int Upper, Lower;
+    double VacuumNm, AirNm;  // to 4 decimals
+};
+
+class GasLines : public ::testing::TestWithParam<GasLine> {};
+
+TEST_P(GasLines, AgreeWithTheReferenceValues)
+{
+    const GasLine& line = GetParam();
+    const Transition t = TransitionOf(line.Of, line.Upper, line.Lower);
+    const double ratio = line.Of == Gas::Deuterium ? 3670.48296788 : NucleusOverElectron(ChargeOf(line.Of));
+    const double z = ChargeOf(line.Of);
+    const double vacuum = 1 / (RInf / (1 + 1 / ratio) * z * z * (1.0 / (line.Lower * line.Lower) - 1.0 / (line.Upper * line.Upper)));
+    ExpectRelative(t.VacuumWavelengthM, vacuum, line.Name);
+    ExpectRelative(t.AirWavelengthM, Air(vacuum), line.Name);
+    EXPECT_NEAR(t.VacuumWavelengthM * 1e9, line.VacuumNm, 6e-5) << line.Name;
+    EXPECT_NEAR(t.AirWavelengthM * 1e9, line.AirNm, 6e-5) << line.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Atom, GasLines,
+                         ::testing::Values(GasLine{"H3To2", Gas::Hydrogen, 3, 2, 656.4696, 656.2883},
+                                           GasLine{"H4To2", Gas::Hydrogen, 4, 2, 486.2738, 486.1380},
+                                           GasLine{"D3To2", Gas::Deuterium, 3, 2, 656.2910, 656.1098},
+                                           GasLine{"HeIon4To3", Gas::HeliumIon, 4, 3, 468.7159, 468.5847},
+                                           GasLine{"HeIon6To4", Gas::HeliumIon, 6, 4, 656.2022, 656.0210},
+                                           GasLine{"HeIon7To4", Gas::HeliumIon, 7, 4, 541.3116, 541.1612},
+                                           GasLine{"LiIon6To5", Gas::LithiumIon, 6, 5, 828.4894, 828.2617}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(AtomGases, ChargesSeriesAndTheZBasedOnes)
+{
+    EXPECT_EQ(ChargeOf(Gas::Deuterium), 1);
+    EXPECT_EQ(ChargeOf(Gas::HeliumIon), 2);
+    EXPECT_EQ(GasOfCharge(3), Gas::LithiumIon);
+    EXPECT_EQ(SeriesName(Gas::Deuterium, 2), "Balmer");
+    EXPECT_EQ(SeriesName(Gas::HeliumIon, 3), "Fowler");
+    EXPECT_EQ(SeriesName(Gas::HeliumIon, 4), "Pickering");
+    EXPECT_TRUE(SeriesName(Gas::HeliumIon, 2).empty());
+    EXPECT_TRUE(SeriesName(Gas::LithiumIon, 3).empty());
+    // By Z, He+ keeps its unnamed series; the numbers are the gas's.
+    EXPECT_TRUE(TransitionOf(2, 4, 3).Series.empty());
+    EXPECT_EQ(TransitionOf(2, 4, 3).VacuumWavelengthM, TransitionOf(Gas::HeliumIon, 4, 3).VacuumWavelengthM);
+    EXPECT_EQ(TransitionOf(1, 3, 2).VacuumWavelengthM, TransitionOf(Gas::Hydrogen, 3, 2).VacuumWavelengthM);
+    // The heavier deuteron moves Hα to the blue by 0.18 nm.
+    EXPECT_NEAR((TransitionOf(Gas::Hydrogen, 3, 2).VacuumWavelengthM - TransitionOf(Gas::Deuterium, 3, 2).VacuumWavelengthM) * 1e9,
+                0.1786, 1e-3);
+    EXPECT_THROW(ChargeOf(static_cast<Gas>(7)), std::out_of_range);
+    EXPECT_THROW(TransitionOf(Gas::Deuterium, 2, 2), std::out_of_range);
+}
+
 struct ColourCase {
     const char* Name;
     double Nm;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "AtomScenes.h"
+#include "SpectrumScenes.h"
 #include "ToolPictureSupport.h"
 
 using namespace zelbrin;
@@ -145,6 +146,46 @@ private slots:
             }
     }
 
+    // The spectrum bench's strip: the default is hydrogen in emission, 10 to
+    // 2000 nm; Hα painted red where the scene puts it, and in absorption from
+    // n = 2 dark on the colours.
+    void spectrumPicture_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QRgb>("alpha");
+        QTest::newRow("emission") << "emission" << qRgb(255, 0, 0);
+        QTest::newRow("absorption") << "absorption" << qRgb(0, 0, 0);
+    }
+    void spectrumPicture()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QRgb, alpha);
+        QCOMPARE(Picture({"spectrum"}).size(), QSize(900, 300));
+        QStringList args{"spectrum", "--mode", mode, "--air", "--from", "600", "--to", "700"};
+        if (mode == QLatin1String("absorption"))
+            args << "--lower" << "2";
+        const QImage image = Picture(args);
+        SpectrumSettings settings;
+        settings.Mode = mode == QLatin1String("absorption") ? SpectrumMode::Absorption : SpectrumMode::Emission;
+        settings.Lower = 2;
+        settings.Air = true;
+        settings.FromNm = 600;
+        settings.ToNm = 700;
+        const SpectrumLayout l = SpectrumLayoutFor(900, 300, settings);
+        const auto marks = ItemsOf<FilledRect>(SpectrumScene(900, 300, settings), Role::LineMark);
+        QCOMPARE(marks.size(), size_t{1});
+        const int x = static_cast<int>(std::lround(marks[0].Left + marks[0].Width / 2));
+        const int y = static_cast<int>(std::lround((l.Top + l.Bottom) / 2));
+        // The line is 1.5 pixels wide, antialiased: one of the columns it covers is its colour.
+        bool painted = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            painted = painted || Near(image.pixel(x + dx, y), alpha, 40);
+        QVERIFY2(painted, qPrintable(QString::number(image.pixel(x, y), 16)));
+        // Beside the line: dark for the hot gas, the colours' orange-red for the cool one.
+        const QRgb beside = image.pixel(x + 30, y);
+        QCOMPARE(qRed(beside) > 200, mode == QLatin1String("absorption"));
+    }
+
     // A refusal is one line, status 2, and leaves no file behind.
     void refusals_data()
     {
@@ -156,6 +197,16 @@ private slots:
         QTest::newRow("non-whole n") << QStringList{"scale", "--quantum", "2.5"} << "whole --quantum";
         QTest::newRow("z 4") << QStringList{"scale", "--z", "4"} << "--z must be 1";
         QTest::newRow("steps") << QStringList{"scale", "--steps", "2"} << "--steps does not apply to scale";
+        QTest::newRow("spectrum from alone") << QStringList{"spectrum", "--from", "380"} << "both ends of the range";
+        QTest::newRow("spectrum narrower than 1 nm") << QStringList{"spectrum", "--from", "656", "--to", "656.5"}
+                                                     << "at least 1 nm above --from";
+        QTest::newRow("spectrum beyond 50000 nm") << QStringList{"spectrum", "--from", "1", "--to", "60000"}
+                                                  << "--to must be a wavelength in nm";
+        QTest::newRow("spectrum unknown gas") << QStringList{"spectrum", "--gas", "He"} << "--gas must be H, D, He+ or Li2+";
+        QTest::newRow("spectrum lower 3") << QStringList{"spectrum", "--mode", "absorption", "--lower", "3"} << "--lower must be 1 or 2";
+        QTest::newRow("lower without absorption") << QStringList{"spectrum", "--lower", "2"} << "--mode absorption only";
+        QTest::newRow("air for the ladder") << QStringList{"ladder", "--air"} << "--air does not apply to ladder";
+        QTest::newRow("ladder from in nm") << QStringList{"ladder", "--from", "656.3", "--to", "2"} << "--from must be a level";
     }
     void refusals()
     {

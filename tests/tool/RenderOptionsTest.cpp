@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "--from must be a level"},
                     Refusal{"FromForScale", {"scale", "-o", "a.png", "--from", "2", "--to", "1"},
                             "--from does not apply to scale"},
-                    Refusal{"FromForPng", {"png", "-o", "a.png", "--to", "1"}, "--to applies to ladder only"},
+                    Refusal{"FromForPng", {"png", "-o", "a.png", "--to", "1"}, "--to applies to ladder and spectrum only"},
                     Refusal{"StepsForLadder", {"ladder", "-o", "a.png", "--steps", "3"},
                             "--steps does not apply to ladder"},
                     Refusal{"CutForScale", {"scale", "-o", "a.png", "--laps", "2", "--cut", "3"},

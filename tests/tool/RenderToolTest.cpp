@@ -411,6 +411,56 @@ private slots:
         }
     }
 
+    // transitions --gas: the reference lines of the bench's gases, worked
+    // out from Rydberg's formula with the CODATA 2018 mass ratios (the
+    // deuteron's 3670.48296788), and the series by the gas's names.
+    void transitionsOfAGasByName_data()
+    {
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QByteArray>("series");
+        QTest::newRow("H 3 → 2") << "H" << 3 << 2 << 1836.15267343 << 1 << QByteArray("Balmer");
+        QTest::newRow("D 3 → 2") << "D" << 3 << 2 << 3670.48296788 << 1 << QByteArray("Balmer");
+        QTest::newRow("D 2 → 1") << "D" << 2 << 1 << 3670.48296788 << 1 << QByteArray("Lyman");
+        QTest::newRow("He+ 4 → 3") << "He+" << 4 << 3 << 7294.29954142 << 2 << QByteArray("Fowler");
+        QTest::newRow("He+ 6 → 4") << "He+" << 6 << 4 << 7294.29954142 << 2 << QByteArray("Pickering");
+        QTest::newRow("He+ 3 → 2") << "He+" << 3 << 2 << 7294.29954142 << 2 << QByteArray();
+    }
+    void transitionsOfAGasByName()
+    {
+        QFETCH(QString, gas);
+        QFETCH(int, upper);
+        QFETCH(int, lower);
+        QFETCH(double, ratio);
+        QFETCH(int, z);
+        QFETCH(QByteArray, series);
+        const Result run = RunTool({"transitions", "--gas", gas});
+        QCOMPARE(run.ExitCode, 0);
+        const auto rows = CsvRows(run.Out, "upper,lower,energy_eV,vacuum_nm,air_nm,series,visible");
+        QCOMPARE(rows.size(), 45);
+        const double vacuumNm = 1e9 / (10973731.568160 / (1 + 1 / ratio) * z * z * (1.0 / (lower * lower) - 1.0 / (upper * upper)));
+        bool found = false;
+        for (const auto& row : rows) {
+            if (row[0] != QByteArray::number(upper) || row[1] != QByteArray::number(lower))
+                continue;
+            found = true;
+            QVERIFY2(std::fabs(row[3].toDouble() / vacuumNm - 1) < 1e-9, row[3]);
+            QCOMPARE(row[5], series);
+        }
+        QVERIFY(found);
+        // By --z the series of He+ stay unnamed, as before; --gas and --z together are refused.
+        if (gas == QLatin1String("He+")) {
+            const auto byCharge = CsvRows(RunTool({"transitions", "--z", "2"}).Out, "upper,lower,energy_eV,vacuum_nm,air_nm,series,visible");
+            QVERIFY(std::all_of(byCharge.begin(), byCharge.end(), [](const auto& row) { return row[5].isEmpty(); }));
+        }
+        const Result both = RunTool({"transitions", "--gas", gas, "--z", "1"});
+        QCOMPARE(both.ExitCode, 2);
+        QVERIFY(both.Err.contains("not both"));
+    }
+
     // Spreadsheets read the tables alike everywhere: the numbers keep their
     // '.' and the header its English names whatever the language.
     void tablesAreTheSameInEveryLanguage_data()

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SpectrumScenes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "SceneLayout.h"
+
+namespace zelbrin::scenes {
+
+namespace {
+
+// The guide under a dark strip (the visible band's colours and the hatch
+// beyond), in font heights.
+constexpr double GuideFonts = 0.45;
+// Stops of the visible band's colours: one a nanometre and a half.
+constexpr int VisibleStops = 270;
+// At most one axis label this many font heights wide.
+constexpr double TickLabelFonts = 6;
+
+Label Caption(TextId id, PointF at, HorizontalAlign h, VerticalAlign v, double size, Colour colour,
+              std::vector<TextArg> args = {})
+{
+    return MakeLabel(Role::Caption, id, at, h, v, size, colour, std::move(args));
+}
+
+TextId GasText(atom::Gas gas)
+{
+    switch (gas) {
+    case atom::Gas::Deuterium:
+        return TextId::Deuterium;
+    case atom::Gas::HeliumIon:
+        return TextId::HeliumIon;
+    case atom::Gas::LithiumIon:
+        return TextId::LithiumIon;
+    default:
+        return TextId::Hydrogen;
+    }
+}
+
+double ShownNm(const atom::Transition& light, bool air)
+{
+    return (air && light.HasAirWavelength ? light.AirWavelengthM : light.VacuumWavelengthM) * 1e9;
+}
+
+// The visible band's place: shown in air where asked, so 380 and 780 nm air
+// are the band's ends; in vacuum they lie a little further out.
+double VisibleEdgeNm(double airM, bool air)
+{
+    if (air)
+        return airM * 1e9;
+    // The vacuum wavelength whose air wavelength this is: one step of the
+    // index is enough, as n − 1 changes little over 0.2 nm.
+    return airM * (airM / atom::AirWavelength(airM)) * 1e9;
+}
+
+struct Strip {
+    const SpectrumSettings& Settings;
+    SpectrumLayout L;
+    Inks Ink;
+    Scene Out;
+
+    template <typename T>
+    void Add(T item) { Out.Items.emplace_back(std::move(item)); }
+
+    // The part of [fromNm, toNm] on the strip, as x; false when none is.
+    bool Span(double fromNm, double toNm, double& left, double& right) const
+    {
+        left = L.XOf(std::max(fromNm, L.FromNm));
+        right = L.XOf(std::min(toNm, L.ToNm));
+        return right > left;
+    }
+};
+
+FilledRect Rect(Role role, Colour colour, double left, double top, double width, double height)
+{
+    return FilledRect{.Role = role, .Colour = colour, .Left = left, .Top = top, .Width = width, .Height = height};
+}
+
+// The band of colours from `top`, `height` high: the visible band as one
+// gradient, the ultraviolet and infrared hatched.
+void AddColours(Strip& s, double top, double height)
+{
+    const bool air = s.Settings.Air;
+    const double visibleFrom = VisibleEdgeNm(atom::VisibleFromM, air), visibleTo = VisibleEdgeNm(atom::VisibleToM, air);
+    double left = 0, right = 0;
+    const Colour background = s.Settings.Look.Colours.Background;
+    if (s.Span(s.L.FromNm, visibleFrom, left, right)) {
+        FilledRect hatch = Rect(Role::Spectrum, background, left, top, right - left, height);
+        hatch.Hatched = true;
+        hatch.HatchColour = s.Ink.Rule;
+        s.Add(hatch);
+    }
+    if (s.Span(visibleTo, s.L.ToNm, left, right)) {
+        FilledRect hatch = Rect(Role::Spectrum, background, left, top, right - left, height);
+        hatch.Hatched = true;
+        hatch.HatchColour = s.Ink.Rule;
+        s.Add(hatch);
+    }
+    if (!s.Span(visibleFrom, visibleTo, left, right))
+        return;
+    ColourBand band;
+    band.Role = Role::Spectrum;
+    band.Straight = true;
+    band.From = {left, top + height / 2};
+    band.To = {right, top + height / 2};
+    band.Width = height;
+    const double fromNm = s.L.NmAt(left), toNm = s.L.NmAt(right);
+    for (int i = 0; i <= VisibleStops; ++i) {
+        const double t = double(i) / VisibleStops, nm = fromNm + t * (toNm - fromNm);
+        // The colour of light of this wavelength as the eye sees it, in air.
+        const double airM = air ? nm * 1e-9 : atom::AirWavelength(nm * 1e-9);
+        band.Stops.emplace_back(t, atom::ColourOfWavelength(std::clamp(airM, atom::VisibleFromM, atom::VisibleToM)).Rgb);
+    }
+    s.Add(std::move(band));
+}
+
+// The regions' names over the strip, each where it has room.
+void AddRegionNames(Strip& s, double baseline)
+{
+    const bool air = s.Settings.Air;
+    const double visibleFrom = VisibleEdgeNm(atom::VisibleFromM, air), visibleTo = VisibleEdgeNm(atom::VisibleToM, air);
+    const double f = s.L.FontSize;
+    const struct {
+        TextId Id;
+        double From, To;
+    } regions[] = {{TextId::Ultraviolet, s.L.FromNm, visibleFrom}, {TextId::Visible, visibleFrom, visibleTo},
+                   {TextId::Infrared, visibleTo, s.L.ToNm}};
+    for (const auto& region : regions) {
+        double left = 0, right = 0;
+        if (!s.Span(region.From, region.To, left, right))
+            continue;
+        Label name = MakeLabel(Role::Spectrum, region.Id, {(left + right) / 2, baseline}, HorizontalAlign::Centre,
+                               VerticalAlign::Bottom, f, s.Ink.Note);
+        if (EstimatedWidth(name) <= right - left)
+            s.Add(name);
+    }
+}
+
+void AddLines(Strip& s, const std::vector<SpectrumLine>& lines)
+{
+    const bool dark = s.Settings.Mode == SpectrumMode::Absorption;
+    // Whole pixels wide on whole columns, so that each line is crisp and in its own colour.
+    const double width = std::max(2.0, std::round(ScaledLine(s.Settings.Look, 2)));
+    for (const SpectrumLine& line : lines) {
+        if (line.ShownNm < s.L.FromNm || line.ShownNm > s.L.ToNm)
+            continue;
+        const bool visible = line.Light.Look.Region == atom::SpectralRegion::Visible;
+        const Colour colour = dark ? clBlack : visible ? line.Light.Look.Rgb : s.Ink.Text;
+        const double column = std::round(s.L.XOf(line.ShownNm) - (width - 1) / 2);
+        FilledRect mark = Rect(Role::LineMark, colour, column - 0.5, s.L.Top, width, s.L.Bottom - s.L.Top);
+        mark.Index = 100 * line.Light.Upper + line.Light.Lower;
+        s.Add(mark);
+    }
+}
+
+// The picked line: ticks above and below the strip, and its wavelength.
+void AddPicked(Strip& s, const std::vector<SpectrumLine>& lines)
+{
+    const auto picked = std::find_if(lines.begin(), lines.end(), [&](const SpectrumLine& line) {
+        return line.Light.Upper == s.Settings.PickedUpper && line.Light.Lower == s.Settings.PickedLower;
+    });
+    if (picked == lines.end() || picked->ShownNm < s.L.FromNm || picked->ShownNm > s.L.ToNm)
+        return;
+    const double x = s.L.XOf(picked->ShownNm), f = s.L.FontSize, reach = 0.6 * f;
+    const Stroke stroke{s.Ink.JoinBar, ScaledLine(s.Settings.Look, 2), false};
+    Polyline above;
+    above.Role = Role::Jump;
+    above.Stroke = stroke;
+    above.Points = {{x - reach / 2, s.L.Top - reach}, {x, s.L.Top - 2}, {x + reach / 2, s.L.Top - reach}};
+    Polyline below = above;
+    below.Points = {{x - reach / 2, s.L.Bottom + reach}, {x, s.L.Bottom + 2}, {x + reach / 2, s.L.Bottom + reach}};
+    s.Add(above);
+    s.Add(below);
+    const double middle = (s.L.Left + s.L.Right) / 2;
+    s.Add(MakeLabel(Role::Jump, TextId::Nanometres, {x, s.L.Top - reach - 0.2 * f},
+                    x < middle ? HorizontalAlign::Left : HorizontalAlign::Right, VerticalAlign::Bottom, f, s.Ink.JoinBar,
+                    {{picked->ShownNm, 2}}));
+}
+
+// Ticks and their wavelengths under the strip (or under its guide).
+void AddAxis(Strip& s, double top)
+{
+    const double f = s.L.FontSize, span = s.L.ToNm - s.L.FromNm;
+    const int fit = std::max(2, static_cast<int>((s.L.Right - s.L.Left) / (TickLabelFonts * f)));
+    const double step = SpectrumTickStep(span, fit);
+    const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
+    const Stroke tick{s.Ink.Rule, ScaledLine(s.Settings.Look, 1), false};
+    for (double nm = std::ceil(s.L.FromNm / step - 1e-9) * step; nm <= s.L.ToNm + 1e-9 * span; nm += step) {
+        const double x = s.L.XOf(nm);
+        Polyline mark;
+        mark.Role = Role::ScaleBar;
+        mark.Stroke = tick;
+        mark.Points = {{x, top}, {x, top + 0.4 * f}};
+        s.Add(mark);
+        s.Add(MakeLabel(Role::ScaleBar, TextId::Nanometres, {x, top + 0.5 * f}, HorizontalAlign::Centre,
+                        VerticalAlign::Top, f, s.Ink.Text, {{nm, decimals}}));
+    }
+}
+
+}  // namespace
+
+double SpectrumTickStep(double span, int ticks)
+{
+    for (double decade = 1e-3;; decade *= 10)
+        for (const double unit : {1.0, 2.0, 5.0})
+            if (span / (unit * decade) <= ticks || decade > 1e6)
+                return unit * decade;
+}
+
+std::vector<SpectrumLine> SpectrumLines(const SpectrumSettings& settings)
+{
+    std::vector<SpectrumLine> lines;
+    if (settings.Mode == SpectrumMode::Continuous)
+        return lines;
+    for (int32_t lower = atom::MinLevel; lower < atom::MaxLevel; ++lower) {
+        if (settings.Mode == SpectrumMode::Absorption && lower != settings.Lower)
+            continue;
+        for (int32_t upper = lower + 1; upper <= atom::MaxLevel; ++upper) {
+            const atom::Transition light = atom::TransitionOf(settings.Gas, upper, lower);
+            lines.push_back({light, ShownNm(light, settings.Air)});
+        }
+    }
+    std::sort(lines.begin(), lines.end(), [](const SpectrumLine& a, const SpectrumLine& b) { return a.ShownNm < b.ShownNm; });
+    return lines;
+}
+
+SpectrumLayout SpectrumLayoutFor(int32_t width, int32_t height, const SpectrumSettings& settings)
+{
+    SpectrumLayout l;
+    l.FontSize = std::max(MinFontSize, std::min(FontSize(FontRule::Ladder, width, height, settings.Look),
+                                                 height / 16.0 * settings.Look.TextScale));
+    const double f = l.FontSize;
+    l.Left = 2.5 * f;
+    l.Right = std::max(l.Left + 1, width - 2.5 * f);
+    // Captions above: the gas and the source, the units; the regions' names.
+    l.Top = 0.5 * f + 3 * LineSpacing * f + 0.3 * f;
+    // Below: the guide (under a dark strip), the axis and the note.
+    const double guide = settings.Mode == SpectrumMode::Emission ? (0.3 + GuideFonts) * f : 0;
+    const double below = guide + 0.2 * f + 1.9 * f + LineSpacing * NoteSize * f + 0.5 * f;
+    l.Bottom = std::max(l.Top + std::min(4.0, double(height)), height - below);
+    l.FromNm = std::clamp(settings.FromNm, SpectrumMinNm, SpectrumMaxNm - SpectrumNarrowestNm);
+    l.ToNm = std::clamp(settings.ToNm, l.FromNm + SpectrumNarrowestNm, SpectrumMaxNm);
+    return l;
+}
+
+Scene SpectrumScene(int32_t width, int32_t height, const SpectrumSettings& settings)
+{
+    Strip s{settings, SpectrumLayoutFor(width, height, settings), InksFor(settings.Look.Colours), {}};
+    s.Out.Width = width;
+    s.Out.Height = height;
+    s.Out.Background = settings.Look.Colours.Background;
+    const SpectrumLayout& l = s.L;
+    const double f = l.FontSize, margin = f / 2;
+    // The gas and the source; the units.
+    double y = margin;
+    s.Add(Caption(settings.Named ? GasText(settings.Gas) : TextId::UnknownSample, {margin, y}, HorizontalAlign::Left,
+                  VerticalAlign::Top, f, s.Ink.Text));
+    y += LineSpacing * f;
+    const TextId source = settings.Mode == SpectrumMode::Emission     ? TextId::SourceHotGas
+                          : settings.Mode == SpectrumMode::Absorption ? TextId::SourceCoolGas
+                                                                      : TextId::SourceHotSolid;
+    s.Add(Caption(source, {margin, y}, HorizontalAlign::Left, VerticalAlign::Top, f, s.Ink.Text,
+                  source == TextId::SourceCoolGas ? std::vector<TextArg>{{double(settings.Lower), 0}}
+                                                  : std::vector<TextArg>{}));
+    s.Add(Caption(settings.Air ? TextId::UnitsAir : TextId::UnitsVacuum, {width - margin, y}, HorizontalAlign::Right,
+                  VerticalAlign::Top, NoteSize * f, s.Ink.Note));
+    AddRegionNames(s, l.Top - 0.25 * f);
+    // The strip: dark for the hot gas, the colours behind the others; the
+    // guide under a dark strip shows where the colours lie.
+    const std::vector<SpectrumLine> lines = SpectrumLines(settings);
+    double axisTop = l.Bottom + 0.2 * f;
+    if (settings.Mode == SpectrumMode::Emission) {
+        s.Add(Rect(Role::Spectrum, settings.Look.Colours.Background, l.Left, l.Top, l.Right - l.Left, l.Bottom - l.Top));
+        AddColours(s, l.Bottom + 0.3 * f, GuideFonts * f);
+        axisTop = l.Bottom + (0.5 + GuideFonts) * f;
+    } else {
+        AddColours(s, l.Top, l.Bottom - l.Top);
+    }
+    AddLines(s, lines);
+    Polyline frame;
+    frame.Role = Role::Spectrum;
+    frame.Stroke = {s.Ink.Rule, ScaledLine(settings.Look, 1), false};
+    frame.Points = {{l.Left, l.Top}, {l.Right, l.Top}, {l.Right, l.Bottom}, {l.Left, l.Bottom}, {l.Left, l.Top}};
+    s.Add(frame);
+    AddPicked(s, lines);
+    AddAxis(s, axisTop);
+    if (settings.Mode != SpectrumMode::Continuous)
+        s.Add(Caption(TextId::LinesAlike, {margin, height - margin}, HorizontalAlign::Left, VerticalAlign::Bottom,
+                      NoteSize * f, s.Ink.Note));
+    return std::move(s.Out);
+}
+
+int32_t SpectrumLineAt(int32_t width, int32_t height, const SpectrumSettings& settings, double x)
+{
+    const SpectrumLayout l = SpectrumLayoutFor(width, height, settings);
+    const std::vector<SpectrumLine> lines = SpectrumLines(settings);
+    int32_t nearest = -1;
+    double best = l.FontSize / 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].ShownNm < l.FromNm || lines[i].ShownNm > l.ToNm)
+            continue;
+        const double distance = std::fabs(l.XOf(lines[i].ShownNm) - x);
+        if (distance <= best) {
+            best = distance;
+            nearest = static_cast<int32_t>(i);
+        }
+    }
+    return nearest;
+}
+
+}  // namespace zelbrin::scenes
