@@ -603,5 +603,168 @@
         <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
         <translation>قمم الموجة الدائرة عكس عقارب الساعة تدور حول المدار في الاتجاه الآخر.</translation>
     </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>منضدة الأطياف</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>الغاز</translation>
+    </message>
+    <message>
+        <source>Light from</source>
+        <translation>الضوء من</translation>
+    </message>
+    <message>
+        <source>a hot gas (emission)</source>
+        <translation>غاز ساخن (انبعاث)</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas (absorption)</source>
+        <translation>ضوء أبيض عبر غاز بارد (امتصاص)</translation>
+    </message>
+    <message>
+        <source>a hot solid</source>
+        <translation>جسم صلب ساخن</translation>
+    </message>
+    <message>
+        <source>The cool gas&apos;s atoms in</source>
+        <translation>ذرات الغاز البارد في</translation>
+    </message>
+    <message>
+        <source>n = 1 (all in the ground level)</source>
+        <translation>n = 1 (كلها في المستوى الأرضي)</translation>
+    </message>
+    <message>
+        <source>n = 2 (as in a hot star&apos;s atmosphere)</source>
+        <translation>n = 2 (كما في غلاف نجم ساخن)</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air (from 200 nm)</source>
+        <translation>الأطوال الموجية في الهواء (من 200 nm)</translation>
+    </message>
+    <message>
+        <source>Range (nm)</source>
+        <translation>المدى (nm)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Visible only</source>
+        <translation>المرئي فقط</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>Drag across the strip to zoom to that range; click a line, or choose it in the list, to see its jump.</source>
+        <translation>اسحب على الشريط لتكبير ذلك المدى؛ انقر خطًا، أو اختره من القائمة، لترى قفزته.</translation>
+    </message>
+    <message>
+        <source>Lines (Up and Down choose, + and − zoom)</source>
+        <translation>الخطوط (أعلى وأسفل للاختيار، + و− للتكبير)</translation>
+    </message>
+    <message>
+        <source>Unknown sample</source>
+        <translation>عينة مجهولة</translation>
+    </message>
+    <message>
+        <source>It is</source>
+        <translation>إنها</translation>
+    </message>
+    <message>
+        <source>choose a gas</source>
+        <translation>اختر غازًا</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>تحقّق</translation>
+    </message>
+    <message>
+        <source>The spectrum: %1</source>
+        <translation>الطيف: %1</translation>
+    </message>
+    <message>
+        <source>Fowler series</source>
+        <translation>سلسلة فاولر</translation>
+    </message>
+    <message>
+        <source>Pickering series</source>
+        <translation>سلسلة بيكرنغ</translation>
+    </message>
+    <message>
+        <source>%1 nm: n = %2 → %3</source>
+        <translation>%1 nm: ‏n = %2 → %3</translation>
+    </message>
+    <message>
+        <source>photon of %1 eV</source>
+        <translation>فوتون طاقته %1 eV</translation>
+    </message>
+    <message>
+        <source>A hot gas: bright lines on dark, drawn alike (this model gives no intensities).</source>
+        <translation>غاز ساخن: خطوط ساطعة على خلفية معتمة، مرسومة متماثلة (هذا النموذج لا يعطي شدّات).</translation>
+    </message>
+    <message>
+        <source>White light through a cool gas with its atoms in n = %1: dark lines where it takes light out.</source>
+        <translation>ضوء أبيض عبر غاز بارد ذراته في n = %1: خطوط معتمة حيث يأخذ الضوء.</translation>
+    </message>
+    <message>
+        <source>A hot solid: every colour, no lines.</source>
+        <translation>جسم صلب ساخن: كل الألوان، بلا خطوط.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 nm.</source>
+        <translation>من %1 إلى %2 nm.</translation>
+    </message>
+    <message>
+        <source>An unknown sample: compare its lines with the gases&apos; and name it.</source>
+        <translation>عينة مجهولة: قارن خطوطها بخطوط الغازات وسمِّها.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air, from 200 nm up.</source>
+        <translation>الأطوال الموجية في الهواء، من 200 nm فما فوق.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in vacuum.</source>
+        <translation>الأطوال الموجية في الفراغ.</translation>
+    </message>
+    <message>
+        <source>No line in this range.</source>
+        <translation>لا خط في هذا المدى.</translation>
+    </message>
+    <message>
+        <source>Right: the sample is %1.</source>
+        <translation>صحيح: العينة هي %1.</translation>
+    </message>
+    <message>
+        <source>Not %1: compare the sample&apos;s lines with the gases&apos; again; zoom in where two lie close.</source>
+        <translation>ليست %1: قارن خطوط العينة بخطوط الغازات مرة أخرى؛ كبّر حيث يتقارب خطان.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) in view.</source>
+        <translation>
+            <numerusform>لا خطوط في العرض.</numerusform>
+            <numerusform>خط واحد في العرض.</numerusform>
+            <numerusform>خطان في العرض.</numerusform>
+            <numerusform>%n خطوط في العرض.</numerusform>
+            <numerusform>%n خطًا في العرض.</numerusform>
+            <numerusform>%n خط في العرض.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

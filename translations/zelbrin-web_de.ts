@@ -587,5 +587,164 @@
         <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
         <translation>Die Berge der Welle gegen den Uhrzeigersinn laufen andersherum um die Bahn.</translation>
     </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>Die Spektrumbank</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Light from</source>
+        <translation>Licht von</translation>
+    </message>
+    <message>
+        <source>a hot gas (emission)</source>
+        <translation>einem heißen Gas (Emission)</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas (absorption)</source>
+        <translation>weißem Licht durch ein kühles Gas (Absorption)</translation>
+    </message>
+    <message>
+        <source>a hot solid</source>
+        <translation>einem heißen Festkörper</translation>
+    </message>
+    <message>
+        <source>The cool gas&apos;s atoms in</source>
+        <translation>Die Atome des kühlen Gases in</translation>
+    </message>
+    <message>
+        <source>n = 1 (all in the ground level)</source>
+        <translation>n = 1 (alle im Grundniveau)</translation>
+    </message>
+    <message>
+        <source>n = 2 (as in a hot star&apos;s atmosphere)</source>
+        <translation>n = 2 (wie in der Atmosphäre eines heißen Sterns)</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air (from 200 nm)</source>
+        <translation>Wellenlängen in Luft (ab 200 nm)</translation>
+    </message>
+    <message>
+        <source>Range (nm)</source>
+        <translation>Bereich (nm)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Visible only</source>
+        <translation>Nur Sichtbares</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Drag across the strip to zoom to that range; click a line, or choose it in the list, to see its jump.</source>
+        <translation>Über den Streifen ziehen, um auf diesen Bereich zu vergrößern; eine Linie anklicken oder in der Liste wählen, um ihren Sprung zu sehen.</translation>
+    </message>
+    <message>
+        <source>Lines (Up and Down choose, + and − zoom)</source>
+        <translation>Linien (Auf und Ab wählen, + und − vergrößern)</translation>
+    </message>
+    <message>
+        <source>Unknown sample</source>
+        <translation>Unbekannte Probe</translation>
+    </message>
+    <message>
+        <source>It is</source>
+        <translation>Es ist</translation>
+    </message>
+    <message>
+        <source>choose a gas</source>
+        <translation>Gas wählen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>The spectrum: %1</source>
+        <translation>Das Spektrum: %1</translation>
+    </message>
+    <message>
+        <source>Fowler series</source>
+        <translation>Fowler-Serie</translation>
+    </message>
+    <message>
+        <source>Pickering series</source>
+        <translation>Pickering-Serie</translation>
+    </message>
+    <message>
+        <source>%1 nm: n = %2 → %3</source>
+        <translation>%1 nm: n = %2 → %3</translation>
+    </message>
+    <message>
+        <source>photon of %1 eV</source>
+        <translation>Photon von %1 eV</translation>
+    </message>
+    <message>
+        <source>A hot gas: bright lines on dark, drawn alike (this model gives no intensities).</source>
+        <translation>Ein heißes Gas: helle Linien auf Dunkel, alle gleich gezeichnet (dieses Modell gibt keine Intensitäten).</translation>
+    </message>
+    <message>
+        <source>White light through a cool gas with its atoms in n = %1: dark lines where it takes light out.</source>
+        <translation>Weißes Licht durch ein kühles Gas mit seinen Atomen in n = %1: dunkle Linien, wo es Licht herausnimmt.</translation>
+    </message>
+    <message>
+        <source>A hot solid: every colour, no lines.</source>
+        <translation>Ein heißer Festkörper: alle Farben, keine Linien.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 nm.</source>
+        <translation>Von %1 bis %2 nm.</translation>
+    </message>
+    <message>
+        <source>An unknown sample: compare its lines with the gases&apos; and name it.</source>
+        <translation>Eine unbekannte Probe: ihre Linien mit denen der Gase vergleichen und sie benennen.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air, from 200 nm up.</source>
+        <translation>Wellenlängen in Luft, ab 200 nm.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in vacuum.</source>
+        <translation>Wellenlängen im Vakuum.</translation>
+    </message>
+    <message>
+        <source>No line in this range.</source>
+        <translation>Keine Linie in diesem Bereich.</translation>
+    </message>
+    <message>
+        <source>Right: the sample is %1.</source>
+        <translation>Richtig: Die Probe ist %1.</translation>
+    </message>
+    <message>
+        <source>Not %1: compare the sample&apos;s lines with the gases&apos; again; zoom in where two lie close.</source>
+        <translation>Nicht %1: die Linien der Probe noch einmal mit denen der Gase vergleichen; dort vergrößern, wo zwei dicht liegen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) in view.</source>
+        <translation>
+            <numerusform>%n Linie im Blick.</numerusform>
+            <numerusform>%n Linien im Blick.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,12 @@
             <numerusform>%n laps round the orbit</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) in view.</source>
+        <translation>
+            <numerusform>%n line in view.</numerusform>
+            <numerusform>%n lines in view.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -587,5 +587,164 @@
         <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
         <translation>Las crestas de la onda antihoraria recorren la órbita en sentido contrario.</translation>
     </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>El banco de espectros</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Light from</source>
+        <translation>Luz de</translation>
+    </message>
+    <message>
+        <source>a hot gas (emission)</source>
+        <translation>un gas caliente (emisión)</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas (absorption)</source>
+        <translation>luz blanca a través de un gas frío (absorción)</translation>
+    </message>
+    <message>
+        <source>a hot solid</source>
+        <translation>un sólido caliente</translation>
+    </message>
+    <message>
+        <source>The cool gas&apos;s atoms in</source>
+        <translation>Los átomos del gas frío en</translation>
+    </message>
+    <message>
+        <source>n = 1 (all in the ground level)</source>
+        <translation>n = 1 (todos en el nivel fundamental)</translation>
+    </message>
+    <message>
+        <source>n = 2 (as in a hot star&apos;s atmosphere)</source>
+        <translation>n = 2 (como en la atmósfera de una estrella caliente)</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air (from 200 nm)</source>
+        <translation>Longitudes de onda en el aire (desde 200 nm)</translation>
+    </message>
+    <message>
+        <source>Range (nm)</source>
+        <translation>Intervalo (nm)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Visible only</source>
+        <translation>Solo lo visible</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Drag across the strip to zoom to that range; click a line, or choose it in the list, to see its jump.</source>
+        <translation>Arrastre sobre la franja para acercarse a ese intervalo; pulse una línea, o elíjala en la lista, para ver su salto.</translation>
+    </message>
+    <message>
+        <source>Lines (Up and Down choose, + and − zoom)</source>
+        <translation>Líneas (Arriba y Abajo eligen, + y − acercan)</translation>
+    </message>
+    <message>
+        <source>Unknown sample</source>
+        <translation>Muestra desconocida</translation>
+    </message>
+    <message>
+        <source>It is</source>
+        <translation>Es</translation>
+    </message>
+    <message>
+        <source>choose a gas</source>
+        <translation>elija un gas</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>The spectrum: %1</source>
+        <translation>El espectro: %1</translation>
+    </message>
+    <message>
+        <source>Fowler series</source>
+        <translation>serie de Fowler</translation>
+    </message>
+    <message>
+        <source>Pickering series</source>
+        <translation>serie de Pickering</translation>
+    </message>
+    <message>
+        <source>%1 nm: n = %2 → %3</source>
+        <translation>%1 nm: n = %2 → %3</translation>
+    </message>
+    <message>
+        <source>photon of %1 eV</source>
+        <translation>fotón de %1 eV</translation>
+    </message>
+    <message>
+        <source>A hot gas: bright lines on dark, drawn alike (this model gives no intensities).</source>
+        <translation>Un gas caliente: líneas brillantes sobre oscuro, dibujadas iguales (este modelo no da intensidades).</translation>
+    </message>
+    <message>
+        <source>White light through a cool gas with its atoms in n = %1: dark lines where it takes light out.</source>
+        <translation>Luz blanca a través de un gas frío con sus átomos en n = %1: líneas oscuras donde quita luz.</translation>
+    </message>
+    <message>
+        <source>A hot solid: every colour, no lines.</source>
+        <translation>Un sólido caliente: todos los colores, sin líneas.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 nm.</source>
+        <translation>De %1 a %2 nm.</translation>
+    </message>
+    <message>
+        <source>An unknown sample: compare its lines with the gases&apos; and name it.</source>
+        <translation>Una muestra desconocida: compare sus líneas con las de los gases y nómbrela.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air, from 200 nm up.</source>
+        <translation>Longitudes de onda en el aire, desde 200 nm.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in vacuum.</source>
+        <translation>Longitudes de onda en el vacío.</translation>
+    </message>
+    <message>
+        <source>No line in this range.</source>
+        <translation>Ninguna línea en este intervalo.</translation>
+    </message>
+    <message>
+        <source>Right: the sample is %1.</source>
+        <translation>Correcto: la muestra es %1.</translation>
+    </message>
+    <message>
+        <source>Not %1: compare the sample&apos;s lines with the gases&apos; again; zoom in where two lie close.</source>
+        <translation>No es %1: compare otra vez las líneas de la muestra con las de los gases; acérquese donde dos están juntas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) in view.</source>
+        <translation>
+            <numerusform>%n línea a la vista.</numerusform>
+            <numerusform>%n líneas a la vista.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

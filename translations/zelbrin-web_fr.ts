@@ -587,5 +587,164 @@
         <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
         <translation>Les crêtes de l’onde antihoraire font le tour de l’orbite dans l’autre sens.</translation>
     </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>Le banc de spectres</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Light from</source>
+        <translation>Lumière venant de</translation>
+    </message>
+    <message>
+        <source>a hot gas (emission)</source>
+        <translation>un gaz chaud (émission)</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas (absorption)</source>
+        <translation>lumière blanche à travers un gaz froid (absorption)</translation>
+    </message>
+    <message>
+        <source>a hot solid</source>
+        <translation>un solide chaud</translation>
+    </message>
+    <message>
+        <source>The cool gas&apos;s atoms in</source>
+        <translation>Les atomes du gaz froid en</translation>
+    </message>
+    <message>
+        <source>n = 1 (all in the ground level)</source>
+        <translation>n = 1 (tous au niveau fondamental)</translation>
+    </message>
+    <message>
+        <source>n = 2 (as in a hot star&apos;s atmosphere)</source>
+        <translation>n = 2 (comme dans l’atmosphère d’une étoile chaude)</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air (from 200 nm)</source>
+        <translation>Longueurs d’onde dans l’air (dès 200 nm)</translation>
+    </message>
+    <message>
+        <source>Range (nm)</source>
+        <translation>Intervalle (nm)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Visible only</source>
+        <translation>Visible seulement</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Drag across the strip to zoom to that range; click a line, or choose it in the list, to see its jump.</source>
+        <translation>Faites glisser sur la bande pour zoomer sur cet intervalle ; cliquez sur une raie, ou choisissez-la dans la liste, pour voir son saut.</translation>
+    </message>
+    <message>
+        <source>Lines (Up and Down choose, + and − zoom)</source>
+        <translation>Raies (Haut et Bas choisissent, + et − zooment)</translation>
+    </message>
+    <message>
+        <source>Unknown sample</source>
+        <translation>Échantillon inconnu</translation>
+    </message>
+    <message>
+        <source>It is</source>
+        <translation>C’est</translation>
+    </message>
+    <message>
+        <source>choose a gas</source>
+        <translation>choisissez un gaz</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>The spectrum: %1</source>
+        <translation>Le spectre : %1</translation>
+    </message>
+    <message>
+        <source>Fowler series</source>
+        <translation>série de Fowler</translation>
+    </message>
+    <message>
+        <source>Pickering series</source>
+        <translation>série de Pickering</translation>
+    </message>
+    <message>
+        <source>%1 nm: n = %2 → %3</source>
+        <translation>%1 nm : n = %2 → %3</translation>
+    </message>
+    <message>
+        <source>photon of %1 eV</source>
+        <translation>photon de %1 eV</translation>
+    </message>
+    <message>
+        <source>A hot gas: bright lines on dark, drawn alike (this model gives no intensities).</source>
+        <translation>Un gaz chaud : des raies brillantes sur fond sombre, tracées pareilles (ce modèle ne donne pas d’intensités).</translation>
+    </message>
+    <message>
+        <source>White light through a cool gas with its atoms in n = %1: dark lines where it takes light out.</source>
+        <translation>Lumière blanche à travers un gaz froid dont les atomes sont en n = %1 : des raies sombres là où il prend de la lumière.</translation>
+    </message>
+    <message>
+        <source>A hot solid: every colour, no lines.</source>
+        <translation>Un solide chaud : toutes les couleurs, pas de raies.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 nm.</source>
+        <translation>De %1 à %2 nm.</translation>
+    </message>
+    <message>
+        <source>An unknown sample: compare its lines with the gases&apos; and name it.</source>
+        <translation>Un échantillon inconnu : comparez ses raies à celles des gaz et nommez-le.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air, from 200 nm up.</source>
+        <translation>Longueurs d’onde dans l’air, dès 200 nm.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in vacuum.</source>
+        <translation>Longueurs d’onde dans le vide.</translation>
+    </message>
+    <message>
+        <source>No line in this range.</source>
+        <translation>Aucune raie dans cet intervalle.</translation>
+    </message>
+    <message>
+        <source>Right: the sample is %1.</source>
+        <translation>Juste : l’échantillon est %1.</translation>
+    </message>
+    <message>
+        <source>Not %1: compare the sample&apos;s lines with the gases&apos; again; zoom in where two lie close.</source>
+        <translation>Pas %1 : comparez encore les raies de l’échantillon à celles des gaz ; zoomez là où deux sont proches.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) in view.</source>
+        <translation>
+            <numerusform>%n raie en vue.</numerusform>
+            <numerusform>%n raies en vue.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

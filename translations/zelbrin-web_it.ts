@@ -587,5 +587,164 @@
         <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
         <translation>Le creste dell’onda antioraria percorrono l’orbita nel verso opposto.</translation>
     </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>Il banco degli spettri</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Light from</source>
+        <translation>Luce da</translation>
+    </message>
+    <message>
+        <source>a hot gas (emission)</source>
+        <translation>un gas caldo (emissione)</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas (absorption)</source>
+        <translation>luce bianca attraverso un gas freddo (assorbimento)</translation>
+    </message>
+    <message>
+        <source>a hot solid</source>
+        <translation>un solido caldo</translation>
+    </message>
+    <message>
+        <source>The cool gas&apos;s atoms in</source>
+        <translation>Gli atomi del gas freddo in</translation>
+    </message>
+    <message>
+        <source>n = 1 (all in the ground level)</source>
+        <translation>n = 1 (tutti nel livello fondamentale)</translation>
+    </message>
+    <message>
+        <source>n = 2 (as in a hot star&apos;s atmosphere)</source>
+        <translation>n = 2 (come nell’atmosfera di una stella calda)</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air (from 200 nm)</source>
+        <translation>Lunghezze d’onda in aria (da 200 nm)</translation>
+    </message>
+    <message>
+        <source>Range (nm)</source>
+        <translation>Intervallo (nm)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Visible only</source>
+        <translation>Solo il visibile</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Drag across the strip to zoom to that range; click a line, or choose it in the list, to see its jump.</source>
+        <translation>Trascina sulla striscia per ingrandire quell’intervallo; fai clic su una riga, o sceglila nell’elenco, per vedere il suo salto.</translation>
+    </message>
+    <message>
+        <source>Lines (Up and Down choose, + and − zoom)</source>
+        <translation>Righe (Su e Giù scelgono, + e − ingrandiscono)</translation>
+    </message>
+    <message>
+        <source>Unknown sample</source>
+        <translation>Campione sconosciuto</translation>
+    </message>
+    <message>
+        <source>It is</source>
+        <translation>È</translation>
+    </message>
+    <message>
+        <source>choose a gas</source>
+        <translation>scegli un gas</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>The spectrum: %1</source>
+        <translation>Lo spettro: %1</translation>
+    </message>
+    <message>
+        <source>Fowler series</source>
+        <translation>serie di Fowler</translation>
+    </message>
+    <message>
+        <source>Pickering series</source>
+        <translation>serie di Pickering</translation>
+    </message>
+    <message>
+        <source>%1 nm: n = %2 → %3</source>
+        <translation>%1 nm: n = %2 → %3</translation>
+    </message>
+    <message>
+        <source>photon of %1 eV</source>
+        <translation>fotone di %1 eV</translation>
+    </message>
+    <message>
+        <source>A hot gas: bright lines on dark, drawn alike (this model gives no intensities).</source>
+        <translation>Un gas caldo: righe chiare sullo scuro, disegnate uguali (questo modello non dà intensità).</translation>
+    </message>
+    <message>
+        <source>White light through a cool gas with its atoms in n = %1: dark lines where it takes light out.</source>
+        <translation>Luce bianca attraverso un gas freddo con i suoi atomi in n = %1: righe scure dove toglie luce.</translation>
+    </message>
+    <message>
+        <source>A hot solid: every colour, no lines.</source>
+        <translation>Un solido caldo: tutti i colori, nessuna riga.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 nm.</source>
+        <translation>Da %1 a %2 nm.</translation>
+    </message>
+    <message>
+        <source>An unknown sample: compare its lines with the gases&apos; and name it.</source>
+        <translation>Un campione sconosciuto: confronta le sue righe con quelle dei gas e dagli un nome.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air, from 200 nm up.</source>
+        <translation>Lunghezze d’onda in aria, da 200 nm in su.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in vacuum.</source>
+        <translation>Lunghezze d’onda nel vuoto.</translation>
+    </message>
+    <message>
+        <source>No line in this range.</source>
+        <translation>Nessuna riga in questo intervallo.</translation>
+    </message>
+    <message>
+        <source>Right: the sample is %1.</source>
+        <translation>Giusto: il campione è %1.</translation>
+    </message>
+    <message>
+        <source>Not %1: compare the sample&apos;s lines with the gases&apos; again; zoom in where two lie close.</source>
+        <translation>Non è %1: confronta di nuovo le righe del campione con quelle dei gas; ingrandisci dove due sono vicine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) in view.</source>
+        <translation>
+            <numerusform>%n riga in vista.</numerusform>
+            <numerusform>%n righe in vista.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

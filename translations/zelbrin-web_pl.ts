@@ -591,5 +591,165 @@
         <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
         <translation>Grzbiety fali biegnącej przeciwnie do ruchu wskazówek zegara obiegają orbitę w drugą stronę.</translation>
     </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>Ława widm</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Light from</source>
+        <translation>Światło z</translation>
+    </message>
+    <message>
+        <source>a hot gas (emission)</source>
+        <translation>gorącego gazu (emisja)</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas (absorption)</source>
+        <translation>białego światła przez zimny gaz (absorpcja)</translation>
+    </message>
+    <message>
+        <source>a hot solid</source>
+        <translation>gorącego ciała stałego</translation>
+    </message>
+    <message>
+        <source>The cool gas&apos;s atoms in</source>
+        <translation>Atomy zimnego gazu na</translation>
+    </message>
+    <message>
+        <source>n = 1 (all in the ground level)</source>
+        <translation>n = 1 (wszystkie na poziomie podstawowym)</translation>
+    </message>
+    <message>
+        <source>n = 2 (as in a hot star&apos;s atmosphere)</source>
+        <translation>n = 2 (jak w atmosferze gorącej gwiazdy)</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air (from 200 nm)</source>
+        <translation>Długości fali w powietrzu (od 200 nm)</translation>
+    </message>
+    <message>
+        <source>Range (nm)</source>
+        <translation>Zakres (nm)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Visible only</source>
+        <translation>Tylko widzialne</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystko</translation>
+    </message>
+    <message>
+        <source>Drag across the strip to zoom to that range; click a line, or choose it in the list, to see its jump.</source>
+        <translation>Przeciągnij po pasku, aby powiększyć ten zakres; kliknij linię albo wybierz ją z listy, aby zobaczyć jej przejście.</translation>
+    </message>
+    <message>
+        <source>Lines (Up and Down choose, + and − zoom)</source>
+        <translation>Linie (Góra i Dół wybierają, + i − powiększają)</translation>
+    </message>
+    <message>
+        <source>Unknown sample</source>
+        <translation>Nieznana próbka</translation>
+    </message>
+    <message>
+        <source>It is</source>
+        <translation>To jest</translation>
+    </message>
+    <message>
+        <source>choose a gas</source>
+        <translation>wybierz gaz</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>The spectrum: %1</source>
+        <translation>Widmo: %1</translation>
+    </message>
+    <message>
+        <source>Fowler series</source>
+        <translation>seria Fowlera</translation>
+    </message>
+    <message>
+        <source>Pickering series</source>
+        <translation>seria Pickeringa</translation>
+    </message>
+    <message>
+        <source>%1 nm: n = %2 → %3</source>
+        <translation>%1 nm: n = %2 → %3</translation>
+    </message>
+    <message>
+        <source>photon of %1 eV</source>
+        <translation>foton o energii %1 eV</translation>
+    </message>
+    <message>
+        <source>A hot gas: bright lines on dark, drawn alike (this model gives no intensities).</source>
+        <translation>Gorący gaz: jasne linie na ciemnym tle, rysowane jednakowo (ten model nie daje natężeń).</translation>
+    </message>
+    <message>
+        <source>White light through a cool gas with its atoms in n = %1: dark lines where it takes light out.</source>
+        <translation>Białe światło przez zimny gaz z atomami w n = %1: ciemne linie tam, gdzie pochłania światło.</translation>
+    </message>
+    <message>
+        <source>A hot solid: every colour, no lines.</source>
+        <translation>Gorące ciało stałe: wszystkie kolory, bez linii.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 nm.</source>
+        <translation>Od %1 do %2 nm.</translation>
+    </message>
+    <message>
+        <source>An unknown sample: compare its lines with the gases&apos; and name it.</source>
+        <translation>Nieznana próbka: porównaj jej linie z liniami gazów i nazwij ją.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air, from 200 nm up.</source>
+        <translation>Długości fali w powietrzu, od 200 nm.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in vacuum.</source>
+        <translation>Długości fali w próżni.</translation>
+    </message>
+    <message>
+        <source>No line in this range.</source>
+        <translation>Brak linii w tym zakresie.</translation>
+    </message>
+    <message>
+        <source>Right: the sample is %1.</source>
+        <translation>Dobrze: próbka to %1.</translation>
+    </message>
+    <message>
+        <source>Not %1: compare the sample&apos;s lines with the gases&apos; again; zoom in where two lie close.</source>
+        <translation>To nie %1: porównaj jeszcze raz linie próbki z liniami gazów; powiększ tam, gdzie dwie leżą blisko.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) in view.</source>
+        <translation>
+            <numerusform>%n linia w widoku.</numerusform>
+            <numerusform>%n linie w widoku.</numerusform>
+            <numerusform>%n linii w widoku.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -587,5 +587,164 @@
         <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
         <translation>As cristas da onda anti-horária percorrem a órbita no sentido contrário.</translation>
     </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>A bancada de espectros</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gás</translation>
+    </message>
+    <message>
+        <source>Light from</source>
+        <translation>Luz de</translation>
+    </message>
+    <message>
+        <source>a hot gas (emission)</source>
+        <translation>um gás quente (emissão)</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas (absorption)</source>
+        <translation>luz branca através de um gás frio (absorção)</translation>
+    </message>
+    <message>
+        <source>a hot solid</source>
+        <translation>um sólido quente</translation>
+    </message>
+    <message>
+        <source>The cool gas&apos;s atoms in</source>
+        <translation>Os átomos do gás frio em</translation>
+    </message>
+    <message>
+        <source>n = 1 (all in the ground level)</source>
+        <translation>n = 1 (todos no nível fundamental)</translation>
+    </message>
+    <message>
+        <source>n = 2 (as in a hot star&apos;s atmosphere)</source>
+        <translation>n = 2 (como na atmosfera de uma estrela quente)</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air (from 200 nm)</source>
+        <translation>Comprimentos de onda no ar (a partir de 200 nm)</translation>
+    </message>
+    <message>
+        <source>Range (nm)</source>
+        <translation>Intervalo (nm)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Visible only</source>
+        <translation>Só o visível</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>Drag across the strip to zoom to that range; click a line, or choose it in the list, to see its jump.</source>
+        <translation>Arraste sobre a faixa para ampliar esse intervalo; clique numa linha, ou escolha-a na lista, para ver seu salto.</translation>
+    </message>
+    <message>
+        <source>Lines (Up and Down choose, + and − zoom)</source>
+        <translation>Linhas (Cima e Baixo escolhem, + e − ampliam)</translation>
+    </message>
+    <message>
+        <source>Unknown sample</source>
+        <translation>Amostra desconhecida</translation>
+    </message>
+    <message>
+        <source>It is</source>
+        <translation>É</translation>
+    </message>
+    <message>
+        <source>choose a gas</source>
+        <translation>escolha um gás</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Conferir</translation>
+    </message>
+    <message>
+        <source>The spectrum: %1</source>
+        <translation>O espectro: %1</translation>
+    </message>
+    <message>
+        <source>Fowler series</source>
+        <translation>série de Fowler</translation>
+    </message>
+    <message>
+        <source>Pickering series</source>
+        <translation>série de Pickering</translation>
+    </message>
+    <message>
+        <source>%1 nm: n = %2 → %3</source>
+        <translation>%1 nm: n = %2 → %3</translation>
+    </message>
+    <message>
+        <source>photon of %1 eV</source>
+        <translation>fóton de %1 eV</translation>
+    </message>
+    <message>
+        <source>A hot gas: bright lines on dark, drawn alike (this model gives no intensities).</source>
+        <translation>Um gás quente: linhas brilhantes sobre o escuro, desenhadas iguais (este modelo não dá intensidades).</translation>
+    </message>
+    <message>
+        <source>White light through a cool gas with its atoms in n = %1: dark lines where it takes light out.</source>
+        <translation>Luz branca através de um gás frio com seus átomos em n = %1: linhas escuras onde ele retira luz.</translation>
+    </message>
+    <message>
+        <source>A hot solid: every colour, no lines.</source>
+        <translation>Um sólido quente: todas as cores, nenhuma linha.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 nm.</source>
+        <translation>De %1 a %2 nm.</translation>
+    </message>
+    <message>
+        <source>An unknown sample: compare its lines with the gases&apos; and name it.</source>
+        <translation>Uma amostra desconhecida: compare suas linhas com as dos gases e dê o nome dela.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air, from 200 nm up.</source>
+        <translation>Comprimentos de onda no ar, a partir de 200 nm.</translation>
+    </message>
+    <message>
+        <source>Wavelengths in vacuum.</source>
+        <translation>Comprimentos de onda no vácuo.</translation>
+    </message>
+    <message>
+        <source>No line in this range.</source>
+        <translation>Nenhuma linha neste intervalo.</translation>
+    </message>
+    <message>
+        <source>Right: the sample is %1.</source>
+        <translation>Certo: a amostra é %1.</translation>
+    </message>
+    <message>
+        <source>Not %1: compare the sample&apos;s lines with the gases&apos; again; zoom in where two lie close.</source>
+        <translation>Não é %1: compare de novo as linhas da amostra com as dos gases; amplie onde duas estão próximas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) in view.</source>
+        <translation>
+            <numerusform>%n linha à vista.</numerusform>
+            <numerusform>%n linhas à vista.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -583,5 +583,163 @@
         <source>The crests of the anticlockwise wave run round the orbit the other way.</source>
         <translation>逆时针波的波峰沿相反方向绕轨道运动。</translation>
     </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>光谱台</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>气体</translation>
+    </message>
+    <message>
+        <source>Light from</source>
+        <translation>光来自</translation>
+    </message>
+    <message>
+        <source>a hot gas (emission)</source>
+        <translation>热气体（发射）</translation>
+    </message>
+    <message>
+        <source>white light through a cool gas (absorption)</source>
+        <translation>穿过冷气体的白光（吸收）</translation>
+    </message>
+    <message>
+        <source>a hot solid</source>
+        <translation>热固体</translation>
+    </message>
+    <message>
+        <source>The cool gas&apos;s atoms in</source>
+        <translation>冷气体的原子处于</translation>
+    </message>
+    <message>
+        <source>n = 1 (all in the ground level)</source>
+        <translation>n = 1（全部在基态）</translation>
+    </message>
+    <message>
+        <source>n = 2 (as in a hot star&apos;s atmosphere)</source>
+        <translation>n = 2（如在炽热恒星的大气中）</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air (from 200 nm)</source>
+        <translation>空气中的波长（200 nm 起）</translation>
+    </message>
+    <message>
+        <source>Range (nm)</source>
+        <translation>范围（nm）</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Visible only</source>
+        <translation>只看可见光</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Drag across the strip to zoom to that range; click a line, or choose it in the list, to see its jump.</source>
+        <translation>在光谱带上拖动即可放大到该范围；点击一条谱线，或在列表中选择它，即可看到它的跃迁。</translation>
+    </message>
+    <message>
+        <source>Lines (Up and Down choose, + and − zoom)</source>
+        <translation>谱线（上、下键选择，+、− 键缩放）</translation>
+    </message>
+    <message>
+        <source>Unknown sample</source>
+        <translation>未知样品</translation>
+    </message>
+    <message>
+        <source>It is</source>
+        <translation>它是</translation>
+    </message>
+    <message>
+        <source>choose a gas</source>
+        <translation>选择气体</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>The spectrum: %1</source>
+        <translation>光谱：%1</translation>
+    </message>
+    <message>
+        <source>Fowler series</source>
+        <translation>福勒系</translation>
+    </message>
+    <message>
+        <source>Pickering series</source>
+        <translation>皮克林系</translation>
+    </message>
+    <message>
+        <source>%1 nm: n = %2 → %3</source>
+        <translation>%1 nm：n = %2 → %3</translation>
+    </message>
+    <message>
+        <source>photon of %1 eV</source>
+        <translation>光子能量 %1 eV</translation>
+    </message>
+    <message>
+        <source>A hot gas: bright lines on dark, drawn alike (this model gives no intensities).</source>
+        <translation>热气体：暗背景上的亮线，画法相同（该模型不给出强度）。</translation>
+    </message>
+    <message>
+        <source>White light through a cool gas with its atoms in n = %1: dark lines where it takes light out.</source>
+        <translation>白光穿过原子处于 n = %1 的冷气体：在吸收光的地方出现暗线。</translation>
+    </message>
+    <message>
+        <source>A hot solid: every colour, no lines.</source>
+        <translation>热固体：所有颜色，没有谱线。</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 nm.</source>
+        <translation>从 %1 到 %2 nm。</translation>
+    </message>
+    <message>
+        <source>An unknown sample: compare its lines with the gases&apos; and name it.</source>
+        <translation>未知样品：把它的谱线与各气体的谱线比较，并说出它的名称。</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air, from 200 nm up.</source>
+        <translation>空气中的波长，200 nm 起。</translation>
+    </message>
+    <message>
+        <source>Wavelengths in vacuum.</source>
+        <translation>真空中的波长。</translation>
+    </message>
+    <message>
+        <source>No line in this range.</source>
+        <translation>此范围内没有谱线。</translation>
+    </message>
+    <message>
+        <source>Right: the sample is %1.</source>
+        <translation>正确：样品是%1。</translation>
+    </message>
+    <message>
+        <source>Not %1: compare the sample&apos;s lines with the gases&apos; again; zoom in where two lie close.</source>
+        <translation>不是%1：再把样品的谱线与各气体的比较一下；在两条谱线靠近处放大。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) in view.</source>
+        <translation>
+            <numerusform>视图中有 %n 条谱线。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "AtomScenes.h"
 #include "ExplorerScenes.h"
 #include "Ranges.h"
+#include "SpectrumScenes.h"
 #include "Tone.h"
 #include "WavesScenes.h"
 #include "WireFormat.h"
@@ -131,6 +132,39 @@ bool WavesFrom(double n, double phase, int32_t show, int32_t drawing, double mar
     settings.Drawing = static_cast<WavesDrawing>(drawing);
     settings.MarkerDegrees = marker;
     return true;
+}
+
+// The bench's settings: gas 0 H, 1 D, 2 He+, 3 Li2+; mode 0 emission,
+// 1 absorption, 2 continuous; lower 1 or 2; air 0 or 1; the range in nm;
+// the picked line (0 for none); named 0 or 1; or false when one is refused.
+bool SpectrumFrom(int32_t gas, int32_t mode, int32_t lower, int32_t air, double fromNm, double toNm, int32_t pickedUpper,
+                  int32_t pickedLower, int32_t named, SpectrumSettings& settings)
+{
+    if (gas < 0 || gas > 3 || mode < 0 || mode > 2 || (lower != 1 && lower != 2) || !std::isfinite(fromNm) ||
+        !std::isfinite(toNm) || fromNm < SpectrumMinNm || toNm > SpectrumMaxNm || toNm - fromNm < SpectrumNarrowestNm ||
+        !IsLevelOrNone(pickedUpper) || !IsLevelOrNone(pickedLower))
+        return false;
+    settings.Gas = atom::Gases[gas];
+    settings.Mode = static_cast<SpectrumMode>(mode);
+    settings.Lower = lower;
+    settings.Air = air != 0;
+    settings.FromNm = fromNm;
+    settings.ToNm = toNm;
+    settings.PickedUpper = pickedUpper;
+    settings.PickedLower = pickedLower;
+    settings.Named = named != 0;
+    return true;
+}
+
+// A series as the page names it: 0 none, 1 to 6 Lyman to Humphreys, 7 Fowler, 8 Pickering.
+double SeriesCode(std::string_view series)
+{
+    static constexpr std::string_view Names[] = {"Lyman", "Balmer", "Paschen", "Brackett", "Pfund", "Humphreys",
+                                                 "Fowler", "Pickering"};
+    for (size_t i = 0; i < std::size(Names); ++i)
+        if (series == Names[i])
+            return double(i + 1);
+    return 0;
 }
 
 }  // namespace
@@ -250,6 +284,73 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_waves_unrolled(int32_t width, i
         !web::WavesFrom(n, phase, show, drawing, marker, projector, background, wave, orbit, settings))
         return nullptr;
     return web::Publish(WavesUnrolledScene(width, height, settings));
+}
+
+// The bench's strip of width × height pixels (as SpectrumFrom takes its
+// values), in a look: projector 0 or 1, colours 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_spectrum(int32_t width, int32_t height, int32_t gas, int32_t mode,
+                                                          int32_t lower, int32_t air, double fromNm, double toNm,
+                                                          int32_t pickedUpper, int32_t pickedLower, int32_t named,
+                                                          int32_t projector, uint32_t background, uint32_t wave,
+                                                          uint32_t orbit)
+{
+    SpectrumSettings settings;
+    if (!web::SizeInRange(width, height) ||
+        !web::SpectrumFrom(gas, mode, lower, air, fromNm, toNm, pickedUpper, pickedLower, named, settings) ||
+        !web::LookFrom(projector, background, wave, orbit, settings.Look))
+        return nullptr;
+    return web::Publish(SpectrumScene(width, height, settings));
+}
+
+// The source's lines, shortest first: a count, then per line upper, lower,
+// vacuum nm, air nm (0 for none), shown nm, energy eV, region (0 ultraviolet,
+// 1 visible, 2 infrared) and series (SeriesCode). Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_spectrum_lines(int32_t gas, int32_t mode, int32_t lower, int32_t air)
+{
+    static std::vector<double> out;
+    SpectrumSettings settings;
+    if (!web::SpectrumFrom(gas, mode, lower, air, SpectrumDefaultFromNm, SpectrumDefaultToNm, 0, 0, 1, settings))
+        return nullptr;
+    const std::vector<SpectrumLine> lines = SpectrumLines(settings);
+    out.assign(1, double(lines.size()));
+    for (const SpectrumLine& line : lines) {
+        const atom::Transition& t = line.Light;
+        out.insert(out.end(), {double(t.Upper), double(t.Lower), t.VacuumWavelengthM * 1e9,
+                               t.HasAirWavelength ? t.AirWavelengthM * 1e9 : 0, line.ShownNm, t.EnergyEv,
+                               double(static_cast<int>(t.Look.Region)), web::SeriesCode(t.Series)});
+    }
+    return out.data();
+}
+
+// The strip's ends on a picture of this size, as four doubles: left and
+// right x, the range's from and to nm. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_spectrum_layout(int32_t width, int32_t height, int32_t mode, double fromNm,
+                                                           double toNm, int32_t projector)
+{
+    static double out[4];
+    SpectrumSettings settings;
+    if (!web::SizeInRange(width, height) ||
+        !web::SpectrumFrom(0, mode, 1, 0, fromNm, toNm, 0, 0, 1, settings) ||
+        !web::LookFrom(projector, 0, 0, 0, settings.Look))
+        return nullptr;
+    const SpectrumLayout l = SpectrumLayoutFor(width, height, settings);
+    const double values[4] = {l.Left, l.Right, l.FromNm, l.ToNm};
+    std::copy(std::begin(values), std::end(values), out);
+    return out;
+}
+
+// The ladder of a gas by the bench's code, with a jump (from, to) and no
+// level of its own highlighted.
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_gas_ladder(int32_t width, int32_t height, int32_t gas, int32_t from,
+                                                            int32_t to, int32_t projector, uint32_t background,
+                                                            uint32_t wave, uint32_t orbit)
+{
+    LadderSettings settings;
+    if (!web::SizeInRange(width, height) || gas < 0 || gas > 3 ||
+        !web::LadderFrom(atom::ChargeOf(atom::Gases[gas]), 0, from, to, 0, projector, background, wave, orbit, settings))
+        return nullptr;
+    settings.Deuterium = atom::Gases[gas] == atom::Gas::Deuterium;
+    return web::Publish(LadderScene(width, height, settings));
 }
 
 // Level n of Z as five doubles: radius (m), speed (m/s), wavelength (m),

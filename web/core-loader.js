@@ -125,6 +125,30 @@ class ZelbrinCore {
     return level < 0 ? null : level;
   }
 
+  // The bench's lines for a gas code, mode, lower level and air (0 or 1),
+  // shortest first: { upper, lower, vacuumNm, airNm (0: none), shownNm,
+  // energyEv, region (0 ultraviolet, 1 visible, 2 infrared), series (0
+  // none, 1-6 Lyman to Humphreys, 7 Fowler, 8 Pickering) }; null where refused.
+  spectrumLines(gas, mode, lower, air) {
+    const start = this.exports.zelbrin_spectrum_lines(gas, mode, lower, air ? 1 : 0);
+    if (!start) return null;
+    const count = this.doubles(start, 1)[0];
+    const v = this.doubles(start, 1 + 8 * count);
+    return Array.from({ length: count }, (_, i) => {
+      const at = 1 + 8 * i;
+      return { upper: v[at], lower: v[at + 1], vacuumNm: v[at + 2], airNm: v[at + 3], shownNm: v[at + 4],
+        energyEv: v[at + 5], region: v[at + 6], series: v[at + 7] };
+    });
+  }
+
+  // The strip's left and right x and its range in nm on a picture of this size.
+  spectrumLayout(width, height, mode, fromNm, toNm, projector) {
+    const start = this.exports.zelbrin_spectrum_layout(width, height, mode, fromNm, toNm, projector ? 1 : 0);
+    if (!start) return null;
+    const [left, right, from, to] = this.doubles(start, 4);
+    return { left, right, fromNm: from, toNm: to };
+  }
+
   // A copy of the tone's 16-bit samples.
   toneSamples(n, count) {
     const start = this.exports.zelbrin_tone_samples(n, count);

@@ -31,11 +31,24 @@ const startLessons = (page) => {
     marker: { state: wavesState, field: 'marker' },
   });
   document.getElementById('explore-waves').addEventListener('click', () => waves.openFrom(explore));
+  const spectrum = new SpectrumView(page, painter);
+  const bench = spectrum.state;
+  spectrum.address = new ViewAddress('spectrum', {
+    gas: { state: bench, field: 'gas', choices: SpectrumView.Gases },
+    mode: { state: bench, field: 'mode', choices: SpectrumView.Modes },
+    lower: { state: bench, field: 'lower' },
+    air: { state: bench, field: 'air' },
+    from: { state: bench, field: 'from', decimals: 2 },
+    to: { state: bench, field: 'to', decimals: 2 },
+    sample: { state: bench, field: 'sample', choices: ['', ...SpectrumView.Gases] },
+  });
+  document.getElementById('explore-spectrum').addEventListener('click', () => spectrum.openFrom(explore));
   // Published beside the core, as the classic view is: what a view shows can
   // be read back from its own state and scenes.
-  page.lessons = { explore, numbers, waves };
+  page.lessons = { explore, numbers, waves, spectrum };
   if (explore.address.shows()) explore.open();
   if (waves.address.shows()) waves.open();
+  if (spectrum.address.shows()) spectrum.open();
 };
 
 if (window.zelbrinPage) startLessons(window.zelbrinPage);

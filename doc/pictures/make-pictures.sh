@@ -20,6 +20,9 @@ for look in displacement brightness average; do
     "$render" waves -o "$here/waves-$look.png" --quantum 3 --steps 2 --look "$look" --size 480x480
 done
 "$render" waves -o "$here/waves-n4.png" --quantum 4 --steps 3 --size 720x480
+"$render" spectrum -o "$here/spectrum-emission.png" --gas H --air --from 350 --to 700 --size 720x200
+"$render" spectrum -o "$here/spectrum-absorption.png" --gas H --mode absorption --lower 2 --air --from 350 --to 700 \
+    --size 720x200
 "$render" ladder -o "$here/ladder-balmer-alpha.png" --from 3 --to 2 --quantum 3
 "$render" scale -o "$here/scale-n4.png" --quantum 4 --size 360x360
 ls -l "$here"

@@ -138,8 +138,9 @@ struct Ladder {
         HasJump = IsLevel(settings.From) && IsLevel(settings.To) && settings.From != settings.To;
         LightInk = Ink.Text;
         if (HasJump) {
-            Light = atom::TransitionOf(settings.NuclearCharge, std::max(settings.From, settings.To),
-                                       std::min(settings.From, settings.To));
+            const int32_t upper = std::max(settings.From, settings.To), lower = std::min(settings.From, settings.To);
+            Light = settings.Deuterium && settings.NuclearCharge == 1 ? atom::TransitionOf(atom::Gas::Deuterium, upper, lower)
+                                                                      : atom::TransitionOf(settings.NuclearCharge, upper, lower);
             if (Light.Look.Region == atom::SpectralRegion::Visible)
                 LightInk = Light.Look.Rgb;
         }

@@ -22,6 +22,7 @@ struct LadderSettings {
     int32_t From = 0;           // the jump from level From to level To; 0 none
     int32_t To = 0;
     int32_t Cursor = 0;  // the level the keyboard is on, marked apart; 0 none
+    bool Deuterium = false;  // Z = 1: the jump's light with the deuteron's mass
     SceneLook Look;      // levels in the orbit's colour, the current one in the wave's
 };
 

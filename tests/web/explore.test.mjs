@@ -187,9 +187,10 @@ describe('opening and closing', () => {
     assert.deepEqual(back, ['explore-fullscreen', 'explore-close', 'explore-ring']);
     while (await activeId() !== 'explore-ring') await page.keyboard.press('Tab');
     stops.length = 0;
-    const forward = controls(await walk('Tab', inFirefox ? 21 : 20)).slice(0, 20);
+    const forward = controls(await walk('Tab', inFirefox ? 22 : 21)).slice(0, 21);
     assert.deepEqual(forward, ['explore-close', 'explore-fullscreen', 'explore-n', 'explore-n-slider', 'try 4', 'try 4.5',
-      'try 4.25', 'try 4.1', 'explore-laps', 'explore-sum', 'explore-waves', 'explore-listen', 'explore-projector',
+      'try 4.25', 'try 4.1', 'explore-laps', 'explore-sum', 'explore-waves', 'explore-spectrum', 'explore-listen',
+      'explore-projector',
       'explore-copy-link',
       'atom-show-ladder', 'explore-cut', 'explore-unroll', 'explore-animate', 'explore-to-scale', 'atom-z']);
     // Firefox's walk may also leave the page past the last control: not a stop of the view's.
