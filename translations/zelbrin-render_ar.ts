@@ -454,18 +454,6 @@ Two waves make one:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves وspectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>الخيار ‎%1‎ خاص بـ points وpng وexplore وunrolled وwaves؛ الأمر %2 يبدأ دائمًا من الطور 0</translation>
-    </message>
-    <message>
-        <source>--view must be ring, unrolled or waves, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--view‎ ring أو unrolled أو waves، لا %1</translation>
-    </message>
-    <message>
         <source>%1 applies to spectrum only</source>
         <translation>الخيار ‎%1‎ خاص بـ spectrum</translation>
     </message>
@@ -506,26 +494,6 @@ Two waves make one:
         <translation>الخيار ‎--lower‎ خاص بـ‎--mode absorption‎</translation>
     </message>
     <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>الخيار ‎%1‎ خاص بـ ladder وspectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves وspectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>الخيار ‎%1‎ خاص بـ ladder وspectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves وspectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>الخيار ‎%1‎ خاص بـ ladder وspectrum</translation>
-    </message>
-    <message>
         <source>
 The spectrum bench:
   spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
@@ -562,6 +530,45 @@ The spectrum bench:
   --from NM --to NM   spectrum: المدى المعروض، من 1 إلى 50000 nm، بعرض 1 nm
                       على الأقل (الافتراضي من 10 إلى 2000)
   --size WxH          spectrum: الافتراضي 900x300
+</translation>
+    </message>
+    <message>
+        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--lesson‎ why-whole أو numbers أو two-waves أو spectrum، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to worksheet only</source>
+        <translation>الخيار ‎%1‎ خاص بـ worksheet</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
+        <translation>يحتاج %1 إلى ‎--lesson‎: why-whole أو numbers أو two-waves أو spectrum</translation>
+    </message>
+    <message>
+        <source>--paper must be a4 or letter, not %1</source>
+        <translation>يجب أن تكون قيمة ‎--paper‎ a4 أو letter، لا %1</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+للمعلّم:
+  worksheet -o FILE --lesson LESSON
+                      يكتب ورقة عمل درس بصيغة PDF بلغتك: صوره متجهات،
+                      وأسئلته للتوقّع ثم التحقّق، مع مكان للكتابة
+
+  --lesson LESSON     worksheet: why-whole أو numbers أو two-waves أو spectrum
+  --answers           worksheet: الإجابات المحلولة مكان فراغ الكتابة
+  --paper PAPER       worksheet: a4 (الافتراضي) أو letter
 </translation>
     </message>
 </context>

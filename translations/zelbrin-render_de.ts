@@ -461,18 +461,6 @@ Zwei Wellen ergeben eine:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale, waves und spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 gilt nur für points, png, explore, unrolled und waves; %2 beginnt immer bei Phase 0</translation>
-    </message>
-    <message>
-        <source>--view must be ring, unrolled or waves, not %1</source>
-        <translation>--view muss ring, unrolled oder waves sein, nicht %1</translation>
-    </message>
-    <message>
         <source>%1 applies to spectrum only</source>
         <translation>%1 gilt nur für spectrum</translation>
     </message>
@@ -511,26 +499,6 @@ Zwei Wellen ergeben eine:
     <message>
         <source>--lower applies to --mode absorption only</source>
         <translation>--lower gilt nur für --mode absorption</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 gilt nur für ladder und spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale, waves und spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 gilt nur für ladder und spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale, waves und spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 gilt nur für ladder und spectrum</translation>
     </message>
     <message>
         <source>
@@ -572,6 +540,46 @@ Die Spektrumbank:
   --from NM --to NM   spectrum: der gezeigte Bereich, 1 bis 50000 nm,
                       mindestens 1 nm breit (Vorgabe 10 bis 2000)
   --size BxH          spectrum: Vorgabe 900x300
+</translation>
+    </message>
+    <message>
+        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
+        <translation>--lesson muss why-whole, numbers, two-waves oder spectrum sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to worksheet only</source>
+        <translation>%1 gilt nur für worksheet</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
+        <translation>%1 braucht --lesson: why-whole, numbers, two-waves oder spectrum</translation>
+    </message>
+    <message>
+        <source>--paper must be a4 or letter, not %1</source>
+        <translation>--paper muss a4 oder letter sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Für die Lehrkraft:
+  worksheet -o FILE --lesson LEKTION
+                      schreibt das Arbeitsblatt einer Lektion als PDF in Ihrer
+                      Sprache: ihre Bilder als Vektoren, ihre Fragen zum
+                      Vorhersagen und Prüfen, mit Platz zum Schreiben
+
+  --lesson LEKTION    worksheet: why-whole, numbers, two-waves oder spectrum
+  --answers           worksheet: die ausgearbeiteten Lösungen statt des Platzes
+  --paper PAPIER      worksheet: a4 (die Vorgabe) oder letter
 </translation>
     </message>
 </context>

@@ -463,18 +463,6 @@ Dos ondas hacen una:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale, waves y spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 solo vale para points, png, explore, unrolled y waves; %2 siempre empieza en la fase 0</translation>
-    </message>
-    <message>
-        <source>--view must be ring, unrolled or waves, not %1</source>
-        <translation>--view debe ser ring, unrolled o waves, no %1</translation>
-    </message>
-    <message>
         <source>%1 applies to spectrum only</source>
         <translation>%1 solo vale para spectrum</translation>
     </message>
@@ -515,26 +503,6 @@ Dos ondas hacen una:
         <translation>--lower solo vale para --mode absorption</translation>
     </message>
     <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 solo vale para ladder y spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale, waves y spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 solo vale para ladder y spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale, waves y spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 solo vale para ladder y spectrum</translation>
-    </message>
-    <message>
         <source>
 The spectrum bench:
   spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
@@ -572,6 +540,46 @@ El banco de espectros:
   --from NM --to NM   spectrum: el intervalo mostrado, de 1 a 50000 nm, de al
                       menos 1 nm (por defecto de 10 a 2000)
   --size AxA          spectrum: por defecto 900x300
+</translation>
+    </message>
+    <message>
+        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
+        <translation>--lesson debe ser why-whole, numbers, two-waves o spectrum, no %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to worksheet only</source>
+        <translation>%1 solo vale para worksheet</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
+        <translation>%1 necesita --lesson: why-whole, numbers, two-waves o spectrum</translation>
+    </message>
+    <message>
+        <source>--paper must be a4 or letter, not %1</source>
+        <translation>--paper debe ser a4 o letter, no %1</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Para el docente:
+  worksheet -o ARCHIVO --lesson LECCIÓN
+                      escribe la hoja de trabajo de una lección como PDF en su
+                      idioma: sus imágenes como vectores, sus preguntas para
+                      predecir y comprobar, con espacio para escribir
+
+  --lesson LECCIÓN    worksheet: why-whole, numbers, two-waves o spectrum
+  --answers           worksheet: las respuestas resueltas en lugar del espacio
+  --paper PAPEL       worksheet: a4 (por defecto) o letter
 </translation>
     </message>
 </context>

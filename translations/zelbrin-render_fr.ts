@@ -465,18 +465,6 @@ Deux ondes en font une :
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale, waves et spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 ne s’applique qu’à points, png, explore, unrolled et waves ; %2 part toujours de la phase 0</translation>
-    </message>
-    <message>
-        <source>--view must be ring, unrolled or waves, not %1</source>
-        <translation>--view doit valoir ring, unrolled ou waves, pas %1</translation>
-    </message>
-    <message>
         <source>%1 applies to spectrum only</source>
         <translation>%1 ne s’applique qu’à spectrum</translation>
     </message>
@@ -517,26 +505,6 @@ Deux ondes en font une :
         <translation>--lower ne s’applique qu’à --mode absorption</translation>
     </message>
     <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 ne s’applique qu’à ladder et spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale, waves et spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 ne s’applique qu’à ladder et spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale, waves et spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 ne s’applique qu’à ladder et spectrum</translation>
-    </message>
-    <message>
         <source>
 The spectrum bench:
   spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
@@ -574,6 +542,46 @@ Le banc de spectres :
   --from NM --to NM   spectrum : l’intervalle montré, 1 à 50000 nm, large d’au
                       moins 1 nm (par défaut 10 à 2000)
   --size LxH          spectrum : 900x300 par défaut
+</translation>
+    </message>
+    <message>
+        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
+        <translation>--lesson doit valoir why-whole, numbers, two-waves ou spectrum, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to worksheet only</source>
+        <translation>%1 ne s’applique qu’à worksheet</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
+        <translation>%1 demande --lesson : why-whole, numbers, two-waves ou spectrum</translation>
+    </message>
+    <message>
+        <source>--paper must be a4 or letter, not %1</source>
+        <translation>--paper doit valoir a4 ou letter, pas %1</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Pour l’enseignant :
+  worksheet -o FICHIER --lesson LEÇON
+                      écrit la fiche d’une leçon en PDF dans votre langue :
+                      ses images en vectoriel, ses questions à prédire puis
+                      vérifier, avec de la place pour écrire
+
+  --lesson LEÇON      worksheet : why-whole, numbers, two-waves ou spectrum
+  --answers           worksheet : les réponses détaillées au lieu de l’espace
+  --paper PAPIER      worksheet : a4 (par défaut) ou letter
 </translation>
     </message>
 </context>

@@ -462,18 +462,6 @@ Due onde ne fanno una:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 vale solo per points, png, explore, unrolled e waves; %2 parte sempre dalla fase 0</translation>
-    </message>
-    <message>
-        <source>--view must be ring, unrolled or waves, not %1</source>
-        <translation>--view deve essere ring, unrolled o waves, non %1</translation>
-    </message>
-    <message>
         <source>%1 applies to spectrum only</source>
         <translation>%1 vale solo per spectrum</translation>
     </message>
@@ -514,26 +502,6 @@ Due onde ne fanno una:
         <translation>--lower vale solo per --mode absorption</translation>
     </message>
     <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 vale solo per ladder e spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 vale solo per ladder e spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 vale solo per ladder e spectrum</translation>
-    </message>
-    <message>
         <source>
 The spectrum bench:
   spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
@@ -571,6 +539,46 @@ Il banco degli spettri:
   --from NM --to NM   spectrum: l’intervallo mostrato, da 1 a 50000 nm, largo
                       almeno 1 nm (predefinito da 10 a 2000)
   --size LxA          spectrum: predefinito 900x300
+</translation>
+    </message>
+    <message>
+        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
+        <translation>--lesson deve essere why-whole, numbers, two-waves o spectrum, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to worksheet only</source>
+        <translation>%1 vale solo per worksheet</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
+        <translation>%1 richiede --lesson: why-whole, numbers, two-waves o spectrum</translation>
+    </message>
+    <message>
+        <source>--paper must be a4 or letter, not %1</source>
+        <translation>--paper deve essere a4 o letter, non %1</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Per l’insegnante:
+  worksheet -o FILE --lesson LEZIONE
+                      scrive la scheda di una lezione come PDF nella tua
+                      lingua: le sue immagini come vettori, le sue domande da
+                      prevedere e verificare, con spazio per scrivere
+
+  --lesson LEZIONE    worksheet: why-whole, numbers, two-waves o spectrum
+  --answers           worksheet: le soluzioni svolte al posto dello spazio
+  --paper CARTA       worksheet: a4 (predefinito) o letter
 </translation>
     </message>
 </context>

@@ -460,18 +460,6 @@ Dwie fale dają jedną:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale, waves i spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 dotyczy tylko points, png, explore, unrolled i waves; %2 zawsze zaczyna od fazy 0</translation>
-    </message>
-    <message>
-        <source>--view must be ring, unrolled or waves, not %1</source>
-        <translation>--view musi mieć wartość ring, unrolled lub waves, a nie %1</translation>
-    </message>
-    <message>
         <source>%1 applies to spectrum only</source>
         <translation>%1 dotyczy tylko spectrum</translation>
     </message>
@@ -512,26 +500,6 @@ Dwie fale dają jedną:
         <translation>--lower dotyczy tylko --mode absorption</translation>
     </message>
     <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 dotyczy tylko ladder i spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale, waves i spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 dotyczy tylko ladder i spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale, waves i spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 dotyczy tylko ladder i spectrum</translation>
-    </message>
-    <message>
         <source>
 The spectrum bench:
   spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
@@ -569,6 +537,46 @@ The spectrum bench:
   --from NM --to NM   spectrum: pokazany zakres, od 1 do 50000 nm, szeroki na
                       co najmniej 1 nm (domyślnie od 10 do 2000)
   --size SxW          spectrum: domyślnie 900x300
+</translation>
+    </message>
+    <message>
+        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
+        <translation>--lesson musi mieć wartość why-whole, numbers, two-waves lub spectrum, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to worksheet only</source>
+        <translation>%1 dotyczy tylko worksheet</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
+        <translation>%1 wymaga --lesson: why-whole, numbers, two-waves lub spectrum</translation>
+    </message>
+    <message>
+        <source>--paper must be a4 or letter, not %1</source>
+        <translation>--paper musi mieć wartość a4 lub letter, a nie %1</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Dla nauczyciela:
+  worksheet -o PLIK --lesson LEKCJA
+                      zapisuje kartę pracy lekcji jako PDF w Twoim języku:
+                      jej obrazy jako wektory, jej pytania do przewidzenia i
+                      sprawdzenia, z miejscem na odpowiedź
+
+  --lesson LEKCJA     worksheet: why-whole, numbers, two-waves lub spectrum
+  --answers           worksheet: rozwiązane odpowiedzi zamiast miejsca
+  --paper PAPIER      worksheet: a4 (domyślnie) lub letter
 </translation>
     </message>
 </context>

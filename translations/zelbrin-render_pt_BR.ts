@@ -463,18 +463,6 @@ Duas ondas fazem uma:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 vale só para points, png, explore, unrolled e waves; %2 sempre começa na fase 0</translation>
-    </message>
-    <message>
-        <source>--view must be ring, unrolled or waves, not %1</source>
-        <translation>--view deve ser ring, unrolled ou waves, não %1</translation>
-    </message>
-    <message>
         <source>%1 applies to spectrum only</source>
         <translation>%1 vale só para spectrum</translation>
     </message>
@@ -515,26 +503,6 @@ Duas ondas fazem uma:
         <translation>--lower vale só para --mode absorption</translation>
     </message>
     <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 vale só para ladder e spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 vale só para ladder e spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 vale só para ladder e spectrum</translation>
-    </message>
-    <message>
         <source>
 The spectrum bench:
   spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
@@ -572,6 +540,46 @@ A bancada de espectros:
   --from NM --to NM   spectrum: o intervalo mostrado, de 1 a 50000 nm, com pelo
                       menos 1 nm (padrão de 10 a 2000)
   --size LxA          spectrum: padrão 900x300
+</translation>
+    </message>
+    <message>
+        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
+        <translation>--lesson deve ser why-whole, numbers, two-waves ou spectrum, não %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to worksheet only</source>
+        <translation>%1 vale só para worksheet</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
+        <translation>%1 precisa de --lesson: why-whole, numbers, two-waves ou spectrum</translation>
+    </message>
+    <message>
+        <source>--paper must be a4 or letter, not %1</source>
+        <translation>--paper deve ser a4 ou letter, não %1</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Para o professor:
+  worksheet -o ARQUIVO --lesson LIÇÃO
+                      grava a folha de trabalho de uma lição como PDF no seu
+                      idioma: suas imagens como vetores, suas perguntas para
+                      prever e conferir, com espaço para escrever
+
+  --lesson LIÇÃO      worksheet: why-whole, numbers, two-waves ou spectrum
+  --answers           worksheet: as respostas resolvidas no lugar do espaço
+  --paper PAPEL       worksheet: a4 (o padrão) ou letter
 </translation>
     </message>
 </context>

@@ -454,18 +454,6 @@ Two waves make one:
 </translation>
     </message>
     <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale、waves 和 spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 只适用于 points、png、explore、unrolled 和 waves；%2 总是从相位 0 开始</translation>
-    </message>
-    <message>
-        <source>--view must be ring, unrolled or waves, not %1</source>
-        <translation>--view 必须是 ring、unrolled 或 waves，而不是 %1</translation>
-    </message>
-    <message>
         <source>%1 applies to spectrum only</source>
         <translation>%1 只适用于 spectrum</translation>
     </message>
@@ -506,26 +494,6 @@ Two waves make one:
         <translation>--lower 只适用于 --mode absorption</translation>
     </message>
     <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 只适用于 ladder 和 spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale、waves 和 spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 只适用于 ladder 和 spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale、waves 和 spectrum</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 只适用于 ladder 和 spectrum</translation>
-    </message>
-    <message>
         <source>
 The spectrum bench:
   spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
@@ -561,6 +529,45 @@ The spectrum bench:
   --from NM --to NM   spectrum：显示的范围，1 到 50000 nm，宽度至少 1 nm
                       （默认 10 到 2000）
   --size WxH          spectrum：默认 900x300
+</translation>
+    </message>
+    <message>
+        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
+        <translation>--lesson 必须是 why-whole、numbers、two-waves 或 spectrum，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to worksheet only</source>
+        <translation>%1 只适用于 worksheet</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
+        <translation>%1 需要 --lesson：why-whole、numbers、two-waves 或 spectrum</translation>
+    </message>
+    <message>
+        <source>--paper must be a4 or letter, not %1</source>
+        <translation>--paper 必须是 a4 或 letter，而不是 %1</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+教师用：
+  worksheet -o FILE --lesson LESSON
+                      以你的语言将一课的练习单写为 PDF：图为矢量图，
+                      问题先预测后检查，并留有书写空间
+
+  --lesson LESSON     worksheet：why-whole、numbers、two-waves 或 spectrum
+  --answers           worksheet：用详细答案代替书写空间
+  --paper PAPER       worksheet：a4（默认）或 letter
 </translation>
     </message>
 </context>

@@ -334,5 +334,149 @@
         <source>all lines drawn alike: this model gives no intensities</source>
         <translation>كل الخطوط مرسومة متماثلة: هذا النموذج لا يعطي شدّات</translation>
     </message>
+    <message>
+        <source>How many nodes does the wave have at n = %1?</source>
+        <translation>كم عقدة للموجة عند n = %1؟</translation>
+    </message>
+    <message>
+        <source>%1 nodes: two for each wavelength, 2n.</source>
+        <translation>%1 عقدة: اثنتان لكل طول موجي، 2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean of %1 laps at n = %2, as a share of one lap?</source>
+        <translation>كم متوسط %1 لفّات عند n = %2، كجزء من لفّة واحدة؟</translation>
+    </message>
+    <message>
+        <source>|sin(πnK) / (K·sin πn)| = %1 of one lap.</source>
+        <translation>|sin(πnK) / (K·sin πn)| = %1 من لفّة واحدة.</translation>
+    </message>
+    <message>
+        <source>How far out of step, in wavelengths, does the wave come back at n = %1?</source>
+        <translation>بكم طولًا موجيًا تعود الموجة خارج الطور عند n = %1؟</translation>
+    </message>
+    <message>
+        <source>%1 of a wavelength: n less the nearest whole number.</source>
+        <translation>%1 من طول موجي: n ناقص أقرب عدد صحيح.</translation>
+    </message>
+    <message>
+        <source>Which n makes the mean of %1 laps vanish?</source>
+        <translation>أي n يجعل متوسط %1 لفّات يختفي؟</translation>
+    </message>
+    <message>
+        <source>n = %1: n·K is whole while n is not, so the laps cancel.</source>
+        <translation>n = %1: n·K عدد صحيح وn ليس كذلك، فتُلغي اللفّات بعضها.</translation>
+    </message>
+    <message>
+        <source>By what factor does hydrogen&apos;s real wavelength grow from n = %1 to n = %2?</source>
+        <translation>بأي عامل يزداد الطول الموجي الحقيقي للهيدروجين من n = %1 إلى n = %2؟</translation>
+    </message>
+    <message>
+        <source>×%1: λ = 2πa₀n/Z grows as n, while the drawn one shrinks.</source>
+        <translation>×%1: λ = 2πa₀n/Z يزداد مع n، بينما يصغر المرسوم.</translation>
+    </message>
+    <message>
+        <source>What is the radius of hydrogen&apos;s orbit n = %1, in nm?</source>
+        <translation>كم نصف قطر مدار الهيدروجين n = %1، بوحدة nm؟</translation>
+    </message>
+    <message>
+        <source>r = n²a₀/Z = %1 nm.</source>
+        <translation>r = n²a₀/Z = %1 nm.</translation>
+    </message>
+    <message>
+        <source>What is the energy of level %1 of the helium ion He⁺, in eV?</source>
+        <translation>كم طاقة المستوى %1 لأيون الهيليوم He⁺، بوحدة eV؟</translation>
+    </message>
+    <message>
+        <source>E = −13.606 eV × Z²/n² = %1 eV: the same as hydrogen&apos;s ground level.</source>
+        <translation>E = −13.606 eV × Z²/n² = %1 eV: مثل المستوى الأرضي للهيدروجين.</translation>
+    </message>
+    <message>
+        <source>At n = %1, at what angle from the cut, in degrees, is the first node?</source>
+        <translation>عند n = %1، عند أي زاوية من القطع، بالدرجات، تقع أول عقدة؟</translation>
+    </message>
+    <message>
+        <source>%1°: the nodes lie at (2k + 1)·180°/2n.</source>
+        <translation>%1°: تقع العقد عند (2k + 1)·180°/2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean square of one travelling wave over a period, in units of A²?</source>
+        <translation>كم متوسط مربّع موجة سائرة واحدة خلال دورة، بوحدات A²؟</translation>
+    </message>
+    <message>
+        <source>(½)²·½ = %1, the same all round: an even ring, not a path.</source>
+        <translation>(½)²·½ = %1، متساوٍ في كل مكان: حلقة متساوية، لا مسار.</translation>
+    </message>
+    <message>
+        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1?</source>
+        <translation>ما الزخم الزاوي، بوحدة ħ، الذي تحمله الموجة الدائرة مع عقارب الساعة عند n = %1؟</translation>
+    </message>
+    <message>
+        <source>L = +%1ħ; the anticlockwise wave carries the opposite.</source>
+        <translation>L = +%1ħ؛ والموجة المعاكسة تحمل عكسه.</translation>
+    </message>
+    <message>
+        <source>Which jump of hydrogen gives light of %1 nm in air?</source>
+        <translation>أي قفزة للهيدروجين تعطي ضوءًا طوله %1 nm في الهواء؟</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: %3 nm in air.</source>
+        <translation>n = %1 → %2: %3 nm في الهواء.</translation>
+    </message>
+    <message>
+        <source>How many visible lines does a cool hydrogen gas with its atoms in n = 1 take out of white light?</source>
+        <translation>كم خطًا مرئيًا يأخذ غاز هيدروجين بارد ذراته في n = 1 من الضوء الأبيض؟</translation>
+    </message>
+    <message>
+        <source>%1: its lines are Lyman&apos;s, all in the ultraviolet.</source>
+        <translation>%1: خطوطه خطوط لايمان، كلها في فوق البنفسجي.</translation>
+    </message>
+    <message>
+        <source>By how many nm is deuterium&apos;s Hα shorter than hydrogen&apos;s, in air?</source>
+        <translation>بكم nm يقصر خط Hα للديوتيريوم عن خط الهيدروجين، في الهواء؟</translation>
+    </message>
+    <message>
+        <source>%1 nm: the heavier deuteron recoils less.</source>
+        <translation>%1 nm: الديوترون الأثقل يرتد أقل.</translation>
+    </message>
+    <message>
+        <source>Which line of the helium ion He⁺ lies within 0.3 nm of hydrogen&apos;s Hα?</source>
+        <translation>أي خط لأيون الهيليوم He⁺ يقع على بعد أقل من 0.3 nm من خط Hα للهيدروجين؟</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2 of He⁺, at %3 nm in air.</source>
+        <translation>n = %1 → %2 لـHe⁺، عند %3 nm في الهواء.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Worksheet: why n must be whole</source>
+        <translation>ورقة عمل: لماذا يجب أن يكون n عددًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>Worksheet: two waves make one</source>
+        <translation>ورقة عمل: موجتان تصنعان موجة واحدة</translation>
+    </message>
+    <message>
+        <source>Worksheet: the spectrum bench</source>
+        <translation>ورقة عمل: منضدة الأطياف</translation>
+    </message>
+    <message>
+        <source>Worksheet: the atom&apos;s numbers</source>
+        <translation>ورقة عمل: أعداد الذرة</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Predict first, then check in the program.</source>
+        <translation>توقّع أولًا، ثم تحقّق في البرنامج.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>الإجابات</translation>
+    </message>
 </context>
 </TS>

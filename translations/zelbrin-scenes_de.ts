@@ -330,5 +330,149 @@
         <source>all lines drawn alike: this model gives no intensities</source>
         <translation>alle Linien gleich gezeichnet: dieses Modell gibt keine Intensitäten</translation>
     </message>
+    <message>
+        <source>How many nodes does the wave have at n = %1?</source>
+        <translation>Wie viele Knoten hat die Welle bei n = %1?</translation>
+    </message>
+    <message>
+        <source>%1 nodes: two for each wavelength, 2n.</source>
+        <translation>%1 Knoten: zwei je Wellenlänge, 2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean of %1 laps at n = %2, as a share of one lap?</source>
+        <translation>Wie groß ist der Mittelwert von %1 Umläufen bei n = %2, als Anteil eines Umlaufs?</translation>
+    </message>
+    <message>
+        <source>|sin(πnK) / (K·sin πn)| = %1 of one lap.</source>
+        <translation>|sin(πnK) / (K·sin πn)| = %1 eines Umlaufs.</translation>
+    </message>
+    <message>
+        <source>How far out of step, in wavelengths, does the wave come back at n = %1?</source>
+        <translation>Um wie viele Wellenlängen versetzt kommt die Welle bei n = %1 zurück?</translation>
+    </message>
+    <message>
+        <source>%1 of a wavelength: n less the nearest whole number.</source>
+        <translation>%1 einer Wellenlänge: n weniger die nächste ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Which n makes the mean of %1 laps vanish?</source>
+        <translation>Bei welchem n verschwindet der Mittelwert von %1 Umläufen?</translation>
+    </message>
+    <message>
+        <source>n = %1: n·K is whole while n is not, so the laps cancel.</source>
+        <translation>n = %1: n·K ist ganzzahlig, n aber nicht, also heben sich die Umläufe auf.</translation>
+    </message>
+    <message>
+        <source>By what factor does hydrogen&apos;s real wavelength grow from n = %1 to n = %2?</source>
+        <translation>Um welchen Faktor wächst die echte Wellenlänge des Wasserstoffs von n = %1 bis n = %2?</translation>
+    </message>
+    <message>
+        <source>×%1: λ = 2πa₀n/Z grows as n, while the drawn one shrinks.</source>
+        <translation>×%1: λ = 2πa₀n/Z wächst mit n, während die gezeichnete schrumpft.</translation>
+    </message>
+    <message>
+        <source>What is the radius of hydrogen&apos;s orbit n = %1, in nm?</source>
+        <translation>Wie groß ist der Radius der Wasserstoffbahn n = %1, in nm?</translation>
+    </message>
+    <message>
+        <source>r = n²a₀/Z = %1 nm.</source>
+        <translation>r = n²a₀/Z = %1 nm.</translation>
+    </message>
+    <message>
+        <source>What is the energy of level %1 of the helium ion He⁺, in eV?</source>
+        <translation>Welche Energie hat das Niveau %1 des Heliumions He⁺, in eV?</translation>
+    </message>
+    <message>
+        <source>E = −13.606 eV × Z²/n² = %1 eV: the same as hydrogen&apos;s ground level.</source>
+        <translation>E = −13,606 eV × Z²/n² = %1 eV: dieselbe wie das Grundniveau des Wasserstoffs.</translation>
+    </message>
+    <message>
+        <source>At n = %1, at what angle from the cut, in degrees, is the first node?</source>
+        <translation>Bei n = %1: Unter welchem Winkel vom Schnitt aus, in Grad, liegt der erste Knoten?</translation>
+    </message>
+    <message>
+        <source>%1°: the nodes lie at (2k + 1)·180°/2n.</source>
+        <translation>%1°: die Knoten liegen bei (2k + 1)·180°/2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean square of one travelling wave over a period, in units of A²?</source>
+        <translation>Wie groß ist das mittlere Quadrat einer laufenden Welle über eine Periode, in Einheiten von A²?</translation>
+    </message>
+    <message>
+        <source>(½)²·½ = %1, the same all round: an even ring, not a path.</source>
+        <translation>(½)²·½ = %1, überall gleich: ein gleichmäßiger Ring, keine Bahnkurve.</translation>
+    </message>
+    <message>
+        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1?</source>
+        <translation>Welchen Drehimpuls, in ħ, trägt die Welle im Uhrzeigersinn bei n = %1?</translation>
+    </message>
+    <message>
+        <source>L = +%1ħ; the anticlockwise wave carries the opposite.</source>
+        <translation>L = +%1ħ; die Welle gegen den Uhrzeigersinn trägt den entgegengesetzten.</translation>
+    </message>
+    <message>
+        <source>Which jump of hydrogen gives light of %1 nm in air?</source>
+        <translation>Welcher Sprung des Wasserstoffs gibt Licht von %1 nm in Luft?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: %3 nm in air.</source>
+        <translation>n = %1 → %2: %3 nm in Luft.</translation>
+    </message>
+    <message>
+        <source>How many visible lines does a cool hydrogen gas with its atoms in n = 1 take out of white light?</source>
+        <translation>Wie viele sichtbare Linien nimmt ein kühles Wasserstoffgas mit seinen Atomen in n = 1 aus weißem Licht heraus?</translation>
+    </message>
+    <message>
+        <source>%1: its lines are Lyman&apos;s, all in the ultraviolet.</source>
+        <translation>%1: seine Linien sind die der Lyman-Serie, alle im Ultraviolett.</translation>
+    </message>
+    <message>
+        <source>By how many nm is deuterium&apos;s Hα shorter than hydrogen&apos;s, in air?</source>
+        <translation>Um wie viele nm ist Hα des Deuteriums kürzer als die des Wasserstoffs, in Luft?</translation>
+    </message>
+    <message>
+        <source>%1 nm: the heavier deuteron recoils less.</source>
+        <translation>%1 nm: das schwerere Deuteron erfährt weniger Rückstoß.</translation>
+    </message>
+    <message>
+        <source>Which line of the helium ion He⁺ lies within 0.3 nm of hydrogen&apos;s Hα?</source>
+        <translation>Welche Linie des Heliumions He⁺ liegt weniger als 0,3 nm neben Hα des Wasserstoffs?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2 of He⁺, at %3 nm in air.</source>
+        <translation>n = %1 → %2 des He⁺, bei %3 nm in Luft.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Worksheet: why n must be whole</source>
+        <translation>Arbeitsblatt: Warum n ganzzahlig sein muss</translation>
+    </message>
+    <message>
+        <source>Worksheet: two waves make one</source>
+        <translation>Arbeitsblatt: Zwei Wellen ergeben eine</translation>
+    </message>
+    <message>
+        <source>Worksheet: the spectrum bench</source>
+        <translation>Arbeitsblatt: Die Spektrumbank</translation>
+    </message>
+    <message>
+        <source>Worksheet: the atom&apos;s numbers</source>
+        <translation>Arbeitsblatt: Die Zahlen des Atoms</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Predict first, then check in the program.</source>
+        <translation>Erst vorhersagen, dann im Programm prüfen.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Lösungen</translation>
+    </message>
 </context>
 </TS>

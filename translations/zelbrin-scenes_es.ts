@@ -330,5 +330,149 @@
         <source>all lines drawn alike: this model gives no intensities</source>
         <translation>todas las líneas dibujadas iguales: este modelo no da intensidades</translation>
     </message>
+    <message>
+        <source>How many nodes does the wave have at n = %1?</source>
+        <translation>¿Cuántos nodos tiene la onda con n = %1?</translation>
+    </message>
+    <message>
+        <source>%1 nodes: two for each wavelength, 2n.</source>
+        <translation>%1 nodos: dos por cada longitud de onda, 2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean of %1 laps at n = %2, as a share of one lap?</source>
+        <translation>¿Cuánto vale la media de %1 vueltas con n = %2, como parte de una vuelta?</translation>
+    </message>
+    <message>
+        <source>|sin(πnK) / (K·sin πn)| = %1 of one lap.</source>
+        <translation>|sin(πnK) / (K·sin πn)| = %1 de una vuelta.</translation>
+    </message>
+    <message>
+        <source>How far out of step, in wavelengths, does the wave come back at n = %1?</source>
+        <translation>¿Con cuántas longitudes de onda de desfase vuelve la onda con n = %1?</translation>
+    </message>
+    <message>
+        <source>%1 of a wavelength: n less the nearest whole number.</source>
+        <translation>%1 de longitud de onda: n menos el entero más cercano.</translation>
+    </message>
+    <message>
+        <source>Which n makes the mean of %1 laps vanish?</source>
+        <translation>¿Qué n anula la media de %1 vueltas?</translation>
+    </message>
+    <message>
+        <source>n = %1: n·K is whole while n is not, so the laps cancel.</source>
+        <translation>n = %1: n·K es entero y n no, así que las vueltas se anulan.</translation>
+    </message>
+    <message>
+        <source>By what factor does hydrogen&apos;s real wavelength grow from n = %1 to n = %2?</source>
+        <translation>¿En qué factor crece la longitud de onda real del hidrógeno de n = %1 a n = %2?</translation>
+    </message>
+    <message>
+        <source>×%1: λ = 2πa₀n/Z grows as n, while the drawn one shrinks.</source>
+        <translation>×%1: λ = 2πa₀n/Z crece como n, mientras la dibujada se encoge.</translation>
+    </message>
+    <message>
+        <source>What is the radius of hydrogen&apos;s orbit n = %1, in nm?</source>
+        <translation>¿Cuál es el radio de la órbita n = %1 del hidrógeno, en nm?</translation>
+    </message>
+    <message>
+        <source>r = n²a₀/Z = %1 nm.</source>
+        <translation>r = n²a₀/Z = %1 nm.</translation>
+    </message>
+    <message>
+        <source>What is the energy of level %1 of the helium ion He⁺, in eV?</source>
+        <translation>¿Cuál es la energía del nivel %1 del ion helio He⁺, en eV?</translation>
+    </message>
+    <message>
+        <source>E = −13.606 eV × Z²/n² = %1 eV: the same as hydrogen&apos;s ground level.</source>
+        <translation>E = −13,606 eV × Z²/n² = %1 eV: la misma que el nivel fundamental del hidrógeno.</translation>
+    </message>
+    <message>
+        <source>At n = %1, at what angle from the cut, in degrees, is the first node?</source>
+        <translation>Con n = %1, ¿a qué ángulo del corte, en grados, está el primer nodo?</translation>
+    </message>
+    <message>
+        <source>%1°: the nodes lie at (2k + 1)·180°/2n.</source>
+        <translation>%1°: los nodos están en (2k + 1)·180°/2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean square of one travelling wave over a period, in units of A²?</source>
+        <translation>¿Cuánto vale el cuadrado medio de una onda viajera durante un periodo, en unidades de A²?</translation>
+    </message>
+    <message>
+        <source>(½)²·½ = %1, the same all round: an even ring, not a path.</source>
+        <translation>(½)²·½ = %1, igual en todas partes: un anillo uniforme, no un camino.</translation>
+    </message>
+    <message>
+        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1?</source>
+        <translation>¿Qué momento angular, en ħ, lleva la onda que gira en sentido horario con n = %1?</translation>
+    </message>
+    <message>
+        <source>L = +%1ħ; the anticlockwise wave carries the opposite.</source>
+        <translation>L = +%1ħ; la onda antihoraria lleva el opuesto.</translation>
+    </message>
+    <message>
+        <source>Which jump of hydrogen gives light of %1 nm in air?</source>
+        <translation>¿Qué salto del hidrógeno da luz de %1 nm en el aire?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: %3 nm in air.</source>
+        <translation>n = %1 → %2: %3 nm en el aire.</translation>
+    </message>
+    <message>
+        <source>How many visible lines does a cool hydrogen gas with its atoms in n = 1 take out of white light?</source>
+        <translation>¿Cuántas líneas visibles quita de la luz blanca un gas de hidrógeno frío con sus átomos en n = 1?</translation>
+    </message>
+    <message>
+        <source>%1: its lines are Lyman&apos;s, all in the ultraviolet.</source>
+        <translation>%1: sus líneas son las de Lyman, todas en el ultravioleta.</translation>
+    </message>
+    <message>
+        <source>By how many nm is deuterium&apos;s Hα shorter than hydrogen&apos;s, in air?</source>
+        <translation>¿Cuántos nm más corta es la Hα del deuterio que la del hidrógeno, en el aire?</translation>
+    </message>
+    <message>
+        <source>%1 nm: the heavier deuteron recoils less.</source>
+        <translation>%1 nm: el deuterón, más pesado, retrocede menos.</translation>
+    </message>
+    <message>
+        <source>Which line of the helium ion He⁺ lies within 0.3 nm of hydrogen&apos;s Hα?</source>
+        <translation>¿Qué línea del ion helio He⁺ está a menos de 0,3 nm de la Hα del hidrógeno?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2 of He⁺, at %3 nm in air.</source>
+        <translation>n = %1 → %2 del He⁺, a %3 nm en el aire.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Worksheet: why n must be whole</source>
+        <translation>Hoja de trabajo: por qué n debe ser entero</translation>
+    </message>
+    <message>
+        <source>Worksheet: two waves make one</source>
+        <translation>Hoja de trabajo: dos ondas hacen una</translation>
+    </message>
+    <message>
+        <source>Worksheet: the spectrum bench</source>
+        <translation>Hoja de trabajo: el banco de espectros</translation>
+    </message>
+    <message>
+        <source>Worksheet: the atom&apos;s numbers</source>
+        <translation>Hoja de trabajo: los números del átomo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Predict first, then check in the program.</source>
+        <translation>Predice primero y luego comprueba en el programa.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
 </context>
 </TS>

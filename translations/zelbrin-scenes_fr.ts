@@ -330,5 +330,149 @@
         <source>all lines drawn alike: this model gives no intensities</source>
         <translation>toutes les raies tracées pareilles : ce modèle ne donne pas d’intensités</translation>
     </message>
+    <message>
+        <source>How many nodes does the wave have at n = %1?</source>
+        <translation>Combien de nœuds l’onde a-t-elle pour n = %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 nodes: two for each wavelength, 2n.</source>
+        <translation>%1 nœuds : deux par longueur d’onde, 2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean of %1 laps at n = %2, as a share of one lap?</source>
+        <translation>Que vaut la moyenne de %1 tours pour n = %2, en part d’un tour ?</translation>
+    </message>
+    <message>
+        <source>|sin(πnK) / (K·sin πn)| = %1 of one lap.</source>
+        <translation>|sin(πnK) / (K·sin πn)| = %1 d’un tour.</translation>
+    </message>
+    <message>
+        <source>How far out of step, in wavelengths, does the wave come back at n = %1?</source>
+        <translation>De combien de longueurs d’onde l’onde revient-elle décalée pour n = %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 of a wavelength: n less the nearest whole number.</source>
+        <translation>%1 de longueur d’onde : n moins l’entier le plus proche.</translation>
+    </message>
+    <message>
+        <source>Which n makes the mean of %1 laps vanish?</source>
+        <translation>Quel n annule la moyenne de %1 tours ?</translation>
+    </message>
+    <message>
+        <source>n = %1: n·K is whole while n is not, so the laps cancel.</source>
+        <translation>n = %1 : n·K est entier alors que n ne l’est pas, donc les tours s’annulent.</translation>
+    </message>
+    <message>
+        <source>By what factor does hydrogen&apos;s real wavelength grow from n = %1 to n = %2?</source>
+        <translation>De quel facteur croît la vraie longueur d’onde de l’hydrogène de n = %1 à n = %2 ?</translation>
+    </message>
+    <message>
+        <source>×%1: λ = 2πa₀n/Z grows as n, while the drawn one shrinks.</source>
+        <translation>×%1 : λ = 2πa₀n/Z croît comme n, tandis que celle du dessin diminue.</translation>
+    </message>
+    <message>
+        <source>What is the radius of hydrogen&apos;s orbit n = %1, in nm?</source>
+        <translation>Quel est le rayon de l’orbite n = %1 de l’hydrogène, en nm ?</translation>
+    </message>
+    <message>
+        <source>r = n²a₀/Z = %1 nm.</source>
+        <translation>r = n²a₀/Z = %1 nm.</translation>
+    </message>
+    <message>
+        <source>What is the energy of level %1 of the helium ion He⁺, in eV?</source>
+        <translation>Quelle est l’énergie du niveau %1 de l’ion hélium He⁺, en eV ?</translation>
+    </message>
+    <message>
+        <source>E = −13.606 eV × Z²/n² = %1 eV: the same as hydrogen&apos;s ground level.</source>
+        <translation>E = −13,606 eV × Z²/n² = %1 eV : la même que le niveau fondamental de l’hydrogène.</translation>
+    </message>
+    <message>
+        <source>At n = %1, at what angle from the cut, in degrees, is the first node?</source>
+        <translation>Pour n = %1, à quel angle de la coupure, en degrés, est le premier nœud ?</translation>
+    </message>
+    <message>
+        <source>%1°: the nodes lie at (2k + 1)·180°/2n.</source>
+        <translation>%1° : les nœuds sont en (2k + 1)·180°/2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean square of one travelling wave over a period, in units of A²?</source>
+        <translation>Que vaut le carré moyen d’une onde progressive sur une période, en unités de A² ?</translation>
+    </message>
+    <message>
+        <source>(½)²·½ = %1, the same all round: an even ring, not a path.</source>
+        <translation>(½)²·½ = %1, le même partout : un anneau uniforme, pas un chemin.</translation>
+    </message>
+    <message>
+        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1?</source>
+        <translation>Quel moment cinétique, en ħ, porte l’onde qui tourne dans le sens horaire pour n = %1 ?</translation>
+    </message>
+    <message>
+        <source>L = +%1ħ; the anticlockwise wave carries the opposite.</source>
+        <translation>L = +%1ħ ; l’onde antihoraire porte l’opposé.</translation>
+    </message>
+    <message>
+        <source>Which jump of hydrogen gives light of %1 nm in air?</source>
+        <translation>Quel saut de l’hydrogène donne une lumière de %1 nm dans l’air ?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: %3 nm in air.</source>
+        <translation>n = %1 → %2 : %3 nm dans l’air.</translation>
+    </message>
+    <message>
+        <source>How many visible lines does a cool hydrogen gas with its atoms in n = 1 take out of white light?</source>
+        <translation>Combien de raies visibles un gaz d’hydrogène froid, ses atomes en n = 1, retire-t-il de la lumière blanche ?</translation>
+    </message>
+    <message>
+        <source>%1: its lines are Lyman&apos;s, all in the ultraviolet.</source>
+        <translation>%1 : ses raies sont celles de Lyman, toutes dans l’ultraviolet.</translation>
+    </message>
+    <message>
+        <source>By how many nm is deuterium&apos;s Hα shorter than hydrogen&apos;s, in air?</source>
+        <translation>De combien de nm la raie Hα du deutérium est-elle plus courte que celle de l’hydrogène, dans l’air ?</translation>
+    </message>
+    <message>
+        <source>%1 nm: the heavier deuteron recoils less.</source>
+        <translation>%1 nm : le deutéron, plus lourd, recule moins.</translation>
+    </message>
+    <message>
+        <source>Which line of the helium ion He⁺ lies within 0.3 nm of hydrogen&apos;s Hα?</source>
+        <translation>Quelle raie de l’ion hélium He⁺ se trouve à moins de 0,3 nm de la raie Hα de l’hydrogène ?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2 of He⁺, at %3 nm in air.</source>
+        <translation>n = %1 → %2 de He⁺, à %3 nm dans l’air.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Worksheet: why n must be whole</source>
+        <translation>Fiche : pourquoi n doit être entier</translation>
+    </message>
+    <message>
+        <source>Worksheet: two waves make one</source>
+        <translation>Fiche : deux ondes en font une</translation>
+    </message>
+    <message>
+        <source>Worksheet: the spectrum bench</source>
+        <translation>Fiche : le banc de spectres</translation>
+    </message>
+    <message>
+        <source>Worksheet: the atom&apos;s numbers</source>
+        <translation>Fiche : les nombres de l’atome</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Predict first, then check in the program.</source>
+        <translation>Prédisez d’abord, puis vérifiez dans le programme.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
 </context>
 </TS>

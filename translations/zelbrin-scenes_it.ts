@@ -330,5 +330,149 @@
         <source>all lines drawn alike: this model gives no intensities</source>
         <translation>tutte le righe disegnate uguali: questo modello non dà intensità</translation>
     </message>
+    <message>
+        <source>How many nodes does the wave have at n = %1?</source>
+        <translation>Quanti nodi ha l’onda per n = %1?</translation>
+    </message>
+    <message>
+        <source>%1 nodes: two for each wavelength, 2n.</source>
+        <translation>%1 nodi: due per ogni lunghezza d’onda, 2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean of %1 laps at n = %2, as a share of one lap?</source>
+        <translation>Quanto vale la media di %1 giri per n = %2, come frazione di un giro?</translation>
+    </message>
+    <message>
+        <source>|sin(πnK) / (K·sin πn)| = %1 of one lap.</source>
+        <translation>|sin(πnK) / (K·sin πn)| = %1 di un giro.</translation>
+    </message>
+    <message>
+        <source>How far out of step, in wavelengths, does the wave come back at n = %1?</source>
+        <translation>Di quante lunghezze d’onda sfasata torna l’onda per n = %1?</translation>
+    </message>
+    <message>
+        <source>%1 of a wavelength: n less the nearest whole number.</source>
+        <translation>%1 di lunghezza d’onda: n meno l’intero più vicino.</translation>
+    </message>
+    <message>
+        <source>Which n makes the mean of %1 laps vanish?</source>
+        <translation>Quale n annulla la media di %1 giri?</translation>
+    </message>
+    <message>
+        <source>n = %1: n·K is whole while n is not, so the laps cancel.</source>
+        <translation>n = %1: n·K è intero mentre n no, quindi i giri si annullano.</translation>
+    </message>
+    <message>
+        <source>By what factor does hydrogen&apos;s real wavelength grow from n = %1 to n = %2?</source>
+        <translation>Di quale fattore cresce la lunghezza d’onda reale dell’idrogeno da n = %1 a n = %2?</translation>
+    </message>
+    <message>
+        <source>×%1: λ = 2πa₀n/Z grows as n, while the drawn one shrinks.</source>
+        <translation>×%1: λ = 2πa₀n/Z cresce come n, mentre quella disegnata si accorcia.</translation>
+    </message>
+    <message>
+        <source>What is the radius of hydrogen&apos;s orbit n = %1, in nm?</source>
+        <translation>Qual è il raggio dell’orbita n = %1 dell’idrogeno, in nm?</translation>
+    </message>
+    <message>
+        <source>r = n²a₀/Z = %1 nm.</source>
+        <translation>r = n²a₀/Z = %1 nm.</translation>
+    </message>
+    <message>
+        <source>What is the energy of level %1 of the helium ion He⁺, in eV?</source>
+        <translation>Qual è l’energia del livello %1 dello ione elio He⁺, in eV?</translation>
+    </message>
+    <message>
+        <source>E = −13.606 eV × Z²/n² = %1 eV: the same as hydrogen&apos;s ground level.</source>
+        <translation>E = −13,606 eV × Z²/n² = %1 eV: la stessa del livello fondamentale dell’idrogeno.</translation>
+    </message>
+    <message>
+        <source>At n = %1, at what angle from the cut, in degrees, is the first node?</source>
+        <translation>Per n = %1, a quale angolo dal taglio, in gradi, si trova il primo nodo?</translation>
+    </message>
+    <message>
+        <source>%1°: the nodes lie at (2k + 1)·180°/2n.</source>
+        <translation>%1°: i nodi stanno a (2k + 1)·180°/2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean square of one travelling wave over a period, in units of A²?</source>
+        <translation>Quanto vale il quadrato medio di un’onda progressiva in un periodo, in unità di A²?</translation>
+    </message>
+    <message>
+        <source>(½)²·½ = %1, the same all round: an even ring, not a path.</source>
+        <translation>(½)²·½ = %1, uguale dappertutto: un anello uniforme, non un percorso.</translation>
+    </message>
+    <message>
+        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1?</source>
+        <translation>Che momento angolare, in ħ, porta l’onda in senso orario per n = %1?</translation>
+    </message>
+    <message>
+        <source>L = +%1ħ; the anticlockwise wave carries the opposite.</source>
+        <translation>L = +%1ħ; l’onda in senso antiorario porta l’opposto.</translation>
+    </message>
+    <message>
+        <source>Which jump of hydrogen gives light of %1 nm in air?</source>
+        <translation>Quale salto dell’idrogeno dà luce di %1 nm in aria?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: %3 nm in air.</source>
+        <translation>n = %1 → %2: %3 nm in aria.</translation>
+    </message>
+    <message>
+        <source>How many visible lines does a cool hydrogen gas with its atoms in n = 1 take out of white light?</source>
+        <translation>Quante righe visibili toglie dalla luce bianca un gas di idrogeno freddo con i suoi atomi in n = 1?</translation>
+    </message>
+    <message>
+        <source>%1: its lines are Lyman&apos;s, all in the ultraviolet.</source>
+        <translation>%1: le sue righe sono quelle di Lyman, tutte nell’ultravioletto.</translation>
+    </message>
+    <message>
+        <source>By how many nm is deuterium&apos;s Hα shorter than hydrogen&apos;s, in air?</source>
+        <translation>Di quanti nm la riga Hα del deuterio è più corta di quella dell’idrogeno, in aria?</translation>
+    </message>
+    <message>
+        <source>%1 nm: the heavier deuteron recoils less.</source>
+        <translation>%1 nm: il deutone, più pesante, rincula meno.</translation>
+    </message>
+    <message>
+        <source>Which line of the helium ion He⁺ lies within 0.3 nm of hydrogen&apos;s Hα?</source>
+        <translation>Quale riga dello ione elio He⁺ cade a meno di 0,3 nm dalla Hα dell’idrogeno?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2 of He⁺, at %3 nm in air.</source>
+        <translation>n = %1 → %2 di He⁺, a %3 nm in aria.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Worksheet: why n must be whole</source>
+        <translation>Scheda: perché n deve essere intero</translation>
+    </message>
+    <message>
+        <source>Worksheet: two waves make one</source>
+        <translation>Scheda: due onde ne fanno una</translation>
+    </message>
+    <message>
+        <source>Worksheet: the spectrum bench</source>
+        <translation>Scheda: il banco degli spettri</translation>
+    </message>
+    <message>
+        <source>Worksheet: the atom&apos;s numbers</source>
+        <translation>Scheda: i numeri dell’atomo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Predict first, then check in the program.</source>
+        <translation>Prima prevedi, poi verifica nel programma.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Soluzioni</translation>
+    </message>
 </context>
 </TS>

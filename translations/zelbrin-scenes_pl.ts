@@ -331,5 +331,149 @@
         <source>all lines drawn alike: this model gives no intensities</source>
         <translation>wszystkie linie rysowane jednakowo: ten model nie daje natężeń</translation>
     </message>
+    <message>
+        <source>How many nodes does the wave have at n = %1?</source>
+        <translation>Ile węzłów ma fala przy n = %1?</translation>
+    </message>
+    <message>
+        <source>%1 nodes: two for each wavelength, 2n.</source>
+        <translation>%1 węzłów: dwa na każdą długość fali, 2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean of %1 laps at n = %2, as a share of one lap?</source>
+        <translation>Ile wynosi średnia %1 okrążeń przy n = %2, jako część jednego okrążenia?</translation>
+    </message>
+    <message>
+        <source>|sin(πnK) / (K·sin πn)| = %1 of one lap.</source>
+        <translation>|sin(πnK) / (K·sin πn)| = %1 jednego okrążenia.</translation>
+    </message>
+    <message>
+        <source>How far out of step, in wavelengths, does the wave come back at n = %1?</source>
+        <translation>O ile długości fali przesunięta wraca fala przy n = %1?</translation>
+    </message>
+    <message>
+        <source>%1 of a wavelength: n less the nearest whole number.</source>
+        <translation>%1 długości fali: n minus najbliższa liczba całkowita.</translation>
+    </message>
+    <message>
+        <source>Which n makes the mean of %1 laps vanish?</source>
+        <translation>Przy jakim n średnia %1 okrążeń znika?</translation>
+    </message>
+    <message>
+        <source>n = %1: n·K is whole while n is not, so the laps cancel.</source>
+        <translation>n = %1: n·K jest całkowite, a n nie, więc okrążenia się znoszą.</translation>
+    </message>
+    <message>
+        <source>By what factor does hydrogen&apos;s real wavelength grow from n = %1 to n = %2?</source>
+        <translation>Ile razy rośnie prawdziwa długość fali wodoru od n = %1 do n = %2?</translation>
+    </message>
+    <message>
+        <source>×%1: λ = 2πa₀n/Z grows as n, while the drawn one shrinks.</source>
+        <translation>×%1: λ = 2πa₀n/Z rośnie jak n, a narysowana maleje.</translation>
+    </message>
+    <message>
+        <source>What is the radius of hydrogen&apos;s orbit n = %1, in nm?</source>
+        <translation>Jaki jest promień orbity n = %1 wodoru, w nm?</translation>
+    </message>
+    <message>
+        <source>r = n²a₀/Z = %1 nm.</source>
+        <translation>r = n²a₀/Z = %1 nm.</translation>
+    </message>
+    <message>
+        <source>What is the energy of level %1 of the helium ion He⁺, in eV?</source>
+        <translation>Jaka jest energia poziomu %1 jonu helu He⁺, w eV?</translation>
+    </message>
+    <message>
+        <source>E = −13.606 eV × Z²/n² = %1 eV: the same as hydrogen&apos;s ground level.</source>
+        <translation>E = −13,606 eV × Z²/n² = %1 eV: taka sama jak poziom podstawowy wodoru.</translation>
+    </message>
+    <message>
+        <source>At n = %1, at what angle from the cut, in degrees, is the first node?</source>
+        <translation>Przy n = %1: pod jakim kątem od cięcia, w stopniach, leży pierwszy węzeł?</translation>
+    </message>
+    <message>
+        <source>%1°: the nodes lie at (2k + 1)·180°/2n.</source>
+        <translation>%1°: węzły leżą pod kątem (2k + 1)·180°/2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean square of one travelling wave over a period, in units of A²?</source>
+        <translation>Ile wynosi średni kwadrat jednej fali biegnącej w ciągu okresu, w jednostkach A²?</translation>
+    </message>
+    <message>
+        <source>(½)²·½ = %1, the same all round: an even ring, not a path.</source>
+        <translation>(½)²·½ = %1, wszędzie tyle samo: równy pierścień, a nie droga.</translation>
+    </message>
+    <message>
+        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1?</source>
+        <translation>Jaki moment pędu, w ħ, niesie fala biegnąca zgodnie z ruchem wskazówek zegara przy n = %1?</translation>
+    </message>
+    <message>
+        <source>L = +%1ħ; the anticlockwise wave carries the opposite.</source>
+        <translation>L = +%1ħ; fala biegnąca w drugą stronę niesie przeciwny.</translation>
+    </message>
+    <message>
+        <source>Which jump of hydrogen gives light of %1 nm in air?</source>
+        <translation>Które przejście wodoru daje światło o długości %1 nm w powietrzu?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: %3 nm in air.</source>
+        <translation>n = %1 → %2: %3 nm w powietrzu.</translation>
+    </message>
+    <message>
+        <source>How many visible lines does a cool hydrogen gas with its atoms in n = 1 take out of white light?</source>
+        <translation>Ile widzialnych linii usuwa z białego światła zimny wodór z atomami w n = 1?</translation>
+    </message>
+    <message>
+        <source>%1: its lines are Lyman&apos;s, all in the ultraviolet.</source>
+        <translation>%1: jego linie to linie Lymana, wszystkie w nadfiolecie.</translation>
+    </message>
+    <message>
+        <source>By how many nm is deuterium&apos;s Hα shorter than hydrogen&apos;s, in air?</source>
+        <translation>O ile nm linia Hα deuteru jest krótsza niż wodoru, w powietrzu?</translation>
+    </message>
+    <message>
+        <source>%1 nm: the heavier deuteron recoils less.</source>
+        <translation>%1 nm: cięższy deuteron mniej odrzuca.</translation>
+    </message>
+    <message>
+        <source>Which line of the helium ion He⁺ lies within 0.3 nm of hydrogen&apos;s Hα?</source>
+        <translation>Która linia jonu helu He⁺ leży mniej niż 0,3 nm od linii Hα wodoru?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2 of He⁺, at %3 nm in air.</source>
+        <translation>n = %1 → %2 jonu He⁺, przy %3 nm w powietrzu.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Worksheet: why n must be whole</source>
+        <translation>Karta pracy: dlaczego n musi być całkowite</translation>
+    </message>
+    <message>
+        <source>Worksheet: two waves make one</source>
+        <translation>Karta pracy: dwie fale dają jedną</translation>
+    </message>
+    <message>
+        <source>Worksheet: the spectrum bench</source>
+        <translation>Karta pracy: ława widm</translation>
+    </message>
+    <message>
+        <source>Worksheet: the atom&apos;s numbers</source>
+        <translation>Karta pracy: liczby atomu</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Imię i nazwisko:</translation>
+    </message>
+    <message>
+        <source>Predict first, then check in the program.</source>
+        <translation>Najpierw przewiduj, potem sprawdź w programie.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpowiedzi</translation>
+    </message>
 </context>
 </TS>

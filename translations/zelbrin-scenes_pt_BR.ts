@@ -330,5 +330,149 @@
         <source>all lines drawn alike: this model gives no intensities</source>
         <translation>todas as linhas desenhadas iguais: este modelo não dá intensidades</translation>
     </message>
+    <message>
+        <source>How many nodes does the wave have at n = %1?</source>
+        <translation>Quantos nós a onda tem com n = %1?</translation>
+    </message>
+    <message>
+        <source>%1 nodes: two for each wavelength, 2n.</source>
+        <translation>%1 nós: dois por comprimento de onda, 2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean of %1 laps at n = %2, as a share of one lap?</source>
+        <translation>Quanto vale a média de %1 voltas com n = %2, como fração de uma volta?</translation>
+    </message>
+    <message>
+        <source>|sin(πnK) / (K·sin πn)| = %1 of one lap.</source>
+        <translation>|sin(πnK) / (K·sin πn)| = %1 de uma volta.</translation>
+    </message>
+    <message>
+        <source>How far out of step, in wavelengths, does the wave come back at n = %1?</source>
+        <translation>Com quantos comprimentos de onda de defasagem a onda volta com n = %1?</translation>
+    </message>
+    <message>
+        <source>%1 of a wavelength: n less the nearest whole number.</source>
+        <translation>%1 de comprimento de onda: n menos o inteiro mais próximo.</translation>
+    </message>
+    <message>
+        <source>Which n makes the mean of %1 laps vanish?</source>
+        <translation>Qual n anula a média de %1 voltas?</translation>
+    </message>
+    <message>
+        <source>n = %1: n·K is whole while n is not, so the laps cancel.</source>
+        <translation>n = %1: n·K é inteiro e n não é, então as voltas se cancelam.</translation>
+    </message>
+    <message>
+        <source>By what factor does hydrogen&apos;s real wavelength grow from n = %1 to n = %2?</source>
+        <translation>Por qual fator cresce o comprimento de onda real do hidrogênio de n = %1 a n = %2?</translation>
+    </message>
+    <message>
+        <source>×%1: λ = 2πa₀n/Z grows as n, while the drawn one shrinks.</source>
+        <translation>×%1: λ = 2πa₀n/Z cresce como n, enquanto o desenhado encolhe.</translation>
+    </message>
+    <message>
+        <source>What is the radius of hydrogen&apos;s orbit n = %1, in nm?</source>
+        <translation>Qual é o raio da órbita n = %1 do hidrogênio, em nm?</translation>
+    </message>
+    <message>
+        <source>r = n²a₀/Z = %1 nm.</source>
+        <translation>r = n²a₀/Z = %1 nm.</translation>
+    </message>
+    <message>
+        <source>What is the energy of level %1 of the helium ion He⁺, in eV?</source>
+        <translation>Qual é a energia do nível %1 do íon hélio He⁺, em eV?</translation>
+    </message>
+    <message>
+        <source>E = −13.606 eV × Z²/n² = %1 eV: the same as hydrogen&apos;s ground level.</source>
+        <translation>E = −13,606 eV × Z²/n² = %1 eV: a mesma do nível fundamental do hidrogênio.</translation>
+    </message>
+    <message>
+        <source>At n = %1, at what angle from the cut, in degrees, is the first node?</source>
+        <translation>Com n = %1, em que ângulo a partir do corte, em graus, está o primeiro nó?</translation>
+    </message>
+    <message>
+        <source>%1°: the nodes lie at (2k + 1)·180°/2n.</source>
+        <translation>%1°: os nós ficam em (2k + 1)·180°/2n.</translation>
+    </message>
+    <message>
+        <source>What is the mean square of one travelling wave over a period, in units of A²?</source>
+        <translation>Quanto vale o quadrado médio de uma onda viajante ao longo de um período, em unidades de A²?</translation>
+    </message>
+    <message>
+        <source>(½)²·½ = %1, the same all round: an even ring, not a path.</source>
+        <translation>(½)²·½ = %1, igual em toda parte: um anel uniforme, não um caminho.</translation>
+    </message>
+    <message>
+        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1?</source>
+        <translation>Que momento angular, em ħ, carrega a onda que gira no sentido horário com n = %1?</translation>
+    </message>
+    <message>
+        <source>L = +%1ħ; the anticlockwise wave carries the opposite.</source>
+        <translation>L = +%1ħ; a onda anti-horária carrega o oposto.</translation>
+    </message>
+    <message>
+        <source>Which jump of hydrogen gives light of %1 nm in air?</source>
+        <translation>Que salto do hidrogênio dá luz de %1 nm no ar?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2: %3 nm in air.</source>
+        <translation>n = %1 → %2: %3 nm no ar.</translation>
+    </message>
+    <message>
+        <source>How many visible lines does a cool hydrogen gas with its atoms in n = 1 take out of white light?</source>
+        <translation>Quantas linhas visíveis um gás de hidrogênio frio, com seus átomos em n = 1, retira da luz branca?</translation>
+    </message>
+    <message>
+        <source>%1: its lines are Lyman&apos;s, all in the ultraviolet.</source>
+        <translation>%1: suas linhas são as de Lyman, todas no ultravioleta.</translation>
+    </message>
+    <message>
+        <source>By how many nm is deuterium&apos;s Hα shorter than hydrogen&apos;s, in air?</source>
+        <translation>Quantos nm a Hα do deutério é mais curta que a do hidrogênio, no ar?</translation>
+    </message>
+    <message>
+        <source>%1 nm: the heavier deuteron recoils less.</source>
+        <translation>%1 nm: o dêuteron, mais pesado, recua menos.</translation>
+    </message>
+    <message>
+        <source>Which line of the helium ion He⁺ lies within 0.3 nm of hydrogen&apos;s Hα?</source>
+        <translation>Que linha do íon hélio He⁺ fica a menos de 0,3 nm da Hα do hidrogênio?</translation>
+    </message>
+    <message>
+        <source>n = %1 → %2 of He⁺, at %3 nm in air.</source>
+        <translation>n = %1 → %2 do He⁺, em %3 nm no ar.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Worksheet: why n must be whole</source>
+        <translation>Folha de trabalho: por que n precisa ser inteiro</translation>
+    </message>
+    <message>
+        <source>Worksheet: two waves make one</source>
+        <translation>Folha de trabalho: duas ondas fazem uma</translation>
+    </message>
+    <message>
+        <source>Worksheet: the spectrum bench</source>
+        <translation>Folha de trabalho: a bancada de espectros</translation>
+    </message>
+    <message>
+        <source>Worksheet: the atom&apos;s numbers</source>
+        <translation>Folha de trabalho: os números do átomo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Predict first, then check in the program.</source>
+        <translation>Primeiro preveja, depois confira no programa.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
 </context>
 </TS>

@@ -766,5 +766,125 @@
             <numerusform>%n خط في العرض.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For teachers</source>
+        <translation>للمعلّمين</translation>
+    </message>
+    <message>
+        <source>Predict, then check</source>
+        <translation>توقّع ثم تحقّق</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>اطبع ورقة العمل</translation>
+    </message>
+    <message>
+        <source>Controls that are not obvious</source>
+        <translation>أدوات تحكّم غير واضحة</translation>
+    </message>
+    <message>
+        <source>A double click on the picture, or P, shows the animation&apos;s period; Escape hides it.</source>
+        <translation>النقر المزدوج على الصورة، أو P، يُظهر دورة الحركة؛ وEscape يخفيها.</translation>
+    </message>
+    <message>
+        <source>In Explore, drag on the ring to move the cut; the Try this buttons set n and the laps in one click.</source>
+        <translation>في Explore اسحب على الحلقة لتحريك القطع؛ أزرار «جرّب هذا» تضبط n واللفّات بنقرة واحدة.</translation>
+    </message>
+    <message>
+        <source>Every lesson keeps its settings in the address: share the link, and the class opens the same view.</source>
+        <translation>يحفظ كل درس إعداداته في العنوان: شارك الرابط فيفتح الصف العرض نفسه.</translation>
+    </message>
+    <message>
+        <source>What the model leaves out</source>
+        <translation>ما يتركه النموذج</translation>
+    </message>
+    <message>
+        <source>The ring is not to scale: the wave&apos;s height and the orbit&apos;s radius are drawn for the eye; the orbits to scale and the ladder are true to scale.</source>
+        <translation>الحلقة ليست بمقياس حقيقي: ارتفاع الموجة ونصف قطر المدار مرسومان للعين؛ أما المدارات بالمقياس والسلّم فبمقياس حقيقي.</translation>
+    </message>
+    <message>
+        <source>No fine structure: hydrogen&apos;s Hα is 656.28 nm measured, 656.29 nm here.</source>
+        <translation>لا بنية دقيقة: خط Hα للهيدروجين يُقاس 656.28 nm، وهنا 656.29 nm.</translation>
+    </message>
+    <message>
+        <source>No line intensities: every line is drawn alike.</source>
+        <translation>لا شدّات للخطوط: كل الخطوط مرسومة متماثلة.</translation>
+    </message>
+    <message>
+        <source>The orbit is Bohr&apos;s, not today&apos;s atom: the electron has no path, only places where it is more or less likely to be found.</source>
+        <translation>المدار مدار بور، لا الذرة كما نعرفها اليوم: ليس للإلكترون مسار، بل أماكن يُرجَّح وجوده فيها أكثر أو أقل.</translation>
+    </message>
+    <message>
+        <source>The standing wave is an equal mix of L = +nħ and −nħ; Bohr&apos;s L = nħ is its size.</source>
+        <translation>الموجة الواقفة مزيج متساوٍ من L = +nħ و−nħ؛ وL = nħ عند بور هو مقداره.</translation>
+    </message>
+    <message>
+        <source>What students think, and where the views answer it</source>
+        <translation>ما يظنه الطلاب وأين تجيب العروض</translation>
+    </message>
+    <message>
+        <source>The wave is the electron&apos;s path (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Two waves make one, with the mean of the square.</source>
+        <translation>الموجة مسار الإلكترون (University of Maryland Physics Education Research Group؛ Institute of Physics, IOP Spark): موجتان تصنعان موجة واحدة، مع متوسط المربّع.</translation>
+    </message>
+    <message>
+        <source>A bigger orbit has a shorter wavelength: Explore&apos;s ring to scale and the atom&apos;s numbers, where λ = 2πa₀n/Z grows with n.</source>
+        <translation>للمدار الأكبر طول موجي أقصر: الحلقة بالمقياس في Explore وأعداد الذرة، حيث يزداد λ = 2πa₀n/Z مع n.</translation>
+    </message>
+    <message>
+        <source>The slit or the grating decides whether lines appear (Ivanjek, Shaffer, Planinic and McDermott): the spectrum bench, where only the source changes.</source>
+        <translation>الشق أو المحزوز يقرّر ظهور الخطوط (Ivanjek وShaffer وPlaninic وMcDermott): منضدة الأطياف، حيث لا يتغيّر إلا المصدر.</translation>
+    </message>
+    <message>
+        <source>A sequence for one or two lessons</source>
+        <translation>تسلسل لحصة أو حصتين</translation>
+    </message>
+    <message>
+        <source>The atom: the standing wave breathes in place.</source>
+        <translation>الذرة: الموجة الواقفة تتنفس في مكانها.</translation>
+    </message>
+    <message>
+        <source>Why n must be whole: n = 4, then 4.5 with 5 laps added.</source>
+        <translation>لماذا يجب أن يكون n عددًا صحيحًا: n = 4، ثم 4.5 مع جمع 5 لفّات.</translation>
+    </message>
+    <message>
+        <source>Two waves make one: the two travelling waves and their sum.</source>
+        <translation>موجتان تصنعان موجة واحدة: الموجتان السائرتان ومجموعهما.</translation>
+    </message>
+    <message>
+        <source>The numbers: radius, speed and energy, and the ladder.</source>
+        <translation>الأعداد: نصف القطر والسرعة والطاقة، والسلّم.</translation>
+    </message>
+    <message>
+        <source>The spectrum bench: hydrogen&apos;s light, emitted and absorbed.</source>
+        <translation>منضدة الأطياف: ضوء الهيدروجين، منبعثًا وممتصًّا.</translation>
+    </message>
+    <message>
+        <source>Each lesson has questions to predict and check, and prints a worksheet; zelbrin-render worksheet writes the same sheets as PDF files.</source>
+        <translation>لكل درس أسئلة للتوقّع والتحقّق، ويطبع ورقة عمل؛ والأمر zelbrin-render worksheet يكتب الأوراق نفسها ملفات PDF.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>اختر</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>أرِني</translation>
+    </message>
+    <message>
+        <source>Here it is: %1</source>
+        <translation>ها هي: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>صحيح: %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <translation>ليس تمامًا: %1</translation>
+    </message>
 </context>
 </TS>

@@ -746,5 +746,125 @@
             <numerusform>%n Linien im Blick.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Für Lehrkräfte</translation>
+    </message>
+    <message>
+        <source>Predict, then check</source>
+        <translation>Vorhersagen, dann prüfen</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Controls that are not obvious</source>
+        <translation>Bedienung, die nicht offensichtlich ist</translation>
+    </message>
+    <message>
+        <source>A double click on the picture, or P, shows the animation&apos;s period; Escape hides it.</source>
+        <translation>Ein Doppelklick auf das Bild oder P zeigt die Periode der Animation; Escape blendet sie aus.</translation>
+    </message>
+    <message>
+        <source>In Explore, drag on the ring to move the cut; the Try this buttons set n and the laps in one click.</source>
+        <translation>In Explore auf dem Ring ziehen, um den Schnitt zu verschieben; die Knöpfe unter „Probier das“ setzen n und die Umläufe mit einem Klick.</translation>
+    </message>
+    <message>
+        <source>Every lesson keeps its settings in the address: share the link, and the class opens the same view.</source>
+        <translation>Jede Lektion hält ihre Einstellungen in der Adresse: Den Link teilen, und die Klasse öffnet dieselbe Ansicht.</translation>
+    </message>
+    <message>
+        <source>What the model leaves out</source>
+        <translation>Was das Modell auslässt</translation>
+    </message>
+    <message>
+        <source>The ring is not to scale: the wave&apos;s height and the orbit&apos;s radius are drawn for the eye; the orbits to scale and the ladder are true to scale.</source>
+        <translation>Der Ring ist nicht maßstabsgetreu: Höhe der Welle und Radius der Bahn sind fürs Auge gezeichnet; die maßstabsgetreuen Bahnen und die Leiter sind maßstabsgetreu.</translation>
+    </message>
+    <message>
+        <source>No fine structure: hydrogen&apos;s Hα is 656.28 nm measured, 656.29 nm here.</source>
+        <translation>Keine Feinstruktur: Hα des Wasserstoffs misst 656,28 nm, hier 656,29 nm.</translation>
+    </message>
+    <message>
+        <source>No line intensities: every line is drawn alike.</source>
+        <translation>Keine Linienintensitäten: Jede Linie ist gleich gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The orbit is Bohr&apos;s, not today&apos;s atom: the electron has no path, only places where it is more or less likely to be found.</source>
+        <translation>Die Bahn ist die Bohrs, nicht das heutige Atom: Das Elektron hat keine Bahn, nur Orte, an denen es mehr oder weniger wahrscheinlich gefunden wird.</translation>
+    </message>
+    <message>
+        <source>The standing wave is an equal mix of L = +nħ and −nħ; Bohr&apos;s L = nħ is its size.</source>
+        <translation>Die stehende Welle ist eine Mischung zu gleichen Teilen aus L = +nħ und −nħ; Bohrs L = nħ ist ihr Betrag.</translation>
+    </message>
+    <message>
+        <source>What students think, and where the views answer it</source>
+        <translation>Was Lernende denken und wo die Ansichten antworten</translation>
+    </message>
+    <message>
+        <source>The wave is the electron&apos;s path (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Two waves make one, with the mean of the square.</source>
+        <translation>Die Welle sei die Bahn des Elektrons (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Zwei Wellen ergeben eine, mit dem Mittelwert des Quadrats.</translation>
+    </message>
+    <message>
+        <source>A bigger orbit has a shorter wavelength: Explore&apos;s ring to scale and the atom&apos;s numbers, where λ = 2πa₀n/Z grows with n.</source>
+        <translation>Eine größere Bahn habe eine kürzere Wellenlänge: der maßstabsgetreue Ring in Explore und die Zahlen des Atoms, wo λ = 2πa₀n/Z mit n wächst.</translation>
+    </message>
+    <message>
+        <source>The slit or the grating decides whether lines appear (Ivanjek, Shaffer, Planinic and McDermott): the spectrum bench, where only the source changes.</source>
+        <translation>Der Spalt oder das Gitter entscheide, ob Linien erscheinen (Ivanjek, Shaffer, Planinic und McDermott): die Spektrumbank, wo sich nur die Quelle ändert.</translation>
+    </message>
+    <message>
+        <source>A sequence for one or two lessons</source>
+        <translation>Ein Ablauf für eine oder zwei Stunden</translation>
+    </message>
+    <message>
+        <source>The atom: the standing wave breathes in place.</source>
+        <translation>Das Atom: Die stehende Welle atmet auf der Stelle.</translation>
+    </message>
+    <message>
+        <source>Why n must be whole: n = 4, then 4.5 with 5 laps added.</source>
+        <translation>Warum n ganzzahlig sein muss: n = 4, dann 4,5 mit 5 addierten Umläufen.</translation>
+    </message>
+    <message>
+        <source>Two waves make one: the two travelling waves and their sum.</source>
+        <translation>Zwei Wellen ergeben eine: die zwei laufenden Wellen und ihre Summe.</translation>
+    </message>
+    <message>
+        <source>The numbers: radius, speed and energy, and the ladder.</source>
+        <translation>Die Zahlen: Radius, Geschwindigkeit und Energie, und die Leiter.</translation>
+    </message>
+    <message>
+        <source>The spectrum bench: hydrogen&apos;s light, emitted and absorbed.</source>
+        <translation>Die Spektrumbank: das Licht des Wasserstoffs, ausgesandt und aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Each lesson has questions to predict and check, and prints a worksheet; zelbrin-render worksheet writes the same sheets as PDF files.</source>
+        <translation>Jede Lektion hat Fragen zum Vorhersagen und Prüfen und druckt ein Arbeitsblatt; zelbrin-render worksheet schreibt dieselben Blätter als PDF-Dateien.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>wählen</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Zeig es mir</translation>
+    </message>
+    <message>
+        <source>Here it is: %1</source>
+        <translation>Hier ist es: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <translation>Nicht ganz: %1</translation>
+    </message>
 </context>
 </TS>

@@ -746,5 +746,125 @@
             <numerusform>%n líneas a la vista.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Para docentes</translation>
+    </message>
+    <message>
+        <source>Predict, then check</source>
+        <translation>Predecir y comprobar</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimir hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Controls that are not obvious</source>
+        <translation>Controles que no son evidentes</translation>
+    </message>
+    <message>
+        <source>A double click on the picture, or P, shows the animation&apos;s period; Escape hides it.</source>
+        <translation>Un doble clic en la imagen, o P, muestra el periodo de la animación; Escape lo oculta.</translation>
+    </message>
+    <message>
+        <source>In Explore, drag on the ring to move the cut; the Try this buttons set n and the laps in one click.</source>
+        <translation>En Explore, arrastre sobre el anillo para mover el corte; los botones de «Pruebe esto» fijan n y las vueltas con un clic.</translation>
+    </message>
+    <message>
+        <source>Every lesson keeps its settings in the address: share the link, and the class opens the same view.</source>
+        <translation>Cada lección guarda sus ajustes en la dirección: comparta el enlace y la clase abre la misma vista.</translation>
+    </message>
+    <message>
+        <source>What the model leaves out</source>
+        <translation>Lo que el modelo deja fuera</translation>
+    </message>
+    <message>
+        <source>The ring is not to scale: the wave&apos;s height and the orbit&apos;s radius are drawn for the eye; the orbits to scale and the ladder are true to scale.</source>
+        <translation>El anillo no está a escala: la altura de la onda y el radio de la órbita se dibujan para el ojo; las órbitas a escala y la escalera sí están a escala.</translation>
+    </message>
+    <message>
+        <source>No fine structure: hydrogen&apos;s Hα is 656.28 nm measured, 656.29 nm here.</source>
+        <translation>Sin estructura fina: la Hα del hidrógeno mide 656,28 nm, aquí 656,29 nm.</translation>
+    </message>
+    <message>
+        <source>No line intensities: every line is drawn alike.</source>
+        <translation>Sin intensidades de línea: todas las líneas se dibujan iguales.</translation>
+    </message>
+    <message>
+        <source>The orbit is Bohr&apos;s, not today&apos;s atom: the electron has no path, only places where it is more or less likely to be found.</source>
+        <translation>La órbita es la de Bohr, no el átomo de hoy: el electrón no tiene trayectoria, solo lugares donde es más o menos probable encontrarlo.</translation>
+    </message>
+    <message>
+        <source>The standing wave is an equal mix of L = +nħ and −nħ; Bohr&apos;s L = nħ is its size.</source>
+        <translation>La onda estacionaria es una mezcla a partes iguales de L = +nħ y −nħ; el L = nħ de Bohr es su tamaño.</translation>
+    </message>
+    <message>
+        <source>What students think, and where the views answer it</source>
+        <translation>Lo que piensan los estudiantes y dónde responden las vistas</translation>
+    </message>
+    <message>
+        <source>The wave is the electron&apos;s path (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Two waves make one, with the mean of the square.</source>
+        <translation>La onda sería la trayectoria del electrón (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Dos ondas hacen una, con la media del cuadrado.</translation>
+    </message>
+    <message>
+        <source>A bigger orbit has a shorter wavelength: Explore&apos;s ring to scale and the atom&apos;s numbers, where λ = 2πa₀n/Z grows with n.</source>
+        <translation>Una órbita mayor tendría una longitud de onda más corta: el anillo a escala de Explore y los números del átomo, donde λ = 2πa₀n/Z crece con n.</translation>
+    </message>
+    <message>
+        <source>The slit or the grating decides whether lines appear (Ivanjek, Shaffer, Planinic and McDermott): the spectrum bench, where only the source changes.</source>
+        <translation>La rendija o la red decidiría si aparecen líneas (Ivanjek, Shaffer, Planinic y McDermott): el banco de espectros, donde solo cambia la fuente.</translation>
+    </message>
+    <message>
+        <source>A sequence for one or two lessons</source>
+        <translation>Una secuencia para una o dos clases</translation>
+    </message>
+    <message>
+        <source>The atom: the standing wave breathes in place.</source>
+        <translation>El átomo: la onda estacionaria respira en su sitio.</translation>
+    </message>
+    <message>
+        <source>Why n must be whole: n = 4, then 4.5 with 5 laps added.</source>
+        <translation>Por qué n debe ser entero: n = 4, luego 4,5 con 5 vueltas sumadas.</translation>
+    </message>
+    <message>
+        <source>Two waves make one: the two travelling waves and their sum.</source>
+        <translation>Dos ondas hacen una: las dos ondas viajeras y su suma.</translation>
+    </message>
+    <message>
+        <source>The numbers: radius, speed and energy, and the ladder.</source>
+        <translation>Los números: radio, velocidad y energía, y la escalera.</translation>
+    </message>
+    <message>
+        <source>The spectrum bench: hydrogen&apos;s light, emitted and absorbed.</source>
+        <translation>El banco de espectros: la luz del hidrógeno, emitida y absorbida.</translation>
+    </message>
+    <message>
+        <source>Each lesson has questions to predict and check, and prints a worksheet; zelbrin-render worksheet writes the same sheets as PDF files.</source>
+        <translation>Cada lección tiene preguntas para predecir y comprobar, e imprime una hoja de trabajo; zelbrin-render worksheet escribe las mismas hojas como PDF.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>elija</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Muéstramelo</translation>
+    </message>
+    <message>
+        <source>Here it is: %1</source>
+        <translation>Aquí está: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Correcto: %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <translation>No del todo: %1</translation>
+    </message>
 </context>
 </TS>

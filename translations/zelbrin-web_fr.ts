@@ -746,5 +746,125 @@
             <numerusform>%n raies en vue.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Pour les enseignants</translation>
+    </message>
+    <message>
+        <source>Predict, then check</source>
+        <translation>Prédire, puis vérifier</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimer la fiche</translation>
+    </message>
+    <message>
+        <source>Controls that are not obvious</source>
+        <translation>Commandes peu évidentes</translation>
+    </message>
+    <message>
+        <source>A double click on the picture, or P, shows the animation&apos;s period; Escape hides it.</source>
+        <translation>Un double clic sur l’image, ou P, montre la période de l’animation ; Échap la masque.</translation>
+    </message>
+    <message>
+        <source>In Explore, drag on the ring to move the cut; the Try this buttons set n and the laps in one click.</source>
+        <translation>Dans Explore, faites glisser sur l’anneau pour déplacer la coupure ; les boutons « Essayez » règlent n et les tours d’un clic.</translation>
+    </message>
+    <message>
+        <source>Every lesson keeps its settings in the address: share the link, and the class opens the same view.</source>
+        <translation>Chaque leçon garde ses réglages dans l’adresse : partagez le lien, et la classe ouvre la même vue.</translation>
+    </message>
+    <message>
+        <source>What the model leaves out</source>
+        <translation>Ce que le modèle laisse de côté</translation>
+    </message>
+    <message>
+        <source>The ring is not to scale: the wave&apos;s height and the orbit&apos;s radius are drawn for the eye; the orbits to scale and the ladder are true to scale.</source>
+        <translation>L’anneau n’est pas à l’échelle : la hauteur de l’onde et le rayon de l’orbite sont dessinés pour l’œil ; les orbites à l’échelle et l’échelle d’énergie le sont.</translation>
+    </message>
+    <message>
+        <source>No fine structure: hydrogen&apos;s Hα is 656.28 nm measured, 656.29 nm here.</source>
+        <translation>Pas de structure fine : la raie Hα de l’hydrogène mesure 656,28 nm, ici 656,29 nm.</translation>
+    </message>
+    <message>
+        <source>No line intensities: every line is drawn alike.</source>
+        <translation>Pas d’intensités de raies : chaque raie est tracée pareille.</translation>
+    </message>
+    <message>
+        <source>The orbit is Bohr&apos;s, not today&apos;s atom: the electron has no path, only places where it is more or less likely to be found.</source>
+        <translation>L’orbite est celle de Bohr, pas l’atome d’aujourd’hui : l’électron n’a pas de trajectoire, seulement des lieux où on le trouve plus ou moins souvent.</translation>
+    </message>
+    <message>
+        <source>The standing wave is an equal mix of L = +nħ and −nħ; Bohr&apos;s L = nħ is its size.</source>
+        <translation>L’onde stationnaire est un mélange à parts égales de L = +nħ et −nħ ; le L = nħ de Bohr en est la grandeur.</translation>
+    </message>
+    <message>
+        <source>What students think, and where the views answer it</source>
+        <translation>Ce que pensent les élèves, et où les vues y répondent</translation>
+    </message>
+    <message>
+        <source>The wave is the electron&apos;s path (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Two waves make one, with the mean of the square.</source>
+        <translation>L’onde serait la trajectoire de l’électron (University of Maryland Physics Education Research Group ; Institute of Physics, IOP Spark) : Deux ondes en font une, avec la moyenne du carré.</translation>
+    </message>
+    <message>
+        <source>A bigger orbit has a shorter wavelength: Explore&apos;s ring to scale and the atom&apos;s numbers, where λ = 2πa₀n/Z grows with n.</source>
+        <translation>Une orbite plus grande aurait une longueur d’onde plus courte : l’anneau à l’échelle d’Explore et les nombres de l’atome, où λ = 2πa₀n/Z croît avec n.</translation>
+    </message>
+    <message>
+        <source>The slit or the grating decides whether lines appear (Ivanjek, Shaffer, Planinic and McDermott): the spectrum bench, where only the source changes.</source>
+        <translation>La fente ou le réseau déciderait si des raies apparaissent (Ivanjek, Shaffer, Planinic et McDermott) : le banc de spectres, où seule la source change.</translation>
+    </message>
+    <message>
+        <source>A sequence for one or two lessons</source>
+        <translation>Une progression pour une ou deux séances</translation>
+    </message>
+    <message>
+        <source>The atom: the standing wave breathes in place.</source>
+        <translation>L’atome : l’onde stationnaire respire sur place.</translation>
+    </message>
+    <message>
+        <source>Why n must be whole: n = 4, then 4.5 with 5 laps added.</source>
+        <translation>Pourquoi n doit être entier : n = 4, puis 4,5 avec 5 tours additionnés.</translation>
+    </message>
+    <message>
+        <source>Two waves make one: the two travelling waves and their sum.</source>
+        <translation>Deux ondes en font une : les deux ondes progressives et leur somme.</translation>
+    </message>
+    <message>
+        <source>The numbers: radius, speed and energy, and the ladder.</source>
+        <translation>Les nombres : rayon, vitesse et énergie, et l’échelle d’énergie.</translation>
+    </message>
+    <message>
+        <source>The spectrum bench: hydrogen&apos;s light, emitted and absorbed.</source>
+        <translation>Le banc de spectres : la lumière de l’hydrogène, émise et absorbée.</translation>
+    </message>
+    <message>
+        <source>Each lesson has questions to predict and check, and prints a worksheet; zelbrin-render worksheet writes the same sheets as PDF files.</source>
+        <translation>Chaque leçon a des questions à prédire puis vérifier, et imprime une fiche ; zelbrin-render worksheet écrit les mêmes fiches en PDF.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>choisir</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Montre-moi</translation>
+    </message>
+    <message>
+        <source>Here it is: %1</source>
+        <translation>La voici : %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Juste : %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <translation>Pas tout à fait : %1</translation>
+    </message>
 </context>
 </TS>

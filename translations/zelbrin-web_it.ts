@@ -746,5 +746,125 @@
             <numerusform>%n righe in vista.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Per gli insegnanti</translation>
+    </message>
+    <message>
+        <source>Predict, then check</source>
+        <translation>Prevedi, poi verifica</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Stampa la scheda</translation>
+    </message>
+    <message>
+        <source>Controls that are not obvious</source>
+        <translation>Comandi non ovvi</translation>
+    </message>
+    <message>
+        <source>A double click on the picture, or P, shows the animation&apos;s period; Escape hides it.</source>
+        <translation>Un doppio clic sull’immagine, o P, mostra il periodo dell’animazione; Esc lo nasconde.</translation>
+    </message>
+    <message>
+        <source>In Explore, drag on the ring to move the cut; the Try this buttons set n and the laps in one click.</source>
+        <translation>In Explore, trascina sull’anello per spostare il taglio; i pulsanti di «Prova questo» impostano n e i giri con un clic.</translation>
+    </message>
+    <message>
+        <source>Every lesson keeps its settings in the address: share the link, and the class opens the same view.</source>
+        <translation>Ogni lezione tiene le sue impostazioni nell’indirizzo: condividi il link e la classe apre la stessa vista.</translation>
+    </message>
+    <message>
+        <source>What the model leaves out</source>
+        <translation>Che cosa il modello tralascia</translation>
+    </message>
+    <message>
+        <source>The ring is not to scale: the wave&apos;s height and the orbit&apos;s radius are drawn for the eye; the orbits to scale and the ladder are true to scale.</source>
+        <translation>L’anello non è in scala: l’altezza dell’onda e il raggio dell’orbita sono disegnati per l’occhio; le orbite in scala e la scala dei livelli sono in scala.</translation>
+    </message>
+    <message>
+        <source>No fine structure: hydrogen&apos;s Hα is 656.28 nm measured, 656.29 nm here.</source>
+        <translation>Niente struttura fine: la riga Hα dell’idrogeno misura 656,28 nm, qui 656,29 nm.</translation>
+    </message>
+    <message>
+        <source>No line intensities: every line is drawn alike.</source>
+        <translation>Niente intensità delle righe: ogni riga è disegnata uguale.</translation>
+    </message>
+    <message>
+        <source>The orbit is Bohr&apos;s, not today&apos;s atom: the electron has no path, only places where it is more or less likely to be found.</source>
+        <translation>L’orbita è quella di Bohr, non l’atomo di oggi: l’elettrone non ha una traiettoria, solo posti dove è più o meno probabile trovarlo.</translation>
+    </message>
+    <message>
+        <source>The standing wave is an equal mix of L = +nħ and −nħ; Bohr&apos;s L = nħ is its size.</source>
+        <translation>L’onda stazionaria è una miscela in parti uguali di L = +nħ e −nħ; la L = nħ di Bohr ne è il modulo.</translation>
+    </message>
+    <message>
+        <source>What students think, and where the views answer it</source>
+        <translation>Che cosa pensano gli studenti e dove rispondono le viste</translation>
+    </message>
+    <message>
+        <source>The wave is the electron&apos;s path (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Two waves make one, with the mean of the square.</source>
+        <translation>L’onda sarebbe la traiettoria dell’elettrone (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Due onde ne fanno una, con la media del quadrato.</translation>
+    </message>
+    <message>
+        <source>A bigger orbit has a shorter wavelength: Explore&apos;s ring to scale and the atom&apos;s numbers, where λ = 2πa₀n/Z grows with n.</source>
+        <translation>Un’orbita più grande avrebbe una lunghezza d’onda più corta: l’anello in scala di Explore e i numeri dell’atomo, dove λ = 2πa₀n/Z cresce con n.</translation>
+    </message>
+    <message>
+        <source>The slit or the grating decides whether lines appear (Ivanjek, Shaffer, Planinic and McDermott): the spectrum bench, where only the source changes.</source>
+        <translation>La fenditura o il reticolo deciderebbe se compaiono righe (Ivanjek, Shaffer, Planinic e McDermott): il banco degli spettri, dove cambia solo la sorgente.</translation>
+    </message>
+    <message>
+        <source>A sequence for one or two lessons</source>
+        <translation>Una sequenza per una o due lezioni</translation>
+    </message>
+    <message>
+        <source>The atom: the standing wave breathes in place.</source>
+        <translation>L’atomo: l’onda stazionaria respira sul posto.</translation>
+    </message>
+    <message>
+        <source>Why n must be whole: n = 4, then 4.5 with 5 laps added.</source>
+        <translation>Perché n deve essere intero: n = 4, poi 4,5 con 5 giri sommati.</translation>
+    </message>
+    <message>
+        <source>Two waves make one: the two travelling waves and their sum.</source>
+        <translation>Due onde ne fanno una: le due onde progressive e la loro somma.</translation>
+    </message>
+    <message>
+        <source>The numbers: radius, speed and energy, and the ladder.</source>
+        <translation>I numeri: raggio, velocità ed energia, e la scala dei livelli.</translation>
+    </message>
+    <message>
+        <source>The spectrum bench: hydrogen&apos;s light, emitted and absorbed.</source>
+        <translation>Il banco degli spettri: la luce dell’idrogeno, emessa e assorbita.</translation>
+    </message>
+    <message>
+        <source>Each lesson has questions to predict and check, and prints a worksheet; zelbrin-render worksheet writes the same sheets as PDF files.</source>
+        <translation>Ogni lezione ha domande da prevedere e verificare e stampa una scheda; zelbrin-render worksheet scrive le stesse schede in PDF.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>scegli</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Mostramelo</translation>
+    </message>
+    <message>
+        <source>Here it is: %1</source>
+        <translation>Eccolo: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Giusto: %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <translation>Non proprio: %1</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,125 @@
             <numerusform>%n linii w widoku.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Dla nauczycieli</translation>
+    </message>
+    <message>
+        <source>Predict, then check</source>
+        <translation>Przewiduj, potem sprawdź</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Drukuj kartę pracy</translation>
+    </message>
+    <message>
+        <source>Controls that are not obvious</source>
+        <translation>Nieoczywiste sterowanie</translation>
+    </message>
+    <message>
+        <source>A double click on the picture, or P, shows the animation&apos;s period; Escape hides it.</source>
+        <translation>Podwójne kliknięcie na obrazie albo P pokazuje okres animacji; Escape go ukrywa.</translation>
+    </message>
+    <message>
+        <source>In Explore, drag on the ring to move the cut; the Try this buttons set n and the laps in one click.</source>
+        <translation>W Explore przeciągnij po pierścieniu, aby przesunąć cięcie; przyciski „Spróbuj” ustawiają n i okrążenia jednym kliknięciem.</translation>
+    </message>
+    <message>
+        <source>Every lesson keeps its settings in the address: share the link, and the class opens the same view.</source>
+        <translation>Każda lekcja trzyma swoje ustawienia w adresie: udostępnij link, a klasa otworzy ten sam widok.</translation>
+    </message>
+    <message>
+        <source>What the model leaves out</source>
+        <translation>Czego model nie uwzględnia</translation>
+    </message>
+    <message>
+        <source>The ring is not to scale: the wave&apos;s height and the orbit&apos;s radius are drawn for the eye; the orbits to scale and the ladder are true to scale.</source>
+        <translation>Pierścień nie jest w skali: wysokość fali i promień orbity są narysowane dla oka; orbity w skali i drabina są w skali.</translation>
+    </message>
+    <message>
+        <source>No fine structure: hydrogen&apos;s Hα is 656.28 nm measured, 656.29 nm here.</source>
+        <translation>Brak struktury subtelnej: linia Hα wodoru ma zmierzone 656,28 nm, tu 656,29 nm.</translation>
+    </message>
+    <message>
+        <source>No line intensities: every line is drawn alike.</source>
+        <translation>Brak natężeń linii: każda linia jest rysowana jednakowo.</translation>
+    </message>
+    <message>
+        <source>The orbit is Bohr&apos;s, not today&apos;s atom: the electron has no path, only places where it is more or less likely to be found.</source>
+        <translation>Orbita jest Bohrowska, nie dzisiejszy atom: elektron nie ma toru, tylko miejsca, gdzie łatwiej lub trudniej go znaleźć.</translation>
+    </message>
+    <message>
+        <source>The standing wave is an equal mix of L = +nħ and −nħ; Bohr&apos;s L = nħ is its size.</source>
+        <translation>Fala stojąca to mieszanina po równo L = +nħ i −nħ; L = nħ Bohra to jej wartość bezwzględna.</translation>
+    </message>
+    <message>
+        <source>What students think, and where the views answer it</source>
+        <translation>Co myślą uczniowie i gdzie odpowiadają widoki</translation>
+    </message>
+    <message>
+        <source>The wave is the electron&apos;s path (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Two waves make one, with the mean of the square.</source>
+        <translation>Fala to tor elektronu (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Dwie fale dają jedną, ze średnią kwadratu.</translation>
+    </message>
+    <message>
+        <source>A bigger orbit has a shorter wavelength: Explore&apos;s ring to scale and the atom&apos;s numbers, where λ = 2πa₀n/Z grows with n.</source>
+        <translation>Większa orbita ma krótszą długość fali: pierścień w skali w Explore i liczby atomu, gdzie λ = 2πa₀n/Z rośnie z n.</translation>
+    </message>
+    <message>
+        <source>The slit or the grating decides whether lines appear (Ivanjek, Shaffer, Planinic and McDermott): the spectrum bench, where only the source changes.</source>
+        <translation>Szczelina lub siatka decyduje, czy pojawiają się linie (Ivanjek, Shaffer, Planinic i McDermott): ława widm, gdzie zmienia się tylko źródło.</translation>
+    </message>
+    <message>
+        <source>A sequence for one or two lessons</source>
+        <translation>Przebieg na jedną lub dwie lekcje</translation>
+    </message>
+    <message>
+        <source>The atom: the standing wave breathes in place.</source>
+        <translation>Atom: fala stojąca oddycha w miejscu.</translation>
+    </message>
+    <message>
+        <source>Why n must be whole: n = 4, then 4.5 with 5 laps added.</source>
+        <translation>Dlaczego n musi być całkowite: n = 4, potem 4,5 z 5 dodanymi okrążeniami.</translation>
+    </message>
+    <message>
+        <source>Two waves make one: the two travelling waves and their sum.</source>
+        <translation>Dwie fale dają jedną: dwie fale biegnące i ich suma.</translation>
+    </message>
+    <message>
+        <source>The numbers: radius, speed and energy, and the ladder.</source>
+        <translation>Liczby: promień, prędkość i energia oraz drabina.</translation>
+    </message>
+    <message>
+        <source>The spectrum bench: hydrogen&apos;s light, emitted and absorbed.</source>
+        <translation>Ława widm: światło wodoru, emitowane i pochłaniane.</translation>
+    </message>
+    <message>
+        <source>Each lesson has questions to predict and check, and prints a worksheet; zelbrin-render worksheet writes the same sheets as PDF files.</source>
+        <translation>Każda lekcja ma pytania do przewidzenia i sprawdzenia i drukuje kartę pracy; zelbrin-render worksheet zapisuje te same karty jako pliki PDF.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>wybierz</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Here it is: %1</source>
+        <translation>Oto odpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Dobrze: %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <translation>Nie całkiem: %1</translation>
+    </message>
 </context>
 </TS>

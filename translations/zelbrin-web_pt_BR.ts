@@ -746,5 +746,125 @@
             <numerusform>%n linhas à vista.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Para professores</translation>
+    </message>
+    <message>
+        <source>Predict, then check</source>
+        <translation>Preveja e confira</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimir folha de trabalho</translation>
+    </message>
+    <message>
+        <source>Controls that are not obvious</source>
+        <translation>Controles que não são óbvios</translation>
+    </message>
+    <message>
+        <source>A double click on the picture, or P, shows the animation&apos;s period; Escape hides it.</source>
+        <translation>Um clique duplo na imagem, ou P, mostra o período da animação; Esc o esconde.</translation>
+    </message>
+    <message>
+        <source>In Explore, drag on the ring to move the cut; the Try this buttons set n and the laps in one click.</source>
+        <translation>No Explore, arraste sobre o anel para mover o corte; os botões de “Experimente” definem n e as voltas num clique.</translation>
+    </message>
+    <message>
+        <source>Every lesson keeps its settings in the address: share the link, and the class opens the same view.</source>
+        <translation>Cada lição guarda seus ajustes no endereço: compartilhe o link e a turma abre a mesma vista.</translation>
+    </message>
+    <message>
+        <source>What the model leaves out</source>
+        <translation>O que o modelo deixa de fora</translation>
+    </message>
+    <message>
+        <source>The ring is not to scale: the wave&apos;s height and the orbit&apos;s radius are drawn for the eye; the orbits to scale and the ladder are true to scale.</source>
+        <translation>O anel não está em escala: a altura da onda e o raio da órbita são desenhados para o olho; as órbitas em escala e a escada estão em escala.</translation>
+    </message>
+    <message>
+        <source>No fine structure: hydrogen&apos;s Hα is 656.28 nm measured, 656.29 nm here.</source>
+        <translation>Sem estrutura fina: a Hα do hidrogênio mede 656,28 nm, aqui 656,29 nm.</translation>
+    </message>
+    <message>
+        <source>No line intensities: every line is drawn alike.</source>
+        <translation>Sem intensidades de linha: todas as linhas são desenhadas iguais.</translation>
+    </message>
+    <message>
+        <source>The orbit is Bohr&apos;s, not today&apos;s atom: the electron has no path, only places where it is more or less likely to be found.</source>
+        <translation>A órbita é a de Bohr, não o átomo de hoje: o elétron não tem trajetória, só lugares onde é mais ou menos provável encontrá-lo.</translation>
+    </message>
+    <message>
+        <source>The standing wave is an equal mix of L = +nħ and −nħ; Bohr&apos;s L = nħ is its size.</source>
+        <translation>A onda estacionária é uma mistura em partes iguais de L = +nħ e −nħ; o L = nħ de Bohr é o seu tamanho.</translation>
+    </message>
+    <message>
+        <source>What students think, and where the views answer it</source>
+        <translation>O que os alunos pensam e onde as vistas respondem</translation>
+    </message>
+    <message>
+        <source>The wave is the electron&apos;s path (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Two waves make one, with the mean of the square.</source>
+        <translation>A onda seria a trajetória do elétron (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Duas ondas fazem uma, com a média do quadrado.</translation>
+    </message>
+    <message>
+        <source>A bigger orbit has a shorter wavelength: Explore&apos;s ring to scale and the atom&apos;s numbers, where λ = 2πa₀n/Z grows with n.</source>
+        <translation>Uma órbita maior teria um comprimento de onda menor: o anel em escala do Explore e os números do átomo, onde λ = 2πa₀n/Z cresce com n.</translation>
+    </message>
+    <message>
+        <source>The slit or the grating decides whether lines appear (Ivanjek, Shaffer, Planinic and McDermott): the spectrum bench, where only the source changes.</source>
+        <translation>A fenda ou a rede decidiria se aparecem linhas (Ivanjek, Shaffer, Planinic e McDermott): a bancada de espectros, onde só a fonte muda.</translation>
+    </message>
+    <message>
+        <source>A sequence for one or two lessons</source>
+        <translation>Uma sequência para uma ou duas aulas</translation>
+    </message>
+    <message>
+        <source>The atom: the standing wave breathes in place.</source>
+        <translation>O átomo: a onda estacionária respira no lugar.</translation>
+    </message>
+    <message>
+        <source>Why n must be whole: n = 4, then 4.5 with 5 laps added.</source>
+        <translation>Por que n precisa ser inteiro: n = 4, depois 4,5 com 5 voltas somadas.</translation>
+    </message>
+    <message>
+        <source>Two waves make one: the two travelling waves and their sum.</source>
+        <translation>Duas ondas fazem uma: as duas ondas viajantes e a soma delas.</translation>
+    </message>
+    <message>
+        <source>The numbers: radius, speed and energy, and the ladder.</source>
+        <translation>Os números: raio, velocidade e energia, e a escada.</translation>
+    </message>
+    <message>
+        <source>The spectrum bench: hydrogen&apos;s light, emitted and absorbed.</source>
+        <translation>A bancada de espectros: a luz do hidrogênio, emitida e absorvida.</translation>
+    </message>
+    <message>
+        <source>Each lesson has questions to predict and check, and prints a worksheet; zelbrin-render worksheet writes the same sheets as PDF files.</source>
+        <translation>Cada lição tem perguntas para prever e conferir, e imprime uma folha de trabalho; zelbrin-render worksheet grava as mesmas folhas em PDF.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>escolha</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Mostre</translation>
+    </message>
+    <message>
+        <source>Here it is: %1</source>
+        <translation>Aqui está: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Certo: %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <translation>Não exatamente: %1</translation>
+    </message>
 </context>
 </TS>

@@ -741,5 +741,125 @@
             <numerusform>视图中有 %n 条谱线。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For teachers</source>
+        <translation>教师用</translation>
+    </message>
+    <message>
+        <source>Predict, then check</source>
+        <translation>先预测，再检查</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>打印练习单</translation>
+    </message>
+    <message>
+        <source>Controls that are not obvious</source>
+        <translation>不明显的操作</translation>
+    </message>
+    <message>
+        <source>A double click on the picture, or P, shows the animation&apos;s period; Escape hides it.</source>
+        <translation>双击图片或按 P 可显示动画的周期；按 Esc 隐藏。</translation>
+    </message>
+    <message>
+        <source>In Explore, drag on the ring to move the cut; the Try this buttons set n and the laps in one click.</source>
+        <translation>在 Explore 中，在环上拖动可移动切口；“试试这个”按钮一键设置 n 和圈数。</translation>
+    </message>
+    <message>
+        <source>Every lesson keeps its settings in the address: share the link, and the class opens the same view.</source>
+        <translation>每节课都把设置保存在地址里：分享链接，全班即可打开同一视图。</translation>
+    </message>
+    <message>
+        <source>What the model leaves out</source>
+        <translation>模型省略了什么</translation>
+    </message>
+    <message>
+        <source>The ring is not to scale: the wave&apos;s height and the orbit&apos;s radius are drawn for the eye; the orbits to scale and the ladder are true to scale.</source>
+        <translation>环不是按比例画的：波的高度和轨道半径是为了便于观看；按比例的轨道和能级阶梯则是按真实比例的。</translation>
+    </message>
+    <message>
+        <source>No fine structure: hydrogen&apos;s Hα is 656.28 nm measured, 656.29 nm here.</source>
+        <translation>没有精细结构：氢的 Hα 实测为 656.28 nm，这里为 656.29 nm。</translation>
+    </message>
+    <message>
+        <source>No line intensities: every line is drawn alike.</source>
+        <translation>没有谱线强度：所有谱线画法相同。</translation>
+    </message>
+    <message>
+        <source>The orbit is Bohr&apos;s, not today&apos;s atom: the electron has no path, only places where it is more or less likely to be found.</source>
+        <translation>轨道是玻尔的，不是今天的原子：电子没有路径，只有较可能或较不可能被找到的地方。</translation>
+    </message>
+    <message>
+        <source>The standing wave is an equal mix of L = +nħ and −nħ; Bohr&apos;s L = nħ is its size.</source>
+        <translation>驻波是 L = +nħ 与 −nħ 各半的混合；玻尔的 L = nħ 是其大小。</translation>
+    </message>
+    <message>
+        <source>What students think, and where the views answer it</source>
+        <translation>学生怎么想，以及各视图在哪里回答</translation>
+    </message>
+    <message>
+        <source>The wave is the electron&apos;s path (University of Maryland Physics Education Research Group; Institute of Physics, IOP Spark): Two waves make one, with the mean of the square.</source>
+        <translation>波是电子的路径（University of Maryland Physics Education Research Group；Institute of Physics, IOP Spark）：两列波合成一列，以及平方的平均值。</translation>
+    </message>
+    <message>
+        <source>A bigger orbit has a shorter wavelength: Explore&apos;s ring to scale and the atom&apos;s numbers, where λ = 2πa₀n/Z grows with n.</source>
+        <translation>轨道越大波长越短：Explore 中按比例的环和原子的数字，其中 λ = 2πa₀n/Z 随 n 增大。</translation>
+    </message>
+    <message>
+        <source>The slit or the grating decides whether lines appear (Ivanjek, Shaffer, Planinic and McDermott): the spectrum bench, where only the source changes.</source>
+        <translation>狭缝或光栅决定是否出现谱线（Ivanjek、Shaffer、Planinic 和 McDermott）：光谱台，在那里只改变光源。</translation>
+    </message>
+    <message>
+        <source>A sequence for one or two lessons</source>
+        <translation>一到两节课的顺序</translation>
+    </message>
+    <message>
+        <source>The atom: the standing wave breathes in place.</source>
+        <translation>原子：驻波在原处起伏。</translation>
+    </message>
+    <message>
+        <source>Why n must be whole: n = 4, then 4.5 with 5 laps added.</source>
+        <translation>为什么 n 必须是整数：先 n = 4，再 4.5 并叠加 5 圈。</translation>
+    </message>
+    <message>
+        <source>Two waves make one: the two travelling waves and their sum.</source>
+        <translation>两列波合成一列：两列行波及其和。</translation>
+    </message>
+    <message>
+        <source>The numbers: radius, speed and energy, and the ladder.</source>
+        <translation>数字：半径、速度和能量，以及能级阶梯。</translation>
+    </message>
+    <message>
+        <source>The spectrum bench: hydrogen&apos;s light, emitted and absorbed.</source>
+        <translation>光谱台：氢的光，发射与吸收。</translation>
+    </message>
+    <message>
+        <source>Each lesson has questions to predict and check, and prints a worksheet; zelbrin-render worksheet writes the same sheets as PDF files.</source>
+        <translation>每节课都有先预测后检查的问题，并可打印练习单；zelbrin-render worksheet 可把同样的练习单写成 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>给我看</translation>
+    </message>
+    <message>
+        <source>Here it is: %1</source>
+        <translation>答案：%1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>正确：%1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <translation>不太对：%1</translation>
+    </message>
 </context>
 </TS>

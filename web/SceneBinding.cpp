@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AtomScenes.h"
+#include "Challenges.h"
 #include "ExplorerScenes.h"
 #include "Ranges.h"
 #include "SpectrumScenes.h"
@@ -182,6 +183,14 @@ EMSCRIPTEN_KEEPALIVE const char* zelbrin_scene_vocabulary()
 {
     static const std::string vocabulary = Vocabulary();
     return vocabulary.c_str();
+}
+
+// The lessons' questions, their answers worked out by the core, as JSON
+// (Challenges.h), NUL-terminated UTF-8 that stays valid.
+EMSCRIPTEN_KEEPALIVE const char* zelbrin_challenges()
+{
+    static const std::string challenges = ChallengesJson();
+    return challenges.c_str();
 }
 
 // The ring, and the unrolled orbit: width × height pixels, n, the phase in

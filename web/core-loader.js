@@ -155,6 +155,9 @@ class ZelbrinCore {
     return start ? new Int16Array(this.heap.buffer.slice(start, start + 2 * count)) : null;
   }
 
+  // The lessons' questions with their answers (Challenges.h), from the core.
+  challenges() { return JSON.parse(this.text(this.exports.zelbrin_challenges())); }
+
   // The names and ranges the scenes are read by (WireFormat.h), from the core.
   vocabulary() { return JSON.parse(this.text(this.exports.zelbrin_scene_vocabulary())); }
 

@@ -43,9 +43,19 @@ const startLessons = (page) => {
     sample: { state: bench, field: 'sample', choices: ['', ...SpectrumView.Gases] },
   });
   document.getElementById('explore-spectrum').addEventListener('click', () => spectrum.openFrom(explore));
+  // Predict and check in each lesson, the teacher's notes, the printed sheet.
+  const challenges = new Challenges(page, painter);
+  challenges.build();
+  new TeacherNotes();
+  const sheet = new WorksheetPrint(page, challenges);
+  const byId = (id) => document.getElementById(id);
+  byId('explore-print').addEventListener('click', () => sheet.print(['why-whole', 'numbers'],
+    [byId('explore-ring'), byId('explore-unrolled')]));
+  byId('waves-print').addEventListener('click', () => sheet.print(['two-waves'], [byId('waves-ring'), byId('waves-unrolled')]));
+  byId('spectrum-print').addEventListener('click', () => sheet.print(['spectrum'], [byId('spectrum-strip')]));
   // Published beside the core, as the classic view is: what a view shows can
   // be read back from its own state and scenes.
-  page.lessons = { explore, numbers, waves, spectrum };
+  page.lessons = { explore, numbers, waves, spectrum, challenges };
   if (explore.address.shows()) explore.open();
   if (waves.address.shows()) waves.open();
   if (spectrum.address.shows()) spectrum.open();

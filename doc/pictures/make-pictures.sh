@@ -25,4 +25,9 @@ done
     --size 720x200
 "$render" ladder -o "$here/ladder-balmer-alpha.png" --from 3 --to 2 --quantum 3
 "$render" scale -o "$here/scale-n4.png" --quantum 4 --size 360x360
+# One page of a worksheet, as a picture (pdftoppm is poppler-utils').
+sheet="$(mktemp -d)"
+"$render" worksheet -o "$sheet/sheet.pdf" --lesson why-whole
+pdftoppm -r 60 -png -singlefile "$sheet/sheet.pdf" "$here/worksheet-why-whole"
+rm -r "$sheet"
 ls -l "$here"

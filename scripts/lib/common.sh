@@ -36,8 +36,9 @@ CROSS_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten nodejs googletes
 # What the tests of the desktop install and its .deb need besides: the
 # validators, dpkg-shlibdeps and file for CPack, groff to check the man pages,
 # lintian to check the .deb; setfacl and getfacl for the access lists;
-# xdg-utils that its browser launcher depends on.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian acl xdg-utils)
+# xdg-utils that its browser launcher depends on; poppler-utils to read the
+# worksheets' PDFs back (pdfinfo, pdftotext, pdfimages, pdftoppm).
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian acl xdg-utils poppler-utils)
 # The browser edition: Emscripten compiles the core to WebAssembly and runs
 # its tools on Node.js.
 WEB_PACKAGES=(cmake emscripten nodejs)

@@ -173,6 +173,23 @@ std::optional<double> ParseNm(const std::string& text)
     return ParseDecimalIn(text, ExtendedReal(scenes::SpectrumMinNm), ExtendedReal(scenes::SpectrumMaxNm));
 }
 
+std::optional<scenes::Lesson> ParseLesson(const std::string& text)
+{
+    for (const scenes::Lesson lesson : scenes::Lessons)
+        if (text == scenes::LessonName(lesson))
+            return lesson;
+    return std::nullopt;
+}
+
+std::optional<Paper> ParsePaper(const std::string& text)
+{
+    if (text == "a4")
+        return Paper::A4;
+    if (text == "letter")
+        return Paper::Letter;
+    return std::nullopt;
+}
+
 std::optional<scenes::WavesDrawing> ParseLook(const std::string& text)
 {
     using scenes::WavesDrawing;
@@ -303,7 +320,7 @@ constexpr Commands Pictures = Bit(Command::Png) | Bit(Command::Gif) | Bit(Comman
 constexpr Commands ExplorerPictures = Bit(Command::Explore) | Bit(Command::Unrolled);
 constexpr Commands AtomPictures = Bit(Command::Ladder) | Bit(Command::Scale);
 constexpr Commands Drawn = Pictures | ExplorerPictures | AtomPictures | Bit(Command::Waves) | Bit(Command::Spectrum);
-constexpr Commands Written = Drawn | Bit(Command::Listen);
+constexpr Commands Written = Drawn | Bit(Command::Listen) | Bit(Command::Worksheet);
 constexpr Commands AllCommands = Bit(Command::Points) | Written;
 constexpr Commands AtomTables = Bit(Command::Numbers) | Bit(Command::Transitions);
 constexpr Commands Scenes = ExplorerPictures | AtomPictures;
@@ -482,6 +499,24 @@ const Option OptionTable[] = {
      .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--look must be displacement, brightness or average, not %1"),
      .AppliesTo = Bit(Command::Waves),
      .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to waves only")},
+    {.Name = "--lesson",
+     .Parse = Into<&RenderOptions::WorksheetLesson, ParseLesson>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--lesson must be why-whole, numbers, two-waves or spectrum, not %1"),
+     .AppliesTo = Bit(Command::Worksheet),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to worksheet only"),
+     .RequiredBy = Bit(Command::Worksheet),
+     .Missing = QT_TRANSLATE_NOOP("zelbrin-render",
+                                  "%1 needs --lesson: why-whole, numbers, two-waves or spectrum")},
+    {.Name = "--answers",
+     .Parse = IntoFlag<&RenderOptions::Answers>,
+     .AppliesTo = Bit(Command::Worksheet),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to worksheet only"),
+     .Flag = true},
+    {.Name = "--paper",
+     .Parse = Into<&RenderOptions::Paper, ParsePaper>,
+     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--paper must be a4 or letter, not %1"),
+     .AppliesTo = Bit(Command::Worksheet),
+     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to worksheet only")},
     {.Name = "--to-scale",
      .Parse = IntoFlag<&RenderOptions::ToScale>,
      .AppliesTo = Bit(Command::Explore),
@@ -512,7 +547,7 @@ constexpr NamedCommand CommandNames[] = {
     {"explore", Command::Explore},   {"unrolled", Command::Unrolled},
     {"listen", Command::Listen},     {"ladder", Command::Ladder},
     {"scale", Command::Scale},       {"waves", Command::Waves},
-    {"spectrum", Command::Spectrum}};
+    {"spectrum", Command::Spectrum}, {"worksheet", Command::Worksheet}};
 
 ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {}, const std::vector<int64_t>& bounds = {})
 {
@@ -825,6 +860,20 @@ std::string SpectrumUsageText()
            "  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least\n"
            "                      1 nm wide (default 10 to 2000)\n"
            "  --size WxH          spectrum: default 900x300\n");
+}
+
+std::string WorksheetUsageText()
+{
+    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
+           "For the teacher:\n"
+           "  worksheet -o FILE --lesson LESSON\n"
+           "                      write a lesson's worksheet as a PDF in your language:\n"
+           "                      its pictures as vectors, its questions to predict and\n"
+           "                      check, with room to write\n"
+           "\n"
+           "  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum\n"
+           "  --answers           worksheet: the worked answers in place of the room\n"
+           "  --paper PAPER       worksheet: a4 (the default) or letter\n");
 }
 
 std::string ClassroomUsageText()

@@ -12,6 +12,7 @@
 #include "OrbitDrawing.h"
 #include "Ranges.h"
 #include "Real48.h"
+#include "Challenges.h"
 #include "SpectrumScenes.h"
 #include "WavesScenes.h"
 
@@ -19,8 +20,11 @@ namespace zelbrin::tool {
 
 enum class Command {
     Help, Version, Points, Png, Gif, Strip, Numbers, Transitions, Explore, Unrolled, Listen, Ladder, Scale, Waves,
-    Spectrum
+    Spectrum, Worksheet
 };
+
+// A worksheet's paper: A4, 595 × 842 points, or US Letter, 612 × 792.
+enum class Paper { A4, Letter };
 
 // What points prints: the ring's pixels, the unrolled wave's offsets, or the
 // two travelling waves and their sum at every degree.
@@ -81,6 +85,9 @@ struct RenderOptions {
     bool Air = false;           // spectrum: wavelengths in air
     double FromNm = scenes::SpectrumDefaultFromNm;  // spectrum: the range shown
     double ToNm = scenes::SpectrumDefaultToNm;
+    scenes::Lesson WorksheetLesson = scenes::Lesson::WhyWhole;  // worksheet: required
+    bool Answers = false;       // worksheet: the worked answers in place of room to write
+    tool::Paper Paper = tool::Paper::A4;
     bool Projector = false;     // the lessons' pictures for a projector: thicker lines, larger texts, its colours
     bool ToScale = false;       // explore: the ring's radius follows n²
     scenes::WavesShown Show;    // waves: the travelling waves and their sum drawn
@@ -111,6 +118,8 @@ std::string AtomPicturesUsageText();
 std::string WavesUsageText();
 // The help's part on the spectrum bench.
 std::string SpectrumUsageText();
+// The help's part on the worksheets.
+std::string WorksheetUsageText();
 // The help's part on the pictures for a class, shown last.
 std::string ClassroomUsageText();
 

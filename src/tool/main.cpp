@@ -21,6 +21,7 @@
 #include "Render.h"
 #include "RenderOptions.h"
 #include "SceneTranslation.h"
+#include "Worksheet.h"
 
 using namespace zelbrin;
 using namespace zelbrin::tool;
@@ -137,6 +138,7 @@ int main(int argc, char** argv)
                          Translated(ExplorerUsageText().c_str()) +
                          Translated(AtomPicturesUsageText().c_str()) + Translated(WavesUsageText().c_str()) +
                          Translated(SpectrumUsageText().c_str()) +
+                         Translated(WorksheetUsageText().c_str()) +
                          Translated(ClassroomUsageText().c_str()));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
@@ -173,6 +175,7 @@ int main(int argc, char** argv)
         case Command::Scale:
         case Command::Waves:
         case Command::Spectrum:
+        case Command::Worksheet:
         case Command::Listen: {
             RemoveTempFilesOnSignals();
             // The pictures' text needs Qt's fonts, so an application;
@@ -187,7 +190,8 @@ int main(int argc, char** argv)
             }
             // The scenes' texts in the user's language, their numbers with the digits 0-9.
             const painter::SceneTranslation sceneTexts;
-            return Finished(WriteExplorerOutput(o, [&](const scenes::Label& label) { return sceneTexts.Text(label); }));
+            const painter::LabelText text = [&](const scenes::Label& label) { return sceneTexts.Text(label); };
+            return Finished(o.Action == Command::Worksheet ? WriteWorksheet(o, text) : WriteExplorerOutput(o, text));
         }
         }
     } catch (const std::bad_alloc&) {

@@ -143,10 +143,12 @@ private slots:
         QFETCH(QString, language);
         const auto texts = ReadTs(QStringLiteral(ZELBRIN_TRANSLATIONS "/%1_%2.ts").arg(catalogue, language));
         static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
-        // A formula such as "2πr = n·λ" or a bare "%1" has no word to translate.
-        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        // A formula such as "2πr = n·λ", "r = n²a₀/Z = %1 nm" or a bare "%1" has
+        // no word to translate (units are not words).
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
         // Words that are the same in a language and English.
         static const std::map<QString, QStringList> sameWord{
+            {QStringLiteral("de"), {QStringLiteral("Name:")}},
             {QStringLiteral("pl"), {QStringLiteral("model")}},
             {QStringLiteral("fr"), {QStringLiteral("ultraviolet"), QStringLiteral("visible")}},
             {QStringLiteral("es"), {QStringLiteral("visible")}}};

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Predict and check: every question's answer against the physics worked out
+// again here (nodes 2n, the laps factor |sin(πnK)/(K·sin πn)|, λₙ = 2πa₀n/Z,
+// rₙ = n²a₀/Z, Eₙ = −hcR∞·Z²/n², the line table by Rydberg's formula with
+// the CODATA 2018 mass ratios and Morton's air formula), a right and a wrong
+// answer for each, and the page's JSON.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+
+#include "Challenges.h"
+
+using namespace zelbrin::scenes;
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double A0Nm = 5.29177210903e-2;
+constexpr double RydbergEv = 13.605693122994;
+constexpr double RInf = 10973731.568160;
+
+double AirNm(double vacuumNm)
+{
+    const double s2 = std::pow(1e3 / vacuumNm, 2);
+    return vacuumNm / (1 + 8.34254e-5 + 2.406147e-2 / (130 - s2) + 1.5998e-4 / (38.9 - s2));
+}
+
+double LineNm(double nucleusOverElectron, int z, int upper, int lower)
+{
+    return AirNm(1e9 / (RInf / (1 + 1 / nucleusOverElectron) * z * z * (1.0 / (lower * lower) - 1.0 / (upper * upper))));
+}
+
+std::map<std::string, Challenge> ById()
+{
+    std::map<std::string, Challenge> all;
+    for (const Challenge& c : Challenges())
+        all.emplace(c.Id, c);
+    return all;
+}
+
+TEST(Challenges, AtLeastTwelveInEveryLessonWithUniqueIdsAndAddresses)
+{
+    const std::vector<Challenge> all = Challenges();
+    EXPECT_GE(all.size(), 12u);
+    std::set<std::string> ids;
+    std::set<Lesson> lessons;
+    for (const Challenge& c : all) {
+        EXPECT_TRUE(ids.insert(c.Id).second) << c.Id;
+        lessons.insert(c.Of);
+        EXPECT_EQ(c.Show.front(), '#') << c.Id;
+        EXPECT_EQ(c.Show.find(','), std::string::npos) << "numbers with a point: " << c.Show;
+        if (!c.Choices.empty()) {
+            EXPECT_GE(c.Answer, 0);
+            EXPECT_LT(c.Answer, double(c.Choices.size()));
+        }
+    }
+    EXPECT_EQ(lessons.size(), 4u);
+}
+
+struct Expected {
+    std::string Id;
+    double Answer;
+    double Tolerance;  // of this check, not the question's
+};
+
+class Answers : public testing::TestWithParam<Expected> {};
+
+TEST_P(Answers, AreThePhysics)
+{
+    const Expected& e = GetParam();
+    const auto all = ById();
+    ASSERT_TRUE(all.count(e.Id)) << e.Id;
+    const Challenge& c = all.at(e.Id);
+    EXPECT_NEAR(c.Answer, e.Answer, e.Tolerance) << e.Id;
+    EXPECT_TRUE(IsRight(c, e.Answer)) << e.Id;
+    if (c.Choices.empty()) {
+        EXPECT_FALSE(IsRight(c, e.Answer + 2 * c.Tolerance + 0.5)) << "a wrong number";
+        EXPECT_EQ(c.Explained.Args.front().Value, c.Answer) << "the worked answer writes the same number";
+    } else {
+        EXPECT_FALSE(IsRight(c, double((static_cast<int>(e.Answer) + 1) % static_cast<int>(c.Choices.size()))));
+    }
+    EXPECT_FALSE(IsRight(c, std::nan("")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Answers,
+    testing::Values(
+        Expected{"nodes", 2 * 7, 0},
+        Expected{"laps-mean", std::fabs(std::sin(Pi * 4.5 * 3) / (3 * std::sin(Pi * 4.5))), 1e-12},
+        Expected{"out-of-step", 0.25, 1e-12},
+        // Of 3.2, 3.25 and 3.4 only 3.25 makes n·4 whole: choice 1.
+        Expected{"zero-mean", 1, 0},
+        // λₙ = 2πa₀n/Z: 4/2.
+        Expected{"wavelength-growth", (2 * Pi * A0Nm * 4) / (2 * Pi * A0Nm * 2), 1e-12},
+        Expected{"radius", 9 * A0Nm, 1e-12},
+        Expected{"ion-level", -RydbergEv * 4 / 4, 1e-9},
+        // (2k + 1)·180°/2n at k = 0, n = 3.
+        Expected{"first-node", 180.0 / 6, 1e-12},
+        Expected{"travelling-mean", 0.125, 1e-12},
+        Expected{"momentum", 4, 0},
+        // 486.1 nm is Hβ, 4 → 2: choice 1 of 3→2, 4→2, 5→2, 4→3.
+        Expected{"which-jump", 1, 0},
+        Expected{"cool-gas", 0, 0},
+        Expected{"deuterium", LineNm(1836.15267343, 1, 3, 2) - LineNm(3670.48296788, 1, 3, 2), 1e-6},
+        // He⁺ 6 → 4 at 656.02 nm in air: choice 0 of 6→4, 4→3, 5→4.
+        Expected{"near-alpha", 0, 0}),
+    [](const auto& info) {
+        std::string name = info.param.Id;
+        for (char& ch : name)
+            if (ch == '-')
+                ch = '_';
+        return name;
+    });
+
+TEST(Challenges, TheLinesTheyNameAreTheReferenceOnes)
+{
+    const auto all = ById();
+    const Challenge& jump = all.at("which-jump");
+    EXPECT_NEAR(jump.Explained.Args.at(2).Value, LineNm(1836.15267343, 1, 4, 2), 1e-6);
+    const Challenge& near = all.at("near-alpha");
+    EXPECT_NEAR(near.Explained.Args.at(2).Value, LineNm(7294.29954142, 2, 6, 4), 1e-6);
+    EXPECT_NEAR(near.Explained.Args.at(2).Value, 656.0210, 6e-5);
+}
+
+TEST(Challenges, JsonNamesEveryQuestion)
+{
+    const std::string json = ChallengesJson();
+    for (const Challenge& c : Challenges()) {
+        EXPECT_NE(json.find("\"id\":\"" + c.Id + "\""), std::string::npos) << c.Id;
+        EXPECT_NE(json.find("\"show\":\"" + c.Show + "\""), std::string::npos) << c.Show;
+    }
+    EXPECT_EQ(json.front(), '[');
+    EXPECT_EQ(json.back(), ']');
+}
+
+}  // namespace
