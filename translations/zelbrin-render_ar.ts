@@ -26,8 +26,8 @@ Commands:
 Options:
   --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
-  --steps S           points, png: animation steps from phase 0,
-                      0 to %2 (default 0)
+  --steps S           points, png, explore, unrolled, waves: animation steps
+                      from phase 0, 0 to %2 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
@@ -59,8 +59,8 @@ After -- no argument is an option.
 الخيارات:
   --quantum N         العدد الكمي من 0.5 إلى %1، مثل 4 أو 2.5 (الافتراضي 4)؛
                       الأعداد الصحيحة وحدها تغلق الموجة
-  --steps S           points، png: خطوات الحركة من الطور 0،
-                      من 0 إلى %2 (الافتراضي 0)
+  --steps S           points، png، explore، unrolled، waves: خطوات الحركة من
+                      الطور 0، من 0 إلى %2 (الافتراضي 0)
   --size WxH          حجم الصورة (أو إطار الشريط) بالبكسل، من 1 إلى %3 للضلع
                       (الافتراضي 294x281)
   --background لون    خلفية الصورة (الافتراضي #000000)

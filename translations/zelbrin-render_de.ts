@@ -26,8 +26,8 @@ Commands:
 Options:
   --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
-  --steps S           points, png: animation steps from phase 0,
-                      0 to %2 (default 0)
+  --steps S           points, png, explore, unrolled, waves: animation steps
+                      from phase 0, 0 to %2 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
@@ -60,8 +60,8 @@ Befehle:
 Optionen:
   --quantum N         Quantenzahl von 0.5 bis %1, etwa 4 oder 2.5 (Vorgabe 4);
                       nur ganze Zahlen schließen die Welle
-  --steps S           points, png: Animationsschritte ab Phase 0,
-                      0 bis %2 (Vorgabe 0)
+  --steps S           points, png, explore, unrolled, waves: Animationsschritte
+                      ab Phase 0, 0 bis %2 (Vorgabe 0)
   --size BxH          Größe des Bildes (oder Streifenbildes) in Pixeln,
                       1 bis %3 je Seite (Vorgabe 294x281)
   --background FARBE  Hintergrund des Bildes (Vorgabe #000000)

@@ -26,8 +26,8 @@ Commands:
 Options:
   --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
-  --steps S           points, png: animation steps from phase 0,
-                      0 to %2 (default 0)
+  --steps S           points, png, explore, unrolled, waves: animation steps
+                      from phase 0, 0 to %2 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
@@ -60,8 +60,8 @@ Dibuja la onda estacionaria del electrón de «El átomo de Zelbrin» sin pantal
 Opciones:
   --quantum N         número cuántico de 0.5 a %1, como 4 o 2.5
                       (por defecto 4); solo los enteros cierran la onda
-  --steps S           points, png: pasos de animación desde la fase 0,
-                      0 a %2 (por defecto 0)
+  --steps S           points, png, explore, unrolled, waves: pasos de animación
+                      desde la fase 0, 0 a %2 (por defecto 0)
   --size AxA          tamaño de la imagen (o de cada cuadro) en píxeles,
                       1 a %3 por lado (por defecto 294x281)
   --background COLOR  fondo de la imagen (por defecto #000000)

@@ -26,8 +26,8 @@ Commands:
 Options:
   --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
-  --steps S           points, png: animation steps from phase 0,
-                      0 to %2 (default 0)
+  --steps S           points, png, explore, unrolled, waves: animation steps
+                      from phase 0, 0 to %2 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
@@ -60,8 +60,8 @@ Commandes :
 Options :
   --quantum N         nombre quantique de 0.5 à %1, comme 4 ou 2.5 (défaut 4) ;
                       seuls les entiers referment l’onde
-  --steps S           points, png : pas d’animation depuis la phase 0,
-                      0 à %2 (défaut 0)
+  --steps S           points, png, explore, unrolled, waves: pas d’animation
+                      depuis la phase 0, 0 à %2 (défaut 0)
   --size LxH          taille de l’image (ou d’une vue de la bande) en pixels,
                       1 à %3 par côté (défaut 294x281)
   --background COULEUR

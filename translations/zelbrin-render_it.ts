@@ -26,8 +26,8 @@ Commands:
 Options:
   --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
-  --steps S           points, png: animation steps from phase 0,
-                      0 to %2 (default 0)
+  --steps S           points, png, explore, unrolled, waves: animation steps
+                      from phase 0, 0 to %2 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
@@ -61,7 +61,8 @@ Comandi:
 Opzioni:
   --quantum N         numero quantico da 0.5 a %1, come 4 o 2.5
                       (predefinito 4); solo i numeri interi chiudono l’onda
-  --steps S           points, png: passi di animazione dalla fase 0,
+  --steps S           points, png, explore, unrolled, waves: passi di
+                      animazione dalla fase 0,
                       da 0 a %2 (predefinito 0)
   --size LxA          dimensione dell’immagine (o di un fotogramma) in pixel,
                       da 1 a %3 per lato (predefinito 294x281)

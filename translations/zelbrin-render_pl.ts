@@ -26,8 +26,8 @@ Commands:
 Options:
   --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
-  --steps S           points, png: animation steps from phase 0,
-                      0 to %2 (default 0)
+  --steps S           points, png, explore, unrolled, waves: animation steps
+                      from phase 0, 0 to %2 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
@@ -60,8 +60,8 @@ Polecenia:
 Opcje:
   --quantum N         liczba kwantowa od 0.5 do %1, np. 4 lub 2.5
                       (domyślnie 4); tylko liczby całkowite zamykają falę
-  --steps S           points, png: kroki animacji od fazy 0,
-                      od 0 do %2 (domyślnie 0)
+  --steps S           points, png, explore, unrolled, waves: kroki animacji od
+                      fazy 0, od 0 do %2 (domyślnie 0)
   --size SxW          rozmiar obrazu (lub klatki paska) w pikselach,
                       od 1 do %3 na bok (domyślnie 294x281)
   --background KOLOR  tło obrazu (domyślnie #000000)

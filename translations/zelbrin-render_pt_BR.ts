@@ -26,8 +26,8 @@ Commands:
 Options:
   --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
-  --steps S           points, png: animation steps from phase 0,
-                      0 to %2 (default 0)
+  --steps S           points, png, explore, unrolled, waves: animation steps
+                      from phase 0, 0 to %2 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
@@ -60,8 +60,8 @@ Comandos:
 Opções:
   --quantum N         número quântico de 0.5 a %1, como 4 ou 2.5 (padrão 4);
                       só números inteiros fecham a onda
-  --steps S           points, png: passos de animação desde a fase 0,
-                      0 a %2 (padrão 0)
+  --steps S           points, png, explore, unrolled, waves: passos de animação
+                      desde a fase 0, 0 a %2 (padrão 0)
   --size LxA          tamanho da imagem (ou de cada quadro) em pixels,
                       1 a %3 por lado (padrão 294x281)
   --background COR    fundo da imagem (padrão #000000)

@@ -26,8 +26,8 @@ Commands:
 Options:
   --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);
                       only whole numbers close the wave
-  --steps S           points, png: animation steps from phase 0,
-                      0 to %2 (default 0)
+  --steps S           points, png, explore, unrolled, waves: animation steps
+                      from phase 0, 0 to %2 (default 0)
   --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side
                       (default 294x281)
   --background COLOUR picture background (default #000000)
@@ -59,8 +59,8 @@ After -- no argument is an option.
 选项：
   --quantum N         量子数，0.5 到 %1，如 4 或 2.5（默认 4）；
                       只有整数才能使波闭合
-  --steps S           points、png：从相位 0 起的动画步数，
-                      0 到 %2（默认 0）
+  --steps S           points、png、explore、unrolled、waves：
+                      从相位 0 起的动画步数，0 到 %2（默认 0）
   --size 宽x高        图像（或条带中每帧）的像素大小，每边 1 到 %3
                       （默认 294x281）
   --background 颜色   图像背景（默认 #000000）

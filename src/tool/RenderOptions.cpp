@@ -36,43 +36,83 @@ std::optional<int64_t> ParseWhole(const std::string& text, int64_t lo, int64_t h
     return value;
 }
 
+// A plain decimal as written, without leading zeros before the point and
+// trailing zeros after it: "007.250" is {"7", "25"}, "0.0" is {"", ""}.
+struct Decimal {
+    std::string Whole;
+    std::string Fraction;
+};
+
 // Digits with at most one decimal point between digits ("4", "2.5"; not
-// ".5", "5.", "+1", "1e1", "nan" or "inf"), within [lo, hi]: the value
-// nearest the decimal with a 64-bit significand.
-std::optional<ExtendedReal> ParseDecimal(const std::string& text, ExtendedReal lo, ExtendedReal hi)
+// ".5", "5.", "+1", "1e1", "nan" or "inf").
+std::optional<Decimal> ReadDecimal(const std::string& text)
 {
-    if (text.empty() || text.size() > 30)  // at most 29 digits: below 2^127
-        return std::nullopt;
     const auto point = text.find('.');
+    if (text.empty() || point == 0 || point + 1 == text.size())
+        return std::nullopt;
     for (size_t i = 0; i < text.size(); ++i)
         if (!IsDigit(text[i]) && i != point)
             return std::nullopt;
-    if (point == 0 || point + 1 == text.size())
-        return std::nullopt;
-    UInt128 digits = 0, scale = 1;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i == point)
-            continue;
-        digits = digits * 10 + static_cast<unsigned>(text[i] - '0');
-        if (point != std::string::npos && i > point)
-            scale *= 10;
+    Decimal d;
+    d.Whole = text.substr(0, point);
+    d.Whole.erase(0, std::min(d.Whole.find_first_not_of('0'), d.Whole.size()));
+    if (point != std::string::npos) {
+        d.Fraction = text.substr(point + 1);
+        d.Fraction.erase(d.Fraction.find_last_not_of('0') + 1);
     }
-    const ExtendedReal value = ExtendedReal::FromRatio(digits, scale);
-    if (!(value >= lo && value <= hi))
+    return d;
+}
+
+// Compares the exact values: more whole digits is larger, then digit by digit.
+int Compare(const Decimal& a, const Decimal& b)
+{
+    if (a.Whole.size() != b.Whole.size())
+        return a.Whole.size() < b.Whole.size() ? -1 : 1;
+    if (const int c = a.Whole.compare(b.Whole); c != 0)
+        return c < 0 ? -1 : 1;
+    const int c = a.Fraction.compare(b.Fraction);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+// A bound as the decimal its shortest form names (0.1 is "0.1", not the
+// double's exact binary value): the range a user reads in the message.
+Decimal DecimalOf(double bound)
+{
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), bound,
+                                         std::chars_format::fixed);
+    return *ReadDecimal(std::string(buffer.data(), ec == std::errc() ? end : buffer.data()));
+}
+
+// A plain decimal within [lo, hi], compared as written, before any rounding
+// (0.49999999999999999999 is below 0.5): the value nearest the decimal with a
+// 64-bit significand.
+std::optional<ExtendedReal> ParseDecimal(const std::string& text, double lo, double hi)
+{
+    const auto d = ReadDecimal(text);
+    if (!d || Compare(*d, DecimalOf(lo)) < 0 || Compare(*d, DecimalOf(hi)) > 0)
         return std::nullopt;
-    return value;
+    // Within the bounds the whole part has a few digits; 30 digits of the
+    // fraction are 10^-30, far below the last of 64 bits.
+    const std::string fraction = d->Fraction.substr(0, 30);
+    UInt128 digits = 0, scale = 1;
+    for (const char ch : d->Whole + fraction)
+        digits = digits * 10 + static_cast<unsigned>(ch - '0');
+    for (size_t i = 0; i < fraction.size(); ++i)
+        scale *= 10;
+    return ExtendedReal::FromRatio(digits, scale);
 }
 
 std::optional<Real48> ParseQuantum(const std::string& text)
 {
     using scenes::range::QuantumNumber;
-    const auto n = ParseDecimal(text, ExtendedReal(QuantumNumber.Min), ExtendedReal(QuantumNumber.Max));
+    const auto n = ParseDecimal(text, QuantumNumber.Min, QuantumNumber.Max);
     if (!n)
         return std::nullopt;
     return Real48::Store(*n);
 }
 
-std::optional<double> ParseDecimalIn(const std::string& text, ExtendedReal lo, ExtendedReal hi)
+std::optional<double> ParseDecimalIn(const std::string& text, double lo, double hi)
 {
     const auto value = ParseDecimal(text, lo, hi);
     if (!value)
@@ -83,18 +123,18 @@ std::optional<double> ParseDecimalIn(const std::string& text, ExtendedReal lo, E
 std::optional<double> ParseCut(const std::string& text)
 {
     using scenes::range::CutDegrees;
-    return ParseDecimalIn(text, ExtendedReal(CutDegrees.Min), ExtendedReal(CutDegrees.Max));
+    return ParseDecimalIn(text, CutDegrees.Min, CutDegrees.Max);
 }
 
 std::optional<double> ParseUnroll(const std::string& text)
 {
     using scenes::range::Unroll;
-    return ParseDecimalIn(text, ExtendedReal(Unroll.Min), ExtendedReal(Unroll.Max));
+    return ParseDecimalIn(text, Unroll.Min, Unroll.Max);
 }
 
 std::optional<double> ParseSeconds(const std::string& text)
 {
-    return ParseDecimalIn(text, ExtendedReal::FromRatio(1, 10), ExtendedReal(MaxListenSeconds));
+    return ParseDecimalIn(text, MinListenSeconds, MaxListenSeconds);
 }
 
 std::optional<int32_t> ParseLaps(const std::string& text)
@@ -170,7 +210,7 @@ std::optional<int32_t> ParseLower(const std::string& text)
 
 std::optional<double> ParseNm(const std::string& text)
 {
-    return ParseDecimalIn(text, ExtendedReal(scenes::SpectrumMinNm), ExtendedReal(scenes::SpectrumMaxNm));
+    return ParseDecimalIn(text, scenes::SpectrumMinNm, scenes::SpectrumMaxNm);
 }
 
 std::optional<scenes::Lesson> ParseLesson(const std::string& text)
@@ -549,6 +589,25 @@ constexpr NamedCommand CommandNames[] = {
     {"scale", Command::Scale},       {"waves", Command::Waves},
     {"spectrum", Command::Spectrum}, {"worksheet", Command::Worksheet}};
 
+}  // namespace
+
+std::vector<OptionUse> OptionUses()
+{
+    std::vector<OptionUse> uses;
+    for (const Option& option : OptionTable) {
+        if (option.Answers)
+            continue;
+        OptionUse use{option.Name, {}};
+        for (const NamedCommand& command : CommandNames)
+            if (option.AppliesTo & Bit(command.Action))
+                use.Commands.push_back(command.Name);
+        uses.push_back(std::move(use));
+    }
+    return uses;
+}
+
+namespace {
+
 ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {}, const std::vector<int64_t>& bounds = {})
 {
     for (const int64_t bound : bounds)
@@ -744,8 +803,8 @@ Message UsageText()
            "Options:\n"
            "  --quantum N         quantum number from 0.5 to %1, like 4 or 2.5 (default 4);\n"
            "                      only whole numbers close the wave\n"
-           "  --steps S           points, png: animation steps from phase 0,\n"
-           "                      0 to %2 (default 0)\n"
+           "  --steps S           points, png, explore, unrolled, waves: animation steps\n"
+           "                      from phase 0, 0 to %2 (default 0)\n"
            "  --size WxH          picture (or strip frame) size in pixels, 1 to %3 a side\n"
            "                      (default 294x281)\n"
            "  --background COLOUR picture background (default #000000)\n"

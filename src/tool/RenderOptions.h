@@ -45,6 +45,7 @@ inline constexpr Colour StripGapColour = 0x808080;
 inline constexpr int64_t MaxStripWidth = 32768;
 inline constexpr int32_t MaxLaps = scenes::range::Laps.Max;
 inline constexpr double DefaultListenSeconds = 2;
+inline constexpr double MinListenSeconds = 0.1;
 inline constexpr double MaxListenSeconds = 60;
 // ladder and scale without --size: room for the ladder's inset and words,
 // and a square for the orbits.
@@ -122,6 +123,14 @@ std::string SpectrumUsageText();
 std::string WorksheetUsageText();
 // The help's part on the pictures for a class, shown last.
 std::string ClassroomUsageText();
+
+// Each option taking part in a command's work with the commands it applies
+// to, by name, in the option table's order: what --help has to say of it.
+struct OptionUse {
+    std::string_view Name;
+    std::vector<std::string_view> Commands;
+};
+std::vector<OptionUse> OptionUses();
 
 // The animation step shown by frame j of a strip of `frames`: ⌊20·j / frames⌋,
 // so the frames are equally spaced when `frames` divides 20.

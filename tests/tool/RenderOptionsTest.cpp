@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
                     // Non-integer quantum numbers: plain decimals only, 0.5 to 10.
                     Refusal{"QuantumBelowHalf", {"points", "--quantum", "0.49"}, "from 0.5 to 10"},
                     Refusal{"QuantumJustAboveTen", {"points", "--quantum", "10.000001"}, "from 0.5 to 10"},
+                    // Compared as written: a hair outside is outside, however many digits.
+                    Refusal{"QuantumHairBelowHalf", {"points", "--quantum", "0.49999999999999999999"}, "from 0.5 to 10"},
+                    Refusal{"QuantumHairAboveTen", {"points", "--quantum", "10.000000000000000000001"}, "from 0.5 to 10"},
+                    Refusal{"QuantumFarAboveTenLong", {"points", "--quantum", "10000000000000000000000000000000000000000.5"},
+                            "from 0.5 to 10"},
+                    Refusal{"CutHairAboveFullTurn", {"explore", "-o", "a.png", "--cut", "360.0000000000000000000000001"},
+                            "from 0 to 360"},
+                    Refusal{"UnrollHairAboveOne", {"unrolled", "-o", "a.png", "--unroll", "1.0000000000000000000001"},
+                            "from 0 to 1"},
+                    Refusal{"SecondsHairBelowTenth", {"listen", "-o", "a.wav", "--seconds", "0.0999999999999999999999"},
+                            "from 0.1 to 60"},
                     Refusal{"QuantumExponent", {"points", "--quantum", "2.5e0"}, "--quantum"},
                     Refusal{"QuantumNoFraction", {"points", "--quantum", "2."}, "--quantum"},
                     Refusal{"QuantumNoWholePart", {"points", "--quantum", ".5"}, "--quantum"},
@@ -231,7 +245,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuantumNumbers,
                                          Quantum{"2.1", 0x1.0cccccccccp+1},
                                          Quantum{"2.1000000000000000000001", 0x1.0cccccccccp+1},
                                          Quantum{"0.50000000000000000000000000", 0.5},
-                                         Quantum{"9.9999999999999999999999999999", 10.0}));
+                                         Quantum{"9.9999999999999999999999999999", 10.0},
+                                         Quantum{"0.5000000000000000000000000000000000000000000", 0.5},
+                                         Quantum{"000000000000000000000000000000000004.25", 4.25}));
 
 TEST(ParseArguments, WholeQuantumNumbersAreTheIntegers)
 {
@@ -478,6 +494,84 @@ TEST(ParseArguments, HelpAndVersionWinOverEverythingElse)
     EXPECT_EQ(ParseArguments({"points", "--bogus", "--help"}).Ok, false) << "errors before --help still count";
     EXPECT_EQ(ParseArguments({"--help", "--bogus"}).Options.Action, Command::Help);
     EXPECT_EQ(ParseArguments({"--version"}).Options.Action, Command::Version);
+}
+
+// What the help says of each option: the commands named before the first ':'
+// of its description ("points, png: animation steps"), and the commands
+// whose usage line carries it ("numbers [--z Z]"). An option described once
+// without such a list is general; otherwise the commands named must be
+// exactly those it applies to.
+TEST(Help, NamesEveryCommandEachOptionAppliesTo)
+{
+    std::string help = English(UsageText()) + '\n';
+    for (const std::string& part : {AtomUsageText(), ExplorerUsageText(), AtomPicturesUsageText(), WavesUsageText(),
+                                    SpectrumUsageText(), WorksheetUsageText(), ClassroomUsageText()})
+        help += part;
+    std::set<std::string> commandNames;
+    for (const OptionUse& use : OptionUses())
+        commandNames.insert(use.Commands.begin(), use.Commands.end());
+    constexpr size_t DescriptionColumn = 22;
+
+    struct Said {
+        std::set<std::string> Named;
+        bool General = false;
+    };
+    std::map<std::string, Said> said;
+    std::vector<std::string> lines;
+    std::istringstream in(help);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const auto optionsIn = [](const std::string& text) {
+        std::vector<std::string> names;
+        for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+            const size_t end = text.find_first_of(" ,=]", at);
+            names.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        }
+        return names;
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("  ", 0) != 0 || line.size() <= 2 || line[2] == ' ')
+            continue;
+        const std::string head = line.substr(2, line.find(' ', 2) - 2);
+        if (commandNames.count(head)) {  // a command's usage line and its options
+            // The usage runs into the description's column only when it has a line to itself.
+            const bool ownLine = line.size() <= DescriptionColumn || line[DescriptionColumn - 1] != ' ';
+            for (const std::string& option : optionsIn(ownLine ? line : line.substr(0, DescriptionColumn)))
+                said[option].Named.insert(head);
+            continue;
+        }
+        if (line[2] != '-' || line.size() <= DescriptionColumn)
+            continue;
+        std::string description = line.substr(DescriptionColumn);
+        for (size_t j = i + 1; j < lines.size() && lines[j].rfind(std::string(DescriptionColumn, ' '), 0) == 0; ++j)
+            description += ' ' + lines[j].substr(DescriptionColumn);
+        std::set<std::string> named;
+        const size_t colon = description.find(':');
+        std::istringstream list(description.substr(0, colon == std::string::npos ? 0 : colon));
+        for (std::string word; std::getline(list, word, ',');) {
+            word.erase(0, word.find_first_not_of(' '));
+            if (commandNames.count(word))
+                named.insert(word);
+            else if (named.empty())
+                break;
+        }
+        for (const std::string& option : optionsIn(line.substr(0, DescriptionColumn))) {
+            said[option].Named.insert(named.begin(), named.end());
+            said[option].General |= named.empty();
+        }
+    }
+    for (const OptionUse& use : OptionUses()) {
+        const std::string name(use.Name);
+        ASSERT_TRUE(said.count(name)) << name << " is not in the help";
+        const std::set<std::string> appliesTo(use.Commands.begin(), use.Commands.end());
+        for (const std::string& command : said[name].Named)
+            EXPECT_TRUE(appliesTo.count(command)) << "the help gives " << name << " for " << command;
+        if (said[name].General)
+            continue;
+        for (const std::string& command : appliesTo)
+            EXPECT_TRUE(said[name].Named.count(command)) << "the help leaves out " << name << " for " << command;
+    }
 }
 
 }  // namespace
