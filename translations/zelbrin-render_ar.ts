@@ -571,5 +571,25 @@ For the teacher:
   --paper PAPER       worksheet: a4 (الافتراضي) أو letter
 </translation>
     </message>
+    <message>
+        <source>not enough memory for the tone</source>
+        <translation>الذاكرة غير كافية للنغمة</translation>
+    </message>
+    <message>
+        <source>not enough memory for the text</source>
+        <translation>الذاكرة غير كافية للنص</translation>
+    </message>
+    <message>
+        <source>not enough memory for the worksheet</source>
+        <translation>الذاكرة غير كافية لورقة العمل</translation>
+    </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the picture</source>
+        <translation>لا يوجد خط مثبت يحوي حروف لغتك، لذا تغيب الكلمات عن الصورة</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the directory %2 takes no new file: %3</source>
+        <translation>تعذّرت كتابة %1: المجلد %2 لا يقبل ملفًا جديدًا: %3</translation>
+    </message>
 </context>
 </TS>

@@ -582,5 +582,25 @@ Für die Lehrkraft:
   --paper PAPIER      worksheet: a4 (die Vorgabe) oder letter
 </translation>
     </message>
+    <message>
+        <source>not enough memory for the tone</source>
+        <translation>nicht genug Speicher für den Ton</translation>
+    </message>
+    <message>
+        <source>not enough memory for the text</source>
+        <translation>nicht genug Speicher für den Text</translation>
+    </message>
+    <message>
+        <source>not enough memory for the worksheet</source>
+        <translation>nicht genug Speicher für das Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the picture</source>
+        <translation>keine installierte Schrift hat die Buchstaben Ihrer Sprache, daher fehlen die Wörter im Bild</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the directory %2 takes no new file: %3</source>
+        <translation>%1 kann nicht geschrieben werden: das Verzeichnis %2 nimmt keine neue Datei an: %3</translation>
+    </message>
 </context>
 </TS>

@@ -582,5 +582,25 @@ Para el docente:
   --paper PAPEL       worksheet: a4 (por defecto) o letter
 </translation>
     </message>
+    <message>
+        <source>not enough memory for the tone</source>
+        <translation>memoria insuficiente para el tono</translation>
+    </message>
+    <message>
+        <source>not enough memory for the text</source>
+        <translation>memoria insuficiente para el texto</translation>
+    </message>
+    <message>
+        <source>not enough memory for the worksheet</source>
+        <translation>memoria insuficiente para la hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the picture</source>
+        <translation>ninguna fuente instalada tiene las letras de su idioma, así que faltan las palabras en la imagen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the directory %2 takes no new file: %3</source>
+        <translation>no se puede escribir %1: el directorio %2 no admite archivos nuevos: %3</translation>
+    </message>
 </context>
 </TS>

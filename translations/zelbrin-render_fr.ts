@@ -584,5 +584,25 @@ Pour l’enseignant :
   --paper PAPIER      worksheet : a4 (par défaut) ou letter
 </translation>
     </message>
+    <message>
+        <source>not enough memory for the tone</source>
+        <translation>mémoire insuffisante pour le son</translation>
+    </message>
+    <message>
+        <source>not enough memory for the text</source>
+        <translation>mémoire insuffisante pour le texte</translation>
+    </message>
+    <message>
+        <source>not enough memory for the worksheet</source>
+        <translation>mémoire insuffisante pour la fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the picture</source>
+        <translation>aucune police installée n’a les lettres de votre langue : les mots manquent dans l’image</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the directory %2 takes no new file: %3</source>
+        <translation>impossible d’écrire %1 : le dossier %2 n’accepte aucun nouveau fichier : %3</translation>
+    </message>
 </context>
 </TS>

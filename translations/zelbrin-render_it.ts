@@ -582,5 +582,25 @@ Per l’insegnante:
   --paper CARTA       worksheet: a4 (predefinito) o letter
 </translation>
     </message>
+    <message>
+        <source>not enough memory for the tone</source>
+        <translation>memoria insufficiente per il suono</translation>
+    </message>
+    <message>
+        <source>not enough memory for the text</source>
+        <translation>memoria insufficiente per il testo</translation>
+    </message>
+    <message>
+        <source>not enough memory for the worksheet</source>
+        <translation>memoria insufficiente per la scheda di lavoro</translation>
+    </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the picture</source>
+        <translation>nessun carattere installato ha le lettere della tua lingua, quindi le parole mancano nell’immagine</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the directory %2 takes no new file: %3</source>
+        <translation>impossibile scrivere %1: la cartella %2 non accetta nuovi file: %3</translation>
+    </message>
 </context>
 </TS>

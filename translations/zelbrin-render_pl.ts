@@ -579,5 +579,25 @@ Dla nauczyciela:
   --paper PAPIER      worksheet: a4 (domyślnie) lub letter
 </translation>
     </message>
+    <message>
+        <source>not enough memory for the tone</source>
+        <translation>za mało pamięci na dźwięk</translation>
+    </message>
+    <message>
+        <source>not enough memory for the text</source>
+        <translation>za mało pamięci na tekst</translation>
+    </message>
+    <message>
+        <source>not enough memory for the worksheet</source>
+        <translation>za mało pamięci na kartę pracy</translation>
+    </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the picture</source>
+        <translation>żaden zainstalowany krój pisma nie ma liter twojego języka, więc na obrazie brak słów</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the directory %2 takes no new file: %3</source>
+        <translation>nie można zapisać %1: katalog %2 nie przyjmuje nowego pliku: %3</translation>
+    </message>
 </context>
 </TS>

@@ -582,5 +582,25 @@ Para o professor:
   --paper PAPEL       worksheet: a4 (o padrão) ou letter
 </translation>
     </message>
+    <message>
+        <source>not enough memory for the tone</source>
+        <translation>memória insuficiente para o som</translation>
+    </message>
+    <message>
+        <source>not enough memory for the text</source>
+        <translation>memória insuficiente para o texto</translation>
+    </message>
+    <message>
+        <source>not enough memory for the worksheet</source>
+        <translation>memória insuficiente para a folha de exercícios</translation>
+    </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the picture</source>
+        <translation>nenhuma fonte instalada tem as letras do seu idioma, então as palavras faltam na imagem</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the directory %2 takes no new file: %3</source>
+        <translation>não é possível gravar %1: o diretório %2 não aceita arquivos novos: %3</translation>
+    </message>
 </context>
 </TS>

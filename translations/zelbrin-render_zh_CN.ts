@@ -570,5 +570,25 @@ For the teacher:
   --paper PAPER       worksheet：a4（默认）或 letter
 </translation>
     </message>
+    <message>
+        <source>not enough memory for the tone</source>
+        <translation>内存不足，无法生成声音</translation>
+    </message>
+    <message>
+        <source>not enough memory for the text</source>
+        <translation>内存不足，无法生成文本</translation>
+    </message>
+    <message>
+        <source>not enough memory for the worksheet</source>
+        <translation>内存不足，无法生成练习单</translation>
+    </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the picture</source>
+        <translation>没有已安装的字体包含您语言的文字，因此图像中缺少文字</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the directory %2 takes no new file: %3</source>
+        <translation>无法写入 %1：目录 %2 不接受新文件：%3</translation>
+    </message>
 </context>
 </TS>

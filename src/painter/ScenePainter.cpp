@@ -3,6 +3,7 @@
 
 #include <QConicalGradient>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPen>
 #include <QPolygonF>
@@ -168,6 +169,15 @@ QImage SceneImage(const scenes::Scene& scene, const LabelText& text)
     PaintItems(painter, scene, text);
     painter.end();
     return image;
+}
+
+bool HasFontFor(const QString& language)
+{
+    const QFontDatabase::WritingSystem script = language == QLatin1String("ar") ? QFontDatabase::Arabic
+                                                : language.startsWith(QLatin1String("zh"))
+                                                    ? QFontDatabase::SimplifiedChinese
+                                                    : QFontDatabase::Latin;
+    return !QFontDatabase::families(script).isEmpty();
 }
 
 }  // namespace zelbrin::painter

@@ -27,6 +27,10 @@ using LabelText = std::function<QString(const scenes::Label&)>;
 // anchors and aligns mean the same either way.
 void PaintItems(QPainter& painter, const scenes::Scene& scene, const LabelText& text);
 
+// Whether an installed font has the letters a language ("ar", "zh_CN"; empty
+// for English) is written in: without one, its words would be left out.
+bool HasFontFor(const QString& language);
+
 // The scene as an image of its size, its background filled first. Text
 // needs Qt's fonts, so a QGuiApplication must exist. Throws std::bad_alloc
 // where Qt cannot make the image.

@@ -320,6 +320,24 @@ private:
         return NotWritten;
     }
     Written Fail(int err) { return Fail(std::string(std::strerror(err))); }
+    // The temporary file beside the target could not be made: where the
+    // directory refuses it, the directory is named.
+    Written FailInDirectory(int err)
+    {
+        if (err != EACCES && err != EPERM && err != EROFS)
+            return Fail(err);
+        // Where the kernel says, as links may have led elsewhere; else as given.
+        std::string dir(4096, '\0');
+        const ssize_t n = readlink(ProcPath(dir_.Get()).c_str(), dir.data(), dir.size());
+        if (n > 0 && n < static_cast<ssize_t>(dir.size())) {
+            dir.resize(static_cast<size_t>(n));
+        } else {
+            const size_t slash = path_.find_last_of('/');
+            dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
+        }
+        error_ = {DirectoryRefusedText, {Shown(path_), Shown(dir), std::string(std::strerror(err))}};
+        return NotWritten;
+    }
     bool Refused(MessageArg reason)
     {
         Fail(std::move(reason));
@@ -517,11 +535,11 @@ private:
         int fd = openat(dir_.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-                return Fail(errno);
+                return FailInDirectory(errno);
             named = true;
             fd = CreateNamed(mode);
             if (fd < 0)
-                return Fail(errno);
+                return FailInDirectory(errno);
         }
         fd_ = fd;
 

@@ -31,6 +31,10 @@ inline constexpr const char* SocketText =
     QT_TRANSLATE_NOOP("zelbrin-render", "a socket, which takes no picture; use -o - to write to standard output");
 inline constexpr const char* ForeignDescriptorText =
     QT_TRANSLATE_NOOP("zelbrin-render", "an open file of another process, which is not written into");
+// The file could be written, but its directory takes no new file beside it
+// (%3 the C library's reason): said, as the reason alone would blame the file.
+inline constexpr const char* DirectoryRefusedText =
+    QT_TRANSLATE_NOOP("zelbrin-render", "cannot write %1: the directory %2 takes no new file: %3");
 // The file is new, but a power cut could still bring the old one back.
 inline constexpr const char* NotSyncedText =
     QT_TRANSLATE_NOOP("zelbrin-render", "%1 written, but the directory could not be synced: %2");

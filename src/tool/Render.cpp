@@ -4,6 +4,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+
+#include <new>
+
+#include "Headroom.h"
 #include <algorithm>
 
 #include "OrbitDrawing.h"
@@ -86,8 +90,14 @@ WriteResult WritePng(const QImage& image, const std::string& path)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        return {NotWritten, CannotWrite(path, writer.errorString().toStdString())};
+    QuietLibraries::ForgetNotes();
+    if (!writer.write(image)) {
+        // libpng says why only in a message of its own, and Qt then knows no reason.
+        if (QuietLibraries::LastNoteIsOutOfMemory())
+            throw std::bad_alloc();
+        const std::string note = QuietLibraries::LastNote();
+        return {NotWritten, CannotWrite(path, note.empty() ? writer.errorString().toStdString() : note)};
+    }
     return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 

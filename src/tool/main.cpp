@@ -17,6 +17,7 @@
 #include "AtomTables.h"
 #include "ShippedTranslation.h"
 #include "Explorer.h"
+#include "Headroom.h"
 #include "Output.h"
 #include "Render.h"
 #include "RenderOptions.h"
@@ -33,11 +34,12 @@ constexpr int ExitNotSynced = 3;  // the new file is in place, but not yet safe 
 
 // The tool's texts in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES,
 // LANG); without a translation, the English text as it is.
-QTranslator translator;
+// Made in Run, as nothing may allocate before main can say it ran short.
+QTranslator* translator = nullptr;
 
 std::string Translated(const char* text)
 {
-    const QString translated = translator.translate(TextContext, text);
+    const QString translated = translator ? translator->translate(TextContext, text) : QString();
     return translated.isEmpty() ? std::string(text) : translated.toStdString();
 }
 
@@ -105,24 +107,51 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now(), last_;
 };
 
-// The size of the picture a command draws, for a message.
+// What ran short: the tone, the text printed, the worksheet, or a picture of its size.
 Message NoMemoryFor(const RenderOptions& o)
 {
+    switch (o.Action) {
+    case Command::Listen:
+        return {QT_TRANSLATE_NOOP("zelbrin-render", "not enough memory for the tone"), {}};
+    case Command::Help:
+    case Command::Version:
+    case Command::Points:
+    case Command::Numbers:
+    case Command::Transitions:
+        return {QT_TRANSLATE_NOOP("zelbrin-render", "not enough memory for the text"), {}};
+    case Command::Worksheet:
+        return {QT_TRANSLATE_NOOP("zelbrin-render", "not enough memory for the worksheet"), {}};
+    default:
+        break;
+    }
     const int64_t width = o.Action == Command::Strip ? StripWidth(o.StripFrames, o.Width) : o.Width;
     return {QT_TRANSLATE_NOOP("zelbrin-render", "not enough memory for a %1×%2 picture"),
             {std::to_string(width), std::to_string(o.Height)}};
 }
-}  // namespace
 
-int main(int argc, char** argv)
+// Address space for Qt with its fonts (measured: under 10 MB with a Chinese
+// face) and a few copies of the picture; a worksheet's PDF writer takes
+// about 40 MB.
+constexpr size_t QtHeadroom = size_t{16} << 20;
+constexpr size_t WorksheetHeadroom = size_t{72} << 20;
+size_t HeadroomFor(const RenderOptions& o)
+{
+    if (o.Action == Command::Worksheet)
+        return WorksheetHeadroom;
+    return QtHeadroom + 3 * size_t(o.Width) * size_t(o.Height) * 4;
+}
+
+int Run(int argc, char** argv)
 {
     // Looked up directly, without an application object: none is needed, and
     // one would set the C library's locale.
     // Falling back within a language (pt_PT to pt_BR), as the window does.
+    QTranslator ownTranslator;
+    translator = &ownTranslator;
     const QString base = QStringLiteral("zelbrin-render");
     const QString language = platform::ShippedTranslation(QLocale::system(), base);
     if (!language.isEmpty())
-        static_cast<void>(translator.load(base + QLatin1Char('_') + language, QStringLiteral(":/i18n")));
+        static_cast<void>(translator->load(base + QLatin1Char('_') + language, QStringLiteral(":/i18n")));
     const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.Ok) {
         const Message refused{QT_TRANSLATE_NOOP("zelbrin-render", "%1 (try 'zelbrin-render --help')"),
@@ -164,6 +193,8 @@ int main(int argc, char** argv)
             RemoveTempFilesOnSignals();
             WriteResult written;
             {
+                // Standard error stays the terminal's, for the progress line.
+                const QuietLibraries quiet(false);
                 ProgressLine progress;
                 written = WritePicture(o, std::ref(progress));
             }
@@ -178,20 +209,32 @@ int main(int argc, char** argv)
         case Command::Worksheet:
         case Command::Listen: {
             RemoveTempFilesOnSignals();
-            // The pictures' text needs Qt's fonts, so an application;
-            // offscreen, for the tool needs no display.
-            int qtArgc = 1;
-            std::optional<QGuiApplication> application;
-            if (o.Action != Command::Listen) {
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-                // Qt's notes on its own set-up (no runtime directory, ...) are not the user's concern.
-                qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-                application.emplace(qtArgc, argv);
+            WriteResult written;
+            bool wordsMissing = false;
+            {
+                // The pictures' text needs Qt's fonts, so an application;
+                // offscreen, for the tool needs no display. Qt's notes on
+                // its own set-up and fontconfig's are not the user's concern.
+                const bool drawn = o.Action != Command::Listen;
+                const QuietLibraries quiet(drawn);
+                int qtArgc = 1;
+                std::optional<QGuiApplication> application;
+                if (drawn) {
+                    EnsureAddressSpace(HeadroomFor(o));
+                    qputenv("QT_QPA_PLATFORM", "offscreen");
+                    application.emplace(qtArgc, argv);
+                }
+                // The scenes' texts in the user's language, their numbers with the digits 0-9.
+                const painter::SceneTranslation sceneTexts;
+                wordsMissing = drawn && !painter::HasFontFor(sceneTexts.Language());
+                const painter::LabelText text = [&](const scenes::Label& label) { return sceneTexts.Text(label); };
+                written = o.Action == Command::Worksheet ? WriteWorksheet(o, text) : WriteExplorerOutput(o, text);
             }
-            // The scenes' texts in the user's language, their numbers with the digits 0-9.
-            const painter::SceneTranslation sceneTexts;
-            const painter::LabelText text = [&](const scenes::Label& label) { return sceneTexts.Text(label); };
-            return Finished(o.Action == Command::Worksheet ? WriteWorksheet(o, text) : WriteExplorerOutput(o, text));
+            if (wordsMissing && written.Outcome != NotWritten)
+                Complain({QT_TRANSLATE_NOOP("zelbrin-render",
+                                            "no installed font has your language's letters, so the words are "
+                                            "missing from the picture"), {}});
+            return Finished(written);
         }
         }
     } catch (const std::bad_alloc&) {
@@ -202,4 +245,16 @@ int main(int argc, char** argv)
         return ExitIo;
     }
     return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Before the command is known, or its message could be made: in English, as nothing is left to translate with.
+        std::fputs("zelbrin-render: not enough memory to start\n", stderr);
+        return ExitIo;
+    }
 }

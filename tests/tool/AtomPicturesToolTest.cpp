@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include "AtomScenes.h"
@@ -187,6 +188,47 @@ private slots:
     }
 
     // A refusal is one line, status 2, and leaves no file behind.
+    // A language whose letters no installed font has: the picture is still
+    // written, and one line says its words are missing. Fontconfig is given
+    // the Latin faces alone, from a configuration of the test's own.
+    void wordsWithoutAFontAreSaid_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("latinOnly");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("Chinese, Latin faces only") << "zh_CN" << true << true;
+        QTest::newRow("Chinese, the machine's faces") << "zh_CN" << false << false;
+        QTest::newRow("German, Latin faces only") << "de" << true << false;
+        QTest::newRow("English, Latin faces only") << "C" << true << false;
+    }
+    void wordsWithoutAFontAreSaid()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, latinOnly);
+        QFETCH(bool, said);
+        QTemporaryDir dir;
+        std::vector<std::string> env{"LANG=C.UTF-8", "LANGUAGE=" + language.toStdString()};
+        if (latinOnly) {
+            QFile config(dir.filePath("fonts.conf"));
+            QVERIFY(config.open(QIODevice::WriteOnly));
+            config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                         "  <dir>/usr/share/fonts/truetype/liberation</dir>\n  <cachedir>" +
+                         QFile::encodeName(dir.filePath("cache")) + "</cachedir>\n</fontconfig>\n");
+            config.close();
+            env.push_back("FONTCONFIG_FILE=" + QFile::encodeName(config.fileName()).toStdString());
+        }
+        const std::string path = QFile::encodeName(dir.filePath("ladder.png")).toStdString();
+        const test::Run run = test::RunTool({"ladder", "--from", "3", "--to", "1", "-o", path}, env);
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(!QImage(QString::fromStdString(path)).isNull());
+        if (said) {
+            QCOMPARE(std::count(run.Err.begin(), run.Err.end(), '\n'), 1);
+            QVERIFY2(run.Err.rfind("zelbrin-render: ", 0) == 0, run.Err.c_str());
+        } else {
+            QVERIFY2(run.Err.empty(), run.Err.c_str());
+        }
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -392,6 +392,29 @@ private slots:
         QCOMPARE(Entries(home), std::vector<Bytes>{"wave.png"});
     }
 
+    // A file the caller may write in a directory that takes no new file: the
+    // message blames the directory, by its name, and the file is kept.
+    void aRefusingDirectoryIsNamed()
+    {
+        QTemporaryDir dir;
+        QString why;
+        const Bytes home = NobodysDirectory(dir, why);
+        if (home.empty())
+            QSKIP(qPrintable(why));
+        const Bytes locked = home + "/locked", target = locked + "/wave.png", old = OldPicture(600);
+        QVERIFY(mkdir(locked.c_str(), 0755) == 0);
+        QVERIFY(WriteFile(target, old));
+        QVERIFY(chown(target.c_str(), Nobody, Nobody) == 0 && chmod(target.c_str(), 0644) == 0);
+        RunSetup setup;
+        setup.AsNobody = true;
+        const Run run = RunToolWith({"png", "-o", target}, setup);
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(run.Err, "zelbrin-render: cannot write '" + target + "': the directory '" + locked +
+                              "' takes no new file: Permission denied\n");
+        QVERIFY(ReadFile(target) == old);
+        QCOMPARE(Entries(locked), std::vector<Bytes>{"wave.png"});
+    }
+
     // A replaced file keeps its access control list and its user.*
     // attributes; where the list cannot be set on the new file, its mode
     // grants no more than the list did (the group its own entry, not the
@@ -696,6 +719,68 @@ private slots:
         const Run german = RunToolWith(args, setup);
         QCOMPARE(german.Err, "zelbrin-render: nicht genug Speicher f\xc3\xbcr ein Bild von " + size + "\n");
         QVERIFY(Entries(QFile::encodeName(dir.path()).toStdString()).empty());
+    }
+
+    // Under every address space limit from too little to start up to enough,
+    // a command that draws words (with fontconfig and Qt's painter) or a
+    // tone ends in one line naming what ran short, or in its file; never in a
+    // crash, the libraries' own lines or a damaged file.
+    void everyMemoryLimitEndsInOneLineOrTheFile_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("args");
+        QTest::addColumn<Bytes>("message");
+        QTest::newRow("ladder") << std::vector<Bytes>{"ladder", "--from", "3", "--to", "1"}
+                                << Bytes("not enough memory for a 800\xc3\x97" "500 picture");
+        QTest::newRow("explore, ten laps and their mean")
+            << std::vector<Bytes>{"explore", "--laps", "10", "--sum"} << Bytes("not enough memory for a 294\xc3\x97" "281 picture");
+        QTest::newRow("worksheet") << std::vector<Bytes>{"worksheet", "--lesson", "spectrum", "--answers"}
+                                   << Bytes("not enough memory for the worksheet");
+        QTest::newRow("listen") << std::vector<Bytes>{"listen", "--seconds", "60"} << Bytes("not enough memory for the tone");
+    }
+    void everyMemoryLimitEndsInOneLineOrTheFile()
+    {
+        QFETCH(std::vector<Bytes>, args);
+        QFETCH(Bytes, message);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's runtime cannot start under an address space limit");
+#endif
+        QTemporaryDir dir;
+        const Bytes target = Path(dir, "keep.out"), old = OldPicture(900);
+        args.insert(args.end(), {"-o", target});
+        RunSetup setup;
+        // Below what the program needs to be loaded and its libraries to set
+        // themselves up (the loader, OpenMP's and Qt's start-up end it
+        // before it runs), nothing of ours can speak: from there on, with a
+        // little room for where the libraries happen to land.
+        rlim_t start = rlim_t{32} << 20;
+        for (setup.AddressSpaceLimit = start; RunToolWith({"--version"}, setup).ExitCode != 0;
+             setup.AddressSpaceLimit = start += rlim_t{256} << 10)
+            QVERIFY(start < (rlim_t{400} << 20));
+        int refused = 0, written = 0;
+        // Fine steps: where fontconfig fails depends on a few pages.
+        for (rlim_t limit = start + (rlim_t{512} << 10); limit < (rlim_t{400} << 20) && written < 3;
+             limit += rlim_t{192} << 10) {
+            QVERIFY(WriteFile(target, old));
+            setup.AddressSpaceLimit = limit;
+            const Run run = RunToolWith(args, setup);
+            const QByteArray where = QByteArray::number(qulonglong(limit >> 10)) + " KiB: " + run.Err.c_str();
+            QVERIFY2(run.Signal == 0, where.constData());
+            if (run.ExitCode == 0) {
+                ++written;
+                QVERIFY2(run.Err.empty(), where.constData());
+                QVERIFY2(ReadFile(target) != old, where.constData());
+                continue;
+            }
+            ++refused;
+            QVERIFY2(run.ExitCode == 1, where.constData());
+            // Too short before the command is known, or for the command's work.
+            if (run.Err != "zelbrin-render: not enough memory to start\n")
+                QCOMPARE(run.Err, "zelbrin-render: " + message + "\n");
+            QVERIFY2(ReadFile(target) == old, where.constData());
+        }
+        QVERIFY(refused > 0);
+        QCOMPARE(written, 3);
+        QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{"keep.out"});
     }
 
     // A directory that cannot be synced after the rename: the new file is in
