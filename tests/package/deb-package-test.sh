@@ -48,17 +48,12 @@ while read -r -a alternatives; do
 done < <(sed -E 's/\([^)]*\)//g; s/\|/ /g; s/, */\n/g' <<<"$depends, $recommends")
 
 # Debian's package checker, pedantic and with its informational tags, finds
-# nothing we can fix. What it may still say, and why it stays:
-#   desktop-command-not-in-package  the browser launcher runs xdg-open, which
-#                                   comes from xdg-utils, a dependency
-#   package-contains-documentation-outside-usr-share-doc
-#                                   the browser edition's page is the program, not documentation
-allowed='desktop-command-not-in-package|package-contains-documentation-outside-usr-share-doc'
+# nothing: what it would say of the browser launcher and the page is
+# answered by the overrides the package ships.
 if command -v lintian >/dev/null; then
     lintian --pedantic -I --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1 || true
     cat "$out/lintian.log"
-    ! grep -E '^[EWIPX]: ' "$out/lintian.log" | grep -vE "^[EWIPX]: zelbrinatom[^:]*: ($allowed)( |$)" ||
-        fail "lintian reports tags we can fix"
+    ! grep -E '^[EWIPX]: ' "$out/lintian.log" || fail "lintian reports tags"
 else
     fail "lintian is not installed; scripts/test.sh installs it"
 fi

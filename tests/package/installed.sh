@@ -24,6 +24,7 @@ expected_files() {
         if [ -n "$page" ]; then
             echo "usr/share/applications/$app.browser.desktop"
             echo usr/share/zelbrinatom/zelbrin-atom.html
+            echo usr/share/lintian/overrides/zelbrinatom
         fi
     } | LC_ALL=C sort
 }
