@@ -886,5 +886,9 @@
         <source>Not quite: %1</source>
         <translation>ليس تمامًا: %1</translation>
     </message>
+    <message>
+        <source>The lessons cannot start: %1.</source>
+        <translation>لا يمكن بدء الدروس: %1.</translation>
+    </message>
 </context>
 </TS>

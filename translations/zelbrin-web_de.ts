@@ -866,5 +866,9 @@
         <source>Not quite: %1</source>
         <translation>Nicht ganz: %1</translation>
     </message>
+    <message>
+        <source>The lessons cannot start: %1.</source>
+        <translation>Die Lektionen können nicht starten: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -866,5 +866,9 @@
         <source>Not quite: %1</source>
         <translation>No del todo: %1</translation>
     </message>
+    <message>
+        <source>The lessons cannot start: %1.</source>
+        <translation>Las lecciones no pueden iniciarse: %1.</translation>
+    </message>
 </context>
 </TS>

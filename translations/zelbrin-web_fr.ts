@@ -866,5 +866,9 @@
         <source>Not quite: %1</source>
         <translation>Pas tout à fait : %1</translation>
     </message>
+    <message>
+        <source>The lessons cannot start: %1.</source>
+        <translation>Les leçons ne peuvent pas démarrer : %1.</translation>
+    </message>
 </context>
 </TS>

@@ -866,5 +866,9 @@
         <source>Not quite: %1</source>
         <translation>Non proprio: %1</translation>
     </message>
+    <message>
+        <source>The lessons cannot start: %1.</source>
+        <translation>Le lezioni non possono avviarsi: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -871,5 +871,9 @@
         <source>Not quite: %1</source>
         <translation>Nie całkiem: %1</translation>
     </message>
+    <message>
+        <source>The lessons cannot start: %1.</source>
+        <translation>Nie można uruchomić lekcji: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -866,5 +866,9 @@
         <source>Not quite: %1</source>
         <translation>Não exatamente: %1</translation>
     </message>
+    <message>
+        <source>The lessons cannot start: %1.</source>
+        <translation>As lições não podem iniciar: %1.</translation>
+    </message>
 </context>
 </TS>

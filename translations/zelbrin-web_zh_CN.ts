@@ -861,5 +861,9 @@
         <source>Not quite: %1</source>
         <translation>不太对：%1</translation>
     </message>
+    <message>
+        <source>The lessons cannot start: %1.</source>
+        <translation>课程无法启动：%1。</translation>
+    </message>
 </context>
 </TS>

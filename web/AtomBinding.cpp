@@ -166,11 +166,6 @@ EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_top(const AtomPicture* p) {
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_width(const AtomPicture* p) { return p->ChangedWidth(); }
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_picture_changed_height(const AtomPicture* p) { return p->ChangedHeight(); }
 
-// The page's build catches nothing in WebAssembly: a throw ends the call in
-// the loader, which asks here for the message. The core throws only
-// standard exceptions.
-EMSCRIPTEN_KEEPALIVE const char* zelbrin_exception_message(const std::exception* thrown) { return thrown->what(); }
-
 // The window's controls' bounds, increments and values at start, for the
 // page's tests to hold its controls to.
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_quantum_number_min() { return zelbrin::QuantumNumberRange.Min; }

@@ -2,10 +2,10 @@
 # Puts the style sheet, the table of texts, the core and the scripts into the
 # page template, so the page is one file that loads nothing else. Written
 # beside OUTPUT and renamed into place, so a failed run leaves no partial page.
-# SCRIPT lists the page's own modules (the classic view and the start), EXTRA
-# the lessons' (run after the first picture); each list is put together in
-# order into one strict function of its own, so a module's top-level names
-# are the list's alone.
+# SCRIPT lists the page's own modules (the classic view and the start), put
+# together in order into one strict function, so a module's top-level names
+# are the list's alone; EXTRA is the lessons' pack (pack-lessons.mjs), after
+# them, so that the first picture is drawn before it is read.
 # cmake -DTEMPLATE= -DSTYLE= -DTEXTS= -DCORE= -DSCRIPT= -DEXTRA= -DOUTPUT= -P Inline.cmake
 foreach(var TEMPLATE STYLE TEXTS CORE SCRIPT EXTRA OUTPUT)
     if(NOT DEFINED ${var})
@@ -27,18 +27,24 @@ function(bundle files out)
     set(${out} "${joined}" PARENT_SCOPE)
 endfunction()
 bundle("${SCRIPT}" script)
-bundle("${EXTRA}" extra)
+# EXTRA is the lessons' pack: one string, already whole.
+file(READ "${EXTRA}" extra)
 
 # The comments are for whoever reads the sources, not for the browser: the
 # page's scripts lose their whole-line comments, the style sheet and the
 # template theirs (the licence line stays), a twentieth of the page.
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
-string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" extra "${extra}")
+# Nor is their indentation: no string of theirs runs across lines
+# (text-table.mjs refuses one), so none changes.
+string(REGEX REPLACE "\n[ \t]+" "\n" script "${script}")
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" core "${core}")
 string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" style "${style}")
+string(REGEX REPLACE "\n[ \t]+" "\n" style "${style}")
 string(REGEX REPLACE "<!-- SPDX-License-Identifier:" "<!-+ SPDX-License-Identifier:" page "${page}")
 string(REGEX REPLACE "[ \t]*<!--([^-]|-[^-])*-->\n?" "" page "${page}")
 string(REGEX REPLACE "<!-\\+ SPDX-License-Identifier:" "<!-- SPDX-License-Identifier:" page "${page}")
+# Each line's indentation goes too: the line break before it is white space enough.
+string(REGEX REPLACE "\n[ \t]+" "\n" page "${page}")
 
 # Inside a script element "</script" would end it early; in JavaScript
 # "<\/script" reads the same inside strings, the only place it can occur.

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the core's WebAssembly and wraps its plain C exports
-// (AtomBinding.cpp, SceneBinding.cpp) for the page: the window's picture as
-// AtomPicture, the scenes, the lessons' numbers and the vocabulary. No loader
-// library: the module asks for five imports, given here. pack-core.mjs puts
-// the module in as base64, which the browser decodes natively, and checks that
-// its imports are these. The module is never fetched, not even as its own
-// data: URL, which a content security policy (connect-src) may refuse.
+// Starts the core's WebAssembly and wraps its plain C exports for the page:
+// the atom's module (AtomBinding.cpp: the window's picture as AtomPicture,
+// the controls' ranges) at once, and the lessons' (SceneBinding.cpp: the
+// scenes, the lessons' numbers, the tone and the vocabulary) when their pack
+// brings it, after the first picture. No loader library: each module asks
+// for five imports, given here. pack-core.mjs puts the modules in as base64,
+// which the browser decodes natively, and checks that their imports are
+// these. A module is never fetched, not even as its own data: URL, which a
+// content security policy (connect-src) may refuse.
 'use strict';
 
 class ZelbrinCore {
   static Packed = '@ZELBRIN_WASM@';
+  // Empty in the page, whose lessons' module comes in their pack.
+  static LessonsPacked = '@ZELBRIN_LESSONS_WASM@';
   // AtomPicture's methods, each one call of the export named as the method
   // with zelbrin_picture_ before it, in snake case; those in YesNo answer a boolean.
   static PictureMethods = ['create', 'step', 'setBackgroundColour', 'setWaveColour', 'setCircleColour',
@@ -23,15 +27,17 @@ class ZelbrinCore {
   // with the exception's own message, which the page reports. The frames it
   // leaves keep their stack, a few hundred bytes; the values the page passes
   // give no such error.
-  imports() {
-    const core = this;
+  // part holds the module's exports and heap once it has started.
+  static imports(part) {
     return {
       env: {
-        __cxa_allocate_exception: function (size) { return core.exports.malloc(size); },
-        __cxa_throw: function (thrown) { throw new Error(core.text(core.exports.zelbrin_exception_message(thrown))); },
+        __cxa_allocate_exception: function (size) { return part.exports.malloc(size); },
+        __cxa_throw: function (thrown) {
+          throw new Error(ZelbrinCore.textIn(part.heap, part.exports.zelbrin_exception_message(thrown)));
+        },
         abort: function () { throw new WebAssembly.RuntimeError('the core stopped (abort)'); },
         emscripten_resize_heap: function () { return 0; },  // no growth: malloc fails, bad_alloc follows
-        emscripten_memcpy_big: function (to, from, count) { core.heap.copyWithin(to, from, from + count); },
+        emscripten_memcpy_big: function (to, from, count) { part.heap.copyWithin(to, from, from + count); },
       },
     };
   }
@@ -46,28 +52,49 @@ class ZelbrinCore {
 
   // Compiled at once on the page's thread; where a browser refuses that
   // (older ones allow only small modules there), the asynchronous way.
-  instantiate(bytes) {
+  static instantiate(bytes, part) {
     let module;
     try {
       module = new WebAssembly.Module(bytes);
     } catch (error) {
       if (!(error instanceof RangeError)) throw error;
-      return WebAssembly.instantiate(bytes, this.imports()).then((result) => result.instance);
+      return WebAssembly.instantiate(bytes, ZelbrinCore.imports(part)).then((result) => result.instance);
     }
-    return new WebAssembly.Instance(module, this.imports());
+    return new WebAssembly.Instance(module, ZelbrinCore.imports(part));
+  }
+
+  static begin(instance, part) {
+    part.exports = instance.exports;
+    part.heap = new Uint8Array(instance.exports.memory.buffer);
+    part.exports.__wasm_call_ctors();
+  }
+
+  atom = {};
+  lessonPart = null;
+
+  get exports() { return this.atom.exports; }
+  get heap() { return this.atom.heap; }
+  get lessonExports() { return this.lessonPart.exports; }
+  get lessonHeap() { return this.lessonPart.heap; }
+  get hasLessons() { return this.lessonPart !== null; }
+
+  // The lessons' module, from their pack (or the full loader's own copy).
+  startLessons(bytes) {
+    const part = {};
+    return Promise.resolve(ZelbrinCore.instantiate(bytes, part)).then((instance) => {
+      ZelbrinCore.begin(instance, part);
+      this.lessonPart = part;
+      return this;
+    });
   }
 
   started(instance) {
-    this.exports = instance.exports;
-    this.heap = new Uint8Array(this.exports.memory.buffer);
-    this.exports.__wasm_call_ctors();
+    ZelbrinCore.begin(instance, this.atom);
     this.AtomPicture = this.pictureClass();
     return this;
   }
 
-  text(start) { return new TextDecoder().decode(this.heap.subarray(start, this.heap.indexOf(0, start))); }
-
-  doubles(start, count) { return new Float64Array(this.heap.buffer, start, count); }
+  static textIn(heap, start) { return new TextDecoder().decode(heap.subarray(start, heap.indexOf(0, start))); }
 
   // The window's picture: a class whose methods call the exports.
   pictureClass() {
@@ -88,79 +115,6 @@ class ZelbrinCore {
     return AtomPicture;
   }
 
-  // scene('explore', ...) calls zelbrin_scene_explore and gives its
-  // flattened scene as a view on the module's memory, valid until the next
-  // scene; any zelbrin_scene_* builder goes the same way. null where the
-  // core refused a value.
-  scene(builder, ...args) {
-    const start = this.exports[`zelbrin_scene_${builder}`](...args);
-    if (!start) return null;
-    const all = new Float64Array(this.heap.buffer);
-    return all.subarray(start >> 3, (start >> 3) + all[start >> 3]);
-  }
-
-  // Whether n is whole and how far out of step, the laps' factor, the whole
-  // wavelengths and nodes, and Bohr's 2πr and λ in nm for this n and Z.
-  explorerNumbers(n, laps, z = 1) {
-    const start = this.exports.zelbrin_explorer_numbers(n, laps, z);
-    if (!start) return null;
-    const v = this.doubles(start, 7);
-    return { whole: v[0] !== 0, outOfStep: v[1], lapsFactor: v[2], wholeWavelengths: v[3], nodes: v[4],
-      circumferenceNm: v[5], wavelengthNm: v[6] };
-  }
-
-  // The atom's level n of Z: radius and wavelength in metres, speed in m/s,
-  // angular momentum in ħ, energy in eV; null outside the ranges.
-  atomLevel(z, n) {
-    const start = this.exports.zelbrin_atom_level(z, n);
-    if (!start) return null;
-    const v = this.doubles(start, 5);
-    return { radius: v[0], speed: v[1], wavelength: v[2], angularMomentum: v[3], energy: v[4] };
-  }
-
-  // The level under a point of a ladder of width × height drawn with this
-  // jump and look; 0 for none, null where the core refused a value.
-  ladderLevelAt(width, height, z, from, to, projector, x, y) {
-    const level = this.exports.zelbrin_ladder_level_at(width, height, z, from, to, projector ? 1 : 0, x, y);
-    return level < 0 ? null : level;
-  }
-
-  // The bench's lines for a gas code, mode, lower level and air (0 or 1),
-  // shortest first: { upper, lower, vacuumNm, airNm (0: none), shownNm,
-  // energyEv, region (0 ultraviolet, 1 visible, 2 infrared), series (0
-  // none, 1-6 Lyman to Humphreys, 7 Fowler, 8 Pickering) }; null where refused.
-  spectrumLines(gas, mode, lower, air) {
-    const start = this.exports.zelbrin_spectrum_lines(gas, mode, lower, air ? 1 : 0);
-    if (!start) return null;
-    const count = this.doubles(start, 1)[0];
-    const v = this.doubles(start, 1 + 8 * count);
-    return Array.from({ length: count }, (_, i) => {
-      const at = 1 + 8 * i;
-      return { upper: v[at], lower: v[at + 1], vacuumNm: v[at + 2], airNm: v[at + 3], shownNm: v[at + 4],
-        energyEv: v[at + 5], region: v[at + 6], series: v[at + 7] };
-    });
-  }
-
-  // The strip's left and right x and its range in nm on a picture of this size.
-  spectrumLayout(width, height, mode, fromNm, toNm, projector) {
-    const start = this.exports.zelbrin_spectrum_layout(width, height, mode, fromNm, toNm, projector ? 1 : 0);
-    if (!start) return null;
-    const [left, right, from, to] = this.doubles(start, 4);
-    return { left, right, fromNm: from, toNm: to };
-  }
-
-  // A copy of the tone's 16-bit samples.
-  toneSamples(n, count) {
-    const start = this.exports.zelbrin_tone_samples(n, count);
-    return start ? new Int16Array(this.heap.buffer.slice(start, start + 2 * count)) : null;
-  }
-
-  // The lessons' questions with their answers (Challenges.h), from the core.
-  challenges() { return JSON.parse(this.text(this.exports.zelbrin_challenges())); }
-
-  // The names and ranges the scenes are read by (WireFormat.h), from the core.
-  vocabulary() { return JSON.parse(this.text(this.exports.zelbrin_scene_vocabulary())); }
-
   // The window's controls' bounds, increments and first values, as
   // [min, max, increment, initial], for the page's tests to hold its
   // controls to.
@@ -179,6 +133,7 @@ class ZelbrinCore {
 // browser).
 var createZelbrinCore = function () {
   const core = new ZelbrinCore();
-  return new Promise((resolve) => resolve(core.instantiate(ZelbrinCore.bytesOf(ZelbrinCore.Packed))))
-    .then((instance) => core.started(instance));
+  return new Promise((resolve) => resolve(ZelbrinCore.instantiate(ZelbrinCore.bytesOf(ZelbrinCore.Packed), core.atom)))
+    .then((instance) => core.started(instance))
+    .then(() => (ZelbrinCore.LessonsPacked ? core.startLessons(ZelbrinCore.bytesOf(ZelbrinCore.LessonsPacked)) : core));
 };

@@ -65,6 +65,19 @@ const createTranslator = (table) => {
     get language() { return language; },
     get decimalMark() { return DecimalCommaLanguages.includes(language.split('_')[0]) ? ',' : '.'; },
     setLanguage(code) { language = code; },
+    // More texts, as a second table of the same shape (the lessons' own).
+    addTexts(more) {
+      const base = table.sources.length;
+      more.sources.forEach((source, at) => {
+        table.sources.push(source);
+        sourceIndex.set(source, base + at);
+      });
+      for (const [code, texts] of Object.entries(more.texts)) {
+        const own = table.texts[code] || (table.texts[code] = []);
+        while (own.length < base) own.push(0);
+        own.push(...texts);
+      }
+    },
   };
 };
 

@@ -57,6 +57,13 @@ const wire = (core) => {
     onLanguage: (listener) => languageListeners.push(listener),
   };
   document.dispatchEvent(new Event('zelbrin-started'));
+  // The lessons, once the whole page (their pack last) is read.
+  const unpack = () => unpackLessons(window.zelbrinPage, translateWithin).catch((error) => {
+    for (const id of ['explore-open', 'waves-open', 'spectrum-open', 'teacher-open']) byId(id).hidden = true;
+    say(tr('The lessons cannot start: %1.', String(error.message || error).trim().replace(/\.$/, '')), { lasting: true });
+  });
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', unpack, { once: true });
+  else unpack();
 };
 
 // The first picture first: drawn, coloured, described and fitted while the
@@ -83,6 +90,13 @@ byId('no-start').remove();
 
 // The texts of one language in every element that shows one, the
 // language menu and the document's language and direction.
+const translateWithin = (root) => {
+  for (const element of root.querySelectorAll('[data-text]')) element.textContent = tr(element.dataset.text);
+  for (const element of root.querySelectorAll('[data-text-label]')) {
+    element.setAttribute('aria-label', tr(element.dataset.textLabel));
+  }
+};
+
 const applyLanguage = (code) => {
   i18n.setLanguage(code);
   document.documentElement.lang = i18n.languageTag(code);
@@ -90,10 +104,7 @@ const applyLanguage = (code) => {
   // A browser that shows a number field's value in the page's numbering
   // system is held to the digits 0-9.
   for (const input of document.querySelectorAll('input[type="number"]')) input.lang = `${i18n.languageTag(code)}-u-nu-latn`;
-  for (const element of document.querySelectorAll('[data-text]')) element.textContent = tr(element.dataset.text);
-  for (const element of document.querySelectorAll('[data-text-label]')) {
-    element.setAttribute('aria-label', tr(element.dataset.textLabel));
-  }
+  translateWithin(document);
   languageMenu.value = code;
   classic.describe();
   say('');

@@ -2,7 +2,11 @@
 // Builds the page's table of texts from the Qt Linguist files, so translators
 // work in one place and with one tool for the window and the page.
 //
-//   node text-table.mjs OUTPUT TRANSLATIONS_DIR CORE_JS PAGE_FILE...
+//   node text-table.mjs OUTPUT LESSONS_JSON TRANSLATIONS_DIR CORE_JS PAGE_FILE... -- LESSON_FILE...
+//
+// OUTPUT holds the texts read before the first picture (the page's own
+// scripts', the template's outside the lessons' blocks); LESSONS_JSON the
+// rest, which the lessons' pack carries.
 //
 // The texts are the ones the page's files use: tr('…'), trn('…') and
 // marked('…') in its scripts, data-text="…" and data-text-*="…" in its HTML;
@@ -107,6 +111,26 @@ export function uncollectable(code, file = 'script') {
 
 // The table: for each language, each text used that its translation
 // changes; English keeps only its plural forms, its other texts being the keys.
+// The page's own scripts lose their indentation in the page (Inline.cmake):
+// a string or template across lines would lose it too, so it is refused.
+export function stringsAcrossLines(code, file = 'script') {
+  const acorn = createRequire(import.meta.url)('acorn');
+  const found = [];
+  const visit = (node) => {
+    if (!node || typeof node.type !== 'string') return;
+    if ((node.type === 'TemplateLiteral' || (node.type === 'Literal' && typeof node.value === 'string'))
+      && node.loc.start.line !== node.loc.end.line) {
+      found.push(`${file}:${node.loc.start.line}: a string across lines, which the page's build would change`);
+    }
+    for (const value of Object.values(node)) {
+      if (Array.isArray(value)) value.forEach(visit);
+      else if (value && typeof value === 'object' && value !== node.loc) visit(value);
+    }
+  };
+  visit(acorn.parse(code, { ecmaVersion: 'latest', locations: true }));
+  return found;
+}
+
 export function buildTable(texts, filesByLanguage) {
   const table = {};
   for (const [language, categories] of Object.entries(Languages)) {
@@ -166,24 +190,72 @@ export async function sceneTexts(coreFile) {
   return core.vocabulary().texts;
 }
 
-async function main([output, translations, coreFile, ...pageFiles]) {
-  if (!output || !translations || !coreFile || pageFiles.length === 0) {
-    throw new TableError('usage: node text-table.mjs OUTPUT TRANSLATIONS_DIR CORE_JS PAGE_FILE...');
+// The template's blocks that only the lessons use, between
+// "<!-- lessons: begin ... -->" and "<!-- lessons: end -->": page is the
+// template with each block replaced by a slot the lessons' pack fills.
+const LessonsBegin = /<!-- lessons: begin[^>]*-->\n?/g;
+const LessonsEnd = '<!-- lessons: end -->';
+export const Slot = (k) => `<template data-lessons-slot="${k}"></template>`;
+export function lessonBlocks(html) {
+  const blocks = [];
+  let page = '';
+  let at = 0;
+  for (const begin of html.matchAll(LessonsBegin)) {
+    if (begin.index < at) continue;
+    const end = html.indexOf(LessonsEnd, begin.index);
+    if (end < 0) throw new TableError('a lessons block has no end');
+    page += html.slice(at, begin.index) + Slot(blocks.length);
+    blocks.push(html.slice(begin.index + begin[0].length, end));
+    at = end + LessonsEnd.length;
   }
-  const texts = [];
-  const scenes = await sceneTexts(coreFile);
-  for (const { pattern } of scenes) if (!texts.includes(pattern)) texts.push(pattern);
-  for (const file of pageFiles) {
-    const code = await readFile(file, 'utf8');
-    if (file.endsWith('.js')) {
-      const refused = uncollectable(code, path.basename(file));
-      if (refused.length) throw new TableError(refused.join('; '));
+  return { page: page + html.slice(at), blocks };
+}
+
+async function write(output, text) {
+  try {
+    await writeFile(`${output}.part`, text);
+    await rename(`${output}.part`, output);
+  } catch (error) {
+    await rm(`${output}.part`, { force: true });
+    throw error;
+  }
+}
+
+// Two tables: the texts of the page's own scripts and of the template
+// outside the lessons' blocks, read before the first picture; and every
+// other text the lessons use (the scenes', their scripts', their blocks'),
+// which their pack carries.
+async function main([output, lessonsOutput, translations, coreFile, ...files]) {
+  const split = files.indexOf('--');
+  if (!output || !lessonsOutput || !translations || !coreFile || split <= 0) {
+    throw new TableError('usage: node text-table.mjs OUTPUT LESSONS_JSON TRANSLATIONS_DIR CORE_JS PAGE_FILE... -- LESSON_FILE...');
+  }
+  const collect = async (list, texts, lessons) => {
+    for (const file of list) {
+      let code = await readFile(file, 'utf8');
+      if (file.endsWith('.js')) {
+        const refused = [...uncollectable(code, path.basename(file)),
+          ...(lessons ? [] : stringsAcrossLines(code, path.basename(file)))];
+        if (refused.length) throw new TableError(refused.join('; '));
+      }
+      if (file.endsWith('.html')) {
+        const { page, blocks } = lessonBlocks(code);
+        code = lessons ? blocks.join('\n') : page;
+      }
+      for (const text of textsUsed(code)) if (!texts.includes(text)) texts.push(text);
     }
-    for (const text of textsUsed(code)) if (!texts.includes(text)) texts.push(text);
-  }
-  const files = {};
+  };
+  const pageTexts = [];
+  const html = files.filter((file) => file.endsWith('.html'));
+  await collect(files.slice(0, split), pageTexts, false);
+  const lessonTexts = [];
+  const scenes = await sceneTexts(coreFile);
+  for (const { pattern } of scenes) if (!lessonTexts.includes(pattern)) lessonTexts.push(pattern);
+  await collect([...html, ...files.slice(split + 1)], lessonTexts, true);
+  const ownLessonTexts = lessonTexts.filter((text) => !pageTexts.includes(text));
+  const catalogues = {};
   for (const language of Object.keys(Languages)) {
-    files[language] = {
+    catalogues[language] = {
       page: parseTs(await readIfThere(path.join(translations, `zelbrin-web_${language}.ts`)))
         .filter((message) => message.context === 'zelbrin-web'),
       scenes: parseTs(await readIfThere(path.join(translations, `zelbrin-scenes_${language}.ts`)))
@@ -191,18 +263,13 @@ async function main([output, translations, coreFile, ...pageFiles]) {
       window: parseTs(await readIfThere(path.join(translations, `zelbrinatom_${language}.ts`))),
     };
   }
-  files.en.scenes = scenes.filter((text) => text.plural)
+  catalogues.en.scenes = scenes.filter((text) => text.plural)
     .map(({ pattern, english }) => ({ context: 'zelbrin-scenes', source: pattern, translation: english }));
-  const table = buildTable(texts, files);
-  const script = `// The page's texts in each of its languages, made by text-table.mjs.\n'use strict';\n`
-    + `var zelbrinTexts = ${JSON.stringify(compact(texts, table))};\n`;
-  try {
-    await writeFile(`${output}.part`, script);
-    await rename(`${output}.part`, output);
-  } catch (error) {
-    await rm(`${output}.part`, { force: true });
-    throw error;
-  }
+  const table = compact(pageTexts, buildTable(pageTexts, catalogues));
+  const lessonTable = compact(ownLessonTexts, buildTable(ownLessonTexts, catalogues));
+  await write(output, `// The page's texts in each of its languages, made by text-table.mjs.\n'use strict';\n`
+    + `var zelbrinTexts = ${JSON.stringify(table)};\n`);
+  await write(lessonsOutput, JSON.stringify(lessonTable));
 }
 
 if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {

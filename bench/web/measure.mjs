@@ -13,9 +13,10 @@
 //     animating with the canvas left alone.
 //   with --also, other builds of the page (earlier variants) loaded in the
 //     same alternation, for their time to the first picture.
-//   the Explore view: one scene built by the core and painted on a canvas
-//     (the ring with 1 lap, and with 10 and their mean; the unrolled orbit)
-//     at 294 × 281 and 1920 × 1080 device
+//   every lesson's scenes: one scene built by the core and painted on a
+//     canvas (the ring with 1 lap, and with 10 and their mean; the unrolled
+//     orbit; the two waves in each drawing; the ladder, the orbits to scale,
+//     the spectrum and the gas's ladder) at 294 × 281 and 1920 × 1080 device
 //     pixels, and one tick of the view (both scenes) full screen at 1920 ×
 //     1080, median and 99th percentile of 300; --explorer-only measures
 //     only these.
@@ -162,7 +163,7 @@ async function explorerTimes(browser) {
     const page = await browser.newPage();
     await page.setViewport({ width: 1920, height: 1080 });
     await page.goto(`http://127.0.0.1:${server.address().port}/#explore`, { waitUntil: 'load' });
-    await page.waitForFunction(() => !document.getElementById('explore-view').hidden);
+    await page.waitForFunction(() => document.getElementById('explore-view')?.hidden === false);
     const results = await page.evaluate((runs) => {
       const { core, i18n, painter } = window.zelbrinPage;
       const time = (work) => {
@@ -181,12 +182,26 @@ async function explorerTimes(browser) {
         canvas.width = width;
         canvas.height = height;
         const context = canvas.getContext('2d', { alpha: false });
-        for (const [builder, laps, what] of [['explore', 1, 'the ring'], ['explore', 10, 'the ring, 10 laps and their mean'],
-          ['unrolled', 1, 'the unrolled orbit']]) {
+        const colours = [0, 0xff0000, 0xffff00];
+        const phase = (i) => i * Math.PI / 10;
+        // Every lesson's scenes, as their views build them: each at a new
+        // phase (or a new jump), so nothing is reused from the one before.
+        for (const [what, build] of [
+          ['the ring', (i) => core.scene('explore', width, height, 3.5, phase(i), 0, 1, 0, 1, ...colours)],
+          ['the ring, 10 laps and their mean', (i) => core.scene('explore', width, height, 3.5, phase(i), 0, 10, 1, 1, ...colours)],
+          ['the unrolled orbit', (i) => core.scene('unrolled', width, height, 3.5, phase(i), 0, 1, 0, 1, ...colours)],
+          ['two waves and their sum, displacement', (i) => core.scene('waves', width, height, 3.5, phase(i), 7, 0, 30, 0, ...colours)],
+          ['two waves and their sum, brightness', (i) => core.scene('waves', width, height, 3.5, phase(i), 7, 1, 30, 0, ...colours)],
+          ['two waves and their sum, average', (i) => core.scene('waves', width, height, 3.5, phase(i), 7, 2, 30, 0, ...colours)],
+          ['the two waves unrolled', (i) => core.scene('waves_unrolled', width, height, 3.5, phase(i), 7, 0, 30, 0, ...colours)],
+          ['the energy ladder with a jump', (i) => core.scene('ladder', width, height, 1, 4, 2 + (i % 8), 1, 0, 0, ...colours)],
+          ['the orbits to scale', (i) => core.scene('scale', width, height, 1, 1 + (i % 10), 0, ...colours)],
+          ['the spectrum of hydrogen', (i) => core.scene('spectrum', width, height, 0, 0, 1, 0, 10, 2000, 2 + (i % 8), 1, 1, 0,
+            ...colours)],
+          ['the gas\'s ladder', (i) => core.scene('gas_ladder', width, height, 0, 2 + (i % 8), 1, 0, ...colours)],
+        ]) {
           out[`${what}, ${width} × ${height}`] = time((i) => {
-            const scene = painter.read(core.scene(builder, width, height, 3.5, i * Math.PI / 10, 0, laps, laps > 1 ? 1 : 0,
-              1, 0, 0xff0000, 0xffff00));
-            painter.paint(context, scene, i18n);
+            painter.paint(context, painter.read(build(i)), i18n);
             context.getImageData(0, 0, 1, 1);
           });
         }
@@ -219,7 +234,7 @@ async function wavesTimes(browser) {
     const page = await browser.newPage();
     await page.setViewport({ width: 1920, height: 1080 });
     await page.goto(`http://127.0.0.1:${server.address().port}/#waves&n=4`, { waitUntil: 'load' });
-    await page.waitForFunction(() => !document.getElementById('waves-view').hidden);
+    await page.waitForFunction(() => document.getElementById('waves-view')?.hidden === false);
     const results = await page.evaluate((runs) => {
       const out = {};
       document.getElementById('waves-animate').click();
@@ -264,13 +279,13 @@ function printWaves(results, version) {
 
 function printExplorer(results, version) {
   const ms = (value) => `${value.toFixed(2)} ms`;
-  console.log('| Explore view: scene built and painted | Median | 99th percentile | Goal | Met |');
+  console.log('| A lesson\'s scene built and painted | Median | 99th percentile | Goal | Met |');
   console.log('|---|---|---|---|---|');
   for (const [name, each] of Object.entries(results)) {
     if (name === 'sizes') continue;
     const goal = name.includes('294') ? 2 : 8;
     const middle = median(each);
-    console.log(`| ${name} | ${ms(middle)} | ${ms(percentile(each, 99))} | < ${goal} ms | ${middle < goal ? 'yes' : 'no'} |`);
+    console.log(`| ${name} | ${ms(middle)} | ${ms(percentile(each, 99))} | ≤ ${goal} ms | ${middle <= goal ? 'yes' : 'no'} |`);
   }
   console.log('');
   console.log(`${version}, headless, software rendering; ${ExplorerRuns} runs each, n = 3.5, each run the next phase step; the view at its start (1 lap); its canvases: ${results.sizes}.`);

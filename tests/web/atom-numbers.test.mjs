@@ -22,7 +22,7 @@ const RydbergEv = 13.605693122994;
 async function openExplore(query = '', viewport = null) {
   ({ page, problems } = await session.open(openPageWith, { query, viewport }));
   await page.evaluate(() => { location.hash = '#explore'; });
-  await page.waitForFunction(() => !document.getElementById('explore-view').hidden, { polling: 'mutation' });
+  await page.waitForFunction(() => document.getElementById('explore-view')?.hidden === false, { polling: 'mutation' });
   await settled(page);
 }
 

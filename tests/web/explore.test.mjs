@@ -84,7 +84,7 @@ async function openExplore({ viewport = null, hash = '#explore', query = '', emu
     query,
   }));
   await page.evaluate((wanted) => { location.hash = wanted; }, hash);
-  await page.waitForFunction(() => !document.getElementById('explore-view').hidden, { polling: 'mutation' });
+  await page.waitForFunction(() => document.getElementById('explore-view')?.hidden === false, { polling: 'mutation' });
   await settled(page);
 }
 
@@ -117,7 +117,7 @@ describe('opening and closing', () => {
     problems = watchConsole(page);
     session.opened = { page, problems };
     await page.goto(`${pageUrl}#explore`, { waitUntil: 'load' });
-    await page.waitForFunction(() => !document.getElementById('explore-view').hidden, { polling: 'mutation' });
+    await page.waitForFunction(() => document.getElementById('explore-view')?.hidden === false, { polling: 'mutation' });
     assert.equal(await isHidden('#stage'), true);
     assert.equal(await isHidden('#side'), true);
     assert.equal(await statusText(),
@@ -324,7 +324,7 @@ describe('the live region', () => {
     problems = watchConsole(page);
     session.opened = { page, problems };
     await page.goto(`${pageUrl}?lang=de#explore`, { waitUntil: 'load' });
-    await page.waitForFunction(() => !document.getElementById('explore-view').hidden, { polling: 'mutation' });
+    await page.waitForFunction(() => document.getElementById('explore-view')?.hidden === false, { polling: 'mutation' });
     await typeN('3,5');
     assert.equal(await statusText(),
       'n = 3,5: die Welle kommt eine halbe Wellenlänge versetzt zurück und hat am Schnitt einen Sprung: keine erlaubte Bahn');
@@ -765,7 +765,7 @@ describe('shareable by a link', () => {
     const again = await session.browser.newPage();
     const againProblems = watchConsole(again);
     await again.goto(address, { waitUntil: 'load' });
-    await again.waitForFunction(() => !document.getElementById('explore-view').hidden, { polling: 'mutation' });
+    await again.waitForFunction(() => document.getElementById('explore-view')?.hidden === false, { polling: 'mutation' });
     assert.deepEqual(await again.evaluate(() => {
       const { n, sum, unroll } = window.zelbrinPage.lessons.explore.values;
       return { n, sum, unroll };

@@ -11,17 +11,26 @@ import { describe, test } from 'node:test';
 import {
   buildTable, compact, Languages, parseTs, sceneTexts, textsUsed, uncollectable, withoutMarks,
 } from '../../web/text-table.mjs';
-import { pagePath } from './support.mjs';
+import { lessonsPackParts, pagePath } from './support.mjs';
 import { browserForTests, chooseLanguage, openPageWith, settled, shownTexts } from './page-support.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
-// The table the built page carries.
+// The tables the built page carries, the page's own and the lessons' (in
+// their pack), as one.
 async function builtTable() {
   const html = await readFile(pagePath, 'utf8');
   const match = /var zelbrinTexts = (\{.*\});\n/.exec(html);
   assert.ok(match, 'the page carries a table of texts');
-  return JSON.parse(match[1]);
+  const table = JSON.parse(match[1]);
+  const lessons = JSON.parse(new TextDecoder().decode(lessonsPackParts(html).texts));
+  const base = table.sources.length;
+  table.sources.push(...lessons.sources);
+  for (const [language, texts] of Object.entries(lessons.texts)) {
+    while (table.texts[language].length < base) table.texts[language].push(0);
+    table.texts[language].push(...texts);
+  }
+  return table;
 }
 
 describe('the table of texts', () => {
@@ -125,16 +134,19 @@ describe('the page in each language', () => {
     const setUp = (p) => p.evaluateOnNewDocument(() => {
       const wide = (text) => text.replace(/(%[n1-9])|[A-Za-z]/g, (letter, mark) => mark
         || String.fromCharCode(letter.charCodeAt(0) + 0xff21 - 0x41));
-      let table;
-      Object.defineProperty(window, 'zelbrinTexts', {
-        configurable: true,
-        get: () => table,
-        set: (value) => {
-          value.texts.de = value.sources.map((source, at) => (Array.isArray(value.texts.de[at])
-            ? value.texts.de[at].map(() => wide(source)) : wide(source)));
-          table = value;
-        },
-      });
+      // Both tables: the page's own and the lessons'.
+      for (const name of ['zelbrinTexts', 'zelbrinLessonTexts']) {
+        let table;
+        Object.defineProperty(window, name, {
+          configurable: true,
+          get: () => table,
+          set: (value) => {
+            value.texts.de = value.sources.map((source, at) => (Array.isArray(value.texts.de[at])
+              ? value.texts.de[at].map(() => wide(source)) : wide(source)));
+            table = value;
+          },
+        });
+      }
       Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined, configurable: true });
     });
     ({ page, problems } = await session.open(openPageWith, { query: 'lang=de', setUp }));

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, afterEach, before } from 'node:test';
 
-import { launchBrowser, pageUrl, watchConsole } from './support.mjs';
+import { launchBrowser, lessonsStarted, pageUrl, watchConsole } from './support.mjs';
 
 // A new page on the built file, ready. query is added to the address
 // ("lang=de"); languages replaces navigator.languages; viewport is
@@ -23,6 +23,7 @@ export async function openPageWith(browser, { query = '', languages = null, view
   if (setUp) await setUp(page);
   await page.goto(query ? `${pageUrl}?${query}` : pageUrl, { waitUntil: 'load' });
   await page.waitForFunction(() => !document.getElementById('atom').hasAttribute('aria-busy'), { polling: 'mutation' });
+  await lessonsStarted(page);
   await settled(page);
   return { page, problems };
 }

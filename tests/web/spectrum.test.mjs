@@ -18,7 +18,7 @@ const session = browserForTests();
 async function openSpectrum({ hash = '#spectrum', query = '', viewport = { width: 1366, height: 657 } } = {}) {
   ({ page, problems } = await session.open(openPage, { query, setUp: (p) => p.setViewport(viewport) }));
   await page.evaluate((wanted) => { location.hash = wanted; }, hash);
-  await page.waitForFunction(() => !document.getElementById('spectrum-view').hidden, { polling: 'mutation' });
+  await page.waitForFunction(() => document.getElementById('spectrum-view')?.hidden === false, { polling: 'mutation' });
   await settled(page);
 }
 

@@ -11,6 +11,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
+import { inflateRawSync } from 'node:zlib';
 
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
@@ -134,8 +135,13 @@ export async function openPage(browser, { manual = true, setUp = null, query = '
   if (setUp) await setUp(page);
   await page.goto(query ? `${pageUrl}?${query}` : pageUrl, { waitUntil: 'load' });
   await page.waitForFunction(() => !document.getElementById('atom').hasAttribute('aria-busy'), { polling: 'mutation' });
+  await lessonsStarted(page);
   return { page, problems };
 }
+
+// Resolves once the lessons' pack is open and the lessons have started,
+// which they do after the first picture.
+export const lessonsStarted = (page) => page.waitForFunction(() => Boolean(window.zelbrinPage?.lessons), { polling: 20 });
 
 // The canvas's pixels as RGBA bytes, read through a lossless PNG of it (a
 // read that the page does not see as its own).
@@ -185,4 +191,20 @@ export async function chooseQuantumNumber(page, n) {
   const now = await page.$eval('#quantum', (input) => Number(input.value));
   for (let i = now; i !== n; i += Math.sign(n - now)) await page.keyboard.press(n > now ? 'ArrowUp' : 'ArrowDown');
   assert.equal(await page.$eval('#quantum', (input) => input.value), String(n));
+}
+
+// The lessons' pack in a built page, opened as the page opens it: its
+// blocks of HTML, its texts, its style rules and its scripts as bytes, then its module.
+export function lessonsPackParts(html) {
+  const match = /var zelbrinLessonsPack = '([A-Za-z0-9+/=]*)';/.exec(html);
+  if (!match) throw new Error('the page carries no lessons pack');
+  const bytes = inflateRawSync(Buffer.from(match[1], 'base64'));
+  const parts = [];
+  let at = 0;
+  for (let k = 0; k < 4; ++k) {
+    const length = bytes.readUInt32LE(at);
+    parts.push(bytes.subarray(at + 4, at + 4 + length));
+    at += 4 + length;
+  }
+  return { blocks: parts[0], texts: parts[1], style: parts[2], scripts: parts[3], module: bytes.subarray(at) };
 }

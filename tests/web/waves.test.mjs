@@ -23,7 +23,7 @@ async function openWaves({ hash = '#waves', query = '', viewport = null, emulate
     },
   }));
   await page.evaluate((wanted) => { location.hash = wanted; }, hash);
-  await page.waitForFunction(() => !document.getElementById('waves-view').hidden, { polling: 'mutation' });
+  await page.waitForFunction(() => document.getElementById('waves-view')?.hidden === false, { polling: 'mutation' });
   await settled(page);
 }
 
