@@ -7,7 +7,9 @@
 // import the loader does not give or lacks an export the loader calls.
 //
 //   node pack-core.mjs PAGE_OUTPUT FULL_OUTPUT LOADER_JS LESSONS_CORE_JS ATOM_WASM LESSONS_WASM
-import { readFile, rename, rm, writeFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
+
+import { writeWhole } from './write-whole.mjs';
 
 const AtomMark = "'@ZELBRIN_WASM@'";
 const LessonsMark = "'@ZELBRIN_LESSONS_WASM@'";
@@ -35,16 +37,6 @@ function check(loader, wasm, name, wanted) {
   }
 }
 
-async function write(output, text) {
-  try {
-    await writeFile(`${output}.part`, text);
-    await rename(`${output}.part`, output);
-  } catch (error) {
-    await rm(`${output}.part`, { force: true });
-    throw error;
-  }
-}
-
 async function main([pageOutput, fullOutput, loaderFile, wrappersFile, atomFile, lessonsFile]) {
   if (!lessonsFile) {
     throw new PackError('usage: node pack-core.mjs PAGE_OUTPUT FULL_OUTPUT LOADER_JS LESSONS_CORE_JS ATOM_WASM LESSONS_WASM');
@@ -64,8 +56,10 @@ async function main([pageOutput, fullOutput, loaderFile, wrappersFile, atomFile,
   ].filter((name) => name !== 'zelbrin_exception_message'));
   check(loader, lessons, 'lessons', called(wrappers, /\blessonExports\.(zelbrin_\w+)/g));
   const withAtom = loader.replace(AtomMark, `'${atom.toString('base64')}'`);
-  await write(pageOutput, withAtom.replace(LessonsMark, "''"));
-  await write(fullOutput, `${withAtom.replace(LessonsMark, `'${lessons.toString('base64')}'`)}\n${wrappers}`);
+  await writeWhole([
+    [pageOutput, withAtom.replace(LessonsMark, "''")],
+    [fullOutput, `${withAtom.replace(LessonsMark, `'${lessons.toString('base64')}'`)}\n${wrappers}`],
+  ]);
 }
 
 main(process.argv.slice(2)).catch((error) => {

@@ -13,10 +13,11 @@
 // the style sheet's rules, the scripts, the module.
 //
 //   node pack-lessons.mjs PACK_JS TEMPLATE_OUT STYLE_OUT TEMPLATE STYLE LESSONS_JSON LESSONS_WASM SCRIPT...
-import { readFile, rename, rm, writeFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { deflateRawSync, constants } from 'node:zlib';
 
 import { lessonBlocks } from './text-table.mjs';
+import { writeWhole } from './write-whole.mjs';
 
 class PackError extends Error {}
 
@@ -30,16 +31,6 @@ function lengthBefore(bytes) {
   const length = Buffer.alloc(4);
   length.writeUInt32LE(bytes.length);
   return [length, bytes];
-}
-
-async function writeAll(outputs) {
-  try {
-    for (const [file, text] of outputs) await writeFile(`${file}.part`, text);
-    for (const [file] of outputs) await rename(`${file}.part`, file);
-  } catch (error) {
-    for (const [file] of outputs) await rm(`${file}.part`, { force: true });
-    throw error;
-  }
 }
 
 // The style sheet's blocks, between "/* lessons: begin ... */" and
@@ -73,7 +64,7 @@ async function main([packFile, templateOut, styleOut, template, style, textsFile
     ...lengthBefore(Buffer.from(code)),
     wasm,
   ]), { level: constants.Z_BEST_COMPRESSION, memLevel: 9, windowBits: 15 });
-  await writeAll([
+  await writeWhole([
     [packFile, `'use strict';\nvar zelbrinLessonsPack = '${packed.toString('base64')}';\n`],
     [templateOut, page],
     [styleOut, rest],

@@ -19,11 +19,13 @@
 // English forms are the core's. A text some language lacks, or a plural with
 // the wrong number of forms, stops the build with a one-line message and
 // writes nothing.
-import { readFile, rename, rm, writeFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import vm from 'node:vm';
+
+import { writeWhole } from './write-whole.mjs';
 
 // The page's languages and the CLDR plural categories, in the order of Qt's
 // numerus forms for each.
@@ -211,16 +213,6 @@ export function lessonBlocks(html) {
   return { page: page + html.slice(at), blocks };
 }
 
-async function write(output, text) {
-  try {
-    await writeFile(`${output}.part`, text);
-    await rename(`${output}.part`, output);
-  } catch (error) {
-    await rm(`${output}.part`, { force: true });
-    throw error;
-  }
-}
-
 // Two tables: the texts of the page's own scripts and of the template
 // outside the lessons' blocks, read before the first picture; and every
 // other text the lessons use (the scenes', their scripts', their blocks'),
@@ -267,9 +259,11 @@ async function main([output, lessonsOutput, translations, coreFile, ...files]) {
     .map(({ pattern, english }) => ({ context: 'zelbrin-scenes', source: pattern, translation: english }));
   const table = compact(pageTexts, buildTable(pageTexts, catalogues));
   const lessonTable = compact(ownLessonTexts, buildTable(ownLessonTexts, catalogues));
-  await write(output, `// The page's texts in each of its languages, made by text-table.mjs.\n'use strict';\n`
-    + `var zelbrinTexts = ${JSON.stringify(table)};\n`);
-  await write(lessonsOutput, JSON.stringify(lessonTable));
+  await writeWhole([
+    [output, `// The page's texts in each of its languages, made by text-table.mjs.\n'use strict';\n`
+      + `var zelbrinTexts = ${JSON.stringify(table)};\n`],
+    [lessonsOutput, JSON.stringify(lessonTable)],
+  ]);
 }
 
 if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {

@@ -9,6 +9,7 @@
 #include "SpectrumScenes.h"
 #include "WaveModel.h"
 #include "WavesScenes.h"
+#include "WireFormat.h"
 
 namespace zelbrin::scenes {
 
@@ -136,17 +137,6 @@ void Spectrum(std::vector<Challenge>& out)
                    "#spectrum&gas=He%2B&air=1&from=655.5&to=657"});
 }
 
-std::string Quoted(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char ch : text) {
-        if (ch == '"' || ch == '\\')
-            quoted += '\\';
-        quoted += ch;
-    }
-    return quoted + '"';
-}
-
 std::string Json(const Worded& w)
 {
     std::string json = "{\"text\":" + std::to_string(static_cast<int>(w.Text)) + ",\"args\":[";
@@ -190,13 +180,13 @@ std::string ChallengesJson()
     for (const Challenge& c : Challenges()) {
         json += first ? "{" : ",{";
         first = false;
-        json += "\"id\":" + Quoted(c.Id) + ",\"lesson\":" + Quoted(LessonName(c.Of)) + ",\"question\":" + Json(c.Question);
+        json += "\"id\":" + JsonString(c.Id) + ",\"lesson\":" + JsonString(LessonName(c.Of)) + ",\"question\":" + Json(c.Question);
         json += ",\"choices\":[";
         for (size_t i = 0; i < c.Choices.size(); ++i)
             json += (i ? "," : "") + Json(c.Choices[i]);
         json += "],\"answer\":" + FormatNumber({c.Answer, 9}) + ",\"tolerance\":" + FormatNumber({c.Tolerance, 9}) +
                 ",\"decimals\":" + std::to_string(c.Decimals) + ",\"explained\":" + Json(c.Explained) +
-                ",\"show\":" + Quoted(c.Show) + '}';
+                ",\"show\":" + JsonString(c.Show) + '}';
     }
     return json + ']';
 }

@@ -171,35 +171,74 @@ PointF RingPoint(const SceneFit& fit, double cutTurns, double turns, double radi
     return At(fit.CentreX + radius * CosTurns(angle), fit.CentreY + radius * SinTurns(angle));
 }
 
-// Lap k of the wave: r(θ) = R + A·cos(n(θ − θ0))·cos φ for θ − θ0 from
-// 2π(k − 1) to 2πk. The points' angles repeat every lap (index i mod N),
-// so the last point of a lap lies exactly on the ray of its first.
-std::vector<PointF> LapPoints(const Frame& f, int k)
+// What the ring's waves take from n, the laps and the cut alone, not from
+// the phase: each lap's shape at every point, and the directions of the
+// points from the centre. A view animating asks for a new frame every tick
+// with only the phase changed, so these are kept from one frame to the next;
+// the points come out exactly as if worked out afresh.
+struct RingSamples {
+    double QuantumNumber = -1;
+    int Laps = 0;
+    double CutTurns = -1;
+    std::vector<double> Shape;  // lap k (from 1) at point i: Shape[(k - 1) * (SceneSegments + 1) + i]
+    std::vector<double> Cos, Sin;
+
+    double At(int lap, int i) const { return Shape[static_cast<size_t>(lap - 1) * (SceneSegments + 1) + i]; }
+};
+
+const RingSamples& SamplesFor(double n, int laps, double cutTurns)
 {
-    const double n = f.Settings.QuantumNumber, cutTurns = f.Settings.CutDegrees / 360;
+    thread_local RingSamples kept;
+    if (kept.QuantumNumber == n && kept.Laps == laps && kept.CutTurns == cutTurns)
+        return kept;
+    kept.Shape.clear();
+    // Lap k: the shape for θ − θ0 from 2π(k − 1) to 2πk.
+    for (int k = 1; k <= laps; ++k)
+        for (int i = 0; i <= SceneSegments; ++i)
+            kept.Shape.push_back(WaveShape(n, (k - 1) + double(i) / SceneSegments));
+    kept.Cos.clear();
+    kept.Sin.clear();
+    // The points' angles repeat every lap (index i mod N), so the last
+    // point of a lap lies exactly on the ray of its first.
+    for (int i = 0; i <= SceneSegments; ++i) {
+        const double angle = cutTurns + double(i % SceneSegments) / SceneSegments;
+        kept.Cos.push_back(CosTurns(angle));
+        kept.Sin.push_back(SinTurns(angle));
+    }
+    kept.QuantumNumber = n;
+    kept.Laps = laps;
+    kept.CutTurns = cutTurns;
+    return kept;
+}
+
+PointF RingPoint(const Frame& f, const RingSamples& samples, int i, double radius)
+{
+    return At(f.Fit.CentreX + radius * samples.Cos[i], f.Fit.CentreY + radius * samples.Sin[i]);
+}
+
+// Lap k of the wave: r(θ) = R + A·cos(n(θ − θ0))·cos φ for θ − θ0 from
+// 2π(k − 1) to 2πk.
+std::vector<PointF> LapPoints(const Frame& f, const RingSamples& samples, int k)
+{
     std::vector<PointF> points;
     points.reserve(SceneSegments + 1);
-    for (int i = 0; i <= SceneSegments; ++i) {
-        const double r = f.Fit.Radius + f.Fit.Amplitude * WaveShape(n, (k - 1) + double(i) / SceneSegments) * f.CosPhase;
-        points.push_back(RingPoint(f.Fit, cutTurns, double(i % SceneSegments) / SceneSegments, r));
-    }
+    for (int i = 0; i <= SceneSegments; ++i)
+        points.push_back(RingPoint(f, samples, i, f.Fit.Radius + f.Fit.Amplitude * samples.At(k, i) * f.CosPhase));
     return points;
 }
 
 // The mean of the laps' offsets r − R, point by point; its size is
 // LapsFactor times one lap's.
-std::vector<PointF> SumPoints(const Frame& f)
+std::vector<PointF> SumPoints(const Frame& f, const RingSamples& samples)
 {
-    const double n = f.Settings.QuantumNumber, cutTurns = f.Settings.CutDegrees / 360;
     const int laps = f.Settings.Laps;
     std::vector<PointF> points;
     points.reserve(SceneSegments + 1);
     for (int i = 0; i <= SceneSegments; ++i) {
         double offset = 0;
-        for (int k = 0; k < laps; ++k)
-            offset += WaveShape(n, k + double(i) / SceneSegments);
-        const double r = f.Fit.Radius + f.Fit.Amplitude * f.CosPhase * offset / laps;
-        points.push_back(RingPoint(f.Fit, cutTurns, double(i % SceneSegments) / SceneSegments, r));
+        for (int k = 1; k <= laps; ++k)
+            offset += samples.At(k, i);
+        points.push_back(RingPoint(f, samples, i, f.Fit.Radius + f.Fit.Amplitude * f.CosPhase * offset / laps));
     }
     return points;
 }
@@ -207,26 +246,27 @@ std::vector<PointF> SumPoints(const Frame& f)
 void AddRingWaves(Frame& f)
 {
     const SceneColours& colours = f.Settings.Look.Colours;
+    const RingSamples& samples = SamplesFor(f.Settings.QuantumNumber, f.Settings.Laps, f.Settings.CutDegrees / 360);
     // Further laps beneath the first, fading towards the background.
     for (int k = f.Settings.Laps; k >= 2; --k) {
         Polyline more;
         more.Role = Role::Lap;
         more.Index = k;
         more.Stroke = {MixColours(colours.Wave, colours.Background, 0.8 * (k - 1) / f.Settings.Laps), f.Line, false};
-        more.Points = LapPoints(f, k);
+        more.Points = LapPoints(f, samples, k);
         f.Add(std::move(more));
     }
     Polyline wave;
     wave.Role = Role::Wave;
     wave.Index = 1;
     wave.Stroke = {colours.Wave, f.Line, false};
-    wave.Points = LapPoints(f, 1);
+    wave.Points = LapPoints(f, samples, 1);
     f.Add(std::move(wave));
     if (f.Settings.SumLaps) {
         Polyline sum;
         sum.Role = Role::Sum;
         sum.Stroke = {f.Ink.Sum, f.Line, false};
-        sum.Points = SumPoints(f);
+        sum.Points = SumPoints(f, samples);
         f.Add(std::move(sum));
     }
 }

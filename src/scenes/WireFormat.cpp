@@ -85,24 +85,11 @@ private:
     std::vector<double>& out_;
 };
 
-// A JSON string: the patterns are UTF-8 text with no control characters,
-// but quotes and backslashes are escaped all the same.
-std::string Quoted(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char ch : text) {
-        if (ch == '"' || ch == '\\')
-            quoted += '\\';
-        quoted += ch;
-    }
-    return quoted + '"';
-}
-
 std::string Number(double value) { return FormatNumber({value, 6}); }
 
 std::string RangeJson(const char* name, double min, double max, double step = 0)
 {
-    std::string json = Quoted(name) + ":{\"min\":" + Number(min) + ",\"max\":" + Number(max);
+    std::string json = JsonString(name) + ":{\"min\":" + Number(min) + ",\"max\":" + Number(max);
     if (step > 0)
         json += ",\"step\":" + Number(step);
     return json + '}';
@@ -113,7 +100,7 @@ std::string List(int count, Name name)
 {
     std::string json = "[";
     for (int i = 0; i < count; ++i)
-        json += (i ? "," : "") + Quoted(name(i));
+        json += (i ? "," : "") + JsonString(name(i));
     return json + ']';
 }
 
@@ -122,10 +109,10 @@ std::string TextsJson()
     std::string json = "[";
     for (int i = 0; i < TextIdCount; ++i) {
         const auto id = static_cast<TextId>(i);
-        json += (i ? ",{\"pattern\":" : "{\"pattern\":") + Quoted(TextPattern(id));
+        json += (i ? ",{\"pattern\":" : "{\"pattern\":") + JsonString(TextPattern(id));
         if (IsPlural(id))
-            json += ",\"plural\":true,\"english\":[" + Quoted(EnglishForm(TextPattern(id), 1)) + ',' +
-                    Quoted(EnglishForm(TextPattern(id), 2)) + ']';
+            json += ",\"plural\":true,\"english\":[" + JsonString(EnglishForm(TextPattern(id), 1)) + ',' +
+                    JsonString(EnglishForm(TextPattern(id), 2)) + ']';
         json += '}';
     }
     return json + ']';
@@ -146,6 +133,17 @@ std::string RangesJson()
 }
 
 }  // namespace
+
+std::string JsonString(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char ch : text) {
+        if (ch == '"' || ch == '\\')
+            quoted += '\\';
+        quoted += ch;
+    }
+    return quoted + '"';
+}
 
 void Flatten(const Scene& scene, std::vector<double>& out)
 {

@@ -22,6 +22,7 @@
 //   height); flags: 1 dashed, 2 filled (a dot), 4 hatched (a rectangle),
 //   8 straight (a band along From → To, not round a circle).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Scene.h"
@@ -40,5 +41,9 @@ void Flatten(const Scene& scene, std::vector<double>& out);
 // painter's contract (dashes, hatches,
 // caps); and the ranges every front end uses (Ranges.h).
 std::string Vocabulary();
+
+// A JSON string of UTF-8 text with no control characters: quotes and
+// backslashes escaped.
+std::string JsonString(std::string_view text);
 
 }  // namespace zelbrin::scenes
