@@ -64,11 +64,11 @@ class ViewAddress {
       if (new Set(words).size !== words.length || !words.every((word) => Object.hasOwn(set, word))) return undefined;
       return Object.fromEntries(Object.entries(set).map(([word, name]) => [name, words.includes(word)]));
     }
-    const spec = state.fields[field];
-    if (typeof spec.value === 'boolean') return text === '1' ? true : text === '0' ? false : undefined;
+    const range = state.fields[field];
+    if (typeof range.value === 'boolean') return text === '1' ? true : text === '0' ? false : undefined;
     if (!/^-?[0-9]+(\.[0-9]+)?$/.test(text)) return undefined;
     const value = Number(text);
-    const { min = -Infinity, max = Infinity } = spec;
+    const { min = -Infinity, max = Infinity } = range;
     return value >= min && value <= max && state.fit(field, value) === value ? value : undefined;
   }
 
