@@ -118,13 +118,13 @@ bool LadderFrom(int32_t z, int32_t current, int32_t from, int32_t to, int32_t cu
 }
 
 // The two waves' settings: show as bits (1 clockwise, 2 anticlockwise,
-// 4 their sum, at least one), the drawing 0 displacement, 1 brightness,
-// 2 average; or false when one is refused.
+// 4 their sum, at least one), the drawing by its index in
+// WavesDrawingNames; or false when one is refused.
 bool WavesFrom(double n, double phase, int32_t show, int32_t drawing, double marker, int32_t projector,
                uint32_t background, uint32_t wave, uint32_t orbit, WavesSettings& settings)
 {
     if (!IsFiniteIn(n, range::QuantumNumber) || !std::isfinite(phase) || show < 1 || show > 7 || drawing < 0 ||
-        drawing > 2 || !IsFiniteIn(marker, range::CutDegrees) ||
+        drawing >= int32_t(std::size(WavesDrawingNames)) || !IsFiniteIn(marker, range::CutDegrees) ||
         !LookFrom(projector, background, wave, orbit, settings.Look))
         return false;
     settings.QuantumNumber = n;
@@ -135,13 +135,14 @@ bool WavesFrom(double n, double phase, int32_t show, int32_t drawing, double mar
     return true;
 }
 
-// The bench's settings: gas 0 H, 1 D, 2 He+, 3 Li2+; mode 0 emission,
-// 1 absorption, 2 continuous; lower 1 or 2; air 0 or 1; the range in nm;
+// The bench's settings: the gas and the mode by their indices in GasNames
+// and SpectrumModeNames; lower 1 or 2; air 0 or 1; the range in nm;
 // the picked line (0 for none); named 0 or 1; or false when one is refused.
 bool SpectrumFrom(int32_t gas, int32_t mode, int32_t lower, int32_t air, double fromNm, double toNm, int32_t pickedUpper,
                   int32_t pickedLower, int32_t named, SpectrumSettings& settings)
 {
-    if (gas < 0 || gas > 3 || mode < 0 || mode > 2 || (lower != 1 && lower != 2) || !std::isfinite(fromNm) ||
+    if (gas < 0 || gas >= int32_t(std::size(GasNames)) || mode < 0 || mode >= int32_t(std::size(SpectrumModeNames)) ||
+        (lower != 1 && lower != 2) || !std::isfinite(fromNm) ||
         !std::isfinite(toNm) || fromNm < SpectrumMinNm || toNm > SpectrumMaxNm || toNm - fromNm < SpectrumNarrowestNm ||
         !IsLevelOrNone(pickedUpper) || !IsLevelOrNone(pickedLower))
         return false;

@@ -26,7 +26,7 @@ const startLessons = (page) => {
   const wavesState = waves.state;
   waves.address = new ViewAddress('waves', {
     n: { state: wavesState, field: 'n', decimals: 2 },
-    look: { state: wavesState, field: 'look', choices: WavesView.Looks },
+    look: { state: wavesState, field: 'look', choices: waves.looks },
     show: { state: wavesState, set: { clockwise: 'clockwise', anticlockwise: 'anticlockwise', sum: 'sum' } },
     marker: { state: wavesState, field: 'marker' },
   });
@@ -34,13 +34,13 @@ const startLessons = (page) => {
   const spectrum = new SpectrumView(page, painter);
   const bench = spectrum.state;
   spectrum.address = new ViewAddress('spectrum', {
-    gas: { state: bench, field: 'gas', choices: SpectrumView.Gases },
-    mode: { state: bench, field: 'mode', choices: SpectrumView.Modes },
+    gas: { state: bench, field: 'gas', choices: spectrum.gases },
+    mode: { state: bench, field: 'mode', choices: spectrum.modes },
     lower: { state: bench, field: 'lower' },
     air: { state: bench, field: 'air' },
     from: { state: bench, field: 'from', decimals: 2 },
     to: { state: bench, field: 'to', decimals: 2 },
-    sample: { state: bench, field: 'sample', choices: ['', ...SpectrumView.Gases] },
+    sample: { state: bench, field: 'sample', choices: ['', ...spectrum.gases] },
   });
   document.getElementById('explore-spectrum').addEventListener('click', () => spectrum.openFrom(explore));
   // Predict and check in each lesson, the teacher's notes, the printed sheet.

@@ -6,12 +6,12 @@
 // one ViewState that the address follows; its elements only show them.
 
 class SpectrumView {
-  static Gases = ['H', 'D', 'He+', 'Li2+'];
-  static Modes = ['emission', 'absorption', 'continuous'];
   static Zoom = 2;  // each Zoom in or out halves or doubles the range
 
   constructor(page, painter) {
     Object.assign(this, { page, painter, core: page.core, ranges: painter.ranges });
+    this.gases = painter.choices.gas;
+    this.modes = painter.choices.mode;
     const byId = (id) => document.getElementById(id);
     this.byId = byId;
     // By their ids without "spectrum-", in camel case.
@@ -47,9 +47,9 @@ class SpectrumView {
     window.addEventListener('hashchange', () => this.followAddress());
   }
 
-  gasCode(gas = this.values.gas) { return SpectrumView.Gases.indexOf(gas); }
+  gasCode(gas = this.values.gas) { return this.gases.indexOf(gas); }
 
-  modeCode() { return SpectrumView.Modes.indexOf(this.values.mode); }
+  modeCode() { return this.modes.indexOf(this.values.mode); }
 
   pickedLevels() {
     const [upper = 0, lower = 0] = this.values.picked.split('-').map(Number);
@@ -177,7 +177,7 @@ class SpectrumView {
   showControls() {
     const { values, elements } = this;
     elements.gas.value = values.gas;
-    for (const mode of SpectrumView.Modes) this.byId(`spectrum-mode-${mode}`).checked = values.mode === mode;
+    for (const mode of this.modes) this.byId(`spectrum-mode-${mode}`).checked = values.mode === mode;
     elements.lower.value = String(values.lower);
     elements.lowerRow.hidden = values.mode !== 'absorption';
     elements.air.checked = values.air;
@@ -285,8 +285,8 @@ class SpectrumView {
 
   // --- The unknown sample.
   startSample(gas = null) {
-    const { Gases } = SpectrumView;
-    const sample = gas ?? Gases[Math.floor(Math.random() * Gases.length)];
+    const { gases } = this;
+    const sample = gas ?? gases[Math.floor(Math.random() * gases.length)];
     this.state.set({ sample, solved: false });
   }
 
@@ -305,7 +305,7 @@ class SpectrumView {
   wireControls() {
     const { elements, state } = this;
     elements.gas.addEventListener('change', () => state.set({ gas: elements.gas.value, picked: '' }));
-    for (const mode of SpectrumView.Modes) {
+    for (const mode of this.modes) {
       this.byId(`spectrum-mode-${mode}`).addEventListener('change', () => state.set({ mode, picked: '' }));
     }
     elements.lower.addEventListener('change', () => state.set({ lower: Number(elements.lower.value), picked: '' }));

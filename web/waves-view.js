@@ -9,10 +9,10 @@
 
 class WavesView {
   static PhaseSteps = 20;  // the classic view's step: π/10
-  static Looks = ['displacement', 'brightness', 'average'];
 
   constructor(page, painter) {
     Object.assign(this, { page, painter, core: page.core, ranges: painter.ranges });
+    this.looks = painter.choices.look;
     const byId = (id) => document.getElementById(id);
     this.byId = byId;
     // By their ids without "waves-", in camel case (waves-n-slider: nSlider).
@@ -52,7 +52,7 @@ class WavesView {
   coreSettings() {
     const { values } = this;
     const show = (values.clockwise ? 1 : 0) | (values.anticlockwise ? 2 : 0) | (values.sum ? 4 : 0);
-    return [values.n, values.step * 2 * Math.PI / WavesView.PhaseSteps, show, WavesView.Looks.indexOf(values.look),
+    return [values.n, values.step * 2 * Math.PI / WavesView.PhaseSteps, show, this.looks.indexOf(values.look),
       values.marker];
   }
 
@@ -144,7 +144,7 @@ class WavesView {
     const { values, elements } = this;
     this.quantum.show();
     for (const name of ['clockwise', 'anticlockwise', 'sum']) elements[name].checked = values[name];
-    for (const look of WavesView.Looks) this.byId(`waves-look-${look}`).checked = values.look === look;
+    for (const look of this.looks) this.byId(`waves-look-${look}`).checked = values.look === look;
     elements.marker.value = String(values.marker);
     elements.markerValue.textContent = `${values.marker}°`;
     for (const control of [elements.marker, elements.ring]) control.setAttribute('aria-valuetext', this.markerText());
@@ -225,7 +225,7 @@ class WavesView {
       });
     }
     elements.oneWay.addEventListener('click', () => state.set({ clockwise: true, anticlockwise: false, sum: false }));
-    for (const look of WavesView.Looks) {
+    for (const look of this.looks) {
       this.byId(`waves-look-${look}`).addEventListener('change', () => state.set({ look }));
     }
     elements.marker.addEventListener('keydown', (e) => this.markerKeys(e));

@@ -20,6 +20,12 @@ namespace zelbrin::scenes {
 
 enum class SpectrumMode { Emission, Absorption, Continuous };
 
+// The names the tool's options and the page's address give the gases (in
+// atom::Gas's order) and the sources (in SpectrumMode's): the page reads
+// them from the vocabulary, and passes a name's index for its code.
+inline constexpr std::string_view GasNames[] = {"H", "D", "He+", "Li2+"};
+inline constexpr std::string_view SpectrumModeNames[] = {"emission", "absorption", "continuous"};
+
 // The strip's widest and narrowest ranges, in nm.
 inline constexpr double SpectrumMinNm = 1;
 inline constexpr double SpectrumMaxNm = 50000;

@@ -10,6 +10,7 @@
 // Angles grow clockwise from 3 o'clock, as in the classic picture (y points
 // down); the cut, where a wave of non-whole n breaks, is at 0.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "Scene.h"
@@ -19,6 +20,10 @@
 namespace zelbrin::scenes {
 
 enum class WavesDrawing { Displacement, Brightness, Average };
+
+// The drawings' names, in WavesDrawing's order, for the tool's --look and
+// the page's address (which reads them from the vocabulary).
+inline constexpr std::string_view WavesDrawingNames[] = {"displacement", "brightness", "average"};
 
 struct WavesShown {
     bool Clockwise = true;

@@ -2,6 +2,8 @@
 #include "WireFormat.h"
 
 #include "Ranges.h"
+#include "SpectrumScenes.h"
+#include "WavesScenes.h"
 
 namespace zelbrin::scenes {
 
@@ -118,6 +120,12 @@ std::string TextsJson()
     return json + ']';
 }
 
+template <size_t N>
+std::string NameList(const std::string_view (&names)[N])
+{
+    return List(static_cast<int>(N), [&](int i) { return names[i]; });
+}
+
 std::string RangesJson()
 {
     using namespace range;
@@ -168,7 +176,9 @@ std::string Vocabulary()
            ",\"hatched\":" + Number(Hatched) + ",\"straight\":" + Number(Straight) + "}" +
            ",\"painter\":{\"dash\":" + Number(DashLength) + ",\"gap\":" + Number(DashGap) +
            ",\"hatchSpacing\":" + Number(HatchSpacing) + ",\"hatchWidth\":" + Number(HatchWidth) + "}" +
-           ",\"texts\":" + TextsJson() + ",\"ranges\":" + RangesJson() + '}';
+           ",\"texts\":" + TextsJson() + ",\"ranges\":" + RangesJson() +
+           ",\"choices\":{\"gas\":" + NameList(GasNames) + ",\"mode\":" + NameList(SpectrumModeNames) +
+           ",\"look\":" + NameList(WavesDrawingNames) + "}}";
 }
 
 }  // namespace zelbrin::scenes

@@ -176,29 +176,21 @@ std::optional<scenes::WavesShown> ParseShow(const std::string& text)
     }
 }
 
-std::optional<atom::Gas> ParseGas(const std::string& text)
+// The value whose name, in the scenes' table of names in the enum's order, the text is.
+template <typename Enum, size_t N>
+std::optional<Enum> Named(const std::string_view (&names)[N], const std::string& text)
 {
-    if (text == "H")
-        return atom::Gas::Hydrogen;
-    if (text == "D")
-        return atom::Gas::Deuterium;
-    if (text == "He+")
-        return atom::Gas::HeliumIon;
-    if (text == "Li2+")
-        return atom::Gas::LithiumIon;
+    for (size_t i = 0; i < N; ++i)
+        if (text == names[i])
+            return static_cast<Enum>(i);
     return std::nullopt;
 }
 
+std::optional<atom::Gas> ParseGas(const std::string& text) { return Named<atom::Gas>(scenes::GasNames, text); }
+
 std::optional<scenes::SpectrumMode> ParseMode(const std::string& text)
 {
-    using scenes::SpectrumMode;
-    if (text == "emission")
-        return SpectrumMode::Emission;
-    if (text == "absorption")
-        return SpectrumMode::Absorption;
-    if (text == "continuous")
-        return SpectrumMode::Continuous;
-    return std::nullopt;
+    return Named<scenes::SpectrumMode>(scenes::SpectrumModeNames, text);
 }
 
 std::optional<int32_t> ParseLower(const std::string& text)
@@ -232,14 +224,7 @@ std::optional<Paper> ParsePaper(const std::string& text)
 
 std::optional<scenes::WavesDrawing> ParseLook(const std::string& text)
 {
-    using scenes::WavesDrawing;
-    if (text == "displacement")
-        return WavesDrawing::Displacement;
-    if (text == "brightness")
-        return WavesDrawing::Brightness;
-    if (text == "average")
-        return WavesDrawing::Average;
-    return std::nullopt;
+    return Named<scenes::WavesDrawing>(scenes::WavesDrawingNames, text);
 }
 
 std::optional<int64_t> ParseSteps(const std::string& text) { return ParseWhole(text, 0, MaxSteps); }
