@@ -32,7 +32,7 @@ void EnsureAddressSpace(size_t bytes)
 
 QuietLibraries::QuietLibraries(bool holdStandardError)
 {
-    qInstallMessageHandler(KeepNote);
+    previousHandler_ = qInstallMessageHandler(KeepNote);
     if (!holdStandardError)
         return;
     std::fflush(stderr);
@@ -50,6 +50,7 @@ QuietLibraries::QuietLibraries(bool holdStandardError)
 
 QuietLibraries::~QuietLibraries()
 {
+    qInstallMessageHandler(previousHandler_);
     if (savedStandardError_ >= 0) {
         std::fflush(stderr);
         dup2(savedStandardError_, STDERR_FILENO);

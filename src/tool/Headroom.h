@@ -4,6 +4,8 @@
 // a shortage they report or would crash on becomes std::bad_alloc, which the
 // tool says once as "not enough memory for ...".
 #pragma once
+#include <QtGlobal>
+
 #include <cstddef>
 #include <string>
 
@@ -31,6 +33,7 @@ public:
     static bool LastNoteIsOutOfMemory();
 
 private:
+    QtMessageHandler previousHandler_ = nullptr;
     int savedStandardError_ = -1;
 };
 
