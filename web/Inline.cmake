@@ -2,10 +2,10 @@
 # Puts the style sheet, the table of texts, the core and the scripts into the
 # page template, so the page is one file that loads nothing else. Written
 # beside OUTPUT and renamed into place, so a failed run leaves no partial page.
-# SCRIPT lists the page's own modules (the classic view and the start), put
-# together in order into one strict function, so a module's top-level names
-# are the list's alone; EXTRA is the lessons' pack (pack-lessons.mjs), after
-# them, so that the first picture is drawn before it is read.
+# SCRIPT is the page's own modules (the classic view and the start) as
+# bundle-scripts.mjs puts them together; EXTRA is the lessons' pack
+# (pack-lessons.mjs), after them, so that the first picture is drawn before
+# it is read.
 # cmake -DTEMPLATE= -DSTYLE= -DTEXTS= -DCORE= -DSCRIPT= -DEXTRA= -DOUTPUT= -P Inline.cmake
 foreach(var TEMPLATE STYLE TEXTS CORE SCRIPT EXTRA OUTPUT)
     if(NOT DEFINED ${var})
@@ -17,26 +17,14 @@ file(READ "${TEMPLATE}" page)
 file(READ "${STYLE}" style)
 file(READ "${TEXTS}" texts)
 file(READ "${CORE}" core)
-function(bundle files out)
-    set(joined "(() => {\n'use strict';\n")
-    foreach(file IN LISTS files)
-        file(READ "${file}" part)
-        string(APPEND joined "${part}")
-    endforeach()
-    string(APPEND joined "})();\n")
-    set(${out} "${joined}" PARENT_SCOPE)
-endfunction()
-bundle("${SCRIPT}" script)
+# SCRIPT is the page's own modules, bundled by bundle-scripts.mjs.
+file(READ "${SCRIPT}" script)
 # EXTRA is the lessons' pack: one string, already whole.
 file(READ "${EXTRA}" extra)
 
 # The comments are for whoever reads the sources, not for the browser: the
-# page's scripts lose their whole-line comments, the style sheet and the
+# core's loader loses its whole-line comments, the style sheet and the
 # template theirs (the licence line stays), a twentieth of the page.
-string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
-# Nor is their indentation: no string of theirs runs across lines
-# (text-table.mjs refuses one), so none changes.
-string(REGEX REPLACE "\n[ \t]+" "\n" script "${script}")
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" core "${core}")
 string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" style "${style}")
 string(REGEX REPLACE "\n[ \t]+" "\n" style "${style}")

@@ -16,14 +16,12 @@
 import { readFile } from 'node:fs/promises';
 import { deflateRawSync, constants } from 'node:zlib';
 
+import { bundle } from './bundle-scripts.mjs';
 import { lessonBlocks } from './text-table.mjs';
 import { writeWhole } from './write-whole.mjs';
 
 class PackError extends Error {}
 
-// As Inline.cmake bundles the page's own scripts: in order, in one strict
-// function, without their whole-line comments.
-const bundle = (parts) => `(() => {\n'use strict';\n${parts.join('')}})();\n`.replace(/\n[ \t]*\/\/[^\n]*/g, '');
 // Comments in the blocks are for whoever reads the template.
 const withoutComments = (html) => html.replace(/[ \t]*<!--([^-]|-[^-])*-->\n?/g, '');
 
@@ -54,7 +52,7 @@ async function main([packFile, templateOut, styleOut, template, style, textsFile
   if (!rules) throw new PackError(`${style} has no lessons blocks`);
   const texts = await readFile(textsFile);
   JSON.parse(texts);
-  const code = bundle(await Promise.all(scripts.map((file) => readFile(file, 'utf8'))));
+  const code = bundle(await Promise.all(scripts.map((file) => readFile(file, 'utf8'))), { keepIndentation: true });
   const wasm = await readFile(wasmFile);
   new WebAssembly.Module(wasm);
   const packed = deflateRawSync(Buffer.concat([

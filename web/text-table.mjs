@@ -113,7 +113,7 @@ export function uncollectable(code, file = 'script') {
 
 // The table: for each language, each text used that its translation
 // changes; English keeps only its plural forms, its other texts being the keys.
-// The page's own scripts lose their indentation in the page (Inline.cmake):
+// The page's own scripts lose their indentation in the page (bundle-scripts.mjs):
 // a string or template across lines would lose it too, so it is refused.
 export function stringsAcrossLines(code, file = 'script') {
   const acorn = createRequire(import.meta.url)('acorn');
