@@ -194,6 +194,13 @@ EMSCRIPTEN_KEEPALIVE const char* zelbrin_challenges()
     return challenges.c_str();
 }
 
+// The worksheets' titles by lesson name, as JSON (Challenges.h).
+EMSCRIPTEN_KEEPALIVE const char* zelbrin_lesson_titles()
+{
+    static const std::string titles = LessonTitlesJson();
+    return titles.c_str();
+}
+
 // The ring, and the unrolled orbit: width × height pixels, n, the phase in
 // radians, the cut in degrees, laps, sum 0 or 1, unroll, Z (for the
 // orbit's numbers in nm), to scale 0 or 1, projector 0 or 1, colours 0xRRGGBB.

@@ -82,6 +82,9 @@ Object.assign(ZelbrinCore.prototype, {
   // The lessons' questions with their answers (Challenges.h), from the core.
   challenges() { return JSON.parse(this.text(this.lessonExports.zelbrin_challenges())); },
 
+  // The worksheets' titles by lesson name, as scene texts.
+  lessonTitles() { return JSON.parse(this.text(this.lessonExports.zelbrin_lesson_titles())); },
+
   // The names and ranges the scenes are read by (WireFormat.h), from the core.
   vocabulary() { return JSON.parse(this.text(this.lessonExports.zelbrin_scene_vocabulary())); }
 });

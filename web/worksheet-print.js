@@ -5,11 +5,9 @@
 // The print style sheet shows the sheet alone.
 class WorksheetPrint {
   // Each lesson's title, in the scenes' catalogue as the tool's sheets use it.
-  static Titles = { 'why-whole': 'Worksheet: why n must be whole', numbers: 'Worksheet: the atom\'s numbers',
-    'two-waves': 'Worksheet: two waves make one', spectrum: 'Worksheet: the spectrum bench' };
-
   constructor(page, challenges) {
     Object.assign(this, { page, challenges });
+    this.titles = page.core.lessonTitles();
     this.sheet = document.getElementById('worksheet');
   }
 
@@ -17,7 +15,7 @@ class WorksheetPrint {
     const { tr } = this.page;
     const section = document.createElement('section');
     const title = document.createElement('h2');
-    title.textContent = tr(WorksheetPrint.Titles[lesson]);
+    title.textContent = this.challenges.words(this.titles[lesson]);
     const name = document.createElement('p');
     name.className = 'worksheet-name';
     name.textContent = `${tr('Name:')} ${'_'.repeat(40)}`;

@@ -154,6 +154,13 @@ std::string_view LessonName(Lesson lesson)
     return Names[static_cast<size_t>(lesson)];
 }
 
+TextId LessonTitle(Lesson lesson)
+{
+    static constexpr TextId Titles[] = {TextId::WorksheetWhyWhole, TextId::WorksheetNumbers, TextId::WorksheetTwoWaves,
+                                        TextId::WorksheetSpectrum};
+    return Titles[static_cast<size_t>(lesson)];
+}
+
 std::vector<Challenge> Challenges()
 {
     std::vector<Challenge> out;
@@ -189,6 +196,14 @@ std::string ChallengesJson()
                 ",\"show\":" + JsonString(c.Show) + '}';
     }
     return json + ']';
+}
+
+std::string LessonTitlesJson()
+{
+    std::string json = "{";
+    for (const Lesson lesson : Lessons)
+        json += (json.size() > 1 ? "," : "") + JsonString(LessonName(lesson)) + ':' + Json(Worded{LessonTitle(lesson), {}});
+    return json + '}';
 }
 
 }  // namespace zelbrin::scenes

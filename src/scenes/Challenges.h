@@ -19,6 +19,8 @@ inline constexpr Lesson Lessons[] = {Lesson::WhyWhole, Lesson::Numbers, Lesson::
 
 // The lesson's name as the page's addresses and the tool's --lesson write it.
 std::string_view LessonName(Lesson lesson);
+// The title of the lesson's worksheet.
+TextId LessonTitle(Lesson lesson);
 
 struct Worded {
     TextId Text = TextId::Model;
@@ -47,5 +49,7 @@ bool IsRight(const Challenge& challenge, double given);
 // [{"value", "decimals"}]}, "choices": [...], "answer", "tolerance",
 // "decimals", "explained": {...}, "show"}], texts by their index.
 std::string ChallengesJson();
+// The worksheets' titles as JSON, by lesson name: {"why-whole": {"text", "args"}, ...}.
+std::string LessonTitlesJson();
 
 }  // namespace zelbrin::scenes

@@ -83,20 +83,6 @@ std::vector<scenes::Scene> Pictures(scenes::Lesson lesson, double width, double 
     }
 }
 
-scenes::TextId TitleOf(scenes::Lesson lesson)
-{
-    switch (lesson) {
-    case scenes::Lesson::WhyWhole:
-        return scenes::TextId::WorksheetWhyWhole;
-    case scenes::Lesson::Numbers:
-        return scenes::TextId::WorksheetNumbers;
-    case scenes::Lesson::TwoWaves:
-        return scenes::TextId::WorksheetTwoWaves;
-    default:
-        return scenes::TextId::WorksheetSpectrum;
-    }
-}
-
 // A page of text flowing down, to a new page where the next block would not fit.
 class Sheet {
 public:
@@ -199,7 +185,7 @@ std::string WorksheetPdf(scenes::Lesson lesson, bool answers, Paper paper, const
             label.Text = id;
             return text(label);
         };
-        QString title = words(TitleOf(lesson));
+        QString title = words(scenes::LessonTitle(lesson));
         if (answers)
             title += QStringLiteral(" · ") + words(scenes::TextId::WorksheetAnswers);
         writer.setTitle(title);

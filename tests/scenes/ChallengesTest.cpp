@@ -136,4 +136,15 @@ TEST(Challenges, JsonNamesEveryQuestion)
     EXPECT_EQ(json.back(), ']');
 }
 
+TEST(Challenges, EveryLessonHasItsWorksheetTitle)
+{
+    const std::string titles = LessonTitlesJson();
+    for (const Lesson lesson : Lessons) {
+        const std::string entry = "\"" + std::string(LessonName(lesson)) + "\":{\"text\":" +
+                                  std::to_string(static_cast<int>(LessonTitle(lesson)));
+        EXPECT_NE(titles.find(entry), std::string::npos) << entry << " in " << titles;
+    }
+    EXPECT_NE(LessonTitle(Lesson::WhyWhole), LessonTitle(Lesson::Spectrum));
+}
+
 }  // namespace
