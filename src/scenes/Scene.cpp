@@ -5,16 +5,59 @@
 
 namespace zelbrin::scenes {
 
-std::string_view RoleName(Role role)
+namespace {
+
+struct RoleRow {
+    Role Id;
+    std::string_view Name;
+};
+
+// Each role beside its name; in the roles' order, which the compiler checks.
+constexpr std::array<RoleRow, RoleCount> Roles = {{
+    {Role::Wave, "wave"},
+    {Role::Lap, "lap"},
+    {Role::Sum, "sum"},
+    {Role::Orbit, "orbit"},
+    {Role::JoinBar, "joinBar"},
+    {Role::Node, "node"},
+    {Role::End, "end"},
+    {Role::Ghost, "ghost"},
+    {Role::LambdaBracket, "lambdaBracket"},
+    {Role::Caption, "caption"},
+    {Role::Level, "level"},
+    {Role::Highlight, "highlight"},
+    {Role::Limit, "limit"},
+    {Role::Reference, "reference"},
+    {Role::Inset, "inset"},
+    {Role::InsetLevel, "insetLevel"},
+    {Role::Jump, "jump"},
+    {Role::Swatch, "swatch"},
+    {Role::Spectrum, "spectrum"},
+    {Role::LineMark, "lineMark"},
+    {Role::ScaleBar, "scaleBar"},
+    {Role::JoinMark, "joinMark"},
+    {Role::CutMark, "cutMark"},
+    {Role::Key, "key"},
+    {Role::Cursor, "cursor"},
+    {Role::Clockwise, "clockwise"},
+    {Role::Anticlockwise, "anticlockwise"},
+    {Role::Marker, "marker"},
+    {Role::Trace, "trace"},
+    {Role::Band, "band"},
+}};
+
+constexpr bool InRoleOrder()
 {
-    static constexpr std::array<std::string_view, RoleCount> Names = {
-        "wave", "lap", "sum", "orbit", "joinBar", "node", "end", "ghost", "lambdaBracket", "caption",
-        "level", "highlight", "limit", "reference", "inset", "insetLevel", "jump", "swatch", "spectrum",
-        "lineMark", "scaleBar", "joinMark", "cutMark", "key", "cursor", "clockwise", "anticlockwise", "marker",
-        "trace", "band",
-    };
-    return Names[static_cast<size_t>(role)];
+    for (size_t i = 0; i < Roles.size(); ++i)
+        if (static_cast<size_t>(Roles[i].Id) != i)
+            return false;
+    return true;
 }
+static_assert(InRoleOrder(), "a role's row must stand at its value");
+
+}  // namespace
+
+std::string_view RoleName(Role role) { return Roles[static_cast<size_t>(role)].Name; }
 
 std::string_view KindName(int kind)
 {
