@@ -10,7 +10,7 @@ import { describe, test } from 'node:test';
 
 import {
   buildTable, compact, Languages, parseTs, sceneTexts, textsUsed, uncollectable, withoutMarks,
-} from '../../web/text-table.mjs';
+} from '../../web/tools/text-table.mjs';
 import { lessonsPackParts, pagePath } from './support.mjs';
 import { browserForTests, chooseLanguage, openPageWith, settled, shownTexts } from './page-support.mjs';
 
@@ -37,7 +37,8 @@ describe('the table of texts', () => {
   test('every language of the built page has every text the page and the scenes use', async () => {
     const table = await builtTable();
     const used = (await sceneTexts(path.join(path.dirname(pagePath), 'zelbrin-core.js'))).map((text) => text.pattern);
-    const pageFiles = (await readdir(path.join(root, 'web'))).filter((file) => /\.(js|html)$/.test(file));
+    const pageFiles = (await readdir(path.join(root, 'web'), { recursive: true }))
+      .filter((file) => /\.(js|html)$/.test(file) && !file.split(path.sep).includes('node_modules'));
     for (const file of pageFiles) used.push(...textsUsed(await readFile(path.join(root, 'web', file), 'utf8')));
     assert.deepEqual(new Set(table.sources), new Set(used));
     assert.deepEqual(Object.keys(table.texts).sort(), Object.keys(Languages).sort());

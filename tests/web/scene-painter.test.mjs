@@ -18,7 +18,7 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 // The packed core as the page loads it, and the painter's script.
 const context = vm.createContext({ atob, TextDecoder });
 vm.runInContext(`${await readFile(path.join(path.dirname(pagePath), 'zelbrin-core.js'), 'utf8')}
-${await readFile(path.join(root, 'web/scene-painter.js'), 'utf8')}
+${await readFile(path.join(root, 'web/lessons/lib/scene-painter.js'), 'utf8')}
 this.createZelbrinCore = createZelbrinCore;
 this.ScenePainter = ScenePainter;`, context);
 const core = await context.createZelbrinCore();
