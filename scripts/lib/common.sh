@@ -40,7 +40,8 @@ CROSS_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user emscripten nodejs googletes
 # worksheets' PDFs back (pdfinfo, pdftotext, pdfimages, pdftoppm).
 TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev groff-base file lintian acl xdg-utils poppler-utils)
 # The browser edition: Emscripten compiles the core to WebAssembly and runs
-# its tools on Node.js.
+# its tools on Node.js; npm (Debian's npm package where Node.js came
+# without it, see ensure_npm) installs the bundler from web/'s lock file.
 WEB_PACKAGES=(cmake emscripten nodejs)
 # Its tests and measurements: the page in headless Chromium and Firefox ESR,
 # driven from Node.js with puppeteer-core (installed by npm from tests/web's
@@ -114,17 +115,33 @@ build_quietly() {
 build_web() {
     # Debian's Emscripten finds its Node.js modules (acorn) only through NODE_PATH.
     export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+    install_web_build_tools
     local log
     log=$(emcmake cmake -S "$ROOT/web" -B "$WEB_BUILD_DIR" 2>&1) || { echo "$log" >&2; return 1; }
     build_quietly "$WEB_BUILD_DIR"
 }
 
+# npm, for the page's build and its tests: Debian's own package where the
+# machine's Node.js came without it.
+ensure_npm() {
+    command -v npm >/dev/null || ensure_packages npm
+}
+
+# Installs the page's build tools (esbuild) into web/node_modules exactly as
+# web/package-lock.json locks them, again only when the lock has changed.
+# No install scripts: esbuild's would only check the binary that the lock's
+# package for this machine already holds.
+install_web_build_tools() {
+    ensure_npm
+    local stamp="$ROOT/web/node_modules/.zelbrin-package-lock.json"
+    cmp -s "$ROOT/web/package-lock.json" "$stamp" && return 0
+    (cd "$ROOT/web" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+    cp "$ROOT/web/package-lock.json" "$stamp"
+}
+
 # Installs the browser tests' Node.js packages exactly as locked, without the
 # browser puppeteer would download: the tests use the system's Chromium.
 install_web_test_tools() {
-    if ! command -v npm >/dev/null; then
-        echo "The browser tests need npm (it comes with Node.js from nodejs.org or NodeSource; Debian's nodejs lacks it)." >&2
-        exit 1
-    fi
+    ensure_npm
     (cd "$ROOT/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 }

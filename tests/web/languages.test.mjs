@@ -71,6 +71,11 @@ describe('the table of texts', () => {
       ["marked('a' + 'b');", ['view.js:1: marked() of a text the table cannot collect']],
       ["tr(pick());", ['view.js:1: tr() of a text the table cannot collect']],
       ["notTr(a ? 'b' : 'c');", []],
+      // Read as the modules they are: imports and exports parse, and a call
+      // inside an exported class is found.
+      ["import { marked } from './i18n.js';\nexport const t = marked('Full screen');", []],
+      ["import { Ticker } from './ticker.js';\nexport class View {\n  say() { this.page.tr(`${this.n} laps`); }\n}",
+        ['view.js:3: tr() of a text the table cannot collect']],
     ]) {
       assert.deepEqual(uncollectable(code, 'view.js'), refused, code);
     }

@@ -8,22 +8,18 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 
+import { ScenePainter } from '../../web/lessons/lib/scene-painter.js';
 import { pagePath } from './support.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-
-// The packed core as the page loads it, and the painter's script.
+// The packed core as the page loads it, and the painter's module.
 const context = vm.createContext({ atob, TextDecoder });
 vm.runInContext(`${await readFile(path.join(path.dirname(pagePath), 'zelbrin-core.js'), 'utf8')}
-${await readFile(path.join(root, 'web/lessons/lib/scene-painter.js'), 'utf8')}
-this.createZelbrinCore = createZelbrinCore;
-this.ScenePainter = ScenePainter;`, context);
+this.createZelbrinCore = createZelbrinCore;`, context);
 const core = await context.createZelbrinCore();
 const vocabulary = core.vocabulary();
-const painter = new context.ScenePainter(vocabulary);
+const painter = new ScenePainter(vocabulary);
 
 // A 2D context that records what is drawn.
 const recordingContext = () => {

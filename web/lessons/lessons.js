@@ -3,7 +3,20 @@
 // picture and published zelbrinPage: the scene painter with the names the
 // core reads scenes by, then each view, and the address that holds their
 // settings. Nothing here runs before the first picture.
+
+import { addLessonWrappers } from './lib/lessons-core.js';
+import { ScenePainter } from './lib/scene-painter.js';
+import { ViewAddress } from './lib/view-address.js';
+import { Challenges } from './teaching/challenges.js';
+import { TeacherNotes } from './teaching/teacher-notes.js';
+import { WorksheetPrint } from './teaching/worksheet-print.js';
+import { AtomNumbers } from './views/atom-numbers.js';
+import { ExploreView } from './views/explore-view.js';
+import { SpectrumView } from './views/spectrum-view.js';
+import { WavesView } from './views/waves-view.js';
+
 const startLessons = (page) => {
+  addLessonWrappers(page.core.constructor);
   const painter = new ScenePainter(page.core.vocabulary());
   page.painter = painter;
   const explore = new ExploreView(page, painter);

@@ -5,6 +5,9 @@
 // value here, not in the element: the element only shows it, so nothing
 // typed, pasted or scripted into it reaches the core.
 
+import { marked } from './i18n.js';
+import { SpinEdit } from './spin-edit.js';
+
 const hexColour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
 const rgbFromHex = (text) => (/^#[0-9a-f]{6}$/i.test(text) ? parseInt(text.slice(1), 16) : null);
 
@@ -58,7 +61,7 @@ const fitCanvas = (canvas, stage) => {
   canvas.classList.toggle('shrunk', scale < 1);
 };
 
-class ClassicView {
+export class ClassicView {
   constructor({ i18n, ticker, say, byId }) {
     Object.assign(this, { i18n, ticker, say, byId });
     this.canvas = byId('picture');

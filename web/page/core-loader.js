@@ -4,16 +4,16 @@
 // the controls' ranges) at once, and the lessons' (SceneBinding.cpp: the
 // scenes, the lessons' numbers, the tone and the vocabulary) when their pack
 // brings it, after the first picture. No loader library: each module asks
-// for five imports, given here. pack-core.mjs puts the modules in as base64,
-// which the browser decodes natively, and checks that their imports are
-// these. A module is never fetched, not even as its own data: URL, which a
-// content security policy (connect-src) may refuse.
-'use strict';
+// for five imports, given here. pack-core.mjs puts the modules in as base64
+// (ZELBRIN_ATOM_WASM and ZELBRIN_LESSONS_WASM, constants its bundles
+// define), which the browser decodes natively, and checks that their
+// imports are these. A module is never fetched, not even as its own data:
+// URL, which a content security policy (connect-src) may refuse.
 
-class ZelbrinCore {
-  static Packed = '@ZELBRIN_WASM@';
+export class ZelbrinCore {
+  static Packed = ZELBRIN_ATOM_WASM;
   // Empty in the page, whose lessons' module comes in their pack.
-  static LessonsPacked = '@ZELBRIN_LESSONS_WASM@';
+  static LessonsPacked = ZELBRIN_LESSONS_WASM;
   // AtomPicture's methods, each one call of the export named as the method
   // with zelbrin_picture_ before it, in snake case; those in YesNo answer a boolean.
   static PictureMethods = ['create', 'step', 'setBackgroundColour', 'setWaveColour', 'setCircleColour',
@@ -131,7 +131,7 @@ class ZelbrinCore {
 // The core, ready. Rejected with the browser's reason when the module cannot
 // be compiled or instantiated (a policy without 'wasm-unsafe-eval', an old
 // browser).
-var createZelbrinCore = function () {
+export const createZelbrinCore = () => {
   const core = new ZelbrinCore();
   return new Promise((resolve) => resolve(ZelbrinCore.instantiate(ZelbrinCore.bytesOf(ZelbrinCore.Packed), core.atom)))
     .then((instance) => core.started(instance))

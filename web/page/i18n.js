@@ -5,7 +5,7 @@
 // into them as the digits 0-9, as the window does in every language.
 
 // Marks a text the page translates later, so the table carries it.
-const marked = (source) => source;
+export const marked = (source) => source;
 
 // The languages whose classes write a decimal comma; every language gets the
 // digits 0-9 and the real minus sign (as the core's NumberStyleFor).
@@ -21,7 +21,7 @@ const formatNumberIn = (value, decimals, point = '.', minus = '-') => {
   return trimmed.replace('.', point).replace('-', minus);
 };
 
-const createTranslator = (table) => {
+export const createTranslator = (table) => {
   const sourceIndex = new Map(table.sources.map((source, at) => [source, at]));
   const languages = Object.keys(table.texts);
   let language = 'en';
@@ -82,5 +82,5 @@ const createTranslator = (table) => {
 };
 
 // The table the build put in the page, or an empty one (English only).
-const pageTexts = () => (typeof zelbrinTexts === 'object' && zelbrinTexts
+export const pageTexts = () => (typeof zelbrinTexts === 'object' && zelbrinTexts
   ? zelbrinTexts : { plurals: { en: ['one', 'other'] }, sources: [], texts: { en: [] } });

@@ -4,7 +4,10 @@
 // page's translator; its rules into a style sheet; its module into the core;
 // then its scripts, which start the lessons. Answers a promise of the page once they run; refused where the
 // browser cannot inflate (no DecompressionStream) or the pack is damaged.
-const unpackLessons = (page, translateWithin) => {
+
+import { ZelbrinCore } from './core-loader.js';
+
+export const unpackLessons = (page, translateWithin) => {
   if (typeof zelbrinLessonsPack !== 'string' || typeof DecompressionStream !== 'function') {
     return Promise.reject(new Error('this browser cannot open the lessons (no DecompressionStream)'));
   }

@@ -3,6 +3,13 @@
 // controls after the first frame, and the one object the lessons' scripts
 // (which run after this one) start from, zelbrinPage.
 
+import { ClassicView } from './classic-view.js';
+import { createZelbrinCore } from './core-loader.js';
+import { createTranslator, marked, pageTexts } from './i18n.js';
+import { unpackLessons } from './lessons-unpack.js';
+import { SpinEdit } from './spin-edit.js';
+import { Ticker } from './ticker.js';
+
 const byId = (id) => document.getElementById(id);
 const status = byId('status');
 const languageMenu = byId('language');
@@ -143,7 +150,7 @@ const cannotStart = (key, error) => {
   byId('atom').removeAttribute('aria-busy');
   say(startText(key, error), { lasting: true });
 };
-if (typeof WebAssembly !== 'object' || typeof createZelbrinCore !== 'function') {
+if (typeof WebAssembly !== 'object') {
   cannotStart('noWebAssembly');
 } else {
   createZelbrinCore().then(start, (error) => {

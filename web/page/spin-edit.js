@@ -3,7 +3,7 @@
 // pasting and dropping are refused, as in the window. Its bounds, increment
 // and first value are the element's min, max, step and value. onChange runs
 // once for each change of the shown value, and only then.
-class SpinEdit {
+export class SpinEdit {
   constructor(input, { onChange }) {
     this.input = input;
     this.min = Number(input.min);

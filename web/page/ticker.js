@@ -7,7 +7,7 @@
 // background, a machine asleep) one tick is taken and the grid starts again
 // from now: no burst of catching up. A hidden page takes no ticks; shown
 // again, it goes on one period later from where it was.
-class Ticker {
+export class Ticker {
   static CatchUpMs = 200;
 
   constructor() {

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts the modules' WebAssembly into their loader as base64: for the
-// browser's script compiler one string, decoded natively. The page's loader
-// carries the atom's module alone (the lessons' comes compressed in their
-// pack, pack-lessons.mjs, with their wrappers, lessons-core.js); the full one
-// carries both and the wrappers, for the build's tools and the tests. Stops the build, writing nothing, when a module asks for an
-// import the loader does not give or lacks an export the loader calls.
+// Puts the modules' WebAssembly into their loader (core-loader.js) as
+// base64, for the browser's script compiler one string, decoded natively,
+// in the loader's two homes: the page's script (its own modules bundled
+// from its entry, with the atom's module alone; the lessons' comes
+// compressed in their pack, pack-lessons.mjs, with their wrappers,
+// lessons-core.js), and zelbrin-core.js, both modules and the wrappers as
+// one script that gives createZelbrinCore, for the build's tools and the
+// tests. Stops the build, writing nothing, when a module asks for an import
+// the loader does not give or lacks an export the loader calls.
 //
-//   node pack-core.mjs PAGE_OUTPUT FULL_OUTPUT LOADER_JS LESSONS_CORE_JS ATOM_WASM LESSONS_WASM
+//   node pack-core.mjs PAGE_JS FULL_JS PAGE_ENTRY LOADER_JS LESSONS_CORE_JS ATOM_WASM LESSONS_WASM
 import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 
+import { BundleError, bundleScript } from './bundle.mjs';
 import { writeWhole } from './write-whole.mjs';
 
-const AtomMark = "'@ZELBRIN_WASM@'";
-const LessonsMark = "'@ZELBRIN_LESSONS_WASM@'";
+// The constants the loader reads the modules from.
+const AtomName = 'ZELBRIN_ATOM_WASM';
+const LessonsName = 'ZELBRIN_LESSONS_WASM';
 
 class PackError extends Error {}
 
@@ -37,14 +43,25 @@ function check(loader, wasm, name, wanted) {
   }
 }
 
-async function main([pageOutput, fullOutput, loaderFile, wrappersFile, atomFile, lessonsFile]) {
+// The core for Node.js: the loader and the wrappers, createZelbrinCore on
+// the global object (a vm context's, where the tools run it).
+const fullCoreEntry = (loaderFile, wrappersFile) => ({
+  resolveDir: path.dirname(loaderFile),
+  contents: `import { ZelbrinCore, createZelbrinCore } from ${JSON.stringify(path.resolve(loaderFile))};
+import { addLessonWrappers } from ${JSON.stringify(path.resolve(wrappersFile))};
+addLessonWrappers(ZelbrinCore);
+globalThis.createZelbrinCore = createZelbrinCore;
+`,
+});
+
+async function main([pageOutput, fullOutput, pageEntry, loaderFile, wrappersFile, atomFile, lessonsFile]) {
   if (!lessonsFile) {
-    throw new PackError('usage: node pack-core.mjs PAGE_OUTPUT FULL_OUTPUT LOADER_JS LESSONS_CORE_JS ATOM_WASM LESSONS_WASM');
+    throw new PackError('usage: node pack-core.mjs PAGE_JS FULL_JS PAGE_ENTRY LOADER_JS LESSONS_CORE_JS ATOM_WASM LESSONS_WASM');
   }
   const loader = await readFile(loaderFile, 'utf8');
   const wrappers = await readFile(wrappersFile, 'utf8');
-  for (const mark of [AtomMark, LessonsMark]) {
-    if (!loader.includes(mark)) throw new PackError(`${loaderFile} has no ${mark}`);
+  for (const name of [AtomName, LessonsName]) {
+    if (!loader.includes(name)) throw new PackError(`${loaderFile} does not read ${name}`);
   }
   const atom = await readFile(atomFile);
   const lessons = await readFile(lessonsFile);
@@ -55,14 +72,21 @@ async function main([pageOutput, fullOutput, loaderFile, wrappersFile, atomFile,
       .map(([, method]) => `zelbrin_picture_${method.replace(/[A-Z]/g, (c) => `_${c.toLowerCase()}`)}`),
   ].filter((name) => name !== 'zelbrin_exception_message'));
   check(loader, lessons, 'lessons', called(wrappers, /\blessonExports\.(zelbrin_\w+)/g));
-  const withAtom = loader.replace(AtomMark, `'${atom.toString('base64')}'`);
-  await writeWhole([
-    [pageOutput, withAtom.replace(LessonsMark, "''")],
-    [fullOutput, `${withAtom.replace(LessonsMark, `'${lessons.toString('base64')}'`)}\n${wrappers}`],
-  ]);
+  const pageFolder = path.dirname(pageEntry);
+  const page = await bundleScript(pageEntry, {
+    within: [pageFolder],
+    define: { [AtomName]: atom.toString('base64'), [LessonsName]: '' },
+  });
+  const full = await bundleScript(fullCoreEntry(loaderFile, wrappersFile), {
+    within: [path.dirname(loaderFile), path.dirname(wrappersFile)],
+    define: { [AtomName]: atom.toString('base64'), [LessonsName]: lessons.toString('base64') },
+    minify: false,
+  });
+  await writeWhole([[pageOutput, page], [fullOutput, full]]);
 }
 
 main(process.argv.slice(2)).catch((error) => {
-  console.error(`pack-core.mjs: ${error instanceof PackError ? error.message : error.stack || error}`);
+  const known = error instanceof PackError || error instanceof BundleError;
+  console.error(`pack-core.mjs: ${known ? error.message : error.stack || error}`);
   process.exit(1);
 });

@@ -86,7 +86,8 @@ class TableError extends Error {}
 // argument is neither a string (collected here) nor a name or member whose
 // value was marked where it was written (a conditional, a sum, a template,
 // a call). Such a text would stay English in every language, so it stops the
-// build: "file:line: tr() of a text the table cannot collect".
+// build: "file:line: tr() of a text the table cannot collect". The code is
+// read as a module, as the page's scripts are written.
 export function uncollectable(code, file = 'script') {
   // Debian's acorn, which Emscripten's tools need too (found through NODE_PATH).
   const acorn = createRequire(import.meta.url)('acorn');
@@ -107,32 +108,12 @@ export function uncollectable(code, file = 'script') {
       else if (value && typeof value === 'object' && value !== node.loc) visit(value);
     }
   };
-  visit(acorn.parse(code, { ecmaVersion: 'latest', locations: true }));
+  visit(acorn.parse(code, { ecmaVersion: 'latest', sourceType: 'module', locations: true }));
   return found;
 }
 
 // The table: for each language, each text used that its translation
 // changes; English keeps only its plural forms, its other texts being the keys.
-// The page's own scripts lose their indentation in the page (bundle-scripts.mjs):
-// a string or template across lines would lose it too, so it is refused.
-export function stringsAcrossLines(code, file = 'script') {
-  const acorn = createRequire(import.meta.url)('acorn');
-  const found = [];
-  const visit = (node) => {
-    if (!node || typeof node.type !== 'string') return;
-    if ((node.type === 'TemplateLiteral' || (node.type === 'Literal' && typeof node.value === 'string'))
-      && node.loc.start.line !== node.loc.end.line) {
-      found.push(`${file}:${node.loc.start.line}: a string across lines, which the page's build would change`);
-    }
-    for (const value of Object.values(node)) {
-      if (Array.isArray(value)) value.forEach(visit);
-      else if (value && typeof value === 'object' && value !== node.loc) visit(value);
-    }
-  };
-  visit(acorn.parse(code, { ecmaVersion: 'latest', locations: true }));
-  return found;
-}
-
 export function buildTable(texts, filesByLanguage) {
   const table = {};
   for (const [language, categories] of Object.entries(Languages)) {
@@ -226,8 +207,7 @@ async function main([output, lessonsOutput, translations, coreFile, ...files]) {
     for (const file of list) {
       let code = await readFile(file, 'utf8');
       if (file.endsWith('.js')) {
-        const refused = [...uncollectable(code, path.basename(file)),
-          ...(lessons ? [] : stringsAcrossLines(code, path.basename(file)))];
+        const refused = uncollectable(code, path.basename(file));
         if (refused.length) throw new TableError(refused.join('; '));
       }
       if (file.endsWith('.html')) {

@@ -3,10 +3,10 @@
 // on the core that core-loader.js starts: the scenes, the lessons' numbers,
 // the tone, the questions and the vocabulary. It travels with the lessons,
 // in their pack (and in zelbrin-core.js for the build's tools and the
-// tests), so the first picture does not read it.
-'use strict';
-
-Object.assign(ZelbrinCore.prototype, {
+// tests), so the first picture does not read it. The core's class is handed
+// in (the lessons take it from the page's core), so that the pack carries
+// no second copy of the loader.
+export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prototype, {
   // The lessons' module's text and numbers at start.
   text(start) { return ZelbrinCore.textIn(this.lessonHeap, start); },
 

@@ -5,7 +5,7 @@
 // lands on a whole n within 0.03; the field takes the digits and one decimal
 // mark, a point or a comma, and a number out of range at the nearer end,
 // saying so. The slider's value text is the view's words for n.
-class QuantumControl {
+export class QuantumControl {
   static SnapN = 0.03;
 
   // valueText(): what the slider says for the state's n; say(text): the

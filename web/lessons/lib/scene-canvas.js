@@ -13,7 +13,7 @@ const deviceSize = (canvas, { min, max }) => {
 
 // The colours of the lessons' pictures: the classic view's (the core puts
 // the projector's in place of them when asked).
-const viewColours = () => {
+export const viewColours = () => {
   const rgbOf = (id) => {
     const value = document.getElementById(id).value;
     return /^#[0-9a-f]{6}$/i.test(value) ? parseInt(value.slice(1), 16) : 0;
@@ -21,7 +21,7 @@ const viewColours = () => {
   return { background: rgbOf('background'), wave: rgbOf('wavefunction'), orbit: rgbOf('circle') };
 };
 
-class SceneCanvas {
+export class SceneCanvas {
   // build(width, height) gives the flattened scene at that size (null when
   // the core refused); name(words) the canvas's accessible name from the
   // scene's words, or, with `words` (an element), its description there, the

@@ -93,7 +93,7 @@ const PainterMethods = {
   rectangle: 'paintRectangle', band: 'paintBand',
 };
 
-class ScenePainter {
+export class ScenePainter {
   constructor(vocabulary) {
     this.names = vocabulary;
     this.contract = vocabulary.painter;

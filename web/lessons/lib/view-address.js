@@ -5,7 +5,7 @@
 // address sets what it holds, a value the field does not take is left out
 // (and said), and every change writes the address again in place (no new
 // history entry).
-class ViewAddress {
+export class ViewAddress {
   // view: the hash's first word ("explore"); settings: key → { state, field,
   // decimals } (booleans are 0 and 1), { state, field, choices } (one of the
   // words), or { state, set } (set: word → a boolean field; written as the

@@ -2,7 +2,7 @@
 // A view's state: named values, each kept in its range, in one object. The
 // view's own parts and other views follow it by subscribing to its changes,
 // never by reading its elements, which only show it.
-class ViewState {
+export class ViewState {
   // fields: name → { value, min, max, step } for a number (min, max and step
   // optional), or { value } for anything else.
   constructor(fields) {

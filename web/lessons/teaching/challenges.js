@@ -5,7 +5,7 @@
 // says whether the answer was right, with the worked answer. The questions
 // and their answers come from the core; nothing is kept or sent anywhere.
 
-class Challenges {
+export class Challenges {
   // lesson (the core's name) → the element its questions go in.
   static Panels = { 'why-whole': 'explore-challenges', numbers: 'explore-challenges', 'two-waves': 'waves-challenges',
     spectrum: 'spectrum-challenges' };

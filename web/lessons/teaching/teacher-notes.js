@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "For teachers": the notes dialog, opened from every view. Its links set a
 // lesson by the address and close the dialog, so the class sees the step.
-class TeacherNotes {
+export class TeacherNotes {
   static Openers = ['teacher-open', 'explore-teacher', 'waves-teacher', 'spectrum-teacher'];
 
   constructor() {

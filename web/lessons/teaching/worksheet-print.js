@@ -3,7 +3,7 @@
 // render tool's worksheet command writes it: a title and a line for a name,
 // the view's pictures as they are, and its questions with room to write.
 // The print style sheet shows the sheet alone.
-class WorksheetPrint {
+export class WorksheetPrint {
   // Each lesson's title, in the scenes' catalogue as the tool's sheets use it.
   constructor(page, challenges) {
     Object.assign(this, { page, challenges });

@@ -9,7 +9,10 @@
 // and what the numbers gain from it; this says a new ion, the ladder's keys
 // and jumps, each once.
 
-class AtomNumbers {
+import { SceneCanvas, viewColours } from '../lib/scene-canvas.js';
+import { ViewState } from '../lib/view-state.js';
+
+export class AtomNumbers {
   static SpeedOfLight = 299792458;  // m/s, exact
 
   constructor(page, painter, explore) {

@@ -6,7 +6,12 @@
 // in one ViewState, which the atom's numbers and the address follow too; its
 // elements only show them. Nothing is wired before the view first opens.
 
-class ExploreView {
+import { QuantumControl } from '../lib/quantum-control.js';
+import { SceneCanvas, viewColours } from '../lib/scene-canvas.js';
+import { ViewAddress } from '../lib/view-address.js';
+import { ViewState } from '../lib/view-state.js';
+
+export class ExploreView {
   static PhaseSteps = 20;  // the classic view's step: π/10
   static ToneGain = 0.25;
   static FadeSeconds = 0.03;  // a new tone fades in, the old one out: no click

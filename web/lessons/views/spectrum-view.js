@@ -5,7 +5,11 @@
 // one's jump on the ladder; and an unknown sample to name. Its values live in
 // one ViewState that the address follows; its elements only show them.
 
-class SpectrumView {
+import { SceneCanvas, viewColours } from '../lib/scene-canvas.js';
+import { ViewAddress } from '../lib/view-address.js';
+import { ViewState } from '../lib/view-state.js';
+
+export class SpectrumView {
   static Zoom = 2;  // each Zoom in or out halves or doubles the range
 
   constructor(page, painter) {

@@ -7,7 +7,12 @@
 // on what is waving and the waves' angular momentum. Its values live in one
 // ViewState that the address follows; its elements only show them.
 
-class WavesView {
+import { QuantumControl } from '../lib/quantum-control.js';
+import { SceneCanvas, viewColours } from '../lib/scene-canvas.js';
+import { ViewAddress } from '../lib/view-address.js';
+import { ViewState } from '../lib/view-state.js';
+
+export class WavesView {
   static PhaseSteps = 20;  // the classic view's step: π/10
 
   constructor(page, painter) {
