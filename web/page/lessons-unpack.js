@@ -2,8 +2,9 @@
 // Opens the lessons' pack (pack-lessons.mjs) once the first picture is
 // shown: its HTML into the template's slots, translated; its texts into the
 // page's translator; its rules into a style sheet; its module into the core;
-// then its scripts, which start the lessons. Answers a promise of the page once they run; refused where the
-// browser cannot inflate (no DecompressionStream) or the pack is damaged.
+// then its script (the lessons' bundle), which starts the lessons. Answers a
+// promise of the page once it runs; refused where the browser cannot inflate
+// (no DecompressionStream) or the pack is damaged.
 
 import { ZelbrinCore } from './core-loader.js';
 
