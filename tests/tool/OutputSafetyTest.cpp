@@ -722,6 +722,39 @@ private slots:
         QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{"wave.png"});
     }
 
+    // Text on standard output goes into whatever the shell opened, so it is
+    // written as it comes; over a file size limit that is a write error like
+    // a picture's, said in one line with status 1, never death by SIGXFSZ.
+    void textOverAFileSizeLimitIsAWriteError_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("args");
+        QTest::addColumn<rlim_t>("limit");
+        QTest::newRow("transitions") << std::vector<Bytes>{"transitions"} << rlim_t{1024};
+        QTest::newRow("transitions of a gas") << std::vector<Bytes>{"transitions", "--gas", "He+"} << rlim_t{1024};
+        QTest::newRow("points") << std::vector<Bytes>{"points"} << rlim_t{1024};
+        QTest::newRow("points of the two waves") << std::vector<Bytes>{"points", "--view", "waves"} << rlim_t{1024};
+        QTest::newRow("points unrolled") << std::vector<Bytes>{"points", "--view", "unrolled"} << rlim_t{1024};
+        QTest::newRow("numbers") << std::vector<Bytes>{"numbers"} << rlim_t{100};
+        QTest::newRow("--help") << std::vector<Bytes>{"--help"} << rlim_t{1024};
+        QTest::newRow("--version") << std::vector<Bytes>{"--version"} << rlim_t{10};
+    }
+    void textOverAFileSizeLimitIsAWriteError()
+    {
+        QFETCH(std::vector<Bytes>, args);
+        QFETCH(rlim_t, limit);
+        QTemporaryDir dir;
+        const Bytes out = Path(dir, "out.txt");
+        QVERIFY(WriteFile(out, {}));
+        RunSetup setup;
+        setup.StdoutPath = out;
+        setup.FileSizeLimit = limit;
+        const Run run = RunToolWith(args, setup);
+        QCOMPARE(run.Signal, 0);
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(run.Err, Bytes("zelbrin-render: cannot write to standard output: File too large\n"));
+        QCOMPARE(StatOf(out).st_size, static_cast<off_t>(limit));
+    }
+
     // Too little memory for the picture: one line that says so, in the
     // user's language, and nothing written.
     void lackOfMemoryIsOneLine_data()
