@@ -239,9 +239,14 @@ int Run(int argc, char** argv)
                 written = painting ? painting->Run(write) : write();
             }
             if (wordsMissing && written.Outcome != NotWritten)
-                Complain({QT_TRANSLATE_NOOP("zelbrin-render",
-                                            "no installed font has your language's letters, so the words are "
-                                            "missing from the picture"), {}});
+                Complain({o.Action == Command::Worksheet
+                              ? QT_TRANSLATE_NOOP("zelbrin-render",
+                                                  "no installed font has your language's letters, so the words "
+                                                  "are missing from the worksheet")
+                              : QT_TRANSLATE_NOOP("zelbrin-render",
+                                                  "no installed font has your language's letters, so the words "
+                                                  "are missing from the picture"),
+                          {}});
             return Finished(written);
         }
         }
