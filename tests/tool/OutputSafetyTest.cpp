@@ -900,12 +900,12 @@ private slots:
         QTest::addColumn<std::vector<Bytes>>("args");
         QTest::addColumn<Bytes>("size");
         QTest::newRow("waves, the average look")
-            << std::vector<Bytes>{"waves", "--size", "1200x1200", "--look", "average"} << Bytes("1200\xc3\x97" "1200");
+            << std::vector<Bytes>{"waves", "--size", "600x600", "--look", "average"} << Bytes("600\xc3\x97" "600");
         QTest::newRow("waves, the brightness look")
-            << std::vector<Bytes>{"waves", "--size", "1200x1200", "--look", "brightness"} << Bytes("1200\xc3\x97" "1200");
+            << std::vector<Bytes>{"waves", "--size", "600x600", "--look", "brightness"} << Bytes("600\xc3\x97" "600");
         QTest::newRow("spectrum, absorption in air")
-            << std::vector<Bytes>{"spectrum", "--size", "2400x1200", "--mode", "absorption", "--lower", "2", "--air"}
-            << Bytes("2400\xc3\x97" "1200");
+            << std::vector<Bytes>{"spectrum", "--size", "1200x600", "--mode", "absorption", "--lower", "2", "--air"}
+            << Bytes("1200\xc3\x97" "600");
     }
     void colourBandsNeverWaitForever()
     {
