@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -93,6 +94,10 @@ void OnExitBeforeMain()
 
 void BeforeTheLibraries(int, char**, char**)
 {
+    // Every write is checked, so a file size limit is a write error like any
+    // other ("File too large"), standard output and error included, and the
+    // start-up lines held below too.
+    std::signal(SIGXFSZ, SIG_IGN);
     previousTerminate = std::set_terminate(OnTerminate);
     std::atexit(OnExitBeforeMain);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)

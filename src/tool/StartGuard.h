@@ -5,7 +5,8 @@
 // throws std::bad_alloc where nothing can catch it, OpenMP's runtime gives up
 // with a line of its own. Until main begins, both end in the tool's one line
 // instead ("not enough memory to start", status 1), set up before the
-// libraries' own start (the program's pre-initialisers run first).
+// libraries' own start (the program's pre-initialisers run first). From
+// there on SIGXFSZ is ignored: a file size limit is a write error.
 #pragma once
 
 namespace zelbrin::tool {

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <new>
 #include <cstdio>
 #include <cstring>
@@ -264,9 +263,6 @@ int Run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     MainReached();
-    // Every write is checked, so a file size limit is a write error like any
-    // other ("File too large"), standard output and error included.
-    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
