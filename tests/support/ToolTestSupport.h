@@ -37,6 +37,7 @@ struct RunSetup {
     bool AsNobody = false;         // as user and group 65534, through setpriv
     rlim_t FileSizeLimit = RLIM_INFINITY;
     rlim_t AddressSpaceLimit = RLIM_INFINITY;
+    rlim_t ProcessLimit = RLIM_INFINITY;  // processes and threads of the user it runs as
     int DeadlineSeconds = 0;       // killed when still running after this long; 0 waits for it
 };
 
@@ -64,7 +65,11 @@ inline Run RunToolWith(const std::vector<std::string>& args, const RunSetup& set
         }
         const rlimit fileSize{setup.FileSizeLimit, setup.FileSizeLimit};
         const rlimit addressSpace{setup.AddressSpaceLimit, setup.AddressSpaceLimit};
-        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0 || setrlimit(RLIMIT_AS, &addressSpace) != 0)
+        // The process limit only where given: its hard limit is seldom
+        // unlimited, and may not be raised.
+        const rlimit processes{setup.ProcessLimit, setup.ProcessLimit};
+        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0 || setrlimit(RLIMIT_AS, &addressSpace) != 0 ||
+            (setup.ProcessLimit != RLIM_INFINITY && setrlimit(RLIMIT_NPROC, &processes) != 0))
             _exit(125);
         dup2(err[1], 2);
         // English, whatever the machine's language, unless a case sets one.

@@ -943,6 +943,53 @@ private slots:
         QVERIFY(written > 0);
     }
 
+    // With no thread to be had at all (a process limit already reached),
+    // the drawn commands end in the memory line, the text ones need none.
+    void aProcessLimitEndsInOneLine_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("args");
+        QTest::addColumn<Bytes>("message");  // empty: written
+        QTest::newRow("waves") << std::vector<Bytes>{"waves", "--size", "600x600", "--look", "average", "-o", "out"}
+                               << Bytes("not enough memory for a 600\xc3\x97" "600 picture");
+        QTest::newRow("spectrum")
+            << std::vector<Bytes>{"spectrum", "--size", "1200x600", "--mode", "absorption", "--lower", "2", "-o", "out"}
+            << Bytes("not enough memory for a 1200\xc3\x97" "600 picture");
+        QTest::newRow("worksheet") << std::vector<Bytes>{"worksheet", "--lesson", "two-waves", "-o", "out"}
+                                   << Bytes("not enough memory for the worksheet");
+        QTest::newRow("transitions") << std::vector<Bytes>{"transitions"} << Bytes();
+    }
+    void aProcessLimitEndsInOneLine()
+    {
+        QFETCH(std::vector<Bytes>, args);
+        QFETCH(Bytes, message);
+        QTemporaryDir dir;
+        RunSetup setup;
+        // Root is held to no process limit: the tool then runs as nobody,
+        // who has no other process here.
+        if (geteuid() == 0) {
+            QString why;
+            setup.Cwd = NobodysDirectory(dir, why);
+            if (setup.Cwd.empty())
+                QSKIP(qPrintable(why));
+            setup.AsNobody = true;
+        } else {
+            setup.Cwd = QFile::encodeName(dir.path()).toStdString();
+        }
+        setup.ProcessLimit = 1;
+        setup.DeadlineSeconds = 60;
+        const Run run = RunToolWith(args, setup);
+        QVERIFY(!run.TimedOut);
+        QCOMPARE(run.Signal, 0);
+        if (message.empty()) {
+            QVERIFY2(run.ExitCode == 0, run.Err.c_str());
+            QVERIFY(!run.Out.empty());
+            return;
+        }
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY2(run.Err == "zelbrin-render: " + message + "\n", run.Err.c_str());
+        QVERIFY(Entries(setup.Cwd).empty());
+    }
+
     // A directory that cannot be synced after the rename: the new file is in
     // place, and the message and exit status say exactly that.
     void unsyncedDirectoryHasItsOwnExitStatus_data()
