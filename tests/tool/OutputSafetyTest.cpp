@@ -962,6 +962,9 @@ private slots:
     {
         QFETCH(std::vector<Bytes>, args);
         QFETCH(Bytes, message);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's leak check at the end needs a thread of its own");
+#endif
         QTemporaryDir dir;
         RunSetup setup;
         // Root is held to no process limit: the tool then runs as nobody,
