@@ -591,5 +591,9 @@ For the teacher:
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>تعذّرت كتابة %1: المجلد %2 لا يقبل ملفًا جديدًا: %3</translation>
     </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>
+        <translation>لا يوجد خط مثبت يحوي حروف لغتك، لذا تغيب الكلمات عن ورقة العمل</translation>
+    </message>
 </context>
 </TS>

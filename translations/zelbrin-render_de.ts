@@ -602,5 +602,9 @@ Für die Lehrkraft:
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>%1 kann nicht geschrieben werden: das Verzeichnis %2 nimmt keine neue Datei an: %3</translation>
     </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>
+        <translation>keine installierte Schrift hat die Buchstaben Ihrer Sprache, daher fehlen die Wörter im Arbeitsblatt</translation>
+    </message>
 </context>
 </TS>

@@ -602,5 +602,9 @@ Para el docente:
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>no se puede escribir %1: el directorio %2 no admite archivos nuevos: %3</translation>
     </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>
+        <translation>ninguna fuente instalada tiene las letras de su idioma, así que faltan las palabras en la hoja de trabajo</translation>
+    </message>
 </context>
 </TS>

@@ -604,5 +604,9 @@ Pour l’enseignant :
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>impossible d’écrire %1 : le dossier %2 n’accepte aucun nouveau fichier : %3</translation>
     </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>
+        <translation>aucune police installée n’a les lettres de votre langue : les mots manquent dans la fiche d’exercices</translation>
+    </message>
 </context>
 </TS>

@@ -602,5 +602,9 @@ Per l’insegnante:
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>impossibile scrivere %1: la cartella %2 non accetta nuovi file: %3</translation>
     </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>
+        <translation>nessun carattere installato ha le lettere della tua lingua, quindi le parole mancano nella scheda di lavoro</translation>
+    </message>
 </context>
 </TS>

@@ -599,5 +599,9 @@ Dla nauczyciela:
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>nie można zapisać %1: katalog %2 nie przyjmuje nowego pliku: %3</translation>
     </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>
+        <translation>żaden zainstalowany krój pisma nie ma liter twojego języka, więc na karcie pracy brak słów</translation>
+    </message>
 </context>
 </TS>

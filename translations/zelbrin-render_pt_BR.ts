@@ -602,5 +602,9 @@ Para o professor:
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>não é possível gravar %1: o diretório %2 não aceita arquivos novos: %3</translation>
     </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>
+        <translation>nenhuma fonte instalada tem as letras do seu idioma, então as palavras faltam na folha de exercícios</translation>
+    </message>
 </context>
 </TS>

@@ -590,5 +590,9 @@ For the teacher:
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>无法写入 %1：目录 %2 不接受新文件：%3</translation>
     </message>
+    <message>
+        <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>
+        <translation>没有已安装的字体包含您语言的文字，因此练习单中缺少文字</translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 
 #include <QConicalGradient>
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPen>
 #include <QPolygonF>
@@ -173,11 +173,14 @@ QImage SceneImage(const scenes::Scene& scene, const LabelText& text)
 
 bool HasFontFor(const QString& language)
 {
-    const QFontDatabase::WritingSystem script = language == QLatin1String("ar") ? QFontDatabase::Arabic
-                                                : language.startsWith(QLatin1String("zh"))
-                                                    ? QFontDatabase::SimplifiedChinese
-                                                    : QFontDatabase::Latin;
-    return !QFontDatabase::families(script).isEmpty();
+    // A letter of the script, asked of the font the labels are drawn with,
+    // its fall-backs included: the font database alone is never empty for
+    // Latin, as fontconfig's generic names (Sans Serif, ...) stand there
+    // with no face behind them.
+    const char32_t letter = language == QLatin1String("ar")              ? U'\u0628'  // beh
+                            : language.startsWith(QLatin1String("zh")) ? U'\u6CE2'  // bo, a wave
+                                                                       : U'a';
+    return QFontMetricsF(QFont()).inFontUcs4(letter);
 }
 
 }  // namespace zelbrin::painter

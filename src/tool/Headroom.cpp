@@ -69,4 +69,9 @@ bool QuietLibraries::LastNoteIsOutOfMemory()
            lastNote.find("Out of memory") != std::string::npos;
 }
 
+bool QuietLibraries::LastNoteIsThreadRefused()
+{
+    return lastNote.rfind("QThread::start: Thread creation error", 0) == 0;
+}
+
 }  // namespace zelbrin::tool

@@ -31,6 +31,8 @@ public:
     static void ForgetNotes();
     // Whether the last message was about memory running short.
     static bool LastNoteIsOutOfMemory();
+    // Whether the last message was Qt's failure to create a thread.
+    static bool LastNoteIsThreadRefused();
 
 private:
     QtMessageHandler previousHandler_ = nullptr;

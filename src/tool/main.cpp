@@ -19,9 +19,11 @@
 #include "Explorer.h"
 #include "Headroom.h"
 #include "Output.h"
+#include "PaintingThread.h"
 #include "Render.h"
 #include "RenderOptions.h"
 #include "SceneTranslation.h"
+#include "StartGuard.h"
 #include "Worksheet.h"
 
 using namespace zelbrin;
@@ -219,7 +221,9 @@ int Run(int argc, char** argv)
                 const QuietLibraries quiet(drawn);
                 int qtArgc = 1;
                 std::optional<QGuiApplication> application;
+                std::optional<PaintingThread> painting;  // started before the application, ended before it
                 if (drawn) {
+                    painting.emplace();
                     EnsureAddressSpace(HeadroomFor(o));
                     qputenv("QT_QPA_PLATFORM", "offscreen");
                     application.emplace(qtArgc, argv);
@@ -228,12 +232,20 @@ int Run(int argc, char** argv)
                 const painter::SceneTranslation sceneTexts;
                 wordsMissing = drawn && !painter::HasFontFor(sceneTexts.Language());
                 const painter::LabelText text = [&](const scenes::Label& label) { return sceneTexts.Text(label); };
-                written = o.Action == Command::Worksheet ? WriteWorksheet(o, text) : WriteExplorerOutput(o, text);
+                const auto write = [&] {
+                    return o.Action == Command::Worksheet ? WriteWorksheet(o, text) : WriteExplorerOutput(o, text);
+                };
+                written = painting ? painting->Run(write) : write();
             }
             if (wordsMissing && written.Outcome != NotWritten)
-                Complain({QT_TRANSLATE_NOOP("zelbrin-render",
-                                            "no installed font has your language's letters, so the words are "
-                                            "missing from the picture"), {}});
+                Complain({o.Action == Command::Worksheet
+                              ? QT_TRANSLATE_NOOP("zelbrin-render",
+                                                  "no installed font has your language's letters, so the words "
+                                                  "are missing from the worksheet")
+                              : QT_TRANSLATE_NOOP("zelbrin-render",
+                                                  "no installed font has your language's letters, so the words "
+                                                  "are missing from the picture"),
+                          {}});
             return Finished(written);
         }
         }
@@ -250,11 +262,12 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    MainReached();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
-        // Before the command is known, or its message could be made: in English, as nothing is left to translate with.
-        std::fputs("zelbrin-render: not enough memory to start\n", stderr);
+        // Before the command is known, or its message could be made.
+        SayNoMemoryToStart();
         return ExitIo;
     }
 }

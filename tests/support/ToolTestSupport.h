@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -21,6 +24,7 @@ namespace zelbrin::test {
 struct Run {
     int ExitCode = -1;  // -1 when killed by a signal
     int Signal = 0;
+    bool TimedOut = false;  // still running at the deadline, and killed
     std::string Out, Err;
 };
 
@@ -33,6 +37,8 @@ struct RunSetup {
     bool AsNobody = false;         // as user and group 65534, through setpriv
     rlim_t FileSizeLimit = RLIM_INFINITY;
     rlim_t AddressSpaceLimit = RLIM_INFINITY;
+    rlim_t ProcessLimit = RLIM_INFINITY;  // processes and threads of the user it runs as
+    int DeadlineSeconds = 0;       // killed when still running after this long; 0 waits for it
 };
 
 // Runs the tool with raw argument bytes. It speaks English (the C locale)
@@ -59,7 +65,11 @@ inline Run RunToolWith(const std::vector<std::string>& args, const RunSetup& set
         }
         const rlimit fileSize{setup.FileSizeLimit, setup.FileSizeLimit};
         const rlimit addressSpace{setup.AddressSpaceLimit, setup.AddressSpaceLimit};
-        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0 || setrlimit(RLIMIT_AS, &addressSpace) != 0)
+        // The process limit only where given: its hard limit is seldom
+        // unlimited, and may not be raised.
+        const rlimit processes{setup.ProcessLimit, setup.ProcessLimit};
+        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0 || setrlimit(RLIMIT_AS, &addressSpace) != 0 ||
+            (setup.ProcessLimit != RLIM_INFINITY && setrlimit(RLIMIT_NPROC, &processes) != 0))
             _exit(125);
         dup2(err[1], 2);
         // English, whatever the machine's language, unless a case sets one.
@@ -89,9 +99,21 @@ inline Run RunToolWith(const std::vector<std::string>& args, const RunSetup& set
     std::string* into[2] = {&run.Out, &run.Err};
     if (setup.StdoutFd >= 0)
         fds[0].fd = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(setup.DeadlineSeconds);
     for (int open = setup.StdoutFd >= 0 ? 1 : 2; open > 0;) {
-        if (poll(fds, 2, 60000) <= 0)
+        int wait = 60000;
+        if (setup.DeadlineSeconds > 0)
+            wait = static_cast<int>(std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                             deadline - std::chrono::steady_clock::now())
+                                                             .count()));
+        if (poll(fds, 2, wait) <= 0) {
+            // A hang: the child is ended, so that the test goes on to say so.
+            if (setup.DeadlineSeconds > 0) {
+                kill(pid, SIGKILL);
+                run.TimedOut = true;
+            }
             break;
+        }
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !fds[i].revents)
                 continue;
@@ -106,6 +128,9 @@ inline Run RunToolWith(const std::vector<std::string>& args, const RunSetup& set
             }
         }
     }
+    for (const pollfd& f : fds)
+        if (f.fd >= 0)
+            close(f.fd);
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status))

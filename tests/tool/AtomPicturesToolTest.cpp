@@ -187,48 +187,86 @@ private slots:
         QCOMPARE(qRed(beside) > 200, mode == QLatin1String("absorption"));
     }
 
-    // A refusal is one line, status 2, and leaves no file behind.
-    // A language whose letters no installed font has: the picture is still
-    // written, and one line says its words are missing. Fontconfig is given
-    // the Latin faces alone, from a configuration of the test's own.
+    // A language whose letters no installed font has: the picture or the
+    // worksheet is still written, and one line in the user's language says
+    // its words are missing. Fontconfig is given the Latin faces alone, or
+    // none at all (a bare server or container), from a configuration of the
+    // test's own; its generic names (Sans Serif, ...) still stand then.
     void wordsWithoutAFontAreSaid_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("latinOnly");
-        QTest::addColumn<bool>("said");
-        QTest::newRow("Chinese, Latin faces only") << "zh_CN" << true << true;
-        QTest::newRow("Chinese, the machine's faces") << "zh_CN" << false << false;
-        QTest::newRow("German, Latin faces only") << "de" << true << false;
-        QTest::newRow("English, Latin faces only") << "C" << true << false;
+        QTest::addColumn<QString>("fonts");  // "machine", "latin" or "none"
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("said");  // the line, or empty for none
+        const QStringList ladder{"ladder", "--from", "3", "--to", "1"};
+        const QStringList worksheet{"worksheet", "--lesson", "numbers"};
+        const QByteArray picture = "zelbrin-render: no installed font has your language's letters, so the words are "
+                                   "missing from the picture\n";
+        const QByteArray sheet = "zelbrin-render: no installed font has your language's letters, so the words are "
+                                 "missing from the worksheet\n";
+        const QByteArray bild = "zelbrin-render: keine installierte Schrift hat die Buchstaben Ihrer Sprache, daher "
+                                "fehlen die W\xc3\xb6rter im Bild\n";
+        const QByteArray blatt = "zelbrin-render: keine installierte Schrift hat die Buchstaben Ihrer Sprache, daher "
+                                 "fehlen die W\xc3\xb6rter im Arbeitsblatt\n";
+        QTest::newRow("Chinese, Latin faces only") << "zh_CN" << "latin" << ladder << QByteArray("zh");
+        QTest::newRow("Chinese, the machine's faces") << "zh_CN" << "machine" << ladder << QByteArray();
+        QTest::newRow("German, Latin faces only") << "de" << "latin" << ladder << QByteArray();
+        QTest::newRow("English, Latin faces only") << "C" << "latin" << ladder << QByteArray();
+        QTest::newRow("English worksheet, Latin faces only") << "C" << "latin" << worksheet << QByteArray();
+        QTest::newRow("English, no faces") << "C" << "none" << ladder << picture;
+        QTest::newRow("German, no faces") << "de" << "none" << ladder << bild;
+        QTest::newRow("English worksheet, no faces") << "C" << "none" << worksheet << sheet;
+        QTest::newRow("German worksheet, no faces") << "de" << "none" << worksheet << blatt;
+        QTest::newRow("Polish spectrum, no faces")
+            << "pl" << "none" << QStringList{"spectrum"} << QByteArray("pl");
+        QTest::newRow("Arabic waves, no faces") << "ar" << "none" << QStringList{"waves"} << QByteArray("ar");
     }
     void wordsWithoutAFontAreSaid()
     {
         QFETCH(QString, language);
-        QFETCH(bool, latinOnly);
-        QFETCH(bool, said);
+        QFETCH(QString, fonts);
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, said);
         QTemporaryDir dir;
         std::vector<std::string> env{"LANG=C.UTF-8", "LANGUAGE=" + language.toStdString()};
-        if (latinOnly) {
+        if (fonts != QLatin1String("machine")) {
             QFile config(dir.filePath("fonts.conf"));
             QVERIFY(config.open(QIODevice::WriteOnly));
-            config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                         "  <dir>/usr/share/fonts/truetype/liberation</dir>\n  <cachedir>" +
-                         QFile::encodeName(dir.filePath("cache")) + "</cachedir>\n</fontconfig>\n");
+            const QByteArray faces =
+                fonts == QLatin1String("latin") ? "  <dir>/usr/share/fonts/truetype/liberation</dir>\n" : "";
+            config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n" +
+                         faces + "  <cachedir>" + QFile::encodeName(dir.filePath("cache")) +
+                         "</cachedir>\n</fontconfig>\n");
             config.close();
             env.push_back("FONTCONFIG_FILE=" + QFile::encodeName(config.fileName()).toStdString());
         }
-        const std::string path = QFile::encodeName(dir.filePath("ladder.png")).toStdString();
-        const test::Run run = test::RunTool({"ladder", "--from", "3", "--to", "1", "-o", path}, env);
+        const bool sheet = args.first() == QLatin1String("worksheet");
+        const QString path = dir.filePath(sheet ? "sheet.pdf" : "picture.png");
+        std::vector<std::string> argv;
+        for (const QString& a : args + QStringList{"-o", path})
+            argv.push_back(QFile::encodeName(a).toStdString());
+        const test::Run run = test::RunTool(argv, env);
         QCOMPARE(run.ExitCode, 0);
-        QVERIFY(!QImage(QString::fromStdString(path)).isNull());
-        if (said) {
-            QCOMPARE(std::count(run.Err.begin(), run.Err.end(), '\n'), 1);
-            QVERIFY2(run.Err.rfind("zelbrin-render: ", 0) == 0, run.Err.c_str());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        if (sheet)
+            QVERIFY(written.read(5) == "%PDF-");
+        else
+            QVERIFY(!QImage(path).isNull());
+        const QByteArray err = QByteArray::fromStdString(run.Err);
+        if (said.isEmpty()) {
+            QVERIFY2(err.isEmpty(), err.constData());
+        } else if (said.endsWith('\n')) {
+            QCOMPARE(err, said);
         } else {
-            QVERIFY2(run.Err.empty(), run.Err.c_str());
+            // A language of its own: one line of ours, not the English one.
+            QCOMPARE(err.count('\n'), 1);
+            QVERIFY2(err.startsWith("zelbrin-render: "), err.constData());
+            QVERIFY2(!err.contains("no installed font"), err.constData());
         }
     }
 
+    // A refusal is one line, status 2, and leaves no file behind.
     void refusals_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -145,6 +145,18 @@ Bytes NobodysDirectory(const QTemporaryDir& dir, QString& why)
 Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(std::vector<Bytes>)
 
+// The smallest address space limit, in 256 KiB steps from 32 MiB, at which
+// --version ends as `reached` says; 0 when none below 400 MiB does.
+template <typename Reached>
+rlim_t FirstLimit(RunSetup setup, Reached reached)
+{
+    for (setup.AddressSpaceLimit = rlim_t{32} << 20; setup.AddressSpaceLimit < (rlim_t{400} << 20);
+         setup.AddressSpaceLimit += rlim_t{256} << 10)
+        if (reached(RunToolWith({"--version"}, setup)))
+            return setup.AddressSpaceLimit;
+    return 0;
+}
+
 class OutputSafetyTest : public QObject {
     Q_OBJECT
 
@@ -662,6 +674,28 @@ private slots:
         QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{"wave.png"});
     }
 
+    // A drawn picture is painted and written on a thread of its own while
+    // the program's first thread waits: a signal there still removes the
+    // temporary file and ends the program by that signal.
+    void signalsWhileDrawingRemoveTheTemporaryFile_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGPIPE") << SIGPIPE;
+    }
+    void signalsWhileDrawingRemoveTheTemporaryFile()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        const Bytes target = Path(dir, "ladder.png"), old = OldPicture(500);
+        QVERIFY(WriteFile(target, old));
+        const Run run = RunTool({"ladder", "-o", target}, With(NoTmpfile, "ZELBRIN_SHIM_SIGNAL=" + std::to_string(signal)));
+        QCOMPARE(run.Signal, signal);
+        QVERIFY(ReadFile(target) == old);
+        QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{"ladder.png"});
+    }
+
     // SIGXFSZ is ignored while writing, so a file size limit is a write
     // error like any other: one line, the old file kept, nothing left over.
     void fileSizeLimitKeepsTheOldFile_data()
@@ -686,6 +720,39 @@ private slots:
         QVERIFY2(run.Err.find("File too large") != Bytes::npos, run.Err.c_str());
         QVERIFY(ReadFile(target) == old);
         QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{"wave.png"});
+    }
+
+    // Text on standard output goes into whatever the shell opened, so it is
+    // written as it comes; over a file size limit that is a write error like
+    // a picture's, said in one line with status 1, never death by SIGXFSZ.
+    void textOverAFileSizeLimitIsAWriteError_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("args");
+        QTest::addColumn<rlim_t>("limit");
+        QTest::newRow("transitions") << std::vector<Bytes>{"transitions"} << rlim_t{1024};
+        QTest::newRow("transitions of a gas") << std::vector<Bytes>{"transitions", "--gas", "He+"} << rlim_t{1024};
+        QTest::newRow("points") << std::vector<Bytes>{"points"} << rlim_t{1024};
+        QTest::newRow("points of the two waves") << std::vector<Bytes>{"points", "--view", "waves"} << rlim_t{1024};
+        QTest::newRow("points unrolled") << std::vector<Bytes>{"points", "--view", "unrolled"} << rlim_t{1024};
+        QTest::newRow("numbers") << std::vector<Bytes>{"numbers"} << rlim_t{100};
+        QTest::newRow("--help") << std::vector<Bytes>{"--help"} << rlim_t{1024};
+        QTest::newRow("--version") << std::vector<Bytes>{"--version"} << rlim_t{10};
+    }
+    void textOverAFileSizeLimitIsAWriteError()
+    {
+        QFETCH(std::vector<Bytes>, args);
+        QFETCH(rlim_t, limit);
+        QTemporaryDir dir;
+        const Bytes out = Path(dir, "out.txt");
+        QVERIFY(WriteFile(out, {}));
+        RunSetup setup;
+        setup.StdoutPath = out;
+        setup.FileSizeLimit = limit;
+        const Run run = RunToolWith(args, setup);
+        QCOMPARE(run.Signal, 0);
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(run.Err, Bytes("zelbrin-render: cannot write to standard output: File too large\n"));
+        QCOMPARE(StatOf(out).st_size, static_cast<off_t>(limit));
     }
 
     // Too little memory for the picture: one line that says so, in the
@@ -748,14 +815,10 @@ private slots:
         const Bytes target = Path(dir, "keep.out"), old = OldPicture(900);
         args.insert(args.end(), {"-o", target});
         RunSetup setup;
-        // Below what the program needs to be loaded and its libraries to set
-        // themselves up (the loader, OpenMP's and Qt's start-up end it
-        // before it runs), nothing of ours can speak: from there on, with a
-        // little room for where the libraries happen to land.
-        rlim_t start = rlim_t{32} << 20;
-        for (setup.AddressSpaceLimit = start; RunToolWith({"--version"}, setup).ExitCode != 0;
-             setup.AddressSpaceLimit = start += rlim_t{256} << 10)
-            QVERIFY(start < (rlim_t{400} << 20));
+        // From where it answers --version, with a little room for where the
+        // libraries happen to land (the start below it has a test of its own).
+        const rlim_t start = FirstLimit(setup, [](const Run& run) { return run.ExitCode == 0; });
+        QVERIFY(start > 0);
         int refused = 0, written = 0;
         // Fine steps: where fontconfig fails depends on a few pages.
         for (rlim_t limit = start + (rlim_t{512} << 10); limit < (rlim_t{400} << 20) && written < 3;
@@ -781,6 +844,153 @@ private slots:
         QVERIFY(refused > 0);
         QCOMPARE(written, 3);
         QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{"keep.out"});
+    }
+
+    // Between the loader mapping the libraries and the program's first step,
+    // the libraries set themselves up (OpenMP's runtime, Qt's tables) and
+    // may run short there too. Below what the loader needs only the loader
+    // can speak (status 127); from there on, at every limit a few pages
+    // apart, the tool ends in the output or in one line of its own, status 1.
+    void everyLimitNearTheStartEndsInOneLine_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("args");
+        QTest::addColumn<Bytes>("message");
+        QTest::newRow("ladder") << std::vector<Bytes>{"ladder", "-o", "ladder.png"}
+                                << Bytes("not enough memory for a 800\xc3\x97" "500 picture");
+        QTest::newRow("transitions") << std::vector<Bytes>{"transitions"} << Bytes("not enough memory for the text");
+        QTest::newRow("--version") << std::vector<Bytes>{"--version"} << Bytes("not enough memory for the text");
+    }
+    void everyLimitNearTheStartEndsInOneLine()
+    {
+        QFETCH(std::vector<Bytes>, args);
+        QFETCH(Bytes, message);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's runtime cannot start under an address space limit");
+#endif
+        QTemporaryDir dir;
+        RunSetup setup;
+        setup.Cwd = QFile::encodeName(dir.path()).toStdString();
+        const rlim_t loaded = FirstLimit(setup, [](const Run& run) { return run.ExitCode != 127; });
+        QVERIFY(loaded > 0);
+        int ours = 0;
+        for (rlim_t limit = loaded - (rlim_t{256} << 10); limit < loaded + (rlim_t{1536} << 10);
+             limit += rlim_t{12} << 10) {
+            setup.AddressSpaceLimit = limit;
+            const Run run = RunToolWith(args, setup);
+            const QByteArray where = QByteArray::number(qulonglong(limit >> 10)) + " KiB: " + run.Err.c_str();
+            QVERIFY2(run.Signal == 0, where.constData());
+            if (run.ExitCode == 127 || run.ExitCode == 0)  // the loader's own refusal, or done
+                continue;
+            ++ours;
+            QVERIFY2(run.ExitCode == 1, where.constData());
+            QVERIFY2(run.Err == "zelbrin-render: not enough memory to start\n" ||
+                         run.Err == "zelbrin-render: " + message + "\n",
+                     where.constData());
+        }
+        QVERIFY(ours > 0);
+    }
+
+    // Qt's raster engine may hand a large gradient's fill to worker threads
+    // and wait for them; under an address space limit one may not start.
+    // At every limit from the start to well past the picture's needs, the
+    // pictures with colour bands end in their file or the memory line, long
+    // before the deadline that catches a wait that never ends.
+    void colourBandsNeverWaitForever_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("args");
+        QTest::addColumn<Bytes>("size");
+        QTest::newRow("waves, the average look")
+            << std::vector<Bytes>{"waves", "--size", "600x600", "--look", "average"} << Bytes("600\xc3\x97" "600");
+        QTest::newRow("waves, the brightness look")
+            << std::vector<Bytes>{"waves", "--size", "600x600", "--look", "brightness"} << Bytes("600\xc3\x97" "600");
+        QTest::newRow("spectrum, absorption in air")
+            << std::vector<Bytes>{"spectrum", "--size", "1200x600", "--mode", "absorption", "--lower", "2", "--air"}
+            << Bytes("1200\xc3\x97" "600");
+    }
+    void colourBandsNeverWaitForever()
+    {
+        QFETCH(std::vector<Bytes>, args);
+        QFETCH(Bytes, size);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's runtime cannot start under an address space limit");
+#endif
+        QTemporaryDir dir;
+        const Bytes target = Path(dir, "bands.png");
+        args.insert(args.end(), {"-o", target});
+        RunSetup setup;
+        const rlim_t start = FirstLimit(setup, [](const Run& run) { return run.ExitCode == 0; });
+        QVERIFY(start > 0);
+        setup.DeadlineSeconds = 60;
+        int refused = 0, written = 0;
+        for (rlim_t limit = start; limit < start + (rlim_t{192} << 20); limit += rlim_t{3} << 20) {
+            unlink(target.c_str());
+            setup.AddressSpaceLimit = limit;
+            const Run run = RunToolWith(args, setup);
+            const QByteArray where = QByteArray::number(qulonglong(limit >> 10)) + " KiB: " + run.Err.c_str();
+            QVERIFY2(!run.TimedOut, where.constData());
+            QVERIFY2(run.Signal == 0, where.constData());
+            if (run.ExitCode == 0) {
+                ++written;
+                QVERIFY2(IsPng(ReadFile(target)), where.constData());
+                continue;
+            }
+            ++refused;
+            QVERIFY2(run.ExitCode == 1, where.constData());
+            QVERIFY2(run.Err == "zelbrin-render: not enough memory for a " + size + " picture\n", where.constData());
+            QCOMPARE(Entries(QFile::encodeName(dir.path()).toStdString()), std::vector<Bytes>{});
+        }
+        QVERIFY(refused > 0);
+        QVERIFY(written > 0);
+    }
+
+    // With no thread to be had at all (a process limit already reached),
+    // the drawn commands end in the memory line, the text ones need none.
+    void aProcessLimitEndsInOneLine_data()
+    {
+        QTest::addColumn<std::vector<Bytes>>("args");
+        QTest::addColumn<Bytes>("message");  // empty: written
+        QTest::newRow("waves") << std::vector<Bytes>{"waves", "--size", "600x600", "--look", "average", "-o", "out"}
+                               << Bytes("not enough memory for a 600\xc3\x97" "600 picture");
+        QTest::newRow("spectrum")
+            << std::vector<Bytes>{"spectrum", "--size", "1200x600", "--mode", "absorption", "--lower", "2", "-o", "out"}
+            << Bytes("not enough memory for a 1200\xc3\x97" "600 picture");
+        QTest::newRow("worksheet") << std::vector<Bytes>{"worksheet", "--lesson", "two-waves", "-o", "out"}
+                                   << Bytes("not enough memory for the worksheet");
+        QTest::newRow("transitions") << std::vector<Bytes>{"transitions"} << Bytes();
+    }
+    void aProcessLimitEndsInOneLine()
+    {
+        QFETCH(std::vector<Bytes>, args);
+        QFETCH(Bytes, message);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's leak check at the end needs a thread of its own");
+#endif
+        QTemporaryDir dir;
+        RunSetup setup;
+        // Root is held to no process limit: the tool then runs as nobody,
+        // who has no other process here.
+        if (geteuid() == 0) {
+            QString why;
+            setup.Cwd = NobodysDirectory(dir, why);
+            if (setup.Cwd.empty())
+                QSKIP(qPrintable(why));
+            setup.AsNobody = true;
+        } else {
+            setup.Cwd = QFile::encodeName(dir.path()).toStdString();
+        }
+        setup.ProcessLimit = 1;
+        setup.DeadlineSeconds = 60;
+        const Run run = RunToolWith(args, setup);
+        QVERIFY(!run.TimedOut);
+        QCOMPARE(run.Signal, 0);
+        if (message.empty()) {
+            QVERIFY2(run.ExitCode == 0, run.Err.c_str());
+            QVERIFY(!run.Out.empty());
+            return;
+        }
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY2(run.Err == "zelbrin-render: " + message + "\n", run.Err.c_str());
+        QVERIFY(Entries(setup.Cwd).empty());
     }
 
     // A directory that cannot be synced after the rename: the new file is in
