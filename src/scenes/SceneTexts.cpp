@@ -175,7 +175,7 @@ constexpr std::array<TextEntry, TextIdCount> Texts = {{
     {TextId::LabelCursor, QT_TRANSLATE_NOOP("zelbrin-scenes", "Level under the keys")},
     {TextId::HelpCursor, QT_TRANSLATE_NOOP("zelbrin-scenes", "the level the arrow keys are on")},
     {TextId::LabelShow, QT_TRANSLATE_NOOP("zelbrin-scenes", "Waves shown")},
-    {TextId::HelpShow, QT_TRANSLATE_NOOP("zelbrin-scenes", "which to draw: the two travelling waves and their sum")},
+    {TextId::HelpShow, QT_TRANSLATE_NOOP("zelbrin-scenes", "the waves drawn, listed with commas")},
     {TextId::LabelDrawing, QT_TRANSLATE_NOOP("zelbrin-scenes", "Drawing")},
     {TextId::HelpDrawing, QT_TRANSLATE_NOOP("zelbrin-scenes", "how the waves are drawn")},
     {TextId::LabelMarker, QT_TRANSLATE_NOOP("zelbrin-scenes", "Marker")},

@@ -123,7 +123,7 @@ private slots:
         // tool's own, and the scenes' in their catalogue of their own.
         QVERIFY(dir_.isValid());
         sources_[QStringLiteral("zelbrin-render")] =
-            MarkedTexts({"main.cpp", "RenderOptions.cpp", "Output.h", "Gif.cpp"}, ZELBRIN_TOOL_SOURCES "/");
+            MarkedTexts({"main.cpp", "Message.cpp", "RenderOptions.cpp", "Output.h", "Gif.cpp"}, ZELBRIN_TOOL_SOURCES "/");
         sources_[QStringLiteral("zelbrin-scenes")] = MarkedTexts({"SceneTexts.cpp"}, ZELBRIN_SCENE_SOURCES "/");
         QVERIFY(sources_[QStringLiteral("zelbrin-render")].size() > 20);
         QVERIFY(sources_[QStringLiteral("zelbrin-scenes")].size() > 20);
