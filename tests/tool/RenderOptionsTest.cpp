@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -619,6 +621,171 @@ TEST(Help, NamesEveryCommandEachOptionAppliesTo)
         for (const std::string& command : appliesTo)
             EXPECT_TRUE(said[name].Named.count(command)) << "the help leaves out " << name << " for " << command;
     }
+}
+
+// The manual, as troff: its option names with the escapes taken out.
+std::string ManPage()
+{
+    std::ifstream in(ZELBRIN_MAN_PAGE);
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::regex_replace(text.str(), std::regex(R"(\\-)"), "-");
+}
+
+std::set<std::string> OptionsIn(const std::string& text)
+{
+    std::set<std::string> names;
+    const std::regex option(R"((^|[^\w-])(--[a-z](?:[a-z-]*[a-z])?|-[oh])(?![\w-]))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[2]);
+    return names;
+}
+
+// The manual names every option and command the tool takes, and no option
+// it does not take.
+TEST(ManPage, NamesEveryOptionAndCommandTheToolTakes)
+{
+    const std::string man = ManPage();
+    ASSERT_GT(man.size(), 1000u) << ZELBRIN_MAN_PAGE;
+    std::set<std::string> taken{"--help", "-h", "--version", "-o"};
+    for (const OptionUse& use : OptionUses())
+        taken.insert(std::string(use.Name));
+    const std::set<std::string> named = OptionsIn(man);
+    for (const std::string& option : taken)
+        EXPECT_TRUE(named.count(option)) << "the manual leaves out " << option;
+    for (const std::string& option : named)
+        EXPECT_TRUE(taken.count(option)) << "the manual names " << option << ", which the tool does not take";
+    for (const CommandRow& command : CommandRows())
+        EXPECT_NE(man.find(".B zelbrin-render " + std::string(command.Name)), std::string::npos)
+            << "the synopsis leaves out " << command.Name;
+}
+
+// A value as the tool's arguments write it.
+std::string Arg(double value) { return scenes::FormatNumber({value, 6}); }
+
+struct Bound {
+    std::string Command;
+    const scenes::Control* Of;
+    std::string Value;
+    bool Taken;
+};
+
+// Every lesson option of every command that reads it: each bound taken
+// (its row's; a rule binding it to another may still refuse the pair, but
+// never the value), one step outside refused naming the option and both
+// bounds; every choice taken, a name not among them refused.
+std::vector<Bound> Bounds()
+{
+    std::vector<Bound> bounds;
+    for (const CommandRow& command : CommandRows())
+        for (const scenes::Control* c : ControlsOf(command)) {
+            if (c->Option.empty())
+                continue;
+            const std::string name(command.Name);
+            switch (c->Kind) {
+            case scenes::ControlKind::Number:
+            case scenes::ControlKind::Whole:
+                bounds.push_back({name, c, Arg(c->Range.Min), true});
+                bounds.push_back({name, c, Arg(c->Range.Max), true});
+                bounds.push_back({name, c, Arg(c->Range.Max + c->Range.Step), false});
+                if (c->Range.Min - c->Range.Step >= 0)
+                    bounds.push_back({name, c, Arg(c->Range.Min - c->Range.Step), false});
+                bounds.push_back({name, c, "-" + Arg(c->Range.Step), false});
+                break;
+            case scenes::ControlKind::Choice:
+            case scenes::ControlKind::Set:
+                for (const scenes::Choice& choice : c->Choices)
+                    bounds.push_back({name, c, std::string(choice.Name), true});
+                bounds.push_back({name, c, "none-such", false});
+                break;
+            case scenes::ControlKind::Switch:
+                bounds.push_back({name, c, "", true});
+                break;
+            }
+        }
+    return bounds;
+}
+
+class LessonOptionBounds : public testing::TestWithParam<Bound> {};
+
+TEST_P(LessonOptionBounds, AreTakenAndOneStepOutsideRefused)
+{
+    const Bound& b = GetParam();
+    const std::string option(b.Of->Option);
+    std::vector<std::string> args{b.Command};
+    if (b.Command != "numbers" && b.Command != "transitions")
+        args.insert(args.end(), {"-o", "out"});
+    if (b.Of->Kind == scenes::ControlKind::Switch)
+        args.push_back(option);
+    else
+        args.push_back(option + "=" + b.Value);
+    // The other of a pair given too, where a rule wants both.
+    const scenes::SceneRow* scene = SceneOf(RowOf(ParseArguments({b.Command}).Options.Action));
+    for (const scenes::SceneRule& rule : scene ? scene->Rules : std::span<const scenes::SceneRule>{}) {
+        const scenes::Control* other = rule.First == b.Of ? rule.Second : rule.Second == b.Of ? rule.First : nullptr;
+        if (other && rule.Is == scenes::Relation::Together)
+            args.push_back(std::string(other->Option) + "=" +
+                           Arg(b.Value == Arg(other->Range.Min) ? other->Range.Max : other->Range.Min));
+    }
+    if (b.Of == &control::Lower)
+        args.push_back("--mode=absorption");
+    const ParseResult r = ParseArguments(args);
+    const std::string message = English(r.Error);
+    if (b.Taken) {
+        EXPECT_TRUE(r.Ok || message.find(option + " must ") == std::string::npos) << message;
+        return;
+    }
+    ASSERT_FALSE(r.Ok);
+    EXPECT_NE(message.find(option + " must "), std::string::npos) << message;
+    if (b.Of->Kind == scenes::ControlKind::Number || b.Of->Kind == scenes::ControlKind::Whole) {
+        EXPECT_NE(message.find(" " + Arg(b.Of->Range.Min) + " "), std::string::npos) << message;
+        EXPECT_NE(message.find(" " + Arg(b.Of->Range.Max) + ","), std::string::npos) << message;
+    } else {
+        for (const scenes::Choice& choice : b.Of->Choices)
+            EXPECT_NE(message.find(std::string(choice.Name)), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLessonOption, LessonOptionBounds, testing::ValuesIn(Bounds()),
+                         [](const testing::TestParamInfo<Bound>& info) {
+                             std::string name = info.param.Command + "_" + std::string(info.param.Of->Option) + "_" +
+                                                (info.param.Taken ? "takes_" : "refuses_") + info.param.Value;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
+
+// Each lesson option is in the help, with its bounds or its choices, and in the manual.
+TEST(LessonOptions, AreInTheHelpAndTheManual)
+{
+    const std::string help = HelpText([](const char*, const char* pattern) { return std::string(pattern); });
+    const std::set<std::string> manual = OptionsIn(ManPage());
+    for (const CommandRow& command : CommandRows())
+        for (const scenes::Control* c : ControlsOf(command)) {
+            if (c->Option.empty())
+                continue;
+            const std::string option(c->Option);
+            EXPECT_TRUE(manual.count(option)) << option;
+            // The option's own lines in the help: the one it starts and those that continue it.
+            std::string lines;
+            std::istringstream in(help);
+            bool within = false;
+            for (std::string line; std::getline(in, line);) {
+                within = line.rfind("  " + option + " ", 0) == 0 || line == "  " + option ||
+                         (within && line.rfind(std::string(22, ' '), 0) == 0);
+                if (within)
+                    lines += line + '\n';
+            }
+            ASSERT_FALSE(lines.empty()) << option << " is not in the help";
+            std::string flat = std::regex_replace(lines, std::regex(R"(\s+)"), " ");
+            if (c->Kind == scenes::ControlKind::Number || c->Kind == scenes::ControlKind::Whole) {
+                EXPECT_NE(flat.find(Arg(c->Range.Min) + " to " + Arg(c->Range.Max)), std::string::npos)
+                    << option << ":\n" << lines;
+            }
+            for (const scenes::Choice& choice : c->Choices)
+                EXPECT_NE(flat.find(std::string(choice.Name)), std::string::npos) << option << ":\n" << lines;
+        }
 }
 
 }  // namespace
