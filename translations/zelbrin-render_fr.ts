@@ -395,9 +395,10 @@ Après --, aucun argument n’est une option.
                       recoil, the visible band in its colours
   transitions --gas G the jumps of a gas given by name, its series named
 </source>
-        <translation>  spectrum -o FICHIER écrit la lumière d’un gaz en bande linéaire en longueur
-                      d’onde : chaque raie entre les niveaux 1 à 10 avec le
-                      recul du noyau, la bande visible dans ses couleurs
+        <translation>  spectrum -o FICHIER écrit la lumière d’un gaz en bande linéaire en
+                      longueur d’onde : chaque raie entre les niveaux 1 à 10
+                      avec le recul du noyau, la bande visible dans ses
+                      couleurs
   transitions --gas G les sauts d’un gaz donné par son nom, ses séries nommées
 </translation>
     </message>

@@ -148,10 +148,11 @@ private slots:
         static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
         // Words that are the same in a language and English.
         static const std::map<QString, QStringList> sameWord{
-            {QStringLiteral("de"), {QStringLiteral("Name:")}},
+            {QStringLiteral("de"), {QStringLiteral("Name:"), QStringLiteral("Gas")}},
             {QStringLiteral("pl"), {QStringLiteral("model")}},
-            {QStringLiteral("fr"), {QStringLiteral("ultraviolet"), QStringLiteral("visible")}},
-            {QStringLiteral("es"), {QStringLiteral("visible")}}};
+            {QStringLiteral("fr"), {QStringLiteral("ultraviolet"), QStringLiteral("visible"), QStringLiteral("Source")}},
+            {QStringLiteral("es"), {QStringLiteral("visible"), QStringLiteral("Gas")}},
+            {QStringLiteral("it"), {QStringLiteral("Gas")}}};
         for (const QString& source : sources_[catalogue]) {
             const auto found = texts.find(source);
             QVERIFY2(found != texts.end(), qPrintable("not in the translations: " + source));
