@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -629,15 +628,32 @@ std::string ManPage()
     std::ifstream in(ZELBRIN_MAN_PAGE);
     std::stringstream text;
     text << in.rdbuf();
-    return std::regex_replace(text.str(), std::regex(R"(\\-)"), "-");
+    std::string man = text.str();
+    for (size_t at = man.find("\\-"); at != std::string::npos; at = man.find("\\-", at))
+        man.erase(at, 1);
+    return man;
 }
 
+bool IsNameChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_'; }
+
+// The options a text names: "--name" (letters and inner dashes) and -o, -h,
+// each standing alone.
 std::set<std::string> OptionsIn(const std::string& text)
 {
     std::set<std::string> names;
-    const std::regex option(R"((^|[^\w-])(--[a-z](?:[a-z-]*[a-z])?|-[oh])(?![\w-]))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[2]);
+    for (size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at + 1)) {
+        if (at > 0 && IsNameChar(text[at - 1]))
+            continue;
+        size_t end = at + 1;
+        while (end < text.size() && IsNameChar(text[end]))
+            ++end;
+        const std::string name = text.substr(at, end - at);
+        const bool longName = name.size() > 2 && name[1] == '-' && std::islower(static_cast<unsigned char>(name[2])) &&
+                              name.back() != '-';
+        if (longName || name == "-o" || name == "-h")
+            names.insert(name);
+        at = end - 1;
+    }
     return names;
 }
 
@@ -778,7 +794,10 @@ TEST(LessonOptions, AreInTheHelpAndTheManual)
                     lines += line + '\n';
             }
             ASSERT_FALSE(lines.empty()) << option << " is not in the help";
-            std::string flat = std::regex_replace(lines, std::regex(R"(\s+)"), " ");
+            std::string flat;
+            for (const char ch : lines)
+                if (!std::isspace(static_cast<unsigned char>(ch)) || (!flat.empty() && flat.back() != ' '))
+                    flat += std::isspace(static_cast<unsigned char>(ch)) ? ' ' : ch;
             if (c->Kind == scenes::ControlKind::Number || c->Kind == scenes::ControlKind::Whole) {
                 EXPECT_NE(flat.find(Arg(c->Range.Min) + " to " + Arg(c->Range.Max)), std::string::npos)
                     << option << ":\n" << lines;
