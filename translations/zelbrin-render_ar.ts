@@ -135,22 +135,6 @@ After -- no argument is an option.
         <translation>الأمر points يكتب إلى المخرج القياسي ولا يقبل ‎-o‎</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>الخيار ‎%1‎ خاص بـ points وpng وexplore وunrolled وwaves؛ الأمر %2 يبدأ دائمًا من الطور 0</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>الخيار ‎%1‎ خاص بأوامر الصور png وgif وstrip وexplore وunrolled وladder وscale وwaves وspectrum</translation>
-    </message>
-    <message>
-        <source>--period applies to gif only</source>
-        <translation>الخيار ‎--period‎ خاص بـ gif</translation>
-    </message>
-    <message>
-        <source>--frames applies to strip only</source>
-        <translation>الخيار ‎--frames‎ خاص بـ strip</translation>
-    </message>
-    <message>
         <source>strip needs --frames K, a whole number from %2 to %3</source>
         <translation>الأمر strip يحتاج إلى ‎--frames K‎، عدد صحيح من %2 إلى %3</translation>
     </message>
@@ -179,86 +163,16 @@ After -- no argument is an option.
         <translation>الخيار ‎%1‎ لا ينطبق على %2</translation>
     </message>
     <message>
-        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--cut‎ زاوية بالدرجات من 0 إلى 360، لا %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore only</source>
-        <translation>الخيار ‎%1‎ خاص بـ explore</translation>
-    </message>
-    <message>
-        <source>--laps must be a whole number from 1 to 10, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--laps‎ عددًا صحيحًا من 1 إلى 10، لا %1</translation>
-    </message>
-    <message>
-        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--unroll‎ عددًا عشريًا من 0 إلى 1، لا %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to unrolled only</source>
-        <translation>الخيار ‎%1‎ خاص بـ unrolled</translation>
-    </message>
-    <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>يجب أن تكون قيمة ‎--view‎ ring أو unrolled أو waves، لا %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to points only</source>
-        <translation>الخيار ‎%1‎ خاص بـ points</translation>
     </message>
     <message>
         <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
         <translation>يجب أن تكون قيمة ‎--seconds‎ عددًا عشريًا من 0.1 إلى 60، لا %1</translation>
     </message>
     <message>
-        <source>%1 applies to listen only</source>
-        <translation>الخيار ‎%1‎ خاص بـ listen</translation>
-    </message>
-    <message>
         <source>option %1 takes no value</source>
         <translation>الخيار ‎%1‎ لا يأخذ قيمة</translation>
-    </message>
-    <message>
-        <source>
-Why n must be whole:
-  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
-                      the cut once round, the bar where it fails to join,
-                      the orbit dashed unless n is whole
-  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
-                      with its wavelengths, nodes and both ends
-  points --view unrolled
-                      print the unrolled wave as CSV lines i,s,offset
-  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
-                      a 16-bit mono WAV at 44100 Hz
-
-  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
-                      right of the centre (default 0)
-  --laps K            explore: draw K laps, 1 to 10 (default 1)
-  --sum               explore: also draw the mean of the laps
-  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
-  --view VIEW         points: ring (default) or unrolled
-  --seconds S         listen: length, 0.1 to 60 (default 2)
-</source>
-        <translation>
-لماذا يجب أن يكون n عددًا صحيحًا:
-  explore -o ملف      يكتب حلقة المستكشف صورة PNG: الموجة من القطع دورة
-                      واحدة، والشريط حيث لا تنغلق، والمدار متقطعًا
-                      ما لم يكن n عددًا صحيحًا
-  unrolled -o ملف     يكتب المدار مقطوعًا وممدودًا صورة PNG،
-                      مع أطوال الموجة والعقد والطرفين
-  points --view unrolled
-                      يطبع الموجة المفرودة أسطرًا بصيغة CSV: i,s,offset
-  listen -o ملف       يكتب دورة واحدة من الموجة نغمةً من 110 دورات في الثانية،
-                      ملف WAV أحادي 16 بت بتردد 44100 هرتز
-
-  --cut DEG           explore: زاوية القطع، من 0 إلى 360، باتجاه عقارب الساعة
-                      من يمين المركز (الافتراضي 0)
-  --laps K            explore: يرسم K دورات، من 1 إلى 10 (الافتراضي 1)
-  --sum               explore: يرسم أيضًا متوسط الدورات
-  --unroll U          unrolled: من 0 الحلقة إلى 1 الخط المستقيم (الافتراضي 1)
-  --view VIEW         points: ring (الافتراضي) أو unrolled
-  --seconds S         listen: المدة، من 0.1 إلى 60 (الافتراضي 2)
-</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -305,187 +219,6 @@ Why n must be whole:
         <translation>تغيّرت الإطارات بين مرورين</translation>
     </message>
     <message>
-        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
-        <translation>يجب أن تكون قيمة ‎--z‎ 1 (الهيدروجين) أو 2 (أيون الهيليوم He+) أو 3 (أيون الليثيوم Li2+)، لا %1</translation>
-    </message>
-    <message>
-        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
-        <translation>الخيار ‎--z‎ خاص بـ numbers و transitions و explore و unrolled و ladder و scale</translation>
-    </message>
-    <message>
-        <source>%1 does not apply to %2, which takes only --z</source>
-        <translation>%1 لا ينطبق على %2، الذي لا يقبل إلا ‎--z‎</translation>
-    </message>
-    <message>
-        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
-  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
-                      angular momentum and energy
-  transitions [--z Z] every jump between two of the levels: photon energy,
-                      wavelength in vacuum and in air, series, visible or not
-  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
-                      3 lithium ion Li2+ (default 1)
-</source>
-        <translation>أعداد الذرة بصيغة CSV على الخرج القياسي (10 أرقام معنوية):
-  numbers [--z Z]     المستويات n = 1 إلى 10: نصف القطر، السرعة، طول الموجة،
-                      الزخم الزاوي والطاقة
-  transitions [--z Z] كل قفزة بين مستويين منها: طاقة الفوتون،
-                      طول الموجة في الفراغ وفي الهواء، السلسلة، مرئي أم لا
-  --z Z               شحنة النواة: 1 الهيدروجين، 2 أيون الهيليوم He+،
-                      3 أيون الليثيوم Li2+ (الافتراضي 1)
-</translation>
-    </message>
-    <message>
-        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
-        <translation>يجب أن تكون قيمة ‎%2‎ مستوى، عددًا صحيحًا من 1 إلى 10، لا %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>الخيار ‎%1‎ خاص بـ ladder وspectrum</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both levels of the jump or neither</source>
-        <translation>الخياران ‎--from‎ و‎--to‎ متلازمان: أعطِ مستويي القفزة معًا أو لا تعطِ أيًّا منهما</translation>
-    </message>
-    <message>
-        <source>--from and --to must be two different levels, not both %1</source>
-        <translation>يجب أن يكون ‎--from‎ و‎--to‎ مستويين مختلفين، لا كلاهما %1</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
-        <translation>الأمر %1 يحتاج إلى ‎--quantum‎ صحيح من 1 إلى 10: لا يوجد مدار بين مستويين</translation>
-    </message>
-    <message>
-        <source>
-The atom to scale, as PNG images:
-  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
-                      crowded top magnified; with --from and --to, a jump
-                      and its light: photon energy, wavelength, series, colour
-  scale -o FILE       the orbits 1 to n at their true relative size, with a
-                      scale bar in nm and n wavelengths round orbit n
-
-  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
-  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
-                      colour, a whole number from 1 to 10 (default 4)
-  --size WxH          ladder: default 800x500; scale: default 400x400
-</source>
-        <translation>
-الذرة بمقياس حقيقي، كصور PNG:
-  ladder -o FILE      مستويات الطاقة 1 إلى 10 لـ --z بمقياس حقيقي، مع تكبير
-                      القمة المزدحمة؛ ومع --from و--to قفزة وضوؤها:
-                      طاقة الفوتون، طول الموجة، السلسلة، اللون
-  scale -o FILE       المدارات 1 إلى n بحجمها النسبي الحقيقي، مع مسطرة
-                      مقياس بوحدة nm و n من أطوال الموجة حول المدار n
-
-  --from N, --to M    ladder: القفزة من المستوى N إلى المستوى M (1 إلى 10)
-  --quantum N         ladder، scale: المستوى أو المدار المرسوم بلون الموجة،
-                      عدد صحيح من 1 إلى 10 (الافتراضي 4)
-  --size WxH          ladder: الافتراضي 800x500؛ scale: الافتراضي 400x400
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore, unrolled, ladder and scale only</source>
-        <translation>الخيار ‎%1‎ خاص بـ explore و unrolled و ladder و scale</translation>
-    </message>
-    <message>
-        <source>
-For a class:
-  --projector         explore, unrolled, ladder, scale: lines twice as thick,
-                      texts half as large again, and unless colours are
-                      given a white background, black wave, dark blue orbit
-  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
-                      does, so that the wavelength grows with n
-  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
-                      gives in nm (default 1)
-</source>
-        <translation>
-للصف:
-  --projector         explore وunrolled وladder وscale: خطوط بسماكة مضاعفة،
-                      ونصوص أكبر بمرة ونصف، وما لم تُعطَ ألوان: خلفية بيضاء
-                      وموجة سوداء ومدار أزرق داكن
-  --to-scale          explore: نصف قطر الحلقة يتبع n² كما يتبعه نصف قطر
-                      المدار، فيزداد الطول الموجي مع n
-  --z Z               explore وunrolled: الذرة التي يُعطى مدارها 2πr = n·λ
-                      بوحدة nm (الافتراضي 1)
-</translation>
-    </message>
-    <message>
-        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
-        <translation>يجب أن تسرد ‎--show‎ clockwise وanticlockwise وsum، كلًّا مرة واحدة على الأكثر، بفواصل (مثل clockwise,sum)، لا %1</translation>
-    </message>
-    <message>
-        <source>--look must be displacement, brightness or average, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--look‎ displacement أو brightness أو average، لا %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to waves only</source>
-        <translation>الخيار ‎%1‎ خاص بـ waves</translation>
-    </message>
-    <message>
-        <source>
-Two waves make one:
-  waves -o FILE       write the standing wave as two waves running round the
-                      orbit, each half its height, and their sum, as a PNG
-                      image, with its nodes, a marker and the marker&apos;s height
-                      over one period
-  points --view waves print both waves and their sum at every degree as CSV
-                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
-                      with commas (default all three)
-  --look LOOK         waves: displacement (default), brightness (a ring
-                      coloured by the wave&apos;s sign) or average (the mean of
-                      its square over a period)
-  --size WxH          waves: default 640x640
-</source>
-        <translation>
-موجتان تصنعان موجة واحدة:
-  waves -o FILE       يكتب الموجة الواقفة موجتين تدوران حول المدار، كلٌّ منهما
-                      بنصف ارتفاعها، ومجموعهما، صورةَ PNG، مع عقدها وعلامة
-                      وارتفاع العلامة خلال دورة واحدة
-  points --view waves يطبع الموجتين ومجموعهما عند كل درجة أسطرَ CSV:
-                      i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LIST         waves: ما يُرسم من clockwise وanticlockwise وsum،
-                      بفواصل (الافتراضي الثلاثة)
-  --look LOOK         waves: displacement (الافتراضي) أو brightness (حلقة
-                      ملوّنة بحسب إشارة الموجة) أو average (متوسط مربّعها خلال
-                      دورة)
-  --size WxH          waves: الافتراضي 640x640
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to spectrum only</source>
-        <translation>الخيار ‎%1‎ خاص بـ spectrum</translation>
-    </message>
-    <message>
-        <source>--gas must be H, D, He+ or Li2+, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--gas‎ H أو D أو He+ أو Li2+، لا %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to transitions and spectrum only</source>
-        <translation>الخيار ‎%1‎ خاص بـ transitions وspectrum</translation>
-    </message>
-    <message>
-        <source>--mode must be emission, absorption or continuous, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--mode‎ emission أو absorption أو continuous، لا %1</translation>
-    </message>
-    <message>
-        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--lower‎ 1 أو 2، المستوى الذي توجد فيه ذرات غاز بارد، لا %1</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both ends of the range or neither</source>
-        <translation>‎--from‎ و‎--to‎ معًا: أعطِ طرفي المدى كليهما أو لا شيء</translation>
-    </message>
-    <message>
-        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
-        <translation>يجب أن تكون قيمة ‎%2‎ طولًا موجيًا بوحدة nm من 1 إلى 50000 (مثل 656.3)، لا %1</translation>
-    </message>
-    <message>
-        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
-        <translation>يجب أن تزيد ‎--to‎ على ‎--from‎ بمقدار 1 nm على الأقل، لا %1 و%2</translation>
-    </message>
-    <message>
         <source>give the atom by --gas or by --z, not both</source>
         <translation>أعطِ الذرة بـ‎--gas‎ أو بـ‎--z‎، لا بكليهما</translation>
     </message>
@@ -494,82 +227,8 @@ Two waves make one:
         <translation>الخيار ‎--lower‎ خاص بـ‎--mode absorption‎</translation>
     </message>
     <message>
-        <source>
-The spectrum bench:
-  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
-                      every line between levels 1 to 10 with the nucleus&apos;s
-                      recoil, the visible band in its colours
-  transitions --gas G the jumps of a gas given by name, its series named
-
-  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
-                      (default H)
-  --mode MODE         spectrum: emission (a hot gas, the default), absorption
-                      (white light through a cool gas) or continuous (a hot
-                      solid)
-  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
-                      1 or 2 (default 1)
-  --air               spectrum: wavelengths in air from 200 nm up
-  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
-                      1 nm wide (default 10 to 2000)
-  --size WxH          spectrum: default 900x300
-</source>
-        <translation>
-منضدة الأطياف:
-  spectrum -o FILE    يكتب ضوء غاز شريطًا خطيًا في الطول الموجي: كل خط بين
-                      المستويات 1 إلى 10 مع ارتداد النواة، والنطاق المرئي
-                      بألوانه
-  transitions --gas G قفزات غاز يُعطى باسمه، مع أسماء سلاسله
-
-  --gas G             transitions وspectrum: H أو D (الديوتيريوم) أو He+ أو
-                      Li2+ (الافتراضي H)
-  --mode MODE         spectrum: emission (غاز ساخن، الافتراضي) أو absorption
-                      (ضوء أبيض عبر غاز بارد) أو continuous (جسم صلب ساخن)
-  --lower N           spectrum مع absorption: ذرات الغاز البارد في المستوى
-                      1 أو 2 (الافتراضي 1)
-  --air               spectrum: الأطوال الموجية في الهواء من 200 nm فما فوق
-  --from NM --to NM   spectrum: المدى المعروض، من 1 إلى 50000 nm، بعرض 1 nm
-                      على الأقل (الافتراضي من 10 إلى 2000)
-  --size WxH          spectrum: الافتراضي 900x300
-</translation>
-    </message>
-    <message>
-        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
-        <translation>يجب أن تكون قيمة ‎--lesson‎ why-whole أو numbers أو two-waves أو spectrum، لا %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to worksheet only</source>
-        <translation>الخيار ‎%1‎ خاص بـ worksheet</translation>
-    </message>
-    <message>
-        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
-        <translation>يحتاج %1 إلى ‎--lesson‎: why-whole أو numbers أو two-waves أو spectrum</translation>
-    </message>
-    <message>
         <source>--paper must be a4 or letter, not %1</source>
         <translation>يجب أن تكون قيمة ‎--paper‎ a4 أو letter، لا %1</translation>
-    </message>
-    <message>
-        <source>
-For the teacher:
-  worksheet -o FILE --lesson LESSON
-                      write a lesson&apos;s worksheet as a PDF in your language:
-                      its pictures as vectors, its questions to predict and
-                      check, with room to write
-
-  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
-  --answers           worksheet: the worked answers in place of the room
-  --paper PAPER       worksheet: a4 (the default) or letter
-</source>
-        <translation>
-للمعلّم:
-  worksheet -o FILE --lesson LESSON
-                      يكتب ورقة عمل درس بصيغة PDF بلغتك: صوره متجهات،
-                      وأسئلته للتوقّع ثم التحقّق، مع مكان للكتابة
-
-  --lesson LESSON     worksheet: why-whole أو numbers أو two-waves أو spectrum
-  --answers           worksheet: الإجابات المحلولة مكان فراغ الكتابة
-  --paper PAPER       worksheet: a4 (الافتراضي) أو letter
-</translation>
     </message>
     <message>
         <source>not enough memory for the tone</source>
@@ -590,6 +249,210 @@ For the teacher:
     <message>
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>تعذّرت كتابة %1: المجلد %2 لا يقبل ملفًا جديدًا: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 أو %2</translation>
+    </message>
+    <message>
+        <source>%2 must be a decimal number from %3 to %4, not %1</source>
+        <translation>يجب أن يكون ‎%2‎ عددًا عشريًا من %3 إلى %4، لا %1</translation>
+    </message>
+    <message>
+        <source>%2 must be a whole number from %3 to %4, not %1</source>
+        <translation>يجب أن يكون ‎%2‎ عددًا صحيحًا من %3 إلى %4، لا %1</translation>
+    </message>
+    <message>
+        <source>%2 must list %3, each at most once, with commas (like %4), not %1</source>
+        <translation>يجب أن يسرد ‎%2‎ ‏%3، كلًّا منها مرة واحدة على الأكثر، مفصولة بفواصل (مثل ‎%4‎)، لا %1</translation>
+    </message>
+    <message>
+        <source>%2 must be %3, not %1</source>
+        <translation>يجب أن يكون ‎%2‎ ‎%3‎، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to %2 only</source>
+        <translation>الخيار ‎%1‎ خاص بـ ‎%2‎</translation>
+    </message>
+    <message>
+        <source>%1 applies to %3 only; %2 always starts at phase 0</source>
+        <translation>الخيار ‎%1‎ خاص بـ ‎%3‎؛ يبدأ ‎%2‎ دائمًا من الطور 0</translation>
+    </message>
+    <message>
+        <source>--lesson must be %4, not %1</source>
+        <translation>يجب أن يكون ‎--lesson‎ ‎%4‎، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: %2</source>
+        <translation>يحتاج ‎%1‎ إلى ‎--lesson‎: ‎%2‎</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only %3</source>
+        <translation>الخيار ‎%1‎ لا ينطبق على %2، الذي لا يقبل إلا ‎%3‎</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1، من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (default %2)</source>
+        <translation>%1 (الافتراضي %2)</translation>
+    </message>
+    <message>
+        <source>  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+</source>
+        <translation>  explore -o ملف      يكتب حلقة المستكشف صورة PNG: الموجة من القطع دورة
+                      واحدة، والشريط حيث لا تنغلق، والمدار متقطعًا
+                      ما لم يكن n عددًا صحيحًا
+  unrolled -o ملف     يكتب المدار مقطوعًا وممدودًا صورة PNG،
+                      مع أطوال الموجة والعقد والطرفين
+  points --view unrolled
+                      يطبع الموجة المفرودة أسطرًا بصيغة CSV: i,s,offset
+  listen -o ملف       يكتب دورة واحدة من الموجة نغمةً من 110 دورات في الثانية،
+                      ملف WAV أحادي 16 بت بتردد 44100 هرتز
+</translation>
+    </message>
+    <message>
+        <source>  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>  --view VIEW         points: ring (الافتراضي) أو unrolled
+  --seconds S         listen: المدة، من 0.1 إلى 60 (الافتراضي 2)
+</translation>
+    </message>
+    <message>
+        <source>  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+</source>
+        <translation>  ladder -o FILE      مستويات الطاقة 1 إلى 10 لـ --z بمقياس حقيقي، مع تكبير
+                      القمة المزدحمة؛ ومع --from و--to قفزة وضوؤها:
+                      طاقة الفوتون، طول الموجة، السلسلة، اللون
+  scale -o FILE       المدارات 1 إلى n بحجمها النسبي الحقيقي، مع مسطرة
+                      مقياس بوحدة nm و n من أطوال الموجة حول المدار n
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>  --size WxH          ladder: الافتراضي 800x500؛ scale: الافتراضي 400x400
+</translation>
+    </message>
+    <message>
+        <source>  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</source>
+        <translation>  waves -o FILE       يكتب الموجة الواقفة موجتين تدوران حول المدار، كلٌّ منهما
+                      بنصف ارتفاعها، ومجموعهما، صورةَ PNG، مع عقدها وعلامة
+                      وارتفاع العلامة خلال دورة واحدة
+  points --view waves يطبع الموجتين ومجموعهما عند كل درجة أسطرَ CSV:
+                      i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          waves: default 640x640
+</source>
+        <translation>  --size WxH          waves: الافتراضي 640x640
+</translation>
+    </message>
+    <message>
+        <source>  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+</source>
+        <translation>  spectrum -o FILE    يكتب ضوء غاز شريطًا خطيًا في الطول الموجي: كل خط بين
+                      المستويات 1 إلى 10 مع ارتداد النواة، والنطاق المرئي
+                      بألوانه
+  transitions --gas G قفزات غاز يُعطى باسمه، مع أسماء سلاسله
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          spectrum: default 900x300
+</source>
+        <translation>  --size WxH          spectrum: الافتراضي 900x300
+</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+</source>
+        <translation>أعداد الذرة بصيغة CSV على الخرج القياسي (10 أرقام معنوية):
+  numbers [--z Z]     المستويات n = 1 إلى 10: نصف القطر، السرعة، طول الموجة،
+                      الزخم الزاوي والطاقة
+  transitions [--z Z] كل قفزة بين مستويين منها: طاقة الفوتون،
+                      طول الموجة في الفراغ وفي الهواء، السلسلة، مرئي أم لا
+</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: %1
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+للمعلّم:
+  worksheet -o FILE --lesson LESSON
+                      يكتب ورقة عمل درس بصيغة PDF بلغتك: صوره متجهات،
+                      وأسئلته للتوقّع ثم التحقّق، مع مكان للكتابة
+
+  --lesson LESSON     worksheet: %1
+  --answers           worksheet: الإجابات المحلولة مكان فراغ الكتابة
+  --paper PAPER       worksheet: a4 (الافتراضي) أو letter
+</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+</source>
+        <translation>
+للصف:
+  --projector         explore وunrolled وladder وscale: خطوط بسماكة مضاعفة،
+                      ونصوص أكبر بمرة ونصف، وما لم تُعطَ ألوان: خلفية بيضاء
+                      وموجة سوداء ومدار أزرق داكن
+</translation>
     </message>
     <message>
         <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>

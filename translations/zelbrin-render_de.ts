@@ -137,22 +137,6 @@ Nach -- ist kein Argument eine Option.
         <translation>points schreibt in die Standardausgabe und nimmt kein -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 gilt nur für points, png, explore, unrolled und waves; %2 beginnt immer bei Phase 0</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 gilt nur für die Bildbefehle png, gif, strip, explore, unrolled, ladder, scale, waves und spectrum</translation>
-    </message>
-    <message>
-        <source>--period applies to gif only</source>
-        <translation>--period gilt nur für gif</translation>
-    </message>
-    <message>
-        <source>--frames applies to strip only</source>
-        <translation>--frames gilt nur für strip</translation>
-    </message>
-    <message>
         <source>strip needs --frames K, a whole number from %2 to %3</source>
         <translation>strip braucht --frames K, eine ganze Zahl von %2 bis %3</translation>
     </message>
@@ -181,86 +165,16 @@ Nach -- ist kein Argument eine Option.
         <translation>%1 gilt nicht für %2</translation>
     </message>
     <message>
-        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
-        <translation>--cut muss ein Winkel in Grad von 0 bis 360 sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore only</source>
-        <translation>%1 gilt nur für explore</translation>
-    </message>
-    <message>
-        <source>--laps must be a whole number from 1 to 10, not %1</source>
-        <translation>--laps muss eine ganze Zahl von 1 bis 10 sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
-        <translation>--unroll muss eine Dezimalzahl von 0 bis 1 sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to unrolled only</source>
-        <translation>%1 gilt nur für unrolled</translation>
-    </message>
-    <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view muss ring, unrolled oder waves sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to points only</source>
-        <translation>%1 gilt nur für points</translation>
     </message>
     <message>
         <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
         <translation>--seconds muss eine Dezimalzahl von 0.1 bis 60 sein, nicht %1</translation>
     </message>
     <message>
-        <source>%1 applies to listen only</source>
-        <translation>%1 gilt nur für listen</translation>
-    </message>
-    <message>
         <source>option %1 takes no value</source>
         <translation>Option %1 nimmt keinen Wert</translation>
-    </message>
-    <message>
-        <source>
-Why n must be whole:
-  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
-                      the cut once round, the bar where it fails to join,
-                      the orbit dashed unless n is whole
-  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
-                      with its wavelengths, nodes and both ends
-  points --view unrolled
-                      print the unrolled wave as CSV lines i,s,offset
-  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
-                      a 16-bit mono WAV at 44100 Hz
-
-  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
-                      right of the centre (default 0)
-  --laps K            explore: draw K laps, 1 to 10 (default 1)
-  --sum               explore: also draw the mean of the laps
-  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
-  --view VIEW         points: ring (default) or unrolled
-  --seconds S         listen: length, 0.1 to 60 (default 2)
-</source>
-        <translation>
-Warum n ganzzahlig sein muss:
-  explore -o DATEI    den Ring des Erkunders als PNG-Bild schreiben: die Welle
-                      vom Schnitt einmal herum, der Balken, wo sie sich nicht
-                      schließt, die Bahn gestrichelt, außer wenn n ganz ist
-  unrolled -o DATEI   die aufgeschnittene, gerade gelegte Bahn als PNG-Bild
-                      schreiben, mit Wellenlängen, Knoten und beiden Enden
-  points --view unrolled
-                      die abgewickelte Welle als CSV-Zeilen i,s,offset ausgeben
-  listen -o DATEI     eine Runde der Welle als Ton mit 110 Runden pro Sekunde
-                      schreiben, als 16-Bit-Mono-WAV mit 44100 Hz
-
-  --cut GRAD          explore: Winkel des Schnitts, 0 bis 360, im Uhrzeigersinn
-                      von rechts der Mitte (Vorgabe 0)
-  --laps K            explore: K Runden zeichnen, 1 bis 10 (Vorgabe 1)
-  --sum               explore: auch den Mittelwert der Runden zeichnen
-  --unroll U          unrolled: 0 der Ring bis 1 die gerade Linie (Vorgabe 1)
-  --view ANSICHT      points: ring (Vorgabe) oder unrolled
-  --seconds S         listen: Länge, 0.1 bis 60 (Vorgabe 2)
-</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -307,192 +221,6 @@ Warum n ganzzahlig sein muss:
         <translation>die Bilder haben sich zwischen zwei Durchläufen geändert</translation>
     </message>
     <message>
-        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
-        <translation>--z muss 1 (Wasserstoff), 2 (Heliumion He+) oder 3 (Lithiumion Li2+) sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
-        <translation>--z gilt nur für numbers, transitions, explore, unrolled, ladder und scale</translation>
-    </message>
-    <message>
-        <source>%1 does not apply to %2, which takes only --z</source>
-        <translation>%1 gilt nicht für %2, das nur --z nimmt</translation>
-    </message>
-    <message>
-        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
-  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
-                      angular momentum and energy
-  transitions [--z Z] every jump between two of the levels: photon energy,
-                      wavelength in vacuum and in air, series, visible or not
-  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
-                      3 lithium ion Li2+ (default 1)
-</source>
-        <translation>Die Zahlen des Atoms als CSV in die Standardausgabe (10 signifikante Stellen):
-  numbers [--z Z]     Niveaus n = 1 bis 10: Radius, Geschwindigkeit,
-                      Wellenlänge, Drehimpuls und Energie
-  transitions [--z Z] jeder Sprung zwischen zwei der Niveaus: Photonenenergie,
-                      Wellenlänge im Vakuum und in Luft, Serie,
-                      sichtbar oder nicht
-  --z Z               Kernladung: 1 Wasserstoff, 2 Heliumion He+,
-                      3 Lithiumion Li2+ (Vorgabe 1)
-</translation>
-    </message>
-    <message>
-        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
-        <translation>%2 muss ein Niveau sein, eine ganze Zahl von 1 bis 10, nicht %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 gilt nur für ladder und spectrum</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both levels of the jump or neither</source>
-        <translation>--from und --to gehören zusammen: beide Niveaus des Sprungs angeben oder keines</translation>
-    </message>
-    <message>
-        <source>--from and --to must be two different levels, not both %1</source>
-        <translation>--from und --to müssen zwei verschiedene Niveaus sein, nicht beide %1</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
-        <translation>%1 braucht ein ganzes --quantum von 1 bis 10: zwischen zwei Niveaus gibt es keine Bahn</translation>
-    </message>
-    <message>
-        <source>
-The atom to scale, as PNG images:
-  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
-                      crowded top magnified; with --from and --to, a jump
-                      and its light: photon energy, wavelength, series, colour
-  scale -o FILE       the orbits 1 to n at their true relative size, with a
-                      scale bar in nm and n wavelengths round orbit n
-
-  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
-  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
-                      colour, a whole number from 1 to 10 (default 4)
-  --size WxH          ladder: default 800x500; scale: default 400x400
-</source>
-        <translation>
-Das Atom maßstabsgetreu, als PNG-Bilder:
-  ladder -o DATEI     die Energieniveaus 1 bis 10 von --z maßstabsgetreu, die
-                      gedrängte Spitze vergrößert; mit --from und --to ein
-                      Sprung und sein Licht: Photonenenergie, Wellenlänge,
-                      Serie, Farbe
-  scale -o DATEI      die Bahnen 1 bis n in ihrer wahren relativen Größe, mit
-                      Maßstab in nm und n Wellenlängen um Bahn n
-
-  --from N, --to M    ladder: der Sprung von Niveau N zu Niveau M (1 bis 10)
-  --quantum N         ladder, scale: das Niveau oder die Bahn in der Farbe
-                      der Welle, eine ganze Zahl von 1 bis 10 (Vorgabe 4)
-  --size WxH          ladder: Vorgabe 800x500; scale: Vorgabe 400x400
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore, unrolled, ladder and scale only</source>
-        <translation>%1 gilt nur für explore, unrolled, ladder und scale</translation>
-    </message>
-    <message>
-        <source>
-For a class:
-  --projector         explore, unrolled, ladder, scale: lines twice as thick,
-                      texts half as large again, and unless colours are
-                      given a white background, black wave, dark blue orbit
-  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
-                      does, so that the wavelength grows with n
-  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
-                      gives in nm (default 1)
-</source>
-        <translation>
-Für den Unterricht:
-  --projector         explore, unrolled, ladder, scale: doppelt so dicke
-                      Linien, anderthalbmal so große Schrift und, sofern keine
-                      Farben angegeben sind, weißer Hintergrund, schwarze
-                      Welle, dunkelblaue Bahn
-  --to-scale          explore: der Radius des Rings folgt n² wie der Radius
-                      der Bahn, so dass die Wellenlänge mit n wächst
-  --z Z               explore, unrolled: das Atom, dessen Bahn 2πr = n·λ
-                      in nm angibt (Vorgabe 1)
-</translation>
-    </message>
-    <message>
-        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
-        <translation>--show muss clockwise, anticlockwise und sum aufzählen, jedes höchstens einmal, mit Kommas (etwa clockwise,sum), nicht %1</translation>
-    </message>
-    <message>
-        <source>--look must be displacement, brightness or average, not %1</source>
-        <translation>--look muss displacement, brightness oder average sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to waves only</source>
-        <translation>%1 gilt nur für waves</translation>
-    </message>
-    <message>
-        <source>
-Two waves make one:
-  waves -o FILE       write the standing wave as two waves running round the
-                      orbit, each half its height, and their sum, as a PNG
-                      image, with its nodes, a marker and the marker&apos;s height
-                      over one period
-  points --view waves print both waves and their sum at every degree as CSV
-                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
-                      with commas (default all three)
-  --look LOOK         waves: displacement (default), brightness (a ring
-                      coloured by the wave&apos;s sign) or average (the mean of
-                      its square over a period)
-  --size WxH          waves: default 640x640
-</source>
-        <translation>
-Zwei Wellen ergeben eine:
-  waves -o FILE       schreibt die stehende Welle als zwei um die Bahn laufende
-                      Wellen, jede halb so hoch, und ihre Summe als PNG-Bild,
-                      mit ihren Knoten, einer Marke und deren Höhe über eine
-                      Periode
-  points --view waves gibt beide Wellen und ihre Summe für jedes Grad als
-                      CSV-Zeilen aus: i,angle_deg,clockwise,anticlockwise,sum,
-                      mean_square
-
-  --show LISTE        waves: was gezeichnet wird, clockwise, anticlockwise und
-                      sum, mit Kommas (Vorgabe alle drei)
-  --look ART          waves: displacement (Vorgabe), brightness (ein Ring in
-                      der Farbe des Vorzeichens der Welle) oder average (der
-                      Mittelwert ihres Quadrats über eine Periode)
-  --size BxH          waves: Vorgabe 640x640
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to spectrum only</source>
-        <translation>%1 gilt nur für spectrum</translation>
-    </message>
-    <message>
-        <source>--gas must be H, D, He+ or Li2+, not %1</source>
-        <translation>--gas muss H, D, He+ oder Li2+ sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to transitions and spectrum only</source>
-        <translation>%1 gilt nur für transitions und spectrum</translation>
-    </message>
-    <message>
-        <source>--mode must be emission, absorption or continuous, not %1</source>
-        <translation>--mode muss emission, absorption oder continuous sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
-        <translation>--lower muss 1 oder 2 sein, das Niveau, in dem die Atome eines kühlen Gases sind, nicht %1</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both ends of the range or neither</source>
-        <translation>--from und --to gehören zusammen: beide Enden des Bereichs angeben oder keines</translation>
-    </message>
-    <message>
-        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
-        <translation>%2 muss eine Wellenlänge in nm von 1 bis 50000 sein (etwa 656.3), nicht %1</translation>
-    </message>
-    <message>
-        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
-        <translation>--to muss mindestens 1 nm über --from liegen, nicht %1 und %2</translation>
-    </message>
-    <message>
         <source>give the atom by --gas or by --z, not both</source>
         <translation>das Atom mit --gas oder mit --z angeben, nicht mit beiden</translation>
     </message>
@@ -501,86 +229,8 @@ Zwei Wellen ergeben eine:
         <translation>--lower gilt nur für --mode absorption</translation>
     </message>
     <message>
-        <source>
-The spectrum bench:
-  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
-                      every line between levels 1 to 10 with the nucleus&apos;s
-                      recoil, the visible band in its colours
-  transitions --gas G the jumps of a gas given by name, its series named
-
-  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
-                      (default H)
-  --mode MODE         spectrum: emission (a hot gas, the default), absorption
-                      (white light through a cool gas) or continuous (a hot
-                      solid)
-  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
-                      1 or 2 (default 1)
-  --air               spectrum: wavelengths in air from 200 nm up
-  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
-                      1 nm wide (default 10 to 2000)
-  --size WxH          spectrum: default 900x300
-</source>
-        <translation>
-Die Spektrumbank:
-  spectrum -o FILE    schreibt das Licht eines Gases als Streifen, linear in
-                      der Wellenlänge: jede Linie zwischen den Niveaus 1 bis
-                      10 mit dem Rückstoß des Kerns, das sichtbare Band in
-                      seinen Farben
-  transitions --gas G die Sprünge eines namentlich genannten Gases, mit den
-                      Namen seiner Serien
-
-  --gas G             transitions, spectrum: H, D (Deuterium), He+ oder Li2+
-                      (Vorgabe H)
-  --mode ART          spectrum: emission (ein heißes Gas, die Vorgabe),
-                      absorption (weißes Licht durch ein kühles Gas) oder
-                      continuous (ein heißer Festkörper)
-  --lower N           spectrum, absorption: die Atome des kühlen Gases im
-                      Niveau 1 oder 2 (Vorgabe 1)
-  --air               spectrum: Wellenlängen in Luft ab 200 nm
-  --from NM --to NM   spectrum: der gezeigte Bereich, 1 bis 50000 nm,
-                      mindestens 1 nm breit (Vorgabe 10 bis 2000)
-  --size BxH          spectrum: Vorgabe 900x300
-</translation>
-    </message>
-    <message>
-        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
-        <translation>--lesson muss why-whole, numbers, two-waves oder spectrum sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to worksheet only</source>
-        <translation>%1 gilt nur für worksheet</translation>
-    </message>
-    <message>
-        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
-        <translation>%1 braucht --lesson: why-whole, numbers, two-waves oder spectrum</translation>
-    </message>
-    <message>
         <source>--paper must be a4 or letter, not %1</source>
         <translation>--paper muss a4 oder letter sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>
-For the teacher:
-  worksheet -o FILE --lesson LESSON
-                      write a lesson&apos;s worksheet as a PDF in your language:
-                      its pictures as vectors, its questions to predict and
-                      check, with room to write
-
-  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
-  --answers           worksheet: the worked answers in place of the room
-  --paper PAPER       worksheet: a4 (the default) or letter
-</source>
-        <translation>
-Für die Lehrkraft:
-  worksheet -o FILE --lesson LEKTION
-                      schreibt das Arbeitsblatt einer Lektion als PDF in Ihrer
-                      Sprache: ihre Bilder als Vektoren, ihre Fragen zum
-                      Vorhersagen und Prüfen, mit Platz zum Schreiben
-
-  --lesson LEKTION    worksheet: why-whole, numbers, two-waves oder spectrum
-  --answers           worksheet: die ausgearbeiteten Lösungen statt des Platzes
-  --paper PAPIER      worksheet: a4 (die Vorgabe) oder letter
-</translation>
     </message>
     <message>
         <source>not enough memory for the tone</source>
@@ -601,6 +251,218 @@ Für die Lehrkraft:
     <message>
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>%1 kann nicht geschrieben werden: das Verzeichnis %2 nimmt keine neue Datei an: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%2 must be a decimal number from %3 to %4, not %1</source>
+        <translation>%2 muss eine Dezimalzahl von %3 bis %4 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%2 must be a whole number from %3 to %4, not %1</source>
+        <translation>%2 muss eine ganze Zahl von %3 bis %4 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%2 must list %3, each at most once, with commas (like %4), not %1</source>
+        <translation>%2 muss %3 aufzählen, jedes höchstens einmal, mit Kommas (etwa %4), nicht %1</translation>
+    </message>
+    <message>
+        <source>%2 must be %3, not %1</source>
+        <translation>%2 muss %3 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to %2 only</source>
+        <translation>%1 gilt nur für %2</translation>
+    </message>
+    <message>
+        <source>%1 applies to %3 only; %2 always starts at phase 0</source>
+        <translation>%1 gilt nur für %3; %2 beginnt immer bei Phase 0</translation>
+    </message>
+    <message>
+        <source>--lesson must be %4, not %1</source>
+        <translation>--lesson muss %4 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: %2</source>
+        <translation>%1 braucht --lesson: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only %3</source>
+        <translation>%1 gilt nicht für %2, das nur %3 annimmt</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (default %2)</source>
+        <translation>%1 (Vorgabe %2)</translation>
+    </message>
+    <message>
+        <source>  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+</source>
+        <translation>  explore -o DATEI    den Ring des Erkunders als PNG-Bild schreiben: die Welle
+                      vom Schnitt einmal herum, der Balken, wo sie sich nicht
+                      schließt, die Bahn gestrichelt, außer wenn n ganz ist
+  unrolled -o DATEI   die aufgeschnittene, gerade gelegte Bahn als PNG-Bild
+                      schreiben, mit Wellenlängen, Knoten und beiden Enden
+  points --view unrolled
+                      die abgewickelte Welle als CSV-Zeilen i,s,offset ausgeben
+  listen -o DATEI     eine Runde der Welle als Ton mit 110 Runden pro Sekunde
+                      schreiben, als 16-Bit-Mono-WAV mit 44100 Hz
+</translation>
+    </message>
+    <message>
+        <source>  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>  --view ANSICHT      points: ring (Vorgabe) oder unrolled
+  --seconds S         listen: Länge, 0.1 bis 60 (Vorgabe 2)
+</translation>
+    </message>
+    <message>
+        <source>  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+</source>
+        <translation>  ladder -o DATEI     die Energieniveaus 1 bis 10 von --z maßstabsgetreu, die
+                      gedrängte Spitze vergrößert; mit --from und --to ein
+                      Sprung und sein Licht: Photonenenergie, Wellenlänge,
+                      Serie, Farbe
+  scale -o DATEI      die Bahnen 1 bis n in ihrer wahren relativen Größe, mit
+                      Maßstab in nm und n Wellenlängen um Bahn n
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>  --size WxH          ladder: Vorgabe 800x500; scale: Vorgabe 400x400
+</translation>
+    </message>
+    <message>
+        <source>  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</source>
+        <translation>  waves -o FILE       schreibt die stehende Welle als zwei um die Bahn laufende
+                      Wellen, jede halb so hoch, und ihre Summe als PNG-Bild,
+                      mit ihren Knoten, einer Marke und deren Höhe über eine
+                      Periode
+  points --view waves gibt beide Wellen und ihre Summe für jedes Grad als
+                      CSV-Zeilen aus: i,angle_deg,clockwise,anticlockwise,sum,
+                      mean_square
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          waves: default 640x640
+</source>
+        <translation>  --size BxH          waves: Vorgabe 640x640
+</translation>
+    </message>
+    <message>
+        <source>  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+</source>
+        <translation>  spectrum -o FILE    schreibt das Licht eines Gases als Streifen, linear in
+                      der Wellenlänge: jede Linie zwischen den Niveaus 1 bis
+                      10 mit dem Rückstoß des Kerns, das sichtbare Band in
+                      seinen Farben
+  transitions --gas G die Sprünge eines namentlich genannten Gases, mit den
+                      Namen seiner Serien
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          spectrum: default 900x300
+</source>
+        <translation>  --size BxH          spectrum: Vorgabe 900x300
+</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+</source>
+        <translation>Die Zahlen des Atoms als CSV in die Standardausgabe (10 signifikante Stellen):
+  numbers [--z Z]     Niveaus n = 1 bis 10: Radius, Geschwindigkeit,
+                      Wellenlänge, Drehimpuls und Energie
+  transitions [--z Z] jeder Sprung zwischen zwei der Niveaus: Photonenenergie,
+                      Wellenlänge im Vakuum und in Luft, Serie,
+                      sichtbar oder nicht
+</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: %1
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Für die Lehrkraft:
+  worksheet -o FILE --lesson LEKTION
+                      schreibt das Arbeitsblatt einer Lektion als PDF in Ihrer
+                      Sprache: ihre Bilder als Vektoren, ihre Fragen zum
+                      Vorhersagen und Prüfen, mit Platz zum Schreiben
+
+  --lesson LEKTION    worksheet: %1
+  --answers           worksheet: die ausgearbeiteten Lösungen statt des Platzes
+  --paper PAPIER      worksheet: a4 (die Vorgabe) oder letter
+</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+</source>
+        <translation>
+Für den Unterricht:
+  --projector         explore, unrolled, ladder, scale: doppelt so dicke
+                      Linien, anderthalbmal so große Schrift und, sofern keine
+                      Farben angegeben sind, weißer Hintergrund, schwarze
+                      Welle, dunkelblaue Bahn
+</translation>
     </message>
     <message>
         <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>

@@ -138,22 +138,6 @@ Tras --, ningún argumento es una opción.
         <translation>points escribe en la salida estándar y no admite -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 solo vale para points, png, explore, unrolled y waves; %2 siempre empieza en la fase 0</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 solo vale para las órdenes de imagen png, gif, strip, explore, unrolled, ladder, scale, waves y spectrum</translation>
-    </message>
-    <message>
-        <source>--period applies to gif only</source>
-        <translation>--period solo vale para gif</translation>
-    </message>
-    <message>
-        <source>--frames applies to strip only</source>
-        <translation>--frames solo vale para strip</translation>
-    </message>
-    <message>
         <source>strip needs --frames K, a whole number from %2 to %3</source>
         <translation>strip necesita --frames K, un número entero de %2 a %3</translation>
     </message>
@@ -182,86 +166,16 @@ Tras --, ningún argumento es una opción.
         <translation>%1 no vale para %2</translation>
     </message>
     <message>
-        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
-        <translation>--cut debe ser un ángulo en grados de 0 a 360, no %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore only</source>
-        <translation>%1 solo vale para explore</translation>
-    </message>
-    <message>
-        <source>--laps must be a whole number from 1 to 10, not %1</source>
-        <translation>--laps debe ser un número entero de 1 a 10, no %1</translation>
-    </message>
-    <message>
-        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
-        <translation>--unroll debe ser un número decimal de 0 a 1, no %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to unrolled only</source>
-        <translation>%1 solo vale para unrolled</translation>
-    </message>
-    <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view debe ser ring, unrolled o waves, no %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to points only</source>
-        <translation>%1 solo vale para points</translation>
     </message>
     <message>
         <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
         <translation>--seconds debe ser un número decimal de 0.1 a 60, no %1</translation>
     </message>
     <message>
-        <source>%1 applies to listen only</source>
-        <translation>%1 solo vale para listen</translation>
-    </message>
-    <message>
         <source>option %1 takes no value</source>
         <translation>la opción %1 no lleva valor</translation>
-    </message>
-    <message>
-        <source>
-Why n must be whole:
-  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
-                      the cut once round, the bar where it fails to join,
-                      the orbit dashed unless n is whole
-  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
-                      with its wavelengths, nodes and both ends
-  points --view unrolled
-                      print the unrolled wave as CSV lines i,s,offset
-  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
-                      a 16-bit mono WAV at 44100 Hz
-
-  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
-                      right of the centre (default 0)
-  --laps K            explore: draw K laps, 1 to 10 (default 1)
-  --sum               explore: also draw the mean of the laps
-  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
-  --view VIEW         points: ring (default) or unrolled
-  --seconds S         listen: length, 0.1 to 60 (default 2)
-</source>
-        <translation>
-Por qué n debe ser entero:
-  explore -o ARCHIVO  escribe el anillo del explorador como PNG: la onda desde
-                      el corte una vuelta, la barra donde no se cierra,
-                      la órbita discontinua salvo si n es entero
-  unrolled -o ARCHIVO escribe la órbita cortada y extendida como PNG,
-                      con sus longitudes de onda, nodos y ambos extremos
-  points --view unrolled
-                      muestra la onda desenrollada como líneas CSV i,s,offset
-  listen -o ARCHIVO   escribe una vuelta de la onda como un tono de 110 vueltas
-                      por segundo, WAV mono de 16 bits a 44100 Hz
-
-  --cut GRADOS        explore: ángulo del corte, 0 a 360, en sentido horario
-                      desde la derecha del centro (por defecto 0)
-  --laps K            explore: dibuja K vueltas, 1 a 10 (por defecto 1)
-  --sum               explore: dibuja también la media de las vueltas
-  --unroll U          unrolled: 0 el anillo a 1 la línea recta (por defecto 1)
-  --view VISTA        points: ring (por defecto) o unrolled
-  --seconds S         listen: duración, 0.1 a 60 (por defecto 2)
-</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -308,193 +222,6 @@ Por qué n debe ser entero:
         <translation>los cuadros cambiaron entre dos pasadas</translation>
     </message>
     <message>
-        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
-        <translation>--z debe ser 1 (hidrógeno), 2 (ion de helio He+) o 3 (ion de litio Li2+), no %1</translation>
-    </message>
-    <message>
-        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
-        <translation>--z solo vale para numbers, transitions, explore, unrolled, ladder y scale</translation>
-    </message>
-    <message>
-        <source>%1 does not apply to %2, which takes only --z</source>
-        <translation>%1 no vale para %2, que solo admite --z</translation>
-    </message>
-    <message>
-        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
-  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
-                      angular momentum and energy
-  transitions [--z Z] every jump between two of the levels: photon energy,
-                      wavelength in vacuum and in air, series, visible or not
-  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
-                      3 lithium ion Li2+ (default 1)
-</source>
-        <translation>Los números del átomo, en CSV por la salida estándar
-(10 cifras significativas):
-  numbers [--z Z]     niveles n = 1 a 10: radio, velocidad, longitud de onda,
-                      momento angular y energía
-  transitions [--z Z] cada salto entre dos de los niveles: energía del fotón,
-                      longitud de onda en el vacío y en el aire, serie,
-                      visible o no
-  --z Z               carga nuclear: 1 hidrógeno, 2 ion de helio He+,
-                      3 ion de litio Li2+ (por defecto 1)
-</translation>
-    </message>
-    <message>
-        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
-        <translation>%2 debe ser un nivel, un número entero de 1 a 10, no %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 solo vale para ladder y spectrum</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both levels of the jump or neither</source>
-        <translation>--from y --to van juntos: da los dos niveles del salto o ninguno</translation>
-    </message>
-    <message>
-        <source>--from and --to must be two different levels, not both %1</source>
-        <translation>--from y --to deben ser dos niveles distintos, no ambos %1</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
-        <translation>%1 necesita un --quantum entero de 1 a 10: no hay órbita entre dos niveles</translation>
-    </message>
-    <message>
-        <source>
-The atom to scale, as PNG images:
-  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
-                      crowded top magnified; with --from and --to, a jump
-                      and its light: photon energy, wavelength, series, colour
-  scale -o FILE       the orbits 1 to n at their true relative size, with a
-                      scale bar in nm and n wavelengths round orbit n
-
-  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
-  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
-                      colour, a whole number from 1 to 10 (default 4)
-  --size WxH          ladder: default 800x500; scale: default 400x400
-</source>
-        <translation>
-El átomo a escala, como imágenes PNG:
-  ladder -o ARCHIVO   los niveles de energía 1 a 10 de --z a escala real, la
-                      parte alta apretada ampliada; con --from y --to, un
-                      salto y su luz: energía del fotón, longitud de onda,
-                      serie, color
-  scale -o ARCHIVO    las órbitas 1 a n a su tamaño relativo real, con una
-                      barra de escala en nm y n longitudes de onda alrededor
-                      de la órbita n
-
-  --from N, --to M    ladder: el salto del nivel N al nivel M (1 a 10)
-  --quantum N         ladder, scale: el nivel u órbita en el color de la
-                      onda, un número entero de 1 a 10 (por defecto 4)
-  --size WxH          ladder: por defecto 800x500; scale: por defecto 400x400
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore, unrolled, ladder and scale only</source>
-        <translation>%1 solo vale para explore, unrolled, ladder y scale</translation>
-    </message>
-    <message>
-        <source>
-For a class:
-  --projector         explore, unrolled, ladder, scale: lines twice as thick,
-                      texts half as large again, and unless colours are
-                      given a white background, black wave, dark blue orbit
-  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
-                      does, so that the wavelength grows with n
-  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
-                      gives in nm (default 1)
-</source>
-        <translation>
-Para la clase:
-  --projector         explore, unrolled, ladder, scale: líneas el doble de
-                      gruesas, textos una vez y media más grandes y, salvo que
-                      se den colores, fondo blanco, onda negra, órbita azul
-                      oscuro
-  --to-scale          explore: el radio del anillo sigue a n², como el de la
-                      órbita, de modo que la longitud de onda crece con n
-  --z Z               explore, unrolled: el átomo cuya órbita da 2πr = n·λ
-                      en nm (por defecto 1)
-</translation>
-    </message>
-    <message>
-        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
-        <translation>--show debe enumerar clockwise, anticlockwise y sum, cada uno como mucho una vez, con comas (como clockwise,sum), no %1</translation>
-    </message>
-    <message>
-        <source>--look must be displacement, brightness or average, not %1</source>
-        <translation>--look debe ser displacement, brightness o average, no %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to waves only</source>
-        <translation>%1 solo vale para waves</translation>
-    </message>
-    <message>
-        <source>
-Two waves make one:
-  waves -o FILE       write the standing wave as two waves running round the
-                      orbit, each half its height, and their sum, as a PNG
-                      image, with its nodes, a marker and the marker&apos;s height
-                      over one period
-  points --view waves print both waves and their sum at every degree as CSV
-                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
-                      with commas (default all three)
-  --look LOOK         waves: displacement (default), brightness (a ring
-                      coloured by the wave&apos;s sign) or average (the mean of
-                      its square over a period)
-  --size WxH          waves: default 640x640
-</source>
-        <translation>
-Dos ondas hacen una:
-  waves -o ARCHIVO    escribe la onda estacionaria como dos ondas que recorren
-                      la órbita, cada una de media altura, y su suma, como
-                      imagen PNG, con sus nodos, un marcador y la altura del
-                      marcador durante un periodo
-  points --view waves imprime ambas ondas y su suma en cada grado como líneas
-                      CSV i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LISTA        waves: qué dibujar, clockwise, anticlockwise y sum, con
-                      comas (por defecto las tres)
-  --look ASPECTO      waves: displacement (por defecto), brightness (un anillo
-                      coloreado según el signo de la onda) o average (la media
-                      de su cuadrado durante un periodo)
-  --size AxA          waves: por defecto 640x640
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to spectrum only</source>
-        <translation>%1 solo vale para spectrum</translation>
-    </message>
-    <message>
-        <source>--gas must be H, D, He+ or Li2+, not %1</source>
-        <translation>--gas debe ser H, D, He+ o Li2+, no %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to transitions and spectrum only</source>
-        <translation>%1 solo vale para transitions y spectrum</translation>
-    </message>
-    <message>
-        <source>--mode must be emission, absorption or continuous, not %1</source>
-        <translation>--mode debe ser emission, absorption o continuous, no %1</translation>
-    </message>
-    <message>
-        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
-        <translation>--lower debe ser 1 o 2, el nivel en que están los átomos de un gas frío, no %1</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both ends of the range or neither</source>
-        <translation>--from y --to van juntos: dé ambos extremos del intervalo o ninguno</translation>
-    </message>
-    <message>
-        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
-        <translation>%2 debe ser una longitud de onda en nm de 1 a 50000 (como 656.3), no %1</translation>
-    </message>
-    <message>
-        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
-        <translation>--to debe estar al menos 1 nm por encima de --from, no %1 y %2</translation>
-    </message>
-    <message>
         <source>give the atom by --gas or by --z, not both</source>
         <translation>dé el átomo con --gas o con --z, no con ambos</translation>
     </message>
@@ -503,84 +230,8 @@ Dos ondas hacen una:
         <translation>--lower solo vale para --mode absorption</translation>
     </message>
     <message>
-        <source>
-The spectrum bench:
-  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
-                      every line between levels 1 to 10 with the nucleus&apos;s
-                      recoil, the visible band in its colours
-  transitions --gas G the jumps of a gas given by name, its series named
-
-  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
-                      (default H)
-  --mode MODE         spectrum: emission (a hot gas, the default), absorption
-                      (white light through a cool gas) or continuous (a hot
-                      solid)
-  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
-                      1 or 2 (default 1)
-  --air               spectrum: wavelengths in air from 200 nm up
-  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
-                      1 nm wide (default 10 to 2000)
-  --size WxH          spectrum: default 900x300
-</source>
-        <translation>
-El banco de espectros:
-  spectrum -o ARCHIVO escribe la luz de un gas como una franja lineal en la
-                      longitud de onda: cada línea entre los niveles 1 a 10 con
-                      el retroceso del núcleo, la banda visible en sus colores
-  transitions --gas G los saltos de un gas dado por su nombre, con sus series
-
-  --gas G             transitions, spectrum: H, D (deuterio), He+ o Li2+
-                      (por defecto H)
-  --mode MODO         spectrum: emission (un gas caliente, por defecto),
-                      absorption (luz blanca a través de un gas frío) o
-                      continuous (un sólido caliente)
-  --lower N           spectrum, absorption: los átomos del gas frío en el nivel
-                      1 o 2 (por defecto 1)
-  --air               spectrum: longitudes de onda en el aire desde 200 nm
-  --from NM --to NM   spectrum: el intervalo mostrado, de 1 a 50000 nm, de al
-                      menos 1 nm (por defecto de 10 a 2000)
-  --size AxA          spectrum: por defecto 900x300
-</translation>
-    </message>
-    <message>
-        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
-        <translation>--lesson debe ser why-whole, numbers, two-waves o spectrum, no %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to worksheet only</source>
-        <translation>%1 solo vale para worksheet</translation>
-    </message>
-    <message>
-        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
-        <translation>%1 necesita --lesson: why-whole, numbers, two-waves o spectrum</translation>
-    </message>
-    <message>
         <source>--paper must be a4 or letter, not %1</source>
         <translation>--paper debe ser a4 o letter, no %1</translation>
-    </message>
-    <message>
-        <source>
-For the teacher:
-  worksheet -o FILE --lesson LESSON
-                      write a lesson&apos;s worksheet as a PDF in your language:
-                      its pictures as vectors, its questions to predict and
-                      check, with room to write
-
-  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
-  --answers           worksheet: the worked answers in place of the room
-  --paper PAPER       worksheet: a4 (the default) or letter
-</source>
-        <translation>
-Para el docente:
-  worksheet -o ARCHIVO --lesson LECCIÓN
-                      escribe la hoja de trabajo de una lección como PDF en su
-                      idioma: sus imágenes como vectores, sus preguntas para
-                      predecir y comprobar, con espacio para escribir
-
-  --lesson LECCIÓN    worksheet: why-whole, numbers, two-waves o spectrum
-  --answers           worksheet: las respuestas resueltas en lugar del espacio
-  --paper PAPEL       worksheet: a4 (por defecto) o letter
-</translation>
     </message>
     <message>
         <source>not enough memory for the tone</source>
@@ -601,6 +252,217 @@ Para el docente:
     <message>
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>no se puede escribir %1: el directorio %2 no admite archivos nuevos: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%2 must be a decimal number from %3 to %4, not %1</source>
+        <translation>%2 debe ser un número decimal de %3 a %4, no %1</translation>
+    </message>
+    <message>
+        <source>%2 must be a whole number from %3 to %4, not %1</source>
+        <translation>%2 debe ser un número entero de %3 a %4, no %1</translation>
+    </message>
+    <message>
+        <source>%2 must list %3, each at most once, with commas (like %4), not %1</source>
+        <translation>%2 debe enumerar %3, cada uno como mucho una vez, separados por comas (como %4), no %1</translation>
+    </message>
+    <message>
+        <source>%2 must be %3, not %1</source>
+        <translation>%2 debe ser %3, no %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to %2 only</source>
+        <translation>%1 solo se aplica a %2</translation>
+    </message>
+    <message>
+        <source>%1 applies to %3 only; %2 always starts at phase 0</source>
+        <translation>%1 solo se aplica a %3; %2 siempre empieza en la fase 0</translation>
+    </message>
+    <message>
+        <source>--lesson must be %4, not %1</source>
+        <translation>--lesson debe ser %4, no %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: %2</source>
+        <translation>%1 necesita --lesson: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only %3</source>
+        <translation>%1 no se aplica a %2, que solo admite %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (default %2)</source>
+        <translation>%1 (por defecto %2)</translation>
+    </message>
+    <message>
+        <source>  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+</source>
+        <translation>  explore -o ARCHIVO  escribe el anillo del explorador como PNG: la onda desde
+                      el corte una vuelta, la barra donde no se cierra,
+                      la órbita discontinua salvo si n es entero
+  unrolled -o ARCHIVO escribe la órbita cortada y extendida como PNG,
+                      con sus longitudes de onda, nodos y ambos extremos
+  points --view unrolled
+                      muestra la onda desenrollada como líneas CSV i,s,offset
+  listen -o ARCHIVO   escribe una vuelta de la onda como un tono de 110 vueltas
+                      por segundo, WAV mono de 16 bits a 44100 Hz
+</translation>
+    </message>
+    <message>
+        <source>  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>  --view VISTA        points: ring (por defecto) o unrolled
+  --seconds S         listen: duración, 0.1 a 60 (por defecto 2)
+</translation>
+    </message>
+    <message>
+        <source>  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+</source>
+        <translation>  ladder -o ARCHIVO   los niveles de energía 1 a 10 de --z a escala real, la
+                      parte alta apretada ampliada; con --from y --to, un
+                      salto y su luz: energía del fotón, longitud de onda,
+                      serie, color
+  scale -o ARCHIVO    las órbitas 1 a n a su tamaño relativo real, con una
+                      barra de escala en nm y n longitudes de onda alrededor
+                      de la órbita n
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>  --size WxH          ladder: por defecto 800x500; scale: por defecto 400x400
+</translation>
+    </message>
+    <message>
+        <source>  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</source>
+        <translation>  waves -o ARCHIVO    escribe la onda estacionaria como dos ondas que recorren
+                      la órbita, cada una de media altura, y su suma, como
+                      imagen PNG, con sus nodos, un marcador y la altura del
+                      marcador durante un periodo
+  points --view waves imprime ambas ondas y su suma en cada grado como líneas
+                      CSV i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          waves: default 640x640
+</source>
+        <translation>  --size AxA          waves: por defecto 640x640
+</translation>
+    </message>
+    <message>
+        <source>  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+</source>
+        <translation>  spectrum -o ARCHIVO escribe la luz de un gas como una franja lineal en la
+                      longitud de onda: cada línea entre los niveles 1 a 10 con
+                      el retroceso del núcleo, la banda visible en sus colores
+  transitions --gas G los saltos de un gas dado por su nombre, con sus series
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          spectrum: default 900x300
+</source>
+        <translation>  --size AxA          spectrum: por defecto 900x300
+</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+</source>
+        <translation>Los números del átomo, en CSV por la salida estándar
+(10 cifras significativas):
+  numbers [--z Z]     niveles n = 1 a 10: radio, velocidad, longitud de onda,
+                      momento angular y energía
+  transitions [--z Z] cada salto entre dos de los niveles: energía del fotón,
+                      longitud de onda en el vacío y en el aire, serie,
+                      visible o no
+</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: %1
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Para el docente:
+  worksheet -o ARCHIVO --lesson LECCIÓN
+                      escribe la hoja de trabajo de una lección como PDF en su
+                      idioma: sus imágenes como vectores, sus preguntas para
+                      predecir y comprobar, con espacio para escribir
+
+  --lesson LECCIÓN    worksheet: %1
+  --answers           worksheet: las respuestas resueltas en lugar del espacio
+  --paper PAPEL       worksheet: a4 (por defecto) o letter
+</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+</source>
+        <translation>
+Para la clase:
+  --projector         explore, unrolled, ladder, scale: líneas el doble de
+                      gruesas, textos una vez y media más grandes y, salvo que
+                      se den colores, fondo blanco, onda negra, órbita azul
+                      oscuro
+</translation>
     </message>
     <message>
         <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>

@@ -139,22 +139,6 @@ Après --, aucun argument n’est une option.
         <translation>points écrit sur la sortie standard et ne prend pas -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 ne s’applique qu’à points, png, explore, unrolled et waves ; %2 part toujours de la phase 0</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 ne s’applique qu’aux commandes d’image png, gif, strip, explore, unrolled, ladder, scale, waves et spectrum</translation>
-    </message>
-    <message>
-        <source>--period applies to gif only</source>
-        <translation>--period ne s’applique qu’à gif</translation>
-    </message>
-    <message>
-        <source>--frames applies to strip only</source>
-        <translation>--frames ne s’applique qu’à strip</translation>
-    </message>
-    <message>
         <source>strip needs --frames K, a whole number from %2 to %3</source>
         <translation>strip demande --frames K, un entier de %2 à %3</translation>
     </message>
@@ -183,86 +167,16 @@ Après --, aucun argument n’est une option.
         <translation>%1 ne s’applique pas à %2</translation>
     </message>
     <message>
-        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
-        <translation>--cut doit être un angle en degrés de 0 à 360, pas %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore only</source>
-        <translation>%1 ne s’applique qu’à explore</translation>
-    </message>
-    <message>
-        <source>--laps must be a whole number from 1 to 10, not %1</source>
-        <translation>--laps doit être un nombre entier de 1 à 10, pas %1</translation>
-    </message>
-    <message>
-        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
-        <translation>--unroll doit être un nombre décimal de 0 à 1, pas %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to unrolled only</source>
-        <translation>%1 ne s’applique qu’à unrolled</translation>
-    </message>
-    <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view doit valoir ring, unrolled ou waves, pas %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to points only</source>
-        <translation>%1 ne s’applique qu’à points</translation>
     </message>
     <message>
         <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
         <translation>--seconds doit être un nombre décimal de 0.1 à 60, pas %1</translation>
     </message>
     <message>
-        <source>%1 applies to listen only</source>
-        <translation>%1 ne s’applique qu’à listen</translation>
-    </message>
-    <message>
         <source>option %1 takes no value</source>
         <translation>l’option %1 ne prend pas de valeur</translation>
-    </message>
-    <message>
-        <source>
-Why n must be whole:
-  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
-                      the cut once round, the bar where it fails to join,
-                      the orbit dashed unless n is whole
-  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
-                      with its wavelengths, nodes and both ends
-  points --view unrolled
-                      print the unrolled wave as CSV lines i,s,offset
-  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
-                      a 16-bit mono WAV at 44100 Hz
-
-  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
-                      right of the centre (default 0)
-  --laps K            explore: draw K laps, 1 to 10 (default 1)
-  --sum               explore: also draw the mean of the laps
-  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
-  --view VIEW         points: ring (default) or unrolled
-  --seconds S         listen: length, 0.1 to 60 (default 2)
-</source>
-        <translation>
-Pourquoi n doit être entier :
-  explore -o FICHIER  écrit l’anneau de l’explorateur en PNG : l’onde depuis
-                      la coupure sur un tour, la barre là où elle ne se
-                      referme pas, l’orbite en pointillés sauf si n est entier
-  unrolled -o FICHIER écrit l’orbite coupée et mise à plat en PNG,
-                      avec ses longueurs d’onde, ses nœuds et ses deux bouts
-  points --view unrolled
-                      affiche l’onde déroulée en lignes CSV i,s,offset
-  listen -o FICHIER   écrit un tour de l’onde comme un son de 110 tours par
-                      seconde, en WAV mono 16 bits à 44100 Hz
-
-  --cut DEG           explore : angle de la coupure, 0 à 360, dans le sens
-                      horaire depuis la droite du centre (défaut 0)
-  --laps K            explore : dessine K tours, 1 à 10 (défaut 1)
-  --sum               explore : dessine aussi la moyenne des tours
-  --unroll U          unrolled : 0 l’anneau à 1 la ligne droite (défaut 1)
-  --view VUE          points : ring (défaut) ou unrolled
-  --seconds S         listen : durée, 0.1 à 60 (défaut 2)
-</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -309,194 +223,6 @@ Pourquoi n doit être entier :
         <translation>les vues ont changé entre deux passes</translation>
     </message>
     <message>
-        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
-        <translation>--z doit être 1 (hydrogène), 2 (ion hélium He+) ou 3 (ion lithium Li2+), pas %1</translation>
-    </message>
-    <message>
-        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
-        <translation>--z ne s’applique qu’à numbers, transitions, explore, unrolled, ladder et scale</translation>
-    </message>
-    <message>
-        <source>%1 does not apply to %2, which takes only --z</source>
-        <translation>%1 ne s’applique pas à %2, qui ne prend que --z</translation>
-    </message>
-    <message>
-        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
-  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
-                      angular momentum and energy
-  transitions [--z Z] every jump between two of the levels: photon energy,
-                      wavelength in vacuum and in air, series, visible or not
-  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
-                      3 lithium ion Li2+ (default 1)
-</source>
-        <translation>Les nombres de l’atome, en CSV sur la sortie standard
-(10 chiffres significatifs) :
-  numbers [--z Z]     niveaux n = 1 à 10 : rayon, vitesse, longueur d’onde,
-                      moment cinétique et énergie
-  transitions [--z Z] chaque saut entre deux des niveaux : énergie du photon,
-                      longueur d’onde dans le vide et dans l’air, série,
-                      visible ou non
-  --z Z               charge du noyau : 1 hydrogène, 2 ion hélium He+,
-                      3 ion lithium Li2+ (par défaut 1)
-</translation>
-    </message>
-    <message>
-        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
-        <translation>%2 doit être un niveau, un entier de 1 à 10, pas %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 ne s’applique qu’à ladder et spectrum</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both levels of the jump or neither</source>
-        <translation>--from et --to vont ensemble : donnez les deux niveaux du saut ou aucun</translation>
-    </message>
-    <message>
-        <source>--from and --to must be two different levels, not both %1</source>
-        <translation>--from et --to doivent être deux niveaux différents, pas tous deux %1</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
-        <translation>%1 demande un --quantum entier de 1 à 10 : il n’y a pas d’orbite entre deux niveaux</translation>
-    </message>
-    <message>
-        <source>
-The atom to scale, as PNG images:
-  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
-                      crowded top magnified; with --from and --to, a jump
-                      and its light: photon energy, wavelength, series, colour
-  scale -o FILE       the orbits 1 to n at their true relative size, with a
-                      scale bar in nm and n wavelengths round orbit n
-
-  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
-  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
-                      colour, a whole number from 1 to 10 (default 4)
-  --size WxH          ladder: default 800x500; scale: default 400x400
-</source>
-        <translation>
-L’atome à l’échelle, en images PNG :
-  ladder -o FICHIER   les niveaux d’énergie 1 à 10 de --z à l’échelle, le haut
-                      serré agrandi ; avec --from et --to, un saut et sa
-                      lumière : énergie du photon, longueur d’onde, série,
-                      couleur
-  scale -o FICHIER    les orbites 1 à n à leur vraie taille relative, avec une
-                      barre d’échelle en nm et n longueurs d’onde autour de
-                      l’orbite n
-
-  --from N, --to M    ladder : le saut du niveau N au niveau M (1 à 10)
-  --quantum N         ladder, scale : le niveau ou l’orbite dessiné dans la
-                      couleur de l’onde, un entier de 1 à 10 (défaut 4)
-  --size WxH          ladder : défaut 800x500 ; scale : défaut 400x400
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore, unrolled, ladder and scale only</source>
-        <translation>%1 ne s’applique qu’à explore, unrolled, ladder et scale</translation>
-    </message>
-    <message>
-        <source>
-For a class:
-  --projector         explore, unrolled, ladder, scale: lines twice as thick,
-                      texts half as large again, and unless colours are
-                      given a white background, black wave, dark blue orbit
-  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
-                      does, so that the wavelength grows with n
-  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
-                      gives in nm (default 1)
-</source>
-        <translation>
-Pour la classe :
-  --projector         explore, unrolled, ladder, scale : traits deux fois plus
-                      épais, textes une fois et demie plus grands et, sauf
-                      couleurs données, fond blanc, onde noire, orbite bleu
-                      foncé
-  --to-scale          explore : le rayon de l’anneau suit n², comme celui de
-                      l’orbite, de sorte que la longueur d’onde croît avec n
-  --z Z               explore, unrolled : l’atome dont l’orbite donne
-                      2πr = n·λ en nm (par défaut 1)
-</translation>
-    </message>
-    <message>
-        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
-        <translation>--show doit énumérer clockwise, anticlockwise et sum, chacun au plus une fois, séparés par des virgules (comme clockwise,sum), pas %1</translation>
-    </message>
-    <message>
-        <source>--look must be displacement, brightness or average, not %1</source>
-        <translation>--look doit valoir displacement, brightness ou average, pas %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to waves only</source>
-        <translation>%1 ne s’applique qu’à waves</translation>
-    </message>
-    <message>
-        <source>
-Two waves make one:
-  waves -o FILE       write the standing wave as two waves running round the
-                      orbit, each half its height, and their sum, as a PNG
-                      image, with its nodes, a marker and the marker&apos;s height
-                      over one period
-  points --view waves print both waves and their sum at every degree as CSV
-                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
-                      with commas (default all three)
-  --look LOOK         waves: displacement (default), brightness (a ring
-                      coloured by the wave&apos;s sign) or average (the mean of
-                      its square over a period)
-  --size WxH          waves: default 640x640
-</source>
-        <translation>
-Deux ondes en font une :
-  waves -o FICHIER    écrit l’onde stationnaire comme deux ondes qui tournent
-                      sur l’orbite, chacune de demi-hauteur, et leur somme, en
-                      image PNG, avec ses nœuds, un repère et la hauteur du
-                      repère sur une période
-  points --view waves affiche les deux ondes et leur somme à chaque degré en
-                      lignes CSV i,angle_deg,clockwise,anticlockwise,sum,
-                      mean_square
-
-  --show LISTE        waves : ce qui est tracé, clockwise, anticlockwise et
-                      sum, séparés par des virgules (par défaut les trois)
-  --look ASPECT       waves : displacement (par défaut), brightness (un anneau
-                      coloré selon le signe de l’onde) ou average (la moyenne
-                      de son carré sur une période)
-  --size LxH          waves : 640x640 par défaut
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to spectrum only</source>
-        <translation>%1 ne s’applique qu’à spectrum</translation>
-    </message>
-    <message>
-        <source>--gas must be H, D, He+ or Li2+, not %1</source>
-        <translation>--gas doit valoir H, D, He+ ou Li2+, pas %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to transitions and spectrum only</source>
-        <translation>%1 ne s’applique qu’à transitions et spectrum</translation>
-    </message>
-    <message>
-        <source>--mode must be emission, absorption or continuous, not %1</source>
-        <translation>--mode doit valoir emission, absorption ou continuous, pas %1</translation>
-    </message>
-    <message>
-        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
-        <translation>--lower doit valoir 1 ou 2, le niveau où sont les atomes d’un gaz froid, pas %1</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both ends of the range or neither</source>
-        <translation>--from et --to vont ensemble : donnez les deux bouts de l’intervalle ou aucun</translation>
-    </message>
-    <message>
-        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
-        <translation>%2 doit être une longueur d’onde en nm de 1 à 50000 (comme 656.3), pas %1</translation>
-    </message>
-    <message>
-        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
-        <translation>--to doit dépasser --from d’au moins 1 nm, pas %1 et %2</translation>
-    </message>
-    <message>
         <source>give the atom by --gas or by --z, not both</source>
         <translation>donnez l’atome par --gas ou par --z, pas les deux</translation>
     </message>
@@ -505,84 +231,8 @@ Deux ondes en font une :
         <translation>--lower ne s’applique qu’à --mode absorption</translation>
     </message>
     <message>
-        <source>
-The spectrum bench:
-  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
-                      every line between levels 1 to 10 with the nucleus&apos;s
-                      recoil, the visible band in its colours
-  transitions --gas G the jumps of a gas given by name, its series named
-
-  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
-                      (default H)
-  --mode MODE         spectrum: emission (a hot gas, the default), absorption
-                      (white light through a cool gas) or continuous (a hot
-                      solid)
-  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
-                      1 or 2 (default 1)
-  --air               spectrum: wavelengths in air from 200 nm up
-  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
-                      1 nm wide (default 10 to 2000)
-  --size WxH          spectrum: default 900x300
-</source>
-        <translation>
-Le banc de spectres :
-  spectrum -o FICHIER écrit la lumière d’un gaz en bande linéaire en longueur
-                      d’onde : chaque raie entre les niveaux 1 à 10 avec le
-                      recul du noyau, la bande visible dans ses couleurs
-  transitions --gas G les sauts d’un gaz donné par son nom, ses séries nommées
-
-  --gas G             transitions, spectrum : H, D (deutérium), He+ ou Li2+
-                      (par défaut H)
-  --mode MODE         spectrum : emission (un gaz chaud, par défaut),
-                      absorption (lumière blanche à travers un gaz froid) ou
-                      continuous (un solide chaud)
-  --lower N           spectrum, absorption : les atomes du gaz froid au niveau
-                      1 ou 2 (par défaut 1)
-  --air               spectrum : longueurs d’onde dans l’air à partir de 200 nm
-  --from NM --to NM   spectrum : l’intervalle montré, 1 à 50000 nm, large d’au
-                      moins 1 nm (par défaut 10 à 2000)
-  --size LxH          spectrum : 900x300 par défaut
-</translation>
-    </message>
-    <message>
-        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
-        <translation>--lesson doit valoir why-whole, numbers, two-waves ou spectrum, pas %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to worksheet only</source>
-        <translation>%1 ne s’applique qu’à worksheet</translation>
-    </message>
-    <message>
-        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
-        <translation>%1 demande --lesson : why-whole, numbers, two-waves ou spectrum</translation>
-    </message>
-    <message>
         <source>--paper must be a4 or letter, not %1</source>
         <translation>--paper doit valoir a4 ou letter, pas %1</translation>
-    </message>
-    <message>
-        <source>
-For the teacher:
-  worksheet -o FILE --lesson LESSON
-                      write a lesson&apos;s worksheet as a PDF in your language:
-                      its pictures as vectors, its questions to predict and
-                      check, with room to write
-
-  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
-  --answers           worksheet: the worked answers in place of the room
-  --paper PAPER       worksheet: a4 (the default) or letter
-</source>
-        <translation>
-Pour l’enseignant :
-  worksheet -o FICHIER --lesson LEÇON
-                      écrit la fiche d’une leçon en PDF dans votre langue :
-                      ses images en vectoriel, ses questions à prédire puis
-                      vérifier, avec de la place pour écrire
-
-  --lesson LEÇON      worksheet : why-whole, numbers, two-waves ou spectrum
-  --answers           worksheet : les réponses détaillées au lieu de l’espace
-  --paper PAPIER      worksheet : a4 (par défaut) ou letter
-</translation>
     </message>
     <message>
         <source>not enough memory for the tone</source>
@@ -603,6 +253,219 @@ Pour l’enseignant :
     <message>
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>impossible d’écrire %1 : le dossier %2 n’accepte aucun nouveau fichier : %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%2 must be a decimal number from %3 to %4, not %1</source>
+        <translation>%2 doit être un nombre décimal de %3 à %4, pas %1</translation>
+    </message>
+    <message>
+        <source>%2 must be a whole number from %3 to %4, not %1</source>
+        <translation>%2 doit être un nombre entier de %3 à %4, pas %1</translation>
+    </message>
+    <message>
+        <source>%2 must list %3, each at most once, with commas (like %4), not %1</source>
+        <translation>%2 doit énumérer %3, chacun au plus une fois, séparés par des virgules (comme %4), pas %1</translation>
+    </message>
+    <message>
+        <source>%2 must be %3, not %1</source>
+        <translation>%2 doit être %3, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to %2 only</source>
+        <translation>%1 ne s’applique qu’à %2</translation>
+    </message>
+    <message>
+        <source>%1 applies to %3 only; %2 always starts at phase 0</source>
+        <translation>%1 ne s’applique qu’à %3 ; %2 commence toujours à la phase 0</translation>
+    </message>
+    <message>
+        <source>--lesson must be %4, not %1</source>
+        <translation>--lesson doit être %4, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: %2</source>
+        <translation>%1 a besoin de --lesson : %2</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only %3</source>
+        <translation>%1 ne s’applique pas à %2, qui ne prend que %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (default %2)</source>
+        <translation>%1 (défaut %2)</translation>
+    </message>
+    <message>
+        <source>  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+</source>
+        <translation>  explore -o FICHIER  écrit l’anneau de l’explorateur en PNG : l’onde depuis
+                      la coupure sur un tour, la barre là où elle ne se
+                      referme pas, l’orbite en pointillés sauf si n est entier
+  unrolled -o FICHIER écrit l’orbite coupée et mise à plat en PNG,
+                      avec ses longueurs d’onde, ses nœuds et ses deux bouts
+  points --view unrolled
+                      affiche l’onde déroulée en lignes CSV i,s,offset
+  listen -o FICHIER   écrit un tour de l’onde comme un son de 110 tours par
+                      seconde, en WAV mono 16 bits à 44100 Hz
+</translation>
+    </message>
+    <message>
+        <source>  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>  --view VUE          points : ring (défaut) ou unrolled
+  --seconds S         listen : durée, 0.1 à 60 (défaut 2)
+</translation>
+    </message>
+    <message>
+        <source>  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+</source>
+        <translation>  ladder -o FICHIER   les niveaux d’énergie 1 à 10 de --z à l’échelle, le haut
+                      serré agrandi ; avec --from et --to, un saut et sa
+                      lumière : énergie du photon, longueur d’onde, série,
+                      couleur
+  scale -o FICHIER    les orbites 1 à n à leur vraie taille relative, avec une
+                      barre d’échelle en nm et n longueurs d’onde autour de
+                      l’orbite n
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>  --size WxH          ladder : défaut 800x500 ; scale : défaut 400x400
+</translation>
+    </message>
+    <message>
+        <source>  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</source>
+        <translation>  waves -o FICHIER    écrit l’onde stationnaire comme deux ondes qui tournent
+                      sur l’orbite, chacune de demi-hauteur, et leur somme, en
+                      image PNG, avec ses nœuds, un repère et la hauteur du
+                      repère sur une période
+  points --view waves affiche les deux ondes et leur somme à chaque degré en
+                      lignes CSV i,angle_deg,clockwise,anticlockwise,sum,
+                      mean_square
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          waves: default 640x640
+</source>
+        <translation>  --size LxH          waves : 640x640 par défaut
+</translation>
+    </message>
+    <message>
+        <source>  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+</source>
+        <translation>  spectrum -o FICHIER écrit la lumière d’un gaz en bande linéaire en
+                      longueur d’onde : chaque raie entre les niveaux 1 à 10
+                      avec le recul du noyau, la bande visible dans ses
+                      couleurs
+  transitions --gas G les sauts d’un gaz donné par son nom, ses séries nommées
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          spectrum: default 900x300
+</source>
+        <translation>  --size LxH          spectrum : 900x300 par défaut
+</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+</source>
+        <translation>Les nombres de l’atome, en CSV sur la sortie standard
+(10 chiffres significatifs) :
+  numbers [--z Z]     niveaux n = 1 à 10 : rayon, vitesse, longueur d’onde,
+                      moment cinétique et énergie
+  transitions [--z Z] chaque saut entre deux des niveaux : énergie du photon,
+                      longueur d’onde dans le vide et dans l’air, série,
+                      visible ou non
+</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: %1
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Pour l’enseignant :
+  worksheet -o FICHIER --lesson LEÇON
+                      écrit la fiche d’une leçon en PDF dans votre langue :
+                      ses images en vectoriel, ses questions à prédire puis
+                      vérifier, avec de la place pour écrire
+
+  --lesson LEÇON      worksheet : %1
+  --answers           worksheet : les réponses détaillées au lieu de l’espace
+  --paper PAPIER      worksheet : a4 (par défaut) ou letter
+</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+</source>
+        <translation>
+Pour la classe :
+  --projector         explore, unrolled, ladder, scale : traits deux fois plus
+                      épais, textes une fois et demie plus grands et, sauf
+                      couleurs données, fond blanc, onde noire, orbite bleu
+                      foncé
+</translation>
     </message>
     <message>
         <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>

@@ -139,22 +139,6 @@ Dopo -- nessun argomento è un’opzione.
         <translation>points scrive sull’output standard e non accetta -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 vale solo per points, png, explore, unrolled e waves; %2 parte sempre dalla fase 0</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 vale solo per i comandi di immagine png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
-    </message>
-    <message>
-        <source>--period applies to gif only</source>
-        <translation>--period vale solo per gif</translation>
-    </message>
-    <message>
-        <source>--frames applies to strip only</source>
-        <translation>--frames vale solo per strip</translation>
-    </message>
-    <message>
         <source>strip needs --frames K, a whole number from %2 to %3</source>
         <translation>strip richiede --frames K, un numero intero da %2 a %3</translation>
     </message>
@@ -183,86 +167,16 @@ Dopo -- nessun argomento è un’opzione.
         <translation>%1 non vale per %2</translation>
     </message>
     <message>
-        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
-        <translation>--cut deve essere un angolo in gradi da 0 a 360, non %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore only</source>
-        <translation>%1 vale solo per explore</translation>
-    </message>
-    <message>
-        <source>--laps must be a whole number from 1 to 10, not %1</source>
-        <translation>--laps deve essere un numero intero da 1 a 10, non %1</translation>
-    </message>
-    <message>
-        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
-        <translation>--unroll deve essere un numero decimale da 0 a 1, non %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to unrolled only</source>
-        <translation>%1 vale solo per unrolled</translation>
-    </message>
-    <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view deve essere ring, unrolled o waves, non %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to points only</source>
-        <translation>%1 vale solo per points</translation>
     </message>
     <message>
         <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
         <translation>--seconds deve essere un numero decimale da 0.1 a 60, non %1</translation>
     </message>
     <message>
-        <source>%1 applies to listen only</source>
-        <translation>%1 vale solo per listen</translation>
-    </message>
-    <message>
         <source>option %1 takes no value</source>
         <translation>l’opzione %1 non accetta valori</translation>
-    </message>
-    <message>
-        <source>
-Why n must be whole:
-  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
-                      the cut once round, the bar where it fails to join,
-                      the orbit dashed unless n is whole
-  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
-                      with its wavelengths, nodes and both ends
-  points --view unrolled
-                      print the unrolled wave as CSV lines i,s,offset
-  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
-                      a 16-bit mono WAV at 44100 Hz
-
-  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
-                      right of the centre (default 0)
-  --laps K            explore: draw K laps, 1 to 10 (default 1)
-  --sum               explore: also draw the mean of the laps
-  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
-  --view VIEW         points: ring (default) or unrolled
-  --seconds S         listen: length, 0.1 to 60 (default 2)
-</source>
-        <translation>
-Perché n deve essere intero:
-  explore -o FILE     scrive l’anello dell’esploratore come PNG: l’onda dal
-                      taglio per un giro, la barra dove non si richiude,
-                      l’orbita tratteggiata se n non è intero
-  unrolled -o FILE    scrive l’orbita tagliata e distesa come PNG,
-                      con lunghezze d’onda, nodi ed entrambi gli estremi
-  points --view unrolled
-                      stampa l’onda srotolata come righe CSV i,s,offset
-  listen -o FILE      scrive un giro dell’onda come un suono di 110 giri al
-                      secondo, WAV mono a 16 bit a 44100 Hz
-
-  --cut GRADI         explore: angolo del taglio, da 0 a 360, in senso orario
-                      dalla destra del centro (predefinito 0)
-  --laps K            explore: disegna K giri, da 1 a 10 (predefinito 1)
-  --sum               explore: disegna anche la media dei giri
-  --unroll U          unrolled: 0 l’anello, 1 la linea retta (predefinito 1)
-  --view VISTA        points: ring (predefinito) o unrolled
-  --seconds S         listen: durata, da 0.1 a 60 (predefinito 2)
-</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -309,192 +223,6 @@ Perché n deve essere intero:
         <translation>i fotogrammi sono cambiati tra due passate</translation>
     </message>
     <message>
-        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
-        <translation>--z deve essere 1 (idrogeno), 2 (ione elio He+) o 3 (ione litio Li2+), non %1</translation>
-    </message>
-    <message>
-        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
-        <translation>--z vale solo per numbers, transitions, explore, unrolled, ladder e scale</translation>
-    </message>
-    <message>
-        <source>%1 does not apply to %2, which takes only --z</source>
-        <translation>%1 non vale per %2, che accetta solo --z</translation>
-    </message>
-    <message>
-        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
-  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
-                      angular momentum and energy
-  transitions [--z Z] every jump between two of the levels: photon energy,
-                      wavelength in vacuum and in air, series, visible or not
-  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
-                      3 lithium ion Li2+ (default 1)
-</source>
-        <translation>I numeri dell’atomo, in CSV sullo standard output (10 cifre significative):
-  numbers [--z Z]     livelli n = 1 a 10: raggio, velocità, lunghezza d’onda,
-                      momento angolare ed energia
-  transitions [--z Z] ogni salto tra due dei livelli: energia del fotone,
-                      lunghezza d’onda nel vuoto e in aria, serie,
-                      visibile o no
-  --z Z               carica nucleare: 1 idrogeno, 2 ione elio He+,
-                      3 ione litio Li2+ (predefinito 1)
-</translation>
-    </message>
-    <message>
-        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
-        <translation>%2 deve essere un livello, un numero intero da 1 a 10, non %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 vale solo per ladder e spectrum</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both levels of the jump or neither</source>
-        <translation>--from e --to vanno insieme: dai entrambi i livelli del salto o nessuno</translation>
-    </message>
-    <message>
-        <source>--from and --to must be two different levels, not both %1</source>
-        <translation>--from e --to devono essere due livelli diversi, non entrambi %1</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
-        <translation>%1 richiede un --quantum intero da 1 a 10: non c’è orbita tra due livelli</translation>
-    </message>
-    <message>
-        <source>
-The atom to scale, as PNG images:
-  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
-                      crowded top magnified; with --from and --to, a jump
-                      and its light: photon energy, wavelength, series, colour
-  scale -o FILE       the orbits 1 to n at their true relative size, with a
-                      scale bar in nm and n wavelengths round orbit n
-
-  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
-  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
-                      colour, a whole number from 1 to 10 (default 4)
-  --size WxH          ladder: default 800x500; scale: default 400x400
-</source>
-        <translation>
-L’atomo in scala, come immagini PNG:
-  ladder -o FILE      i livelli di energia da 1 a 10 di --z in scala reale, la
-                      cima affollata ingrandita; con --from e --to, un salto
-                      e la sua luce: energia del fotone, lunghezza d’onda,
-                      serie, colore
-  scale -o FILE       le orbite da 1 a n nella loro vera grandezza relativa,
-                      con una barra di scala in nm e n lunghezze d’onda
-                      attorno all’orbita n
-
-  --from N, --to M    ladder: il salto dal livello N al livello M (1 a 10)
-  --quantum N         ladder, scale: il livello o l’orbita nel colore
-                      dell’onda, un numero intero da 1 a 10 (predefinito 4)
-  --size WxH          ladder: predefinito 800x500; scale: predefinito 400x400
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore, unrolled, ladder and scale only</source>
-        <translation>%1 vale solo per explore, unrolled, ladder e scale</translation>
-    </message>
-    <message>
-        <source>
-For a class:
-  --projector         explore, unrolled, ladder, scale: lines twice as thick,
-                      texts half as large again, and unless colours are
-                      given a white background, black wave, dark blue orbit
-  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
-                      does, so that the wavelength grows with n
-  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
-                      gives in nm (default 1)
-</source>
-        <translation>
-Per la classe:
-  --projector         explore, unrolled, ladder, scale: linee spesse il doppio,
-                      testi una volta e mezza più grandi e, se non si danno
-                      colori, sfondo bianco, onda nera, orbita blu scuro
-  --to-scale          explore: il raggio dell’anello segue n², come quello
-                      dell’orbita, così la lunghezza d’onda cresce con n
-  --z Z               explore, unrolled: l’atomo la cui orbita dà 2πr = n·λ
-                      in nm (predefinito 1)
-</translation>
-    </message>
-    <message>
-        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
-        <translation>--show deve elencare clockwise, anticlockwise e sum, ciascuno al massimo una volta, con virgole (come clockwise,sum), non %1</translation>
-    </message>
-    <message>
-        <source>--look must be displacement, brightness or average, not %1</source>
-        <translation>--look deve essere displacement, brightness o average, non %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to waves only</source>
-        <translation>%1 vale solo per waves</translation>
-    </message>
-    <message>
-        <source>
-Two waves make one:
-  waves -o FILE       write the standing wave as two waves running round the
-                      orbit, each half its height, and their sum, as a PNG
-                      image, with its nodes, a marker and the marker&apos;s height
-                      over one period
-  points --view waves print both waves and their sum at every degree as CSV
-                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
-                      with commas (default all three)
-  --look LOOK         waves: displacement (default), brightness (a ring
-                      coloured by the wave&apos;s sign) or average (the mean of
-                      its square over a period)
-  --size WxH          waves: default 640x640
-</source>
-        <translation>
-Due onde ne fanno una:
-  waves -o FILE       scrive l’onda stazionaria come due onde che percorrono
-                      l’orbita, ciascuna alta la metà, e la loro somma, come
-                      immagine PNG, con i suoi nodi, un segnaposto e la sua
-                      altezza in un periodo
-  points --view waves stampa le due onde e la loro somma a ogni grado come
-                      righe CSV i,angle_deg,clockwise,anticlockwise,sum,
-                      mean_square
-
-  --show ELENCO       waves: cosa disegnare, clockwise, anticlockwise e sum,
-                      con virgole (predefinito tutte e tre)
-  --look ASPETTO      waves: displacement (predefinito), brightness (un anello
-                      colorato secondo il segno dell’onda) o average (la media
-                      del suo quadrato in un periodo)
-  --size LxA          waves: predefinito 640x640
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to spectrum only</source>
-        <translation>%1 vale solo per spectrum</translation>
-    </message>
-    <message>
-        <source>--gas must be H, D, He+ or Li2+, not %1</source>
-        <translation>--gas deve essere H, D, He+ o Li2+, non %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to transitions and spectrum only</source>
-        <translation>%1 vale solo per transitions e spectrum</translation>
-    </message>
-    <message>
-        <source>--mode must be emission, absorption or continuous, not %1</source>
-        <translation>--mode deve essere emission, absorption o continuous, non %1</translation>
-    </message>
-    <message>
-        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
-        <translation>--lower deve essere 1 o 2, il livello in cui sono gli atomi di un gas freddo, non %1</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both ends of the range or neither</source>
-        <translation>--from e --to vanno insieme: date entrambi gli estremi dell’intervallo o nessuno</translation>
-    </message>
-    <message>
-        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
-        <translation>%2 deve essere una lunghezza d’onda in nm da 1 a 50000 (come 656.3), non %1</translation>
-    </message>
-    <message>
-        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
-        <translation>--to deve stare almeno 1 nm sopra --from, non %1 e %2</translation>
-    </message>
-    <message>
         <source>give the atom by --gas or by --z, not both</source>
         <translation>date l’atomo con --gas o con --z, non con entrambi</translation>
     </message>
@@ -503,84 +231,8 @@ Due onde ne fanno una:
         <translation>--lower vale solo per --mode absorption</translation>
     </message>
     <message>
-        <source>
-The spectrum bench:
-  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
-                      every line between levels 1 to 10 with the nucleus&apos;s
-                      recoil, the visible band in its colours
-  transitions --gas G the jumps of a gas given by name, its series named
-
-  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
-                      (default H)
-  --mode MODE         spectrum: emission (a hot gas, the default), absorption
-                      (white light through a cool gas) or continuous (a hot
-                      solid)
-  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
-                      1 or 2 (default 1)
-  --air               spectrum: wavelengths in air from 200 nm up
-  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
-                      1 nm wide (default 10 to 2000)
-  --size WxH          spectrum: default 900x300
-</source>
-        <translation>
-Il banco degli spettri:
-  spectrum -o FILE    scrive la luce di un gas come striscia lineare nella
-                      lunghezza d’onda: ogni riga tra i livelli 1 e 10 con il
-                      rinculo del nucleo, la banda visibile nei suoi colori
-  transitions --gas G i salti di un gas dato per nome, con le sue serie
-
-  --gas G             transitions, spectrum: H, D (deuterio), He+ o Li2+
-                      (predefinito H)
-  --mode MODO         spectrum: emission (un gas caldo, predefinito),
-                      absorption (luce bianca attraverso un gas freddo) o
-                      continuous (un solido caldo)
-  --lower N           spectrum, absorption: gli atomi del gas freddo nel
-                      livello 1 o 2 (predefinito 1)
-  --air               spectrum: lunghezze d’onda in aria da 200 nm in su
-  --from NM --to NM   spectrum: l’intervallo mostrato, da 1 a 50000 nm, largo
-                      almeno 1 nm (predefinito da 10 a 2000)
-  --size LxA          spectrum: predefinito 900x300
-</translation>
-    </message>
-    <message>
-        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
-        <translation>--lesson deve essere why-whole, numbers, two-waves o spectrum, non %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to worksheet only</source>
-        <translation>%1 vale solo per worksheet</translation>
-    </message>
-    <message>
-        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
-        <translation>%1 richiede --lesson: why-whole, numbers, two-waves o spectrum</translation>
-    </message>
-    <message>
         <source>--paper must be a4 or letter, not %1</source>
         <translation>--paper deve essere a4 o letter, non %1</translation>
-    </message>
-    <message>
-        <source>
-For the teacher:
-  worksheet -o FILE --lesson LESSON
-                      write a lesson&apos;s worksheet as a PDF in your language:
-                      its pictures as vectors, its questions to predict and
-                      check, with room to write
-
-  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
-  --answers           worksheet: the worked answers in place of the room
-  --paper PAPER       worksheet: a4 (the default) or letter
-</source>
-        <translation>
-Per l’insegnante:
-  worksheet -o FILE --lesson LEZIONE
-                      scrive la scheda di una lezione come PDF nella tua
-                      lingua: le sue immagini come vettori, le sue domande da
-                      prevedere e verificare, con spazio per scrivere
-
-  --lesson LEZIONE    worksheet: why-whole, numbers, two-waves o spectrum
-  --answers           worksheet: le soluzioni svolte al posto dello spazio
-  --paper CARTA       worksheet: a4 (predefinito) o letter
-</translation>
     </message>
     <message>
         <source>not enough memory for the tone</source>
@@ -601,6 +253,216 @@ Per l’insegnante:
     <message>
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>impossibile scrivere %1: la cartella %2 non accetta nuovi file: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%2 must be a decimal number from %3 to %4, not %1</source>
+        <translation>%2 deve essere un numero decimale da %3 a %4, non %1</translation>
+    </message>
+    <message>
+        <source>%2 must be a whole number from %3 to %4, not %1</source>
+        <translation>%2 deve essere un numero intero da %3 a %4, non %1</translation>
+    </message>
+    <message>
+        <source>%2 must list %3, each at most once, with commas (like %4), not %1</source>
+        <translation>%2 deve elencare %3, ciascuno al massimo una volta, separati da virgole (come %4), non %1</translation>
+    </message>
+    <message>
+        <source>%2 must be %3, not %1</source>
+        <translation>%2 deve essere %3, non %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to %2 only</source>
+        <translation>%1 si applica solo a %2</translation>
+    </message>
+    <message>
+        <source>%1 applies to %3 only; %2 always starts at phase 0</source>
+        <translation>%1 si applica solo a %3; %2 parte sempre dalla fase 0</translation>
+    </message>
+    <message>
+        <source>--lesson must be %4, not %1</source>
+        <translation>--lesson deve essere %4, non %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: %2</source>
+        <translation>%1 richiede --lesson: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only %3</source>
+        <translation>%1 non si applica a %2, che accetta solo %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, da %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (default %2)</source>
+        <translation>%1 (predefinito %2)</translation>
+    </message>
+    <message>
+        <source>  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+</source>
+        <translation>  explore -o FILE     scrive l’anello dell’esploratore come PNG: l’onda dal
+                      taglio per un giro, la barra dove non si richiude,
+                      l’orbita tratteggiata se n non è intero
+  unrolled -o FILE    scrive l’orbita tagliata e distesa come PNG,
+                      con lunghezze d’onda, nodi ed entrambi gli estremi
+  points --view unrolled
+                      stampa l’onda srotolata come righe CSV i,s,offset
+  listen -o FILE      scrive un giro dell’onda come un suono di 110 giri al
+                      secondo, WAV mono a 16 bit a 44100 Hz
+</translation>
+    </message>
+    <message>
+        <source>  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>  --view VISTA        points: ring (predefinito) o unrolled
+  --seconds S         listen: durata, da 0.1 a 60 (predefinito 2)
+</translation>
+    </message>
+    <message>
+        <source>  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+</source>
+        <translation>  ladder -o FILE      i livelli di energia da 1 a 10 di --z in scala reale, la
+                      cima affollata ingrandita; con --from e --to, un salto
+                      e la sua luce: energia del fotone, lunghezza d’onda,
+                      serie, colore
+  scale -o FILE       le orbite da 1 a n nella loro vera grandezza relativa,
+                      con una barra di scala in nm e n lunghezze d’onda
+                      attorno all’orbita n
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>  --size WxH          ladder: predefinito 800x500; scale: predefinito 400x400
+</translation>
+    </message>
+    <message>
+        <source>  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</source>
+        <translation>  waves -o FILE       scrive l’onda stazionaria come due onde che percorrono
+                      l’orbita, ciascuna alta la metà, e la loro somma, come
+                      immagine PNG, con i suoi nodi, un segnaposto e la sua
+                      altezza in un periodo
+  points --view waves stampa le due onde e la loro somma a ogni grado come
+                      righe CSV i,angle_deg,clockwise,anticlockwise,sum,
+                      mean_square
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          waves: default 640x640
+</source>
+        <translation>  --size LxA          waves: predefinito 640x640
+</translation>
+    </message>
+    <message>
+        <source>  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+</source>
+        <translation>  spectrum -o FILE    scrive la luce di un gas come striscia lineare nella
+                      lunghezza d’onda: ogni riga tra i livelli 1 e 10 con il
+                      rinculo del nucleo, la banda visibile nei suoi colori
+  transitions --gas G i salti di un gas dato per nome, con le sue serie
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          spectrum: default 900x300
+</source>
+        <translation>  --size LxA          spectrum: predefinito 900x300
+</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+</source>
+        <translation>I numeri dell’atomo, in CSV sullo standard output (10 cifre significative):
+  numbers [--z Z]     livelli n = 1 a 10: raggio, velocità, lunghezza d’onda,
+                      momento angolare ed energia
+  transitions [--z Z] ogni salto tra due dei livelli: energia del fotone,
+                      lunghezza d’onda nel vuoto e in aria, serie,
+                      visibile o no
+</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: %1
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Per l’insegnante:
+  worksheet -o FILE --lesson LEZIONE
+                      scrive la scheda di una lezione come PDF nella tua
+                      lingua: le sue immagini come vettori, le sue domande da
+                      prevedere e verificare, con spazio per scrivere
+
+  --lesson LEZIONE    worksheet: %1
+  --answers           worksheet: le soluzioni svolte al posto dello spazio
+  --paper CARTA       worksheet: a4 (predefinito) o letter
+</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+</source>
+        <translation>
+Per la classe:
+  --projector         explore, unrolled, ladder, scale: linee spesse il doppio,
+                      testi una volta e mezza più grandi e, se non si danno
+                      colori, sfondo bianco, onda nera, orbita blu scuro
+</translation>
     </message>
     <message>
         <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>

@@ -137,22 +137,6 @@ Po -- żaden argument nie jest opcją.
         <translation>points pisze na standardowe wyjście i nie przyjmuje -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 dotyczy tylko points, png, explore, unrolled i waves; %2 zawsze zaczyna od fazy 0</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 dotyczy tylko poleceń obrazu png, gif, strip, explore, unrolled, ladder, scale, waves i spectrum</translation>
-    </message>
-    <message>
-        <source>--period applies to gif only</source>
-        <translation>--period dotyczy tylko gif</translation>
-    </message>
-    <message>
-        <source>--frames applies to strip only</source>
-        <translation>--frames dotyczy tylko strip</translation>
-    </message>
-    <message>
         <source>strip needs --frames K, a whole number from %2 to %3</source>
         <translation>strip wymaga --frames K, liczby całkowitej od %2 do %3</translation>
     </message>
@@ -181,86 +165,16 @@ Po -- żaden argument nie jest opcją.
         <translation>%1 nie dotyczy %2</translation>
     </message>
     <message>
-        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
-        <translation>--cut musi być kątem w stopniach od 0 do 360, a nie %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore only</source>
-        <translation>%1 dotyczy tylko explore</translation>
-    </message>
-    <message>
-        <source>--laps must be a whole number from 1 to 10, not %1</source>
-        <translation>--laps musi być liczbą całkowitą od 1 do 10, a nie %1</translation>
-    </message>
-    <message>
-        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
-        <translation>--unroll musi być liczbą dziesiętną od 0 do 1, a nie %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to unrolled only</source>
-        <translation>%1 dotyczy tylko unrolled</translation>
-    </message>
-    <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view musi mieć wartość ring, unrolled lub waves, a nie %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to points only</source>
-        <translation>%1 dotyczy tylko points</translation>
     </message>
     <message>
         <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
         <translation>--seconds musi być liczbą dziesiętną od 0.1 do 60, a nie %1</translation>
     </message>
     <message>
-        <source>%1 applies to listen only</source>
-        <translation>%1 dotyczy tylko listen</translation>
-    </message>
-    <message>
         <source>option %1 takes no value</source>
         <translation>opcja %1 nie przyjmuje wartości</translation>
-    </message>
-    <message>
-        <source>
-Why n must be whole:
-  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
-                      the cut once round, the bar where it fails to join,
-                      the orbit dashed unless n is whole
-  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
-                      with its wavelengths, nodes and both ends
-  points --view unrolled
-                      print the unrolled wave as CSV lines i,s,offset
-  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
-                      a 16-bit mono WAV at 44100 Hz
-
-  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
-                      right of the centre (default 0)
-  --laps K            explore: draw K laps, 1 to 10 (default 1)
-  --sum               explore: also draw the mean of the laps
-  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
-  --view VIEW         points: ring (default) or unrolled
-  --seconds S         listen: length, 0.1 to 60 (default 2)
-</source>
-        <translation>
-Dlaczego n musi być całkowite:
-  explore -o PLIK     zapisuje pierścień eksploratora jako PNG: falę od
-                      przecięcia raz dookoła, pasek tam, gdzie się nie
-                      domyka, orbitę przerywaną, chyba że n jest całkowite
-  unrolled -o PLIK    zapisuje orbitę przeciętą i wyprostowaną jako PNG,
-                      z długościami fali, węzłami i oboma końcami
-  points --view unrolled
-                      wypisuje rozwiniętą falę jako wiersze CSV i,s,offset
-  listen -o PLIK      zapisuje jedno okrążenie fali jako ton 110 okrążeń na
-                      sekundę, WAV mono 16 bitów 44100 Hz
-
-  --cut STOPNIE       explore: kąt przecięcia, 0 do 360, zgodnie z ruchem
-                      wskazówek zegara od prawej strony środka (domyślnie 0)
-  --laps K            explore: rysuje K okrążeń, 1 do 10 (domyślnie 1)
-  --sum               explore: rysuje też średnią okrążeń
-  --unroll U          unrolled: od 0 pierścień do 1 prosta (domyślnie 1)
-  --view WIDOK        points: ring (domyślnie) lub unrolled
-  --seconds S         listen: długość, 0.1 do 60 (domyślnie 2)
-</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -307,191 +221,6 @@ Dlaczego n musi być całkowite:
         <translation>klatki zmieniły się między dwoma przebiegami</translation>
     </message>
     <message>
-        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
-        <translation>--z musi być 1 (wodór), 2 (jon helu He+) lub 3 (jon litu Li2+), a nie %1</translation>
-    </message>
-    <message>
-        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
-        <translation>--z dotyczy tylko numbers, transitions, explore, unrolled, ladder i scale</translation>
-    </message>
-    <message>
-        <source>%1 does not apply to %2, which takes only --z</source>
-        <translation>%1 nie dotyczy %2, które przyjmuje tylko --z</translation>
-    </message>
-    <message>
-        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
-  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
-                      angular momentum and energy
-  transitions [--z Z] every jump between two of the levels: photon energy,
-                      wavelength in vacuum and in air, series, visible or not
-  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
-                      3 lithium ion Li2+ (default 1)
-</source>
-        <translation>Liczby atomu jako CSV na standardowe wyjście (10 cyfr znaczących):
-  numbers [--z Z]     poziomy n = 1 do 10: promień, prędkość, długość fali,
-                      moment pędu i energia
-  transitions [--z Z] każde przejście między dwoma poziomami: energia fotonu,
-                      długość fali w próżni i w powietrzu, seria,
-                      widoczna czy nie
-  --z Z               ładunek jądra: 1 wodór, 2 jon helu He+,
-                      3 jon litu Li2+ (domyślnie 1)
-</translation>
-    </message>
-    <message>
-        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
-        <translation>%2 musi być poziomem, liczbą całkowitą od 1 do 10, a nie %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 dotyczy tylko ladder i spectrum</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both levels of the jump or neither</source>
-        <translation>--from i --to idą w parze: podaj oba poziomy przejścia albo żaden</translation>
-    </message>
-    <message>
-        <source>--from and --to must be two different levels, not both %1</source>
-        <translation>--from i --to muszą być dwoma różnymi poziomami, a nie oba %1</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
-        <translation>%1 wymaga całkowitego --quantum od 1 do 10: między dwoma poziomami nie ma orbity</translation>
-    </message>
-    <message>
-        <source>
-The atom to scale, as PNG images:
-  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
-                      crowded top magnified; with --from and --to, a jump
-                      and its light: photon energy, wavelength, series, colour
-  scale -o FILE       the orbits 1 to n at their true relative size, with a
-                      scale bar in nm and n wavelengths round orbit n
-
-  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
-  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
-                      colour, a whole number from 1 to 10 (default 4)
-  --size WxH          ladder: default 800x500; scale: default 400x400
-</source>
-        <translation>
-Atom w skali, jako obrazy PNG:
-  ladder -o PLIK      poziomy energii 1 do 10 dla --z w prawdziwej skali,
-                      zatłoczony szczyt powiększony; z --from i --to
-                      przejście i jego światło: energia fotonu, długość fali,
-                      seria, barwa
-  scale -o PLIK       orbity 1 do n w prawdziwej względnej wielkości,
-                      z podziałką w nm i n długościami fali wokół orbity n
-
-  --from N, --to M    ladder: przejście z poziomu N na poziom M (1 do 10)
-  --quantum N         ladder, scale: poziom lub orbita w kolorze fali,
-                      liczba całkowita od 1 do 10 (domyślnie 4)
-  --size WxH          ladder: domyślnie 800x500; scale: domyślnie 400x400
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore, unrolled, ladder and scale only</source>
-        <translation>%1 dotyczy tylko explore, unrolled, ladder i scale</translation>
-    </message>
-    <message>
-        <source>
-For a class:
-  --projector         explore, unrolled, ladder, scale: lines twice as thick,
-                      texts half as large again, and unless colours are
-                      given a white background, black wave, dark blue orbit
-  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
-                      does, so that the wavelength grows with n
-  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
-                      gives in nm (default 1)
-</source>
-        <translation>
-Na lekcję:
-  --projector         explore, unrolled, ladder, scale: linie dwa razy
-                      grubsze, teksty półtora raza większe i, jeśli nie podano
-                      kolorów, białe tło, czarna fala, ciemnoniebieska orbita
-  --to-scale          explore: promień pierścienia rośnie jak n², tak jak
-                      promień orbity, więc długość fali rośnie z n
-  --z Z               explore, unrolled: atom, dla którego orbity 2πr = n·λ
-                      podaje się w nm (domyślnie 1)
-</translation>
-    </message>
-    <message>
-        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
-        <translation>--show musi wymieniać clockwise, anticlockwise i sum, każde najwyżej raz, po przecinku (np. clockwise,sum), a nie %1</translation>
-    </message>
-    <message>
-        <source>--look must be displacement, brightness or average, not %1</source>
-        <translation>--look musi mieć wartość displacement, brightness lub average, a nie %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to waves only</source>
-        <translation>%1 dotyczy tylko waves</translation>
-    </message>
-    <message>
-        <source>
-Two waves make one:
-  waves -o FILE       write the standing wave as two waves running round the
-                      orbit, each half its height, and their sum, as a PNG
-                      image, with its nodes, a marker and the marker&apos;s height
-                      over one period
-  points --view waves print both waves and their sum at every degree as CSV
-                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
-                      with commas (default all three)
-  --look LOOK         waves: displacement (default), brightness (a ring
-                      coloured by the wave&apos;s sign) or average (the mean of
-                      its square over a period)
-  --size WxH          waves: default 640x640
-</source>
-        <translation>
-Dwie fale dają jedną:
-  waves -o PLIK       zapisuje falę stojącą jako dwie fale biegnące po
-                      orbicie, każda o połowie wysokości, i ich sumę jako obraz
-                      PNG, z węzłami, znacznikiem i jego wysokością w ciągu
-                      jednego okresu
-  points --view waves wypisuje obie fale i ich sumę dla każdego stopnia jako
-                      wiersze CSV i,angle_deg,clockwise,anticlockwise,sum,
-                      mean_square
-
-  --show LISTA        waves: co rysować, clockwise, anticlockwise i sum, po
-                      przecinku (domyślnie wszystkie trzy)
-  --look WYGLĄD       waves: displacement (domyślnie), brightness (pierścień
-                      barwiony znakiem fali) lub average (średnia jej kwadratu
-                      w ciągu okresu)
-  --size SxW          waves: domyślnie 640x640
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to spectrum only</source>
-        <translation>%1 dotyczy tylko spectrum</translation>
-    </message>
-    <message>
-        <source>--gas must be H, D, He+ or Li2+, not %1</source>
-        <translation>--gas musi mieć wartość H, D, He+ lub Li2+, a nie %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to transitions and spectrum only</source>
-        <translation>%1 dotyczy tylko transitions i spectrum</translation>
-    </message>
-    <message>
-        <source>--mode must be emission, absorption or continuous, not %1</source>
-        <translation>--mode musi mieć wartość emission, absorption lub continuous, a nie %1</translation>
-    </message>
-    <message>
-        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
-        <translation>--lower musi mieć wartość 1 lub 2, poziom, na którym są atomy zimnego gazu, a nie %1</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both ends of the range or neither</source>
-        <translation>--from i --to idą w parze: podaj oba końce zakresu albo żadnego</translation>
-    </message>
-    <message>
-        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
-        <translation>%2 musi być długością fali w nm od 1 do 50000 (np. 656.3), a nie %1</translation>
-    </message>
-    <message>
-        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
-        <translation>--to musi być co najmniej 1 nm powyżej --from, a nie %1 i %2</translation>
-    </message>
-    <message>
         <source>give the atom by --gas or by --z, not both</source>
         <translation>podaj atom przez --gas albo przez --z, nie oba</translation>
     </message>
@@ -500,84 +229,8 @@ Dwie fale dają jedną:
         <translation>--lower dotyczy tylko --mode absorption</translation>
     </message>
     <message>
-        <source>
-The spectrum bench:
-  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
-                      every line between levels 1 to 10 with the nucleus&apos;s
-                      recoil, the visible band in its colours
-  transitions --gas G the jumps of a gas given by name, its series named
-
-  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
-                      (default H)
-  --mode MODE         spectrum: emission (a hot gas, the default), absorption
-                      (white light through a cool gas) or continuous (a hot
-                      solid)
-  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
-                      1 or 2 (default 1)
-  --air               spectrum: wavelengths in air from 200 nm up
-  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
-                      1 nm wide (default 10 to 2000)
-  --size WxH          spectrum: default 900x300
-</source>
-        <translation>
-Ława widm:
-  spectrum -o PLIK    zapisuje światło gazu jako pasek liniowy w długości fali:
-                      każda linia między poziomami 1 a 10 z odrzutem jądra,
-                      pasmo widzialne w jego kolorach
-  transitions --gas G przejścia gazu podanego z nazwy, z nazwami serii
-
-  --gas G             transitions, spectrum: H, D (deuter), He+ lub Li2+
-                      (domyślnie H)
-  --mode TRYB         spectrum: emission (gorący gaz, domyślnie), absorption
-                      (białe światło przez zimny gaz) lub continuous (gorące
-                      ciało stałe)
-  --lower N           spectrum, absorption: atomy zimnego gazu na poziomie
-                      1 lub 2 (domyślnie 1)
-  --air               spectrum: długości fali w powietrzu od 200 nm
-  --from NM --to NM   spectrum: pokazany zakres, od 1 do 50000 nm, szeroki na
-                      co najmniej 1 nm (domyślnie od 10 do 2000)
-  --size SxW          spectrum: domyślnie 900x300
-</translation>
-    </message>
-    <message>
-        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
-        <translation>--lesson musi mieć wartość why-whole, numbers, two-waves lub spectrum, a nie %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to worksheet only</source>
-        <translation>%1 dotyczy tylko worksheet</translation>
-    </message>
-    <message>
-        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
-        <translation>%1 wymaga --lesson: why-whole, numbers, two-waves lub spectrum</translation>
-    </message>
-    <message>
         <source>--paper must be a4 or letter, not %1</source>
         <translation>--paper musi mieć wartość a4 lub letter, a nie %1</translation>
-    </message>
-    <message>
-        <source>
-For the teacher:
-  worksheet -o FILE --lesson LESSON
-                      write a lesson&apos;s worksheet as a PDF in your language:
-                      its pictures as vectors, its questions to predict and
-                      check, with room to write
-
-  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
-  --answers           worksheet: the worked answers in place of the room
-  --paper PAPER       worksheet: a4 (the default) or letter
-</source>
-        <translation>
-Dla nauczyciela:
-  worksheet -o PLIK --lesson LEKCJA
-                      zapisuje kartę pracy lekcji jako PDF w Twoim języku:
-                      jej obrazy jako wektory, jej pytania do przewidzenia i
-                      sprawdzenia, z miejscem na odpowiedź
-
-  --lesson LEKCJA     worksheet: why-whole, numbers, two-waves lub spectrum
-  --answers           worksheet: rozwiązane odpowiedzi zamiast miejsca
-  --paper PAPIER      worksheet: a4 (domyślnie) lub letter
-</translation>
     </message>
     <message>
         <source>not enough memory for the tone</source>
@@ -598,6 +251,215 @@ Dla nauczyciela:
     <message>
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>nie można zapisać %1: katalog %2 nie przyjmuje nowego pliku: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>%2 must be a decimal number from %3 to %4, not %1</source>
+        <translation>%2 musi być liczbą dziesiętną od %3 do %4, a nie %1</translation>
+    </message>
+    <message>
+        <source>%2 must be a whole number from %3 to %4, not %1</source>
+        <translation>%2 musi być liczbą całkowitą od %3 do %4, a nie %1</translation>
+    </message>
+    <message>
+        <source>%2 must list %3, each at most once, with commas (like %4), not %1</source>
+        <translation>%2 musi wymieniać %3, każde najwyżej raz, rozdzielone przecinkami (np. %4), a nie %1</translation>
+    </message>
+    <message>
+        <source>%2 must be %3, not %1</source>
+        <translation>%2 musi być %3, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to %2 only</source>
+        <translation>%1 dotyczy tylko %2</translation>
+    </message>
+    <message>
+        <source>%1 applies to %3 only; %2 always starts at phase 0</source>
+        <translation>%1 dotyczy tylko %3; %2 zawsze zaczyna od fazy 0</translation>
+    </message>
+    <message>
+        <source>--lesson must be %4, not %1</source>
+        <translation>--lesson musi być %4, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: %2</source>
+        <translation>%1 wymaga --lesson: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only %3</source>
+        <translation>%1 nie dotyczy %2, które przyjmuje tylko %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, od %2 do %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (default %2)</source>
+        <translation>%1 (domyślnie %2)</translation>
+    </message>
+    <message>
+        <source>  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+</source>
+        <translation>  explore -o PLIK     zapisuje pierścień eksploratora jako PNG: falę od
+                      przecięcia raz dookoła, pasek tam, gdzie się nie
+                      domyka, orbitę przerywaną, chyba że n jest całkowite
+  unrolled -o PLIK    zapisuje orbitę przeciętą i wyprostowaną jako PNG,
+                      z długościami fali, węzłami i oboma końcami
+  points --view unrolled
+                      wypisuje rozwiniętą falę jako wiersze CSV i,s,offset
+  listen -o PLIK      zapisuje jedno okrążenie fali jako ton 110 okrążeń na
+                      sekundę, WAV mono 16 bitów 44100 Hz
+</translation>
+    </message>
+    <message>
+        <source>  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>  --view WIDOK        points: ring (domyślnie) lub unrolled
+  --seconds S         listen: długość, 0.1 do 60 (domyślnie 2)
+</translation>
+    </message>
+    <message>
+        <source>  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+</source>
+        <translation>  ladder -o PLIK      poziomy energii 1 do 10 dla --z w prawdziwej skali,
+                      zatłoczony szczyt powiększony; z --from i --to
+                      przejście i jego światło: energia fotonu, długość fali,
+                      seria, barwa
+  scale -o PLIK       orbity 1 do n w prawdziwej względnej wielkości,
+                      z podziałką w nm i n długościami fali wokół orbity n
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>  --size WxH          ladder: domyślnie 800x500; scale: domyślnie 400x400
+</translation>
+    </message>
+    <message>
+        <source>  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</source>
+        <translation>  waves -o PLIK       zapisuje falę stojącą jako dwie fale biegnące po
+                      orbicie, każda o połowie wysokości, i ich sumę jako obraz
+                      PNG, z węzłami, znacznikiem i jego wysokością w ciągu
+                      jednego okresu
+  points --view waves wypisuje obie fale i ich sumę dla każdego stopnia jako
+                      wiersze CSV i,angle_deg,clockwise,anticlockwise,sum,
+                      mean_square
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          waves: default 640x640
+</source>
+        <translation>  --size SxW          waves: domyślnie 640x640
+</translation>
+    </message>
+    <message>
+        <source>  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+</source>
+        <translation>  spectrum -o PLIK    zapisuje światło gazu jako pasek liniowy w długości fali:
+                      każda linia między poziomami 1 a 10 z odrzutem jądra,
+                      pasmo widzialne w jego kolorach
+  transitions --gas G przejścia gazu podanego z nazwy, z nazwami serii
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          spectrum: default 900x300
+</source>
+        <translation>  --size SxW          spectrum: domyślnie 900x300
+</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+</source>
+        <translation>Liczby atomu jako CSV na standardowe wyjście (10 cyfr znaczących):
+  numbers [--z Z]     poziomy n = 1 do 10: promień, prędkość, długość fali,
+                      moment pędu i energia
+  transitions [--z Z] każde przejście między dwoma poziomami: energia fotonu,
+                      długość fali w próżni i w powietrzu, seria,
+                      widoczna czy nie
+</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: %1
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Dla nauczyciela:
+  worksheet -o PLIK --lesson LEKCJA
+                      zapisuje kartę pracy lekcji jako PDF w Twoim języku:
+                      jej obrazy jako wektory, jej pytania do przewidzenia i
+                      sprawdzenia, z miejscem na odpowiedź
+
+  --lesson LEKCJA     worksheet: %1
+  --answers           worksheet: rozwiązane odpowiedzi zamiast miejsca
+  --paper PAPIER      worksheet: a4 (domyślnie) lub letter
+</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+</source>
+        <translation>
+Na lekcję:
+  --projector         explore, unrolled, ladder, scale: linie dwa razy
+                      grubsze, teksty półtora raza większe i, jeśli nie podano
+                      kolorów, białe tło, czarna fala, ciemnoniebieska orbita
+</translation>
     </message>
     <message>
         <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>

@@ -138,22 +138,6 @@ Depois de --, nenhum argumento é uma opção.
         <translation>points escreve na saída padrão e não aceita -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 vale só para points, png, explore, unrolled e waves; %2 sempre começa na fase 0</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 vale só para os comandos de imagem png, gif, strip, explore, unrolled, ladder, scale, waves e spectrum</translation>
-    </message>
-    <message>
-        <source>--period applies to gif only</source>
-        <translation>--period vale só para gif</translation>
-    </message>
-    <message>
-        <source>--frames applies to strip only</source>
-        <translation>--frames vale só para strip</translation>
-    </message>
-    <message>
         <source>strip needs --frames K, a whole number from %2 to %3</source>
         <translation>strip precisa de --frames K, um número inteiro de %2 a %3</translation>
     </message>
@@ -182,86 +166,16 @@ Depois de --, nenhum argumento é uma opção.
         <translation>%1 não vale para %2</translation>
     </message>
     <message>
-        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
-        <translation>--cut deve ser um ângulo em graus de 0 a 360, não %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore only</source>
-        <translation>%1 vale só para explore</translation>
-    </message>
-    <message>
-        <source>--laps must be a whole number from 1 to 10, not %1</source>
-        <translation>--laps deve ser um número inteiro de 1 a 10, não %1</translation>
-    </message>
-    <message>
-        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
-        <translation>--unroll deve ser um número decimal de 0 a 1, não %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to unrolled only</source>
-        <translation>%1 vale só para unrolled</translation>
-    </message>
-    <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view deve ser ring, unrolled ou waves, não %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to points only</source>
-        <translation>%1 vale só para points</translation>
     </message>
     <message>
         <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
         <translation>--seconds deve ser um número decimal de 0.1 a 60, não %1</translation>
     </message>
     <message>
-        <source>%1 applies to listen only</source>
-        <translation>%1 vale só para listen</translation>
-    </message>
-    <message>
         <source>option %1 takes no value</source>
         <translation>a opção %1 não leva valor</translation>
-    </message>
-    <message>
-        <source>
-Why n must be whole:
-  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
-                      the cut once round, the bar where it fails to join,
-                      the orbit dashed unless n is whole
-  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
-                      with its wavelengths, nodes and both ends
-  points --view unrolled
-                      print the unrolled wave as CSV lines i,s,offset
-  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
-                      a 16-bit mono WAV at 44100 Hz
-
-  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
-                      right of the centre (default 0)
-  --laps K            explore: draw K laps, 1 to 10 (default 1)
-  --sum               explore: also draw the mean of the laps
-  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
-  --view VIEW         points: ring (default) or unrolled
-  --seconds S         listen: length, 0.1 to 60 (default 2)
-</source>
-        <translation>
-Por que n deve ser inteiro:
-  explore -o ARQUIVO  grava o anel do explorador como PNG: a onda desde o
-                      corte uma volta, a barra onde ela não se fecha,
-                      a órbita tracejada a menos que n seja inteiro
-  unrolled -o ARQUIVO grava a órbita cortada e esticada como PNG,
-                      com seus comprimentos de onda, nós e as duas pontas
-  points --view unrolled
-                      mostra a onda desenrolada como linhas CSV i,s,offset
-  listen -o ARQUIVO   grava uma volta da onda como um tom de 110 voltas por
-                      segundo, WAV mono de 16 bits a 44100 Hz
-
-  --cut GRAUS         explore: ângulo do corte, 0 a 360, no sentido horário
-                      a partir da direita do centro (padrão 0)
-  --laps K            explore: desenha K voltas, 1 a 10 (padrão 1)
-  --sum               explore: desenha também a média das voltas
-  --unroll U          unrolled: 0 o anel até 1 a linha reta (padrão 1)
-  --view VISTA        points: ring (padrão) ou unrolled
-  --seconds S         listen: duração, 0.1 a 60 (padrão 2)
-</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -308,193 +222,6 @@ Por que n deve ser inteiro:
         <translation>os quadros mudaram entre duas passagens</translation>
     </message>
     <message>
-        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
-        <translation>--z deve ser 1 (hidrogênio), 2 (íon de hélio He+) ou 3 (íon de lítio Li2+), não %1</translation>
-    </message>
-    <message>
-        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
-        <translation>--z vale só para numbers, transitions, explore, unrolled, ladder e scale</translation>
-    </message>
-    <message>
-        <source>%1 does not apply to %2, which takes only --z</source>
-        <translation>%1 não vale para %2, que só aceita --z</translation>
-    </message>
-    <message>
-        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
-  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
-                      angular momentum and energy
-  transitions [--z Z] every jump between two of the levels: photon energy,
-                      wavelength in vacuum and in air, series, visible or not
-  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
-                      3 lithium ion Li2+ (default 1)
-</source>
-        <translation>Os números do átomo, em CSV na saída padrão (10 algarismos significativos):
-  numbers [--z Z]     níveis n = 1 a 10: raio, velocidade, comprimento de onda,
-                      momento angular e energia
-  transitions [--z Z] cada salto entre dois dos níveis: energia do fóton,
-                      comprimento de onda no vácuo e no ar, série,
-                      visível ou não
-  --z Z               carga nuclear: 1 hidrogênio, 2 íon de hélio He+,
-                      3 íon de lítio Li2+ (padrão 1)
-</translation>
-    </message>
-    <message>
-        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
-        <translation>%2 deve ser um nível, um número inteiro de 1 a 10, não %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 vale só para ladder e spectrum</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both levels of the jump or neither</source>
-        <translation>--from e --to andam juntos: dê os dois níveis do salto ou nenhum</translation>
-    </message>
-    <message>
-        <source>--from and --to must be two different levels, not both %1</source>
-        <translation>--from e --to devem ser dois níveis diferentes, não ambos %1</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
-        <translation>%1 precisa de um --quantum inteiro de 1 a 10: não há órbita entre dois níveis</translation>
-    </message>
-    <message>
-        <source>
-The atom to scale, as PNG images:
-  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
-                      crowded top magnified; with --from and --to, a jump
-                      and its light: photon energy, wavelength, series, colour
-  scale -o FILE       the orbits 1 to n at their true relative size, with a
-                      scale bar in nm and n wavelengths round orbit n
-
-  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
-  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
-                      colour, a whole number from 1 to 10 (default 4)
-  --size WxH          ladder: default 800x500; scale: default 400x400
-</source>
-        <translation>
-O átomo em escala, como imagens PNG:
-  ladder -o ARQUIVO   os níveis de energia 1 a 10 de --z em escala real, o
-                      topo apertado ampliado; com --from e --to, um salto
-                      e sua luz: energia do fóton, comprimento de onda,
-                      série, cor
-  scale -o ARQUIVO    as órbitas 1 a n em seu tamanho relativo real, com uma
-                      barra de escala em nm e n comprimentos de onda em volta
-                      da órbita n
-
-  --from N, --to M    ladder: o salto do nível N ao nível M (1 a 10)
-  --quantum N         ladder, scale: o nível ou órbita na cor da onda,
-                      um número inteiro de 1 a 10 (padrão 4)
-  --size WxH          ladder: padrão 800x500; scale: padrão 400x400
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore, unrolled, ladder and scale only</source>
-        <translation>%1 vale só para explore, unrolled, ladder e scale</translation>
-    </message>
-    <message>
-        <source>
-For a class:
-  --projector         explore, unrolled, ladder, scale: lines twice as thick,
-                      texts half as large again, and unless colours are
-                      given a white background, black wave, dark blue orbit
-  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
-                      does, so that the wavelength grows with n
-  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
-                      gives in nm (default 1)
-</source>
-        <translation>
-Para a aula:
-  --projector         explore, unrolled, ladder, scale: linhas com o dobro da
-                      espessura, textos uma vez e meia maiores e, salvo se
-                      forem dadas cores, fundo branco, onda preta, órbita azul
-                      escura
-  --to-scale          explore: o raio do anel segue n², como o da órbita, de
-                      modo que o comprimento de onda cresce com n
-  --z Z               explore, unrolled: o átomo cuja órbita dá 2πr = n·λ
-                      em nm (padrão 1)
-</translation>
-    </message>
-    <message>
-        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
-        <translation>--show deve listar clockwise, anticlockwise e sum, cada um no máximo uma vez, com vírgulas (como clockwise,sum), não %1</translation>
-    </message>
-    <message>
-        <source>--look must be displacement, brightness or average, not %1</source>
-        <translation>--look deve ser displacement, brightness ou average, não %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to waves only</source>
-        <translation>%1 vale só para waves</translation>
-    </message>
-    <message>
-        <source>
-Two waves make one:
-  waves -o FILE       write the standing wave as two waves running round the
-                      orbit, each half its height, and their sum, as a PNG
-                      image, with its nodes, a marker and the marker&apos;s height
-                      over one period
-  points --view waves print both waves and their sum at every degree as CSV
-                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
-                      with commas (default all three)
-  --look LOOK         waves: displacement (default), brightness (a ring
-                      coloured by the wave&apos;s sign) or average (the mean of
-                      its square over a period)
-  --size WxH          waves: default 640x640
-</source>
-        <translation>
-Duas ondas fazem uma:
-  waves -o ARQUIVO    grava a onda estacionária como duas ondas que percorrem
-                      a órbita, cada uma com metade da altura, e sua soma, como
-                      imagem PNG, com seus nós, um marcador e a altura do
-                      marcador ao longo de um período
-  points --view waves imprime as duas ondas e sua soma em cada grau como
-                      linhas CSV i,angle_deg,clockwise,anticlockwise,sum,
-                      mean_square
-
-  --show LISTA        waves: o que desenhar, clockwise, anticlockwise e sum,
-                      com vírgulas (padrão as três)
-  --look ASPECTO      waves: displacement (padrão), brightness (um anel
-                      colorido pelo sinal da onda) ou average (a média do seu
-                      quadrado ao longo de um período)
-  --size LxA          waves: padrão 640x640
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to spectrum only</source>
-        <translation>%1 vale só para spectrum</translation>
-    </message>
-    <message>
-        <source>--gas must be H, D, He+ or Li2+, not %1</source>
-        <translation>--gas deve ser H, D, He+ ou Li2+, não %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to transitions and spectrum only</source>
-        <translation>%1 vale só para transitions e spectrum</translation>
-    </message>
-    <message>
-        <source>--mode must be emission, absorption or continuous, not %1</source>
-        <translation>--mode deve ser emission, absorption ou continuous, não %1</translation>
-    </message>
-    <message>
-        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
-        <translation>--lower deve ser 1 ou 2, o nível em que estão os átomos de um gás frio, não %1</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both ends of the range or neither</source>
-        <translation>--from e --to andam juntos: dê os dois extremos do intervalo ou nenhum</translation>
-    </message>
-    <message>
-        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
-        <translation>%2 deve ser um comprimento de onda em nm de 1 a 50000 (como 656.3), não %1</translation>
-    </message>
-    <message>
-        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
-        <translation>--to deve ficar pelo menos 1 nm acima de --from, não %1 e %2</translation>
-    </message>
-    <message>
         <source>give the atom by --gas or by --z, not both</source>
         <translation>dê o átomo por --gas ou por --z, não pelos dois</translation>
     </message>
@@ -503,84 +230,8 @@ Duas ondas fazem uma:
         <translation>--lower vale só para --mode absorption</translation>
     </message>
     <message>
-        <source>
-The spectrum bench:
-  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
-                      every line between levels 1 to 10 with the nucleus&apos;s
-                      recoil, the visible band in its colours
-  transitions --gas G the jumps of a gas given by name, its series named
-
-  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
-                      (default H)
-  --mode MODE         spectrum: emission (a hot gas, the default), absorption
-                      (white light through a cool gas) or continuous (a hot
-                      solid)
-  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
-                      1 or 2 (default 1)
-  --air               spectrum: wavelengths in air from 200 nm up
-  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
-                      1 nm wide (default 10 to 2000)
-  --size WxH          spectrum: default 900x300
-</source>
-        <translation>
-A bancada de espectros:
-  spectrum -o ARQUIVO grava a luz de um gás como uma faixa linear no
-                      comprimento de onda: cada linha entre os níveis 1 a 10
-                      com o recuo do núcleo, a faixa visível em suas cores
-  transitions --gas G os saltos de um gás dado pelo nome, com suas séries
-
-  --gas G             transitions, spectrum: H, D (deutério), He+ ou Li2+
-                      (padrão H)
-  --mode MODO         spectrum: emission (um gás quente, o padrão), absorption
-                      (luz branca através de um gás frio) ou continuous (um
-                      sólido quente)
-  --lower N           spectrum, absorption: os átomos do gás frio no nível
-                      1 ou 2 (padrão 1)
-  --air               spectrum: comprimentos de onda no ar a partir de 200 nm
-  --from NM --to NM   spectrum: o intervalo mostrado, de 1 a 50000 nm, com pelo
-                      menos 1 nm (padrão de 10 a 2000)
-  --size LxA          spectrum: padrão 900x300
-</translation>
-    </message>
-    <message>
-        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
-        <translation>--lesson deve ser why-whole, numbers, two-waves ou spectrum, não %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to worksheet only</source>
-        <translation>%1 vale só para worksheet</translation>
-    </message>
-    <message>
-        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
-        <translation>%1 precisa de --lesson: why-whole, numbers, two-waves ou spectrum</translation>
-    </message>
-    <message>
         <source>--paper must be a4 or letter, not %1</source>
         <translation>--paper deve ser a4 ou letter, não %1</translation>
-    </message>
-    <message>
-        <source>
-For the teacher:
-  worksheet -o FILE --lesson LESSON
-                      write a lesson&apos;s worksheet as a PDF in your language:
-                      its pictures as vectors, its questions to predict and
-                      check, with room to write
-
-  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
-  --answers           worksheet: the worked answers in place of the room
-  --paper PAPER       worksheet: a4 (the default) or letter
-</source>
-        <translation>
-Para o professor:
-  worksheet -o ARQUIVO --lesson LIÇÃO
-                      grava a folha de trabalho de uma lição como PDF no seu
-                      idioma: suas imagens como vetores, suas perguntas para
-                      prever e conferir, com espaço para escrever
-
-  --lesson LIÇÃO      worksheet: why-whole, numbers, two-waves ou spectrum
-  --answers           worksheet: as respostas resolvidas no lugar do espaço
-  --paper PAPEL       worksheet: a4 (o padrão) ou letter
-</translation>
     </message>
     <message>
         <source>not enough memory for the tone</source>
@@ -601,6 +252,217 @@ Para o professor:
     <message>
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>não é possível gravar %1: o diretório %2 não aceita arquivos novos: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%2 must be a decimal number from %3 to %4, not %1</source>
+        <translation>%2 deve ser um número decimal de %3 a %4, não %1</translation>
+    </message>
+    <message>
+        <source>%2 must be a whole number from %3 to %4, not %1</source>
+        <translation>%2 deve ser um número inteiro de %3 a %4, não %1</translation>
+    </message>
+    <message>
+        <source>%2 must list %3, each at most once, with commas (like %4), not %1</source>
+        <translation>%2 deve listar %3, cada um no máximo uma vez, separados por vírgulas (como %4), não %1</translation>
+    </message>
+    <message>
+        <source>%2 must be %3, not %1</source>
+        <translation>%2 deve ser %3, não %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to %2 only</source>
+        <translation>%1 se aplica apenas a %2</translation>
+    </message>
+    <message>
+        <source>%1 applies to %3 only; %2 always starts at phase 0</source>
+        <translation>%1 se aplica apenas a %3; %2 sempre começa na fase 0</translation>
+    </message>
+    <message>
+        <source>--lesson must be %4, not %1</source>
+        <translation>--lesson deve ser %4, não %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: %2</source>
+        <translation>%1 precisa de --lesson: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only %3</source>
+        <translation>%1 não se aplica a %2, que aceita apenas %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (default %2)</source>
+        <translation>%1 (padrão %2)</translation>
+    </message>
+    <message>
+        <source>  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+</source>
+        <translation>  explore -o ARQUIVO  grava o anel do explorador como PNG: a onda desde o
+                      corte uma volta, a barra onde ela não se fecha,
+                      a órbita tracejada a menos que n seja inteiro
+  unrolled -o ARQUIVO grava a órbita cortada e esticada como PNG,
+                      com seus comprimentos de onda, nós e as duas pontas
+  points --view unrolled
+                      mostra a onda desenrolada como linhas CSV i,s,offset
+  listen -o ARQUIVO   grava uma volta da onda como um tom de 110 voltas por
+                      segundo, WAV mono de 16 bits a 44100 Hz
+</translation>
+    </message>
+    <message>
+        <source>  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>  --view VISTA        points: ring (padrão) ou unrolled
+  --seconds S         listen: duração, 0.1 a 60 (padrão 2)
+</translation>
+    </message>
+    <message>
+        <source>  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+</source>
+        <translation>  ladder -o ARQUIVO   os níveis de energia 1 a 10 de --z em escala real, o
+                      topo apertado ampliado; com --from e --to, um salto
+                      e sua luz: energia do fóton, comprimento de onda,
+                      série, cor
+  scale -o ARQUIVO    as órbitas 1 a n em seu tamanho relativo real, com uma
+                      barra de escala em nm e n comprimentos de onda em volta
+                      da órbita n
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>  --size WxH          ladder: padrão 800x500; scale: padrão 400x400
+</translation>
+    </message>
+    <message>
+        <source>  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</source>
+        <translation>  waves -o ARQUIVO    grava a onda estacionária como duas ondas que percorrem
+                      a órbita, cada uma com metade da altura, e sua soma, como
+                      imagem PNG, com seus nós, um marcador e a altura do
+                      marcador ao longo de um período
+  points --view waves imprime as duas ondas e sua soma em cada grau como
+                      linhas CSV i,angle_deg,clockwise,anticlockwise,sum,
+                      mean_square
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          waves: default 640x640
+</source>
+        <translation>  --size LxA          waves: padrão 640x640
+</translation>
+    </message>
+    <message>
+        <source>  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+</source>
+        <translation>  spectrum -o ARQUIVO grava a luz de um gás como uma faixa linear no
+                      comprimento de onda: cada linha entre os níveis 1 a 10
+                      com o recuo do núcleo, a faixa visível em suas cores
+  transitions --gas G os saltos de um gás dado pelo nome, com suas séries
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          spectrum: default 900x300
+</source>
+        <translation>  --size LxA          spectrum: padrão 900x300
+</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+</source>
+        <translation>Os números do átomo, em CSV na saída padrão (10 algarismos significativos):
+  numbers [--z Z]     níveis n = 1 a 10: raio, velocidade, comprimento de onda,
+                      momento angular e energia
+  transitions [--z Z] cada salto entre dois dos níveis: energia do fóton,
+                      comprimento de onda no vácuo e no ar, série,
+                      visível ou não
+</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: %1
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+Para o professor:
+  worksheet -o ARQUIVO --lesson LIÇÃO
+                      grava a folha de trabalho de uma lição como PDF no seu
+                      idioma: suas imagens como vetores, suas perguntas para
+                      prever e conferir, com espaço para escrever
+
+  --lesson LIÇÃO      worksheet: %1
+  --answers           worksheet: as respostas resolvidas no lugar do espaço
+  --paper PAPEL       worksheet: a4 (o padrão) ou letter
+</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+</source>
+        <translation>
+Para a aula:
+  --projector         explore, unrolled, ladder, scale: linhas com o dobro da
+                      espessura, textos uma vez e meia maiores e, salvo se
+                      forem dadas cores, fundo branco, onda preta, órbita azul
+                      escura
+</translation>
     </message>
     <message>
         <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>

@@ -136,22 +136,6 @@ After -- no argument is an option.
         <translation>points 写到标准输出，不接受 -o</translation>
     </message>
     <message>
-        <source>%1 applies to points, png, explore, unrolled and waves only; %2 always starts at phase 0</source>
-        <translation>%1 只适用于 points、png、explore、unrolled 和 waves；%2 总是从相位 0 开始</translation>
-    </message>
-    <message>
-        <source>%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only</source>
-        <translation>%1 只适用于图像命令 png、gif、strip、explore、unrolled、ladder、scale、waves 和 spectrum</translation>
-    </message>
-    <message>
-        <source>--period applies to gif only</source>
-        <translation>--period 只适用于 gif</translation>
-    </message>
-    <message>
-        <source>--frames applies to strip only</source>
-        <translation>--frames 只适用于 strip</translation>
-    </message>
-    <message>
         <source>strip needs --frames K, a whole number from %2 to %3</source>
         <translation>strip 需要 --frames K，%2 到 %3 的整数</translation>
     </message>
@@ -180,86 +164,16 @@ After -- no argument is an option.
         <translation>%1 不适用于 %2</translation>
     </message>
     <message>
-        <source>--cut must be an angle in degrees from 0 to 360, not %1</source>
-        <translation>--cut 必须是 0 到 360 的角度（度），而不是 %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore only</source>
-        <translation>%1 只适用于 explore</translation>
-    </message>
-    <message>
-        <source>--laps must be a whole number from 1 to 10, not %1</source>
-        <translation>--laps 必须是 1 到 10 的整数，而不是 %1</translation>
-    </message>
-    <message>
-        <source>--unroll must be a decimal number from 0 to 1, not %1</source>
-        <translation>--unroll 必须是 0 到 1 的小数，而不是 %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to unrolled only</source>
-        <translation>%1 只适用于 unrolled</translation>
-    </message>
-    <message>
         <source>--view must be ring, unrolled or waves, not %1</source>
         <translation>--view 必须是 ring、unrolled 或 waves，而不是 %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to points only</source>
-        <translation>%1 只适用于 points</translation>
     </message>
     <message>
         <source>--seconds must be a decimal number from 0.1 to 60, not %1</source>
         <translation>--seconds 必须是 0.1 到 60 的小数，而不是 %1</translation>
     </message>
     <message>
-        <source>%1 applies to listen only</source>
-        <translation>%1 只适用于 listen</translation>
-    </message>
-    <message>
         <source>option %1 takes no value</source>
         <translation>选项 %1 不带值</translation>
-    </message>
-    <message>
-        <source>
-Why n must be whole:
-  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
-                      the cut once round, the bar where it fails to join,
-                      the orbit dashed unless n is whole
-  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
-                      with its wavelengths, nodes and both ends
-  points --view unrolled
-                      print the unrolled wave as CSV lines i,s,offset
-  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
-                      a 16-bit mono WAV at 44100 Hz
-
-  --cut DEG           explore: the cut&apos;s angle, 0 to 360, clockwise from the
-                      right of the centre (default 0)
-  --laps K            explore: draw K laps, 1 to 10 (default 1)
-  --sum               explore: also draw the mean of the laps
-  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)
-  --view VIEW         points: ring (default) or unrolled
-  --seconds S         listen: length, 0.1 to 60 (default 2)
-</source>
-        <translation>
-为什么 n 必须是整数：
-  explore -o 文件     把探索器的圆环写成 PNG 图像：从切口绕一圈的波、
-                      波接不上之处的横条，以及 n 不是整数时
-                      画成虚线的轨道
-  unrolled -o 文件    把切开并拉直的轨道写成 PNG 图像，
-                      带有波长、节点和两端
-  points --view unrolled
-                      以 CSV 行 i,s,offset 输出展开的波
-  listen -o 文件      把波的一圈写成每秒 110 圈的声音，
-                      16 位单声道 44100 Hz 的 WAV
-
-  --cut 度数          explore：切口的角度，0 到 360，从中心右侧
-                      顺时针量起（默认 0）
-  --laps K            explore：画 K 圈，1 到 10（默认 1）
-  --sum               explore：同时画出各圈的平均
-  --unroll U          unrolled：0 为圆环，1 为直线（默认 1）
-  --view 视图         points：ring（默认）或 unrolled
-  --seconds S         listen：时长，0.1 到 60（默认 2）
-</translation>
     </message>
     <message>
         <source>cannot write %1: %2 (a link in a shared sticky directory, owned by another user)</source>
@@ -306,186 +220,6 @@ Why n must be whole:
         <translation>两遍之间各帧发生了变化</translation>
     </message>
     <message>
-        <source>--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1</source>
-        <translation>--z 必须为 1（氢）、2（氦离子 He+）或 3（锂离子 Li2+），而不是 %1</translation>
-    </message>
-    <message>
-        <source>--z applies to numbers, transitions, explore, unrolled, ladder and scale only</source>
-        <translation>--z 只适用于 numbers、transitions、explore、unrolled、ladder 和 scale</translation>
-    </message>
-    <message>
-        <source>%1 does not apply to %2, which takes only --z</source>
-        <translation>%1 不适用于 %2，它只接受 --z</translation>
-    </message>
-    <message>
-        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
-  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
-                      angular momentum and energy
-  transitions [--z Z] every jump between two of the levels: photon energy,
-                      wavelength in vacuum and in air, series, visible or not
-  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,
-                      3 lithium ion Li2+ (default 1)
-</source>
-        <translation>原子的数值，以 CSV 写到标准输出（10 位有效数字）：
-  numbers [--z Z]     能级 n = 1 到 10：半径、速度、波长、
-                      角动量和能量
-  transitions [--z Z] 任意两个能级之间的每次跃迁：光子能量、
-                      真空和空气中的波长、线系、是否可见
-  --z Z               核电荷数：1 氢，2 氦离子 He+，
-                      3 锂离子 Li2+（默认 1）
-</translation>
-    </message>
-    <message>
-        <source>%2 must be a level, a whole number from 1 to 10, not %1</source>
-        <translation>%2 必须是能级，即 1 到 10 的整数，而不是 %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to ladder and spectrum only</source>
-        <translation>%1 只适用于 ladder 和 spectrum</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both levels of the jump or neither</source>
-        <translation>--from 和 --to 须一起给出：给出跃迁的两个能级，或都不给</translation>
-    </message>
-    <message>
-        <source>--from and --to must be two different levels, not both %1</source>
-        <translation>--from 和 --to 必须是两个不同的能级，而不是都为 %1</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole --quantum from 1 to 10: there is no orbit between two levels</source>
-        <translation>%1 需要 1 到 10 的整数 --quantum：两个能级之间没有轨道</translation>
-    </message>
-    <message>
-        <source>
-The atom to scale, as PNG images:
-  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
-                      crowded top magnified; with --from and --to, a jump
-                      and its light: photon energy, wavelength, series, colour
-  scale -o FILE       the orbits 1 to n at their true relative size, with a
-                      scale bar in nm and n wavelengths round orbit n
-
-  --from N, --to M    ladder: the jump from level N to level M (1 to 10)
-  --quantum N         ladder, scale: the level or orbit shown in the wave&apos;s
-                      colour, a whole number from 1 to 10 (default 4)
-  --size WxH          ladder: default 800x500; scale: default 400x400
-</source>
-        <translation>
-按比例绘制的原子，输出为 PNG 图像：
-  ladder -o FILE      按真实比例绘制 --z 的能级 1 到 10，放大拥挤的顶部；
-                      加上 --from 和 --to 时画出跃迁及其光：光子能量、
-                      波长、线系、颜色
-  scale -o FILE       按真实相对大小绘制轨道 1 到 n，附以 nm 为单位的
-                      比例尺，轨道 n 上标出 n 个波长
-
-  --from N, --to M    ladder：从能级 N 到能级 M 的跃迁（1 到 10）
-  --quantum N         ladder、scale：以波的颜色画出的能级或轨道，
-                      1 到 10 的整数（默认 4）
-  --size WxH          ladder：默认 800x500；scale：默认 400x400
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to explore, unrolled, ladder and scale only</source>
-        <translation>%1 只适用于 explore、unrolled、ladder 和 scale</translation>
-    </message>
-    <message>
-        <source>
-For a class:
-  --projector         explore, unrolled, ladder, scale: lines twice as thick,
-                      texts half as large again, and unless colours are
-                      given a white background, black wave, dark blue orbit
-  --to-scale          explore: the ring&apos;s radius follows n², as the orbit&apos;s
-                      does, so that the wavelength grows with n
-  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ
-                      gives in nm (default 1)
-</source>
-        <translation>
-课堂使用：
-  --projector         explore、unrolled、ladder、scale：线条加粗一倍，
-                      文字放大一半；若未给出颜色，则为白色背景、黑色波、
-                      深蓝色轨道
-  --to-scale          explore：环的半径随 n² 变化，与轨道相同，
-                      因而波长随 n 增大
-  --z Z               explore、unrolled：以 nm 给出其轨道 2πr = n·λ 的
-                      原子（默认 1）
-</translation>
-    </message>
-    <message>
-        <source>--show must list clockwise, anticlockwise and sum, each at most once, with commas (like clockwise,sum), not %1</source>
-        <translation>--show 必须用逗号列出 clockwise、anticlockwise 和 sum，每项至多一次（如 clockwise,sum），而不是 %1</translation>
-    </message>
-    <message>
-        <source>--look must be displacement, brightness or average, not %1</source>
-        <translation>--look 必须是 displacement、brightness 或 average，而不是 %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to waves only</source>
-        <translation>%1 只适用于 waves</translation>
-    </message>
-    <message>
-        <source>
-Two waves make one:
-  waves -o FILE       write the standing wave as two waves running round the
-                      orbit, each half its height, and their sum, as a PNG
-                      image, with its nodes, a marker and the marker&apos;s height
-                      over one period
-  points --view waves print both waves and their sum at every degree as CSV
-                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,
-                      with commas (default all three)
-  --look LOOK         waves: displacement (default), brightness (a ring
-                      coloured by the wave&apos;s sign) or average (the mean of
-                      its square over a period)
-  --size WxH          waves: default 640x640
-</source>
-        <translation>
-两列波合成一列：
-  waves -o FILE       将驻波画成两列沿轨道相向传播、各为其一半高度的波及其
-                      和，写为 PNG 图像，并标出节点、一个标记以及标记处
-                      在一个周期内的高度
-  points --view waves 以 CSV 行输出每一度处的两列波及其和：
-                      i,angle_deg,clockwise,anticlockwise,sum,mean_square
-
-  --show LIST         waves：要画的内容，clockwise、anticlockwise 和 sum，
-                      用逗号分隔（默认三者都画）
-  --look LOOK         waves：displacement（默认）、brightness（按波的正负
-                      着色的环）或 average（一个周期内平方的平均值）
-  --size WxH          waves：默认 640x640
-</translation>
-    </message>
-    <message>
-        <source>%1 applies to spectrum only</source>
-        <translation>%1 只适用于 spectrum</translation>
-    </message>
-    <message>
-        <source>--gas must be H, D, He+ or Li2+, not %1</source>
-        <translation>--gas 必须是 H、D、He+ 或 Li2+，而不是 %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to transitions and spectrum only</source>
-        <translation>%1 只适用于 transitions 和 spectrum</translation>
-    </message>
-    <message>
-        <source>--mode must be emission, absorption or continuous, not %1</source>
-        <translation>--mode 必须是 emission、absorption 或 continuous，而不是 %1</translation>
-    </message>
-    <message>
-        <source>--lower must be 1 or 2, the level a cool gas&apos;s atoms are in, not %1</source>
-        <translation>--lower 必须是 1 或 2，即冷气体原子所处的能级，而不是 %1</translation>
-    </message>
-    <message>
-        <source>--from and --to go together: give both ends of the range or neither</source>
-        <translation>--from 和 --to 须一起使用：给出范围的两端，或都不给</translation>
-    </message>
-    <message>
-        <source>%2 must be a wavelength in nm from 1 to 50000 (like 656.3), not %1</source>
-        <translation>%2 必须是 1 到 50000 nm 之间的波长（如 656.3），而不是 %1</translation>
-    </message>
-    <message>
-        <source>--to must be at least 1 nm above --from, not %1 and %2</source>
-        <translation>--to 必须比 --from 至少大 1 nm，而不是 %1 和 %2</translation>
-    </message>
-    <message>
         <source>give the atom by --gas or by --z, not both</source>
         <translation>请用 --gas 或 --z 指定原子，不要同时使用</translation>
     </message>
@@ -494,81 +228,8 @@ Two waves make one:
         <translation>--lower 只适用于 --mode absorption</translation>
     </message>
     <message>
-        <source>
-The spectrum bench:
-  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
-                      every line between levels 1 to 10 with the nucleus&apos;s
-                      recoil, the visible band in its colours
-  transitions --gas G the jumps of a gas given by name, its series named
-
-  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+
-                      (default H)
-  --mode MODE         spectrum: emission (a hot gas, the default), absorption
-                      (white light through a cool gas) or continuous (a hot
-                      solid)
-  --lower N           spectrum, absorption: the cool gas&apos;s atoms in level
-                      1 or 2 (default 1)
-  --air               spectrum: wavelengths in air from 200 nm up
-  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least
-                      1 nm wide (default 10 to 2000)
-  --size WxH          spectrum: default 900x300
-</source>
-        <translation>
-光谱台：
-  spectrum -o FILE    将气体的光写为按波长线性排列的光谱带：能级 1 到 10
-                      之间的每条谱线都计入原子核反冲，可见光带显示其颜色
-  transitions --gas G 按名称给出的气体的跃迁，并标出其谱线系
-
-  --gas G             transitions、spectrum：H、D（氘）、He+ 或 Li2+
-                      （默认 H）
-  --mode MODE         spectrum：emission（热气体，默认）、absorption（白光
-                      穿过冷气体）或 continuous（热固体）
-  --lower N           spectrum、absorption：冷气体的原子处于能级 1 或 2
-                      （默认 1）
-  --air               spectrum：200 nm 以上用空气中的波长
-  --from NM --to NM   spectrum：显示的范围，1 到 50000 nm，宽度至少 1 nm
-                      （默认 10 到 2000）
-  --size WxH          spectrum：默认 900x300
-</translation>
-    </message>
-    <message>
-        <source>--lesson must be why-whole, numbers, two-waves or spectrum, not %1</source>
-        <translation>--lesson 必须是 why-whole、numbers、two-waves 或 spectrum，而不是 %1</translation>
-    </message>
-    <message>
-        <source>%1 applies to worksheet only</source>
-        <translation>%1 只适用于 worksheet</translation>
-    </message>
-    <message>
-        <source>%1 needs --lesson: why-whole, numbers, two-waves or spectrum</source>
-        <translation>%1 需要 --lesson：why-whole、numbers、two-waves 或 spectrum</translation>
-    </message>
-    <message>
         <source>--paper must be a4 or letter, not %1</source>
         <translation>--paper 必须是 a4 或 letter，而不是 %1</translation>
-    </message>
-    <message>
-        <source>
-For the teacher:
-  worksheet -o FILE --lesson LESSON
-                      write a lesson&apos;s worksheet as a PDF in your language:
-                      its pictures as vectors, its questions to predict and
-                      check, with room to write
-
-  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum
-  --answers           worksheet: the worked answers in place of the room
-  --paper PAPER       worksheet: a4 (the default) or letter
-</source>
-        <translation>
-教师用：
-  worksheet -o FILE --lesson LESSON
-                      以你的语言将一课的练习单写为 PDF：图为矢量图，
-                      问题先预测后检查，并留有书写空间
-
-  --lesson LESSON     worksheet：why-whole、numbers、two-waves 或 spectrum
-  --answers           worksheet：用详细答案代替书写空间
-  --paper PAPER       worksheet：a4（默认）或 letter
-</translation>
     </message>
     <message>
         <source>not enough memory for the tone</source>
@@ -589,6 +250,209 @@ For the teacher:
     <message>
         <source>cannot write %1: the directory %2 takes no new file: %3</source>
         <translation>无法写入 %1：目录 %2 不接受新文件：%3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1或%2</translation>
+    </message>
+    <message>
+        <source>%2 must be a decimal number from %3 to %4, not %1</source>
+        <translation>%2 必须是 %3 到 %4 之间的小数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%2 must be a whole number from %3 to %4, not %1</source>
+        <translation>%2 必须是 %3 到 %4 之间的整数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%2 must list %3, each at most once, with commas (like %4), not %1</source>
+        <translation>%2 必须列出 %3，每项最多一次，用逗号分隔（如 %4），而不是 %1</translation>
+    </message>
+    <message>
+        <source>%2 must be %3, not %1</source>
+        <translation>%2 必须是 %3，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 applies to %2 only</source>
+        <translation>%1 只适用于 %2</translation>
+    </message>
+    <message>
+        <source>%1 applies to %3 only; %2 always starts at phase 0</source>
+        <translation>%1 只适用于 %3；%2 总是从相位 0 开始</translation>
+    </message>
+    <message>
+        <source>--lesson must be %4, not %1</source>
+        <translation>--lesson 必须是 %4，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --lesson: %2</source>
+        <translation>%1 需要 --lesson：%2</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2, which takes only %3</source>
+        <translation>%1 不适用于 %2，它只接受 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1，%2 到 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 (default %2)</source>
+        <translation>%1（默认 %2）</translation>
+    </message>
+    <message>
+        <source>  explore -o FILE     write the explorer&apos;s ring as a PNG image: the wave from
+                      the cut once round, the bar where it fails to join,
+                      the orbit dashed unless n is whole
+  unrolled -o FILE    write the orbit cut and laid straight as a PNG image,
+                      with its wavelengths, nodes and both ends
+  points --view unrolled
+                      print the unrolled wave as CSV lines i,s,offset
+  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,
+                      a 16-bit mono WAV at 44100 Hz
+</source>
+        <translation>  explore -o 文件     把探索器的圆环写成 PNG 图像：从切口绕一圈的波、
+                      波接不上之处的横条，以及 n 不是整数时
+                      画成虚线的轨道
+  unrolled -o 文件    把切开并拉直的轨道写成 PNG 图像，
+                      带有波长、节点和两端
+  points --view unrolled
+                      以 CSV 行 i,s,offset 输出展开的波
+  listen -o 文件      把波的一圈写成每秒 110 圈的声音，
+                      16 位单声道 44100 Hz 的 WAV
+</translation>
+    </message>
+    <message>
+        <source>  --view VIEW         points: ring (default) or unrolled
+  --seconds S         listen: length, 0.1 to 60 (default 2)
+</source>
+        <translation>  --view 视图         points：ring（默认）或 unrolled
+  --seconds S         listen：时长，0.1 到 60（默认 2）
+</translation>
+    </message>
+    <message>
+        <source>  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the
+                      crowded top magnified; with --from and --to, a jump
+                      and its light: photon energy, wavelength, series, colour
+  scale -o FILE       the orbits 1 to n at their true relative size, with a
+                      scale bar in nm and n wavelengths round orbit n
+</source>
+        <translation>  ladder -o FILE      按真实比例绘制 --z 的能级 1 到 10，放大拥挤的顶部；
+                      加上 --from 和 --to 时画出跃迁及其光：光子能量、
+                      波长、线系、颜色
+  scale -o FILE       按真实相对大小绘制轨道 1 到 n，附以 nm 为单位的
+                      比例尺，轨道 n 上标出 n 个波长
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          ladder: default 800x500; scale: default 400x400
+</source>
+        <translation>  --size WxH          ladder：默认 800x500；scale：默认 400x400
+</translation>
+    </message>
+    <message>
+        <source>  waves -o FILE       write the standing wave as two waves running round the
+                      orbit, each half its height, and their sum, as a PNG
+                      image, with its nodes, a marker and the marker&apos;s height
+                      over one period
+  points --view waves print both waves and their sum at every degree as CSV
+                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</source>
+        <translation>  waves -o FILE       将驻波画成两列沿轨道相向传播、各为其一半高度的波及其
+                      和，写为 PNG 图像，并标出节点、一个标记以及标记处
+                      在一个周期内的高度
+  points --view waves 以 CSV 行输出每一度处的两列波及其和：
+                      i,angle_deg,clockwise,anticlockwise,sum,mean_square
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          waves: default 640x640
+</source>
+        <translation>  --size WxH          waves：默认 640x640
+</translation>
+    </message>
+    <message>
+        <source>  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,
+                      every line between levels 1 to 10 with the nucleus&apos;s
+                      recoil, the visible band in its colours
+  transitions --gas G the jumps of a gas given by name, its series named
+</source>
+        <translation>  spectrum -o FILE    将气体的光写为按波长线性排列的光谱带：能级 1 到 10
+                      之间的每条谱线都计入原子核反冲，可见光带显示其颜色
+  transitions --gas G 按名称给出的气体的跃迁，并标出其谱线系
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH          spectrum: default 900x300
+</source>
+        <translation>  --size WxH          spectrum：默认 900x300
+</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1：</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers, as CSV on standard output (10 significant digits):
+  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,
+                      angular momentum and energy
+  transitions [--z Z] every jump between two of the levels: photon energy,
+                      wavelength in vacuum and in air, series, visible or not
+</source>
+        <translation>原子的数值，以 CSV 写到标准输出（10 位有效数字）：
+  numbers [--z Z]     能级 n = 1 到 10：半径、速度、波长、
+                      角动量和能量
+  transitions [--z Z] 任意两个能级之间的每次跃迁：光子能量、
+                      真空和空气中的波长、线系、是否可见
+</translation>
+    </message>
+    <message>
+        <source>
+For the teacher:
+  worksheet -o FILE --lesson LESSON
+                      write a lesson&apos;s worksheet as a PDF in your language:
+                      its pictures as vectors, its questions to predict and
+                      check, with room to write
+
+  --lesson LESSON     worksheet: %1
+  --answers           worksheet: the worked answers in place of the room
+  --paper PAPER       worksheet: a4 (the default) or letter
+</source>
+        <translation>
+教师用：
+  worksheet -o FILE --lesson LESSON
+                      以你的语言将一课的练习单写为 PDF：图为矢量图，
+                      问题先预测后检查，并留有书写空间
+
+  --lesson LESSON     worksheet：%1
+  --answers           worksheet：用详细答案代替书写空间
+  --paper PAPER       worksheet：a4（默认）或 letter
+</translation>
+    </message>
+    <message>
+        <source>
+For a class:
+  --projector         explore, unrolled, ladder, scale: lines twice as thick,
+                      texts half as large again, and unless colours are
+                      given a white background, black wave, dark blue orbit
+</source>
+        <translation>
+课堂使用：
+  --projector         explore、unrolled、ladder、scale：线条加粗一倍，
+                      文字放大一半；若未给出颜色，则为白色背景、黑色波、
+                      深蓝色轨道
+</translation>
     </message>
     <message>
         <source>no installed font has your language&apos;s letters, so the words are missing from the worksheet</source>

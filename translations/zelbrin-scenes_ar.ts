@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
-        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
+        <translation>2πr = n·λ: %1&#xa0;nm = %2 × %3&#xa0;nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>%1 eV</source>
-        <translation>%1 eV</translation>
+        <translation>%1&#xa0;eV</translation>
     </message>
     <message>
         <source>H</source>
@@ -96,19 +96,19 @@
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2: يُطلق فوتونًا طاقته ‎%3 eV</translation>
+        <translation>n = %1 → %2: يُطلق فوتونًا طاقته ‎%3&#xa0;eV</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2: يمتص فوتونًا طاقته ‎%3 eV</translation>
+        <translation>n = %1 → %2: يمتص فوتونًا طاقته ‎%3&#xa0;eV</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>λ = ‎%1 nm في الفراغ</translation>
+        <translation>λ = ‎%1&#xa0;nm في الفراغ</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>λ = ‎%1 nm في الهواء</translation>
+        <translation>λ = ‎%1&#xa0;nm في الهواء</translation>
     </message>
     <message>
         <source>Lyman series</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>%1 nm</source>
-        <translation>%1 nm</translation>
+        <translation>%1&#xa0;nm</translation>
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+        <translation>n = %1: r = %2&#xa0;nm, λ = 2πr/n = %3&#xa0;nm</translation>
     </message>
     <message>
         <source>the break</source>
@@ -172,11 +172,11 @@
     </message>
     <message>
         <source>λ = %1 µm in vacuum</source>
-        <translation>λ = ‎%1 µm في الفراغ</translation>
+        <translation>λ = ‎%1&#xa0;µm في الفراغ</translation>
     </message>
     <message>
         <source>λ = %1 µm in air</source>
-        <translation>λ = ‎%1 µm في الهواء</translation>
+        <translation>λ = ‎%1&#xa0;µm في الهواء</translation>
     </message>
     <message>
         <source>the wave</source>
@@ -477,6 +477,238 @@
     <message>
         <source>Answers</source>
         <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>Why n must be whole</source>
+        <translation>لماذا يجب أن يكون n عددًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>أرقام الذرة</translation>
+    </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>موجتان تصنعان موجة واحدة</translation>
+    </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>منصة الطيف</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>العدد الكمي n</translation>
+    </message>
+    <message>
+        <source>the wavelengths that fit round the orbit</source>
+        <translation>عدد الأطوال الموجية التي تتسع لها المدار</translation>
+    </message>
+    <message>
+        <source>Cut θ₀</source>
+        <translation>القطع θ₀</translation>
+    </message>
+    <message>
+        <source>where the wave starts, in degrees clockwise from the right of the centre</source>
+        <translation>حيث تبدأ الموجة، بالدرجات باتجاه عقارب الساعة من يمين المركز</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>الدورات</translation>
+    </message>
+    <message>
+        <source>the laps drawn round the orbit</source>
+        <translation>الدورات المرسومة حول المدار</translation>
+    </message>
+    <message>
+        <source>Mean of the laps</source>
+        <translation>متوسط الدورات</translation>
+    </message>
+    <message>
+        <source>also draw the mean of the laps</source>
+        <translation>ارسم أيضًا متوسط الدورات</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>الفرد</translation>
+    </message>
+    <message>
+        <source>how far the orbit is laid straight, 0 the ring and 1 a straight line</source>
+        <translation>مقدار فرد المدار مستقيمًا، 0 الحلقة و1 خط مستقيم</translation>
+    </message>
+    <message>
+        <source>Nuclear charge Z</source>
+        <translation>الشحنة النووية Z</translation>
+    </message>
+    <message>
+        <source>the atom: 1 hydrogen, 2 the helium ion He⁺, 3 the lithium ion Li²⁺</source>
+        <translation>الذرة: 1 الهيدروجين، 2 أيون الهيليوم He⁺، 3 أيون الليثيوم Li²⁺</translation>
+    </message>
+    <message>
+        <source>Ring to scale</source>
+        <translation>الحلقة بمقياس حقيقي</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s radius follows n², as the orbit&apos;s does</source>
+        <translation>نصف قطر الحلقة يتبع n²، كما يتبعه نصف قطر المدار</translation>
+    </message>
+    <message>
+        <source>Energy ladder</source>
+        <translation>سلّم الطاقة</translation>
+    </message>
+    <message>
+        <source>show the energy levels with the light of a jump</source>
+        <translation>اعرض مستويات الطاقة مع ضوء قفزة</translation>
+    </message>
+    <message>
+        <source>Jump from level</source>
+        <translation>القفز من المستوى</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps from</source>
+        <translation>المستوى الذي يقفز منه الإلكترون</translation>
+    </message>
+    <message>
+        <source>Jump to level</source>
+        <translation>القفز إلى المستوى</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps to</source>
+        <translation>المستوى الذي يقفز إليه الإلكترون</translation>
+    </message>
+    <message>
+        <source>Level n</source>
+        <translation>المستوى n</translation>
+    </message>
+    <message>
+        <source>the level and the orbit shown in the wave&apos;s colour</source>
+        <translation>المستوى والمدار المعروضان بلون الموجة</translation>
+    </message>
+    <message>
+        <source>Level under the keys</source>
+        <translation>المستوى تحت المفاتيح</translation>
+    </message>
+    <message>
+        <source>the level the arrow keys are on</source>
+        <translation>المستوى الذي تقف عليه مفاتيح الأسهم</translation>
+    </message>
+    <message>
+        <source>Waves shown</source>
+        <translation>الموجات المعروضة</translation>
+    </message>
+    <message>
+        <source>the waves drawn, listed with commas</source>
+        <translation>الموجات المرسومة، مفصولة بفواصل</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>طريقة الرسم</translation>
+    </message>
+    <message>
+        <source>how the waves are drawn</source>
+        <translation>كيف تُرسم الموجات</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>العلامة</translation>
+    </message>
+    <message>
+        <source>the marker&apos;s angle, in degrees clockwise from the cut</source>
+        <translation>زاوية العلامة، بالدرجات باتجاه عقارب الساعة من القطع</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>الغاز</translation>
+    </message>
+    <message>
+        <source>the gas whose light is shown</source>
+        <translation>الغاز الذي يُعرض ضوؤه</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>where the light comes from</source>
+        <translation>من أين يأتي الضوء</translation>
+    </message>
+    <message>
+        <source>Atoms in level</source>
+        <translation>الذرات في المستوى</translation>
+    </message>
+    <message>
+        <source>the level a cool gas&apos;s atoms are in</source>
+        <translation>المستوى الذي توجد فيه ذرات غاز بارد</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air</source>
+        <translation>الأطوال الموجية في الهواء</translation>
+    </message>
+    <message>
+        <source>wavelengths in air from 200 nm up, in vacuum below</source>
+        <translation>الأطوال الموجية في الهواء من 200 nm فما فوق، وفي الفراغ دونها</translation>
+    </message>
+    <message>
+        <source>From (nm)</source>
+        <translation>من (nm)</translation>
+    </message>
+    <message>
+        <source>the shortest wavelength shown, in nm</source>
+        <translation>أقصر طول موجي معروض، بالنانومتر</translation>
+    </message>
+    <message>
+        <source>To (nm)</source>
+        <translation>إلى (nm)</translation>
+    </message>
+    <message>
+        <source>the longest wavelength shown, in nm</source>
+        <translation>أطول طول موجي معروض، بالنانومتر</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s upper level</source>
+        <translation>المستوى الأعلى للخط المختار</translation>
+    </message>
+    <message>
+        <source>the upper level of the line picked on the strip</source>
+        <translation>المستوى الأعلى للخط المختار على الشريط</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s lower level</source>
+        <translation>المستوى الأدنى للخط المختار</translation>
+    </message>
+    <message>
+        <source>the lower level of the line picked on the strip</source>
+        <translation>المستوى الأدنى للخط المختار على الشريط</translation>
+    </message>
+    <message>
+        <source>Gas named</source>
+        <translation>الغاز مسمّى</translation>
+    </message>
+    <message>
+        <source>name the gas on the strip; an unknown sample is not named</source>
+        <translation>سمِّ الغاز على الشريط؛ العيّنة المجهولة لا تُسمّى</translation>
+    </message>
+    <message>
+        <source>emission: a hot gas</source>
+        <translation>الانبعاث: غاز ساخن</translation>
+    </message>
+    <message>
+        <source>absorption: white light through a cool gas</source>
+        <translation>الامتصاص: ضوء أبيض يمر عبر غاز بارد</translation>
+    </message>
+    <message>
+        <source>continuous: a hot solid</source>
+        <translation>متصل: جسم صلب ساخن</translation>
+    </message>
+    <message>
+        <source>%1 and %2 go together: give both or neither</source>
+        <translation>‎%1‎ و‎%2‎ متلازمان: أعطِ كليهما أو لا شيء منهما</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must be two different levels, not both %3</source>
+        <translation>يجب أن يكون ‎%1‎ و‎%2‎ مستويين مختلفين، لا كلاهما %3</translation>
+    </message>
+    <message>
+        <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
+        <translation>يجب أن يزيد ‎%2‎ على ‎%1‎ بمقدار %3 nm على الأقل، لا %4 و%5</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
-        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
+        <translation>2πr = n·λ: %1&#xa0;nm = %2 × %3&#xa0;nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>%1 eV</source>
-        <translation>%1 eV</translation>
+        <translation>%1&#xa0;eV</translation>
     </message>
     <message>
         <source>H</source>
@@ -92,19 +92,19 @@
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2: gibt ein Photon von %3 eV ab</translation>
+        <translation>n = %1 → %2: gibt ein Photon von %3&#xa0;eV ab</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2: nimmt ein Photon von %3 eV auf</translation>
+        <translation>n = %1 → %2: nimmt ein Photon von %3&#xa0;eV auf</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>λ = %1 nm im Vakuum</translation>
+        <translation>λ = %1&#xa0;nm im Vakuum</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>λ = %1 nm in Luft</translation>
+        <translation>λ = %1&#xa0;nm in Luft</translation>
     </message>
     <message>
         <source>Lyman series</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 nm</source>
-        <translation>%1 nm</translation>
+        <translation>%1&#xa0;nm</translation>
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+        <translation>n = %1: r = %2&#xa0;nm, λ = 2πr/n = %3&#xa0;nm</translation>
     </message>
     <message>
         <source>the break</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>λ = %1 µm in vacuum</source>
-        <translation>λ = %1 µm im Vakuum</translation>
+        <translation>λ = %1&#xa0;µm im Vakuum</translation>
     </message>
     <message>
         <source>λ = %1 µm in air</source>
-        <translation>λ = %1 µm in Luft</translation>
+        <translation>λ = %1&#xa0;µm in Luft</translation>
     </message>
     <message>
         <source>the wave</source>
@@ -473,6 +473,238 @@
     <message>
         <source>Answers</source>
         <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Why n must be whole</source>
+        <translation>Warum n ganzzahlig sein muss</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>Die Zahlen des Atoms</translation>
+    </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Zwei Wellen ergeben eine</translation>
+    </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>Der Spektrumtisch</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Quantenzahl n</translation>
+    </message>
+    <message>
+        <source>the wavelengths that fit round the orbit</source>
+        <translation>die Wellenlängen, die auf die Bahn passen</translation>
+    </message>
+    <message>
+        <source>Cut θ₀</source>
+        <translation>Schnitt θ₀</translation>
+    </message>
+    <message>
+        <source>where the wave starts, in degrees clockwise from the right of the centre</source>
+        <translation>wo die Welle beginnt, in Grad im Uhrzeigersinn von rechts des Mittelpunkts</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>the laps drawn round the orbit</source>
+        <translation>die um die Bahn gezeichneten Runden</translation>
+    </message>
+    <message>
+        <source>Mean of the laps</source>
+        <translation>Mittel der Runden</translation>
+    </message>
+    <message>
+        <source>also draw the mean of the laps</source>
+        <translation>auch das Mittel der Runden zeichnen</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Abrollen</translation>
+    </message>
+    <message>
+        <source>how far the orbit is laid straight, 0 the ring and 1 a straight line</source>
+        <translation>wie weit die Bahn gerade gelegt ist, 0 der Ring und 1 eine gerade Linie</translation>
+    </message>
+    <message>
+        <source>Nuclear charge Z</source>
+        <translation>Kernladung Z</translation>
+    </message>
+    <message>
+        <source>the atom: 1 hydrogen, 2 the helium ion He⁺, 3 the lithium ion Li²⁺</source>
+        <translation>das Atom: 1 Wasserstoff, 2 das Heliumion He⁺, 3 das Lithiumion Li²⁺</translation>
+    </message>
+    <message>
+        <source>Ring to scale</source>
+        <translation>Ring maßstabsgetreu</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s radius follows n², as the orbit&apos;s does</source>
+        <translation>der Radius des Rings folgt n², wie der der Bahn</translation>
+    </message>
+    <message>
+        <source>Energy ladder</source>
+        <translation>Energieleiter</translation>
+    </message>
+    <message>
+        <source>show the energy levels with the light of a jump</source>
+        <translation>die Energieniveaus mit dem Licht eines Sprungs zeigen</translation>
+    </message>
+    <message>
+        <source>Jump from level</source>
+        <translation>Sprung von Niveau</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps from</source>
+        <translation>das Niveau, von dem das Elektron springt</translation>
+    </message>
+    <message>
+        <source>Jump to level</source>
+        <translation>Sprung auf Niveau</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps to</source>
+        <translation>das Niveau, auf das das Elektron springt</translation>
+    </message>
+    <message>
+        <source>Level n</source>
+        <translation>Niveau n</translation>
+    </message>
+    <message>
+        <source>the level and the orbit shown in the wave&apos;s colour</source>
+        <translation>das Niveau und die Bahn, in der Farbe der Welle gezeigt</translation>
+    </message>
+    <message>
+        <source>Level under the keys</source>
+        <translation>Niveau unter den Tasten</translation>
+    </message>
+    <message>
+        <source>the level the arrow keys are on</source>
+        <translation>das Niveau, auf dem die Pfeiltasten stehen</translation>
+    </message>
+    <message>
+        <source>Waves shown</source>
+        <translation>Gezeigte Wellen</translation>
+    </message>
+    <message>
+        <source>the waves drawn, listed with commas</source>
+        <translation>die gezeichneten Wellen, mit Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>how the waves are drawn</source>
+        <translation>wie die Wellen gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>the marker&apos;s angle, in degrees clockwise from the cut</source>
+        <translation>der Winkel der Markierung, in Grad im Uhrzeigersinn vom Schnitt</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>the gas whose light is shown</source>
+        <translation>das Gas, dessen Licht gezeigt wird</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>where the light comes from</source>
+        <translation>woher das Licht kommt</translation>
+    </message>
+    <message>
+        <source>Atoms in level</source>
+        <translation>Atome im Niveau</translation>
+    </message>
+    <message>
+        <source>the level a cool gas&apos;s atoms are in</source>
+        <translation>das Niveau, in dem die Atome eines kühlen Gases sind</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air</source>
+        <translation>Wellenlängen in Luft</translation>
+    </message>
+    <message>
+        <source>wavelengths in air from 200 nm up, in vacuum below</source>
+        <translation>Wellenlängen in Luft ab 200 nm, darunter im Vakuum</translation>
+    </message>
+    <message>
+        <source>From (nm)</source>
+        <translation>Von (nm)</translation>
+    </message>
+    <message>
+        <source>the shortest wavelength shown, in nm</source>
+        <translation>die kürzeste gezeigte Wellenlänge, in nm</translation>
+    </message>
+    <message>
+        <source>To (nm)</source>
+        <translation>Bis (nm)</translation>
+    </message>
+    <message>
+        <source>the longest wavelength shown, in nm</source>
+        <translation>die längste gezeigte Wellenlänge, in nm</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s upper level</source>
+        <translation>Oberes Niveau der gewählten Linie</translation>
+    </message>
+    <message>
+        <source>the upper level of the line picked on the strip</source>
+        <translation>das obere Niveau der auf dem Streifen gewählten Linie</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s lower level</source>
+        <translation>Unteres Niveau der gewählten Linie</translation>
+    </message>
+    <message>
+        <source>the lower level of the line picked on the strip</source>
+        <translation>das untere Niveau der auf dem Streifen gewählten Linie</translation>
+    </message>
+    <message>
+        <source>Gas named</source>
+        <translation>Gas benannt</translation>
+    </message>
+    <message>
+        <source>name the gas on the strip; an unknown sample is not named</source>
+        <translation>das Gas auf dem Streifen nennen; eine unbekannte Probe wird nicht genannt</translation>
+    </message>
+    <message>
+        <source>emission: a hot gas</source>
+        <translation>Emission: ein heißes Gas</translation>
+    </message>
+    <message>
+        <source>absorption: white light through a cool gas</source>
+        <translation>Absorption: weißes Licht durch ein kühles Gas</translation>
+    </message>
+    <message>
+        <source>continuous: a hot solid</source>
+        <translation>kontinuierlich: ein heißer Festkörper</translation>
+    </message>
+    <message>
+        <source>%1 and %2 go together: give both or neither</source>
+        <translation>%1 und %2 gehören zusammen: beide angeben oder keines</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must be two different levels, not both %3</source>
+        <translation>%1 und %2 müssen zwei verschiedene Niveaus sein, nicht beide %3</translation>
+    </message>
+    <message>
+        <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
+        <translation>%2 muss mindestens %3 nm über %1 liegen, nicht %4 und %5</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
-        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
+        <translation>2πr = n·λ: %1&#xa0;nm = %2 × %3&#xa0;nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>%1 eV</source>
-        <translation>%1 eV</translation>
+        <translation>%1&#xa0;eV</translation>
     </message>
     <message>
         <source>H</source>
@@ -92,19 +92,19 @@
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2: emite un fotón de %3 eV</translation>
+        <translation>n = %1 → %2: emite un fotón de %3&#xa0;eV</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2: absorbe un fotón de %3 eV</translation>
+        <translation>n = %1 → %2: absorbe un fotón de %3&#xa0;eV</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>λ = %1 nm en el vacío</translation>
+        <translation>λ = %1&#xa0;nm en el vacío</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>λ = %1 nm en el aire</translation>
+        <translation>λ = %1&#xa0;nm en el aire</translation>
     </message>
     <message>
         <source>Lyman series</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 nm</source>
-        <translation>%1 nm</translation>
+        <translation>%1&#xa0;nm</translation>
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+        <translation>n = %1: r = %2&#xa0;nm, λ = 2πr/n = %3&#xa0;nm</translation>
     </message>
     <message>
         <source>the break</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>λ = %1 µm in vacuum</source>
-        <translation>λ = %1 µm en el vacío</translation>
+        <translation>λ = %1&#xa0;µm en el vacío</translation>
     </message>
     <message>
         <source>λ = %1 µm in air</source>
-        <translation>λ = %1 µm en el aire</translation>
+        <translation>λ = %1&#xa0;µm en el aire</translation>
     </message>
     <message>
         <source>the wave</source>
@@ -473,6 +473,238 @@
     <message>
         <source>Answers</source>
         <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Why n must be whole</source>
+        <translation>Por qué n debe ser entero</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>Los números del átomo</translation>
+    </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Dos ondas forman una</translation>
+    </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>El banco de espectros</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Número cuántico n</translation>
+    </message>
+    <message>
+        <source>the wavelengths that fit round the orbit</source>
+        <translation>las longitudes de onda que caben en la órbita</translation>
+    </message>
+    <message>
+        <source>Cut θ₀</source>
+        <translation>Corte θ₀</translation>
+    </message>
+    <message>
+        <source>where the wave starts, in degrees clockwise from the right of the centre</source>
+        <translation>dónde empieza la onda, en grados en sentido horario desde la derecha del centro</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Vueltas</translation>
+    </message>
+    <message>
+        <source>the laps drawn round the orbit</source>
+        <translation>las vueltas dibujadas alrededor de la órbita</translation>
+    </message>
+    <message>
+        <source>Mean of the laps</source>
+        <translation>Media de las vueltas</translation>
+    </message>
+    <message>
+        <source>also draw the mean of the laps</source>
+        <translation>dibujar también la media de las vueltas</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Desenrollar</translation>
+    </message>
+    <message>
+        <source>how far the orbit is laid straight, 0 the ring and 1 a straight line</source>
+        <translation>cuánto se endereza la órbita, 0 el anillo y 1 una línea recta</translation>
+    </message>
+    <message>
+        <source>Nuclear charge Z</source>
+        <translation>Carga nuclear Z</translation>
+    </message>
+    <message>
+        <source>the atom: 1 hydrogen, 2 the helium ion He⁺, 3 the lithium ion Li²⁺</source>
+        <translation>el átomo: 1 hidrógeno, 2 el ion helio He⁺, 3 el ion litio Li²⁺</translation>
+    </message>
+    <message>
+        <source>Ring to scale</source>
+        <translation>Anillo a escala</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s radius follows n², as the orbit&apos;s does</source>
+        <translation>el radio del anillo sigue n², como el de la órbita</translation>
+    </message>
+    <message>
+        <source>Energy ladder</source>
+        <translation>Escalera de energía</translation>
+    </message>
+    <message>
+        <source>show the energy levels with the light of a jump</source>
+        <translation>mostrar los niveles de energía con la luz de un salto</translation>
+    </message>
+    <message>
+        <source>Jump from level</source>
+        <translation>Salto desde el nivel</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps from</source>
+        <translation>el nivel desde el que salta el electrón</translation>
+    </message>
+    <message>
+        <source>Jump to level</source>
+        <translation>Salto al nivel</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps to</source>
+        <translation>el nivel al que salta el electrón</translation>
+    </message>
+    <message>
+        <source>Level n</source>
+        <translation>Nivel n</translation>
+    </message>
+    <message>
+        <source>the level and the orbit shown in the wave&apos;s colour</source>
+        <translation>el nivel y la órbita que se muestran en el color de la onda</translation>
+    </message>
+    <message>
+        <source>Level under the keys</source>
+        <translation>Nivel bajo las teclas</translation>
+    </message>
+    <message>
+        <source>the level the arrow keys are on</source>
+        <translation>el nivel en el que están las flechas del teclado</translation>
+    </message>
+    <message>
+        <source>Waves shown</source>
+        <translation>Ondas mostradas</translation>
+    </message>
+    <message>
+        <source>the waves drawn, listed with commas</source>
+        <translation>las ondas dibujadas, separadas por comas</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Representación</translation>
+    </message>
+    <message>
+        <source>how the waves are drawn</source>
+        <translation>cómo se dibujan las ondas</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>the marker&apos;s angle, in degrees clockwise from the cut</source>
+        <translation>el ángulo del marcador, en grados en sentido horario desde el corte</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>the gas whose light is shown</source>
+        <translation>el gas cuya luz se muestra</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>where the light comes from</source>
+        <translation>de dónde viene la luz</translation>
+    </message>
+    <message>
+        <source>Atoms in level</source>
+        <translation>Átomos en el nivel</translation>
+    </message>
+    <message>
+        <source>the level a cool gas&apos;s atoms are in</source>
+        <translation>el nivel en el que están los átomos de un gas frío</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air</source>
+        <translation>Longitudes de onda en el aire</translation>
+    </message>
+    <message>
+        <source>wavelengths in air from 200 nm up, in vacuum below</source>
+        <translation>longitudes de onda en el aire desde 200 nm, en el vacío por debajo</translation>
+    </message>
+    <message>
+        <source>From (nm)</source>
+        <translation>Desde (nm)</translation>
+    </message>
+    <message>
+        <source>the shortest wavelength shown, in nm</source>
+        <translation>la longitud de onda más corta mostrada, en nm</translation>
+    </message>
+    <message>
+        <source>To (nm)</source>
+        <translation>Hasta (nm)</translation>
+    </message>
+    <message>
+        <source>the longest wavelength shown, in nm</source>
+        <translation>la longitud de onda más larga mostrada, en nm</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s upper level</source>
+        <translation>Nivel superior de la línea elegida</translation>
+    </message>
+    <message>
+        <source>the upper level of the line picked on the strip</source>
+        <translation>el nivel superior de la línea elegida en la franja</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s lower level</source>
+        <translation>Nivel inferior de la línea elegida</translation>
+    </message>
+    <message>
+        <source>the lower level of the line picked on the strip</source>
+        <translation>el nivel inferior de la línea elegida en la franja</translation>
+    </message>
+    <message>
+        <source>Gas named</source>
+        <translation>Gas nombrado</translation>
+    </message>
+    <message>
+        <source>name the gas on the strip; an unknown sample is not named</source>
+        <translation>nombrar el gas en la franja; una muestra desconocida no se nombra</translation>
+    </message>
+    <message>
+        <source>emission: a hot gas</source>
+        <translation>emisión: un gas caliente</translation>
+    </message>
+    <message>
+        <source>absorption: white light through a cool gas</source>
+        <translation>absorción: luz blanca a través de un gas frío</translation>
+    </message>
+    <message>
+        <source>continuous: a hot solid</source>
+        <translation>continuo: un sólido caliente</translation>
+    </message>
+    <message>
+        <source>%1 and %2 go together: give both or neither</source>
+        <translation>%1 y %2 van juntos: indique ambos o ninguno</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must be two different levels, not both %3</source>
+        <translation>%1 y %2 deben ser dos niveles distintos, no ambos %3</translation>
+    </message>
+    <message>
+        <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
+        <translation>%2 debe estar al menos %3 nm por encima de %1, no %4 y %5</translation>
     </message>
 </context>
 </TS>

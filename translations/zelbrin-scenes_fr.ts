@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>comes back in step: the wave joins itself</source>
-        <translation>revient en phase : l’onde se referme</translation>
+        <translation>revient en phase&#xa0;: l’onde se referme</translation>
     </message>
     <message>
         <source>comes back half a wavelength out of step</source>
@@ -34,13 +34,13 @@
     <message numerus="yes">
         <source>mean of %n lap(s): %2 × one lap</source>
         <translation>
-            <numerusform>moyenne de %n tour : %2 × un tour</numerusform>
-            <numerusform>moyenne de %n tours : %2 × un tour</numerusform>
+            <numerusform>moyenne de %n tour&#xa0;: %2 × un tour</numerusform>
+            <numerusform>moyenne de %n tours&#xa0;: %2 × un tour</numerusform>
         </translation>
     </message>
     <message>
         <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
-        <translation>2πr = n·λ : %1 nm = %2 × %3 nm</translation>
+        <translation>2πr = n·λ&#xa0;: %1&#xa0;nm = %2 × %3&#xa0;nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>%1 eV</source>
-        <translation>%1 eV</translation>
+        <translation>%1&#xa0;eV</translation>
     </message>
     <message>
         <source>H</source>
@@ -92,19 +92,19 @@
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2 : émet un photon de %3 eV</translation>
+        <translation>n = %1 → %2&#xa0;: émet un photon de %3&#xa0;eV</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2 : absorbe un photon de %3 eV</translation>
+        <translation>n = %1 → %2&#xa0;: absorbe un photon de %3&#xa0;eV</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>λ = %1 nm dans le vide</translation>
+        <translation>λ = %1&#xa0;nm dans le vide</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>λ = %1 nm dans l’air</translation>
+        <translation>λ = %1&#xa0;nm dans l’air</translation>
     </message>
     <message>
         <source>Lyman series</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 nm</source>
-        <translation>%1 nm</translation>
+        <translation>%1&#xa0;nm</translation>
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
@@ -152,11 +152,11 @@
     </message>
     <message>
         <source>the ring is not to scale; this is</source>
-        <translation>l’anneau n’est pas à l’échelle ; ceci l’est</translation>
+        <translation>l’anneau n’est pas à l’échelle&#xa0;; ceci l’est</translation>
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1 : r = %2 nm, λ = 2πr/n = %3 nm</translation>
+        <translation>n = %1&#xa0;: r = %2&#xa0;nm, λ = 2πr/n = %3&#xa0;nm</translation>
     </message>
     <message>
         <source>the break</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>λ = %1 µm in vacuum</source>
-        <translation>λ = %1 µm dans le vide</translation>
+        <translation>λ = %1&#xa0;µm dans le vide</translation>
     </message>
     <message>
         <source>λ = %1 µm in air</source>
-        <translation>λ = %1 µm dans l’air</translation>
+        <translation>λ = %1&#xa0;µm dans l’air</translation>
     </message>
     <message>
         <source>the wave</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>the orbit, dashed: not allowed</source>
-        <translation>l’orbite, en pointillé : non permise</translation>
+        <translation>l’orbite, en pointillé&#xa0;: non permise</translation>
     </message>
     <message>
         <source>further laps, fading</source>
@@ -473,6 +473,238 @@
     <message>
         <source>Answers</source>
         <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Why n must be whole</source>
+        <translation>Pourquoi n doit être entier</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>Les nombres de l’atome</translation>
+    </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Deux ondes n’en font qu’une</translation>
+    </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>Le banc de spectroscopie</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Nombre quantique n</translation>
+    </message>
+    <message>
+        <source>the wavelengths that fit round the orbit</source>
+        <translation>les longueurs d’onde qui tiennent sur l’orbite</translation>
+    </message>
+    <message>
+        <source>Cut θ₀</source>
+        <translation>Coupure θ₀</translation>
+    </message>
+    <message>
+        <source>where the wave starts, in degrees clockwise from the right of the centre</source>
+        <translation>là où l’onde commence, en degrés dans le sens horaire depuis la droite du centre</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>the laps drawn round the orbit</source>
+        <translation>les tours dessinés autour de l’orbite</translation>
+    </message>
+    <message>
+        <source>Mean of the laps</source>
+        <translation>Moyenne des tours</translation>
+    </message>
+    <message>
+        <source>also draw the mean of the laps</source>
+        <translation>dessiner aussi la moyenne des tours</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Dérouler</translation>
+    </message>
+    <message>
+        <source>how far the orbit is laid straight, 0 the ring and 1 a straight line</source>
+        <translation>à quel point l’orbite est redressée, 0 l’anneau et 1 une droite</translation>
+    </message>
+    <message>
+        <source>Nuclear charge Z</source>
+        <translation>Charge nucléaire Z</translation>
+    </message>
+    <message>
+        <source>the atom: 1 hydrogen, 2 the helium ion He⁺, 3 the lithium ion Li²⁺</source>
+        <translation>l’atome : 1 l’hydrogène, 2 l’ion hélium He⁺, 3 l’ion lithium Li²⁺</translation>
+    </message>
+    <message>
+        <source>Ring to scale</source>
+        <translation>Anneau à l’échelle</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s radius follows n², as the orbit&apos;s does</source>
+        <translation>le rayon de l’anneau suit n², comme celui de l’orbite</translation>
+    </message>
+    <message>
+        <source>Energy ladder</source>
+        <translation>Échelle d’énergie</translation>
+    </message>
+    <message>
+        <source>show the energy levels with the light of a jump</source>
+        <translation>montrer les niveaux d’énergie avec la lumière d’un saut</translation>
+    </message>
+    <message>
+        <source>Jump from level</source>
+        <translation>Saut depuis le niveau</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps from</source>
+        <translation>le niveau d’où l’électron saute</translation>
+    </message>
+    <message>
+        <source>Jump to level</source>
+        <translation>Saut vers le niveau</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps to</source>
+        <translation>le niveau où l’électron arrive</translation>
+    </message>
+    <message>
+        <source>Level n</source>
+        <translation>Niveau n</translation>
+    </message>
+    <message>
+        <source>the level and the orbit shown in the wave&apos;s colour</source>
+        <translation>le niveau et l’orbite montrés dans la couleur de l’onde</translation>
+    </message>
+    <message>
+        <source>Level under the keys</source>
+        <translation>Niveau sous les touches</translation>
+    </message>
+    <message>
+        <source>the level the arrow keys are on</source>
+        <translation>le niveau où sont les flèches du clavier</translation>
+    </message>
+    <message>
+        <source>Waves shown</source>
+        <translation>Ondes montrées</translation>
+    </message>
+    <message>
+        <source>the waves drawn, listed with commas</source>
+        <translation>les ondes dessinées, séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Représentation</translation>
+    </message>
+    <message>
+        <source>how the waves are drawn</source>
+        <translation>comment les ondes sont dessinées</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>the marker&apos;s angle, in degrees clockwise from the cut</source>
+        <translation>l’angle du repère, en degrés dans le sens horaire depuis la coupure</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>the gas whose light is shown</source>
+        <translation>le gaz dont la lumière est montrée</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>where the light comes from</source>
+        <translation>d’où vient la lumière</translation>
+    </message>
+    <message>
+        <source>Atoms in level</source>
+        <translation>Atomes au niveau</translation>
+    </message>
+    <message>
+        <source>the level a cool gas&apos;s atoms are in</source>
+        <translation>le niveau où sont les atomes d’un gaz froid</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air</source>
+        <translation>Longueurs d’onde dans l’air</translation>
+    </message>
+    <message>
+        <source>wavelengths in air from 200 nm up, in vacuum below</source>
+        <translation>longueurs d’onde dans l’air à partir de 200 nm, dans le vide en dessous</translation>
+    </message>
+    <message>
+        <source>From (nm)</source>
+        <translation>De (nm)</translation>
+    </message>
+    <message>
+        <source>the shortest wavelength shown, in nm</source>
+        <translation>la plus courte longueur d’onde montrée, en nm</translation>
+    </message>
+    <message>
+        <source>To (nm)</source>
+        <translation>À (nm)</translation>
+    </message>
+    <message>
+        <source>the longest wavelength shown, in nm</source>
+        <translation>la plus longue longueur d’onde montrée, en nm</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s upper level</source>
+        <translation>Niveau supérieur de la raie choisie</translation>
+    </message>
+    <message>
+        <source>the upper level of the line picked on the strip</source>
+        <translation>le niveau supérieur de la raie choisie sur la bande</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s lower level</source>
+        <translation>Niveau inférieur de la raie choisie</translation>
+    </message>
+    <message>
+        <source>the lower level of the line picked on the strip</source>
+        <translation>le niveau inférieur de la raie choisie sur la bande</translation>
+    </message>
+    <message>
+        <source>Gas named</source>
+        <translation>Gaz nommé</translation>
+    </message>
+    <message>
+        <source>name the gas on the strip; an unknown sample is not named</source>
+        <translation>nommer le gaz sur la bande ; un échantillon inconnu n’est pas nommé</translation>
+    </message>
+    <message>
+        <source>emission: a hot gas</source>
+        <translation>émission : un gaz chaud</translation>
+    </message>
+    <message>
+        <source>absorption: white light through a cool gas</source>
+        <translation>absorption : de la lumière blanche à travers un gaz froid</translation>
+    </message>
+    <message>
+        <source>continuous: a hot solid</source>
+        <translation>continu : un solide chaud</translation>
+    </message>
+    <message>
+        <source>%1 and %2 go together: give both or neither</source>
+        <translation>%1 et %2 vont ensemble : donnez les deux ou aucun</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must be two different levels, not both %3</source>
+        <translation>%1 et %2 doivent être deux niveaux différents, pas tous deux %3</translation>
+    </message>
+    <message>
+        <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
+        <translation>%2 doit dépasser %1 d’au moins %3 nm, pas %4 et %5</translation>
     </message>
 </context>
 </TS>

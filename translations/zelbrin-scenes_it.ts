@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
-        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
+        <translation>2πr = n·λ: %1&#xa0;nm = %2 × %3&#xa0;nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>%1 eV</source>
-        <translation>%1 eV</translation>
+        <translation>%1&#xa0;eV</translation>
     </message>
     <message>
         <source>H</source>
@@ -92,19 +92,19 @@
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2: emette un fotone di %3 eV</translation>
+        <translation>n = %1 → %2: emette un fotone di %3&#xa0;eV</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2: assorbe un fotone di %3 eV</translation>
+        <translation>n = %1 → %2: assorbe un fotone di %3&#xa0;eV</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>λ = %1 nm nel vuoto</translation>
+        <translation>λ = %1&#xa0;nm nel vuoto</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>λ = %1 nm in aria</translation>
+        <translation>λ = %1&#xa0;nm in aria</translation>
     </message>
     <message>
         <source>Lyman series</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 nm</source>
-        <translation>%1 nm</translation>
+        <translation>%1&#xa0;nm</translation>
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+        <translation>n = %1: r = %2&#xa0;nm, λ = 2πr/n = %3&#xa0;nm</translation>
     </message>
     <message>
         <source>the break</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>λ = %1 µm in vacuum</source>
-        <translation>λ = %1 µm nel vuoto</translation>
+        <translation>λ = %1&#xa0;µm nel vuoto</translation>
     </message>
     <message>
         <source>λ = %1 µm in air</source>
-        <translation>λ = %1 µm in aria</translation>
+        <translation>λ = %1&#xa0;µm in aria</translation>
     </message>
     <message>
         <source>the wave</source>
@@ -473,6 +473,238 @@
     <message>
         <source>Answers</source>
         <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>Why n must be whole</source>
+        <translation>Perché n deve essere intero</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>I numeri dell’atomo</translation>
+    </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Due onde ne fanno una</translation>
+    </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>Il banco degli spettri</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Numero quantico n</translation>
+    </message>
+    <message>
+        <source>the wavelengths that fit round the orbit</source>
+        <translation>le lunghezze d’onda che stanno sull’orbita</translation>
+    </message>
+    <message>
+        <source>Cut θ₀</source>
+        <translation>Taglio θ₀</translation>
+    </message>
+    <message>
+        <source>where the wave starts, in degrees clockwise from the right of the centre</source>
+        <translation>dove inizia l’onda, in gradi in senso orario dalla destra del centro</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Giri</translation>
+    </message>
+    <message>
+        <source>the laps drawn round the orbit</source>
+        <translation>i giri disegnati attorno all’orbita</translation>
+    </message>
+    <message>
+        <source>Mean of the laps</source>
+        <translation>Media dei giri</translation>
+    </message>
+    <message>
+        <source>also draw the mean of the laps</source>
+        <translation>disegnare anche la media dei giri</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Srotolare</translation>
+    </message>
+    <message>
+        <source>how far the orbit is laid straight, 0 the ring and 1 a straight line</source>
+        <translation>quanto l’orbita è raddrizzata, 0 l’anello e 1 una retta</translation>
+    </message>
+    <message>
+        <source>Nuclear charge Z</source>
+        <translation>Carica nucleare Z</translation>
+    </message>
+    <message>
+        <source>the atom: 1 hydrogen, 2 the helium ion He⁺, 3 the lithium ion Li²⁺</source>
+        <translation>l’atomo: 1 idrogeno, 2 lo ione elio He⁺, 3 lo ione litio Li²⁺</translation>
+    </message>
+    <message>
+        <source>Ring to scale</source>
+        <translation>Anello in scala</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s radius follows n², as the orbit&apos;s does</source>
+        <translation>il raggio dell’anello segue n², come quello dell’orbita</translation>
+    </message>
+    <message>
+        <source>Energy ladder</source>
+        <translation>Scala delle energie</translation>
+    </message>
+    <message>
+        <source>show the energy levels with the light of a jump</source>
+        <translation>mostrare i livelli di energia con la luce di un salto</translation>
+    </message>
+    <message>
+        <source>Jump from level</source>
+        <translation>Salto dal livello</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps from</source>
+        <translation>il livello da cui salta l’elettrone</translation>
+    </message>
+    <message>
+        <source>Jump to level</source>
+        <translation>Salto al livello</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps to</source>
+        <translation>il livello a cui salta l’elettrone</translation>
+    </message>
+    <message>
+        <source>Level n</source>
+        <translation>Livello n</translation>
+    </message>
+    <message>
+        <source>the level and the orbit shown in the wave&apos;s colour</source>
+        <translation>il livello e l’orbita mostrati nel colore dell’onda</translation>
+    </message>
+    <message>
+        <source>Level under the keys</source>
+        <translation>Livello sotto i tasti</translation>
+    </message>
+    <message>
+        <source>the level the arrow keys are on</source>
+        <translation>il livello su cui sono i tasti freccia</translation>
+    </message>
+    <message>
+        <source>Waves shown</source>
+        <translation>Onde mostrate</translation>
+    </message>
+    <message>
+        <source>the waves drawn, listed with commas</source>
+        <translation>le onde disegnate, separate da virgole</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Rappresentazione</translation>
+    </message>
+    <message>
+        <source>how the waves are drawn</source>
+        <translation>come sono disegnate le onde</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Indicatore</translation>
+    </message>
+    <message>
+        <source>the marker&apos;s angle, in degrees clockwise from the cut</source>
+        <translation>l’angolo dell’indicatore, in gradi in senso orario dal taglio</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>the gas whose light is shown</source>
+        <translation>il gas di cui si mostra la luce</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Sorgente</translation>
+    </message>
+    <message>
+        <source>where the light comes from</source>
+        <translation>da dove viene la luce</translation>
+    </message>
+    <message>
+        <source>Atoms in level</source>
+        <translation>Atomi nel livello</translation>
+    </message>
+    <message>
+        <source>the level a cool gas&apos;s atoms are in</source>
+        <translation>il livello in cui si trovano gli atomi di un gas freddo</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air</source>
+        <translation>Lunghezze d’onda in aria</translation>
+    </message>
+    <message>
+        <source>wavelengths in air from 200 nm up, in vacuum below</source>
+        <translation>lunghezze d’onda in aria da 200 nm in su, nel vuoto sotto</translation>
+    </message>
+    <message>
+        <source>From (nm)</source>
+        <translation>Da (nm)</translation>
+    </message>
+    <message>
+        <source>the shortest wavelength shown, in nm</source>
+        <translation>la lunghezza d’onda più corta mostrata, in nm</translation>
+    </message>
+    <message>
+        <source>To (nm)</source>
+        <translation>A (nm)</translation>
+    </message>
+    <message>
+        <source>the longest wavelength shown, in nm</source>
+        <translation>la lunghezza d’onda più lunga mostrata, in nm</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s upper level</source>
+        <translation>Livello superiore della riga scelta</translation>
+    </message>
+    <message>
+        <source>the upper level of the line picked on the strip</source>
+        <translation>il livello superiore della riga scelta sulla striscia</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s lower level</source>
+        <translation>Livello inferiore della riga scelta</translation>
+    </message>
+    <message>
+        <source>the lower level of the line picked on the strip</source>
+        <translation>il livello inferiore della riga scelta sulla striscia</translation>
+    </message>
+    <message>
+        <source>Gas named</source>
+        <translation>Gas indicato</translation>
+    </message>
+    <message>
+        <source>name the gas on the strip; an unknown sample is not named</source>
+        <translation>indicare il gas sulla striscia; un campione sconosciuto non è indicato</translation>
+    </message>
+    <message>
+        <source>emission: a hot gas</source>
+        <translation>emissione: un gas caldo</translation>
+    </message>
+    <message>
+        <source>absorption: white light through a cool gas</source>
+        <translation>assorbimento: luce bianca attraverso un gas freddo</translation>
+    </message>
+    <message>
+        <source>continuous: a hot solid</source>
+        <translation>continuo: un solido caldo</translation>
+    </message>
+    <message>
+        <source>%1 and %2 go together: give both or neither</source>
+        <translation>%1 e %2 vanno insieme: indicarli entrambi o nessuno</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must be two different levels, not both %3</source>
+        <translation>%1 e %2 devono essere due livelli diversi, non entrambi %3</translation>
+    </message>
+    <message>
+        <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
+        <translation>%2 deve superare %1 di almeno %3 nm, non %4 e %5</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
-        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
+        <translation>2πr = n·λ: %1&#xa0;nm = %2 × %3&#xa0;nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>%1 eV</source>
-        <translation>%1 eV</translation>
+        <translation>%1&#xa0;eV</translation>
     </message>
     <message>
         <source>H</source>
@@ -93,19 +93,19 @@
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2: wysyła foton o energii %3 eV</translation>
+        <translation>n = %1 → %2: wysyła foton o energii %3&#xa0;eV</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2: pochłania foton o energii %3 eV</translation>
+        <translation>n = %1 → %2: pochłania foton o energii %3&#xa0;eV</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>λ = %1 nm w próżni</translation>
+        <translation>λ = %1&#xa0;nm w próżni</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>λ = %1 nm w powietrzu</translation>
+        <translation>λ = %1&#xa0;nm w powietrzu</translation>
     </message>
     <message>
         <source>Lyman series</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>%1 nm</source>
-        <translation>%1 nm</translation>
+        <translation>%1&#xa0;nm</translation>
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+        <translation>n = %1: r = %2&#xa0;nm, λ = 2πr/n = %3&#xa0;nm</translation>
     </message>
     <message>
         <source>the break</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>λ = %1 µm in vacuum</source>
-        <translation>λ = %1 µm w próżni</translation>
+        <translation>λ = %1&#xa0;µm w próżni</translation>
     </message>
     <message>
         <source>λ = %1 µm in air</source>
-        <translation>λ = %1 µm w powietrzu</translation>
+        <translation>λ = %1&#xa0;µm w powietrzu</translation>
     </message>
     <message>
         <source>the wave</source>
@@ -474,6 +474,238 @@
     <message>
         <source>Answers</source>
         <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Why n must be whole</source>
+        <translation>Dlaczego n musi być całkowite</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>Liczby atomu</translation>
+    </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Dwie fale tworzą jedną</translation>
+    </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>Stanowisko widmowe</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Liczba kwantowa n</translation>
+    </message>
+    <message>
+        <source>the wavelengths that fit round the orbit</source>
+        <translation>liczba długości fali mieszczących się na orbicie</translation>
+    </message>
+    <message>
+        <source>Cut θ₀</source>
+        <translation>Cięcie θ₀</translation>
+    </message>
+    <message>
+        <source>where the wave starts, in degrees clockwise from the right of the centre</source>
+        <translation>gdzie zaczyna się fala, w stopniach zgodnie z ruchem wskazówek zegara od prawej strony środka</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Okrążenia</translation>
+    </message>
+    <message>
+        <source>the laps drawn round the orbit</source>
+        <translation>okrążenia rysowane wokół orbity</translation>
+    </message>
+    <message>
+        <source>Mean of the laps</source>
+        <translation>Średnia z okrążeń</translation>
+    </message>
+    <message>
+        <source>also draw the mean of the laps</source>
+        <translation>narysować też średnią z okrążeń</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Rozwinięcie</translation>
+    </message>
+    <message>
+        <source>how far the orbit is laid straight, 0 the ring and 1 a straight line</source>
+        <translation>jak bardzo orbita jest wyprostowana, 0 pierścień, 1 linia prosta</translation>
+    </message>
+    <message>
+        <source>Nuclear charge Z</source>
+        <translation>Ładunek jądra Z</translation>
+    </message>
+    <message>
+        <source>the atom: 1 hydrogen, 2 the helium ion He⁺, 3 the lithium ion Li²⁺</source>
+        <translation>atom: 1 wodór, 2 jon helu He⁺, 3 jon litu Li²⁺</translation>
+    </message>
+    <message>
+        <source>Ring to scale</source>
+        <translation>Pierścień w skali</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s radius follows n², as the orbit&apos;s does</source>
+        <translation>promień pierścienia rośnie jak n², tak jak promień orbity</translation>
+    </message>
+    <message>
+        <source>Energy ladder</source>
+        <translation>Drabina energii</translation>
+    </message>
+    <message>
+        <source>show the energy levels with the light of a jump</source>
+        <translation>pokazać poziomy energii wraz ze światłem przeskoku</translation>
+    </message>
+    <message>
+        <source>Jump from level</source>
+        <translation>Przeskok z poziomu</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps from</source>
+        <translation>poziom, z którego przeskakuje elektron</translation>
+    </message>
+    <message>
+        <source>Jump to level</source>
+        <translation>Przeskok na poziom</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps to</source>
+        <translation>poziom, na który przeskakuje elektron</translation>
+    </message>
+    <message>
+        <source>Level n</source>
+        <translation>Poziom n</translation>
+    </message>
+    <message>
+        <source>the level and the orbit shown in the wave&apos;s colour</source>
+        <translation>poziom i orbita pokazane w kolorze fali</translation>
+    </message>
+    <message>
+        <source>Level under the keys</source>
+        <translation>Poziom pod klawiszami</translation>
+    </message>
+    <message>
+        <source>the level the arrow keys are on</source>
+        <translation>poziom, na którym są klawisze strzałek</translation>
+    </message>
+    <message>
+        <source>Waves shown</source>
+        <translation>Pokazane fale</translation>
+    </message>
+    <message>
+        <source>the waves drawn, listed with commas</source>
+        <translation>rysowane fale, rozdzielone przecinkami</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Sposób rysowania</translation>
+    </message>
+    <message>
+        <source>how the waves are drawn</source>
+        <translation>jak rysowane są fale</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Znacznik</translation>
+    </message>
+    <message>
+        <source>the marker&apos;s angle, in degrees clockwise from the cut</source>
+        <translation>kąt znacznika, w stopniach zgodnie z ruchem wskazówek zegara od cięcia</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>the gas whose light is shown</source>
+        <translation>gaz, którego światło jest pokazane</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>where the light comes from</source>
+        <translation>skąd pochodzi światło</translation>
+    </message>
+    <message>
+        <source>Atoms in level</source>
+        <translation>Atomy na poziomie</translation>
+    </message>
+    <message>
+        <source>the level a cool gas&apos;s atoms are in</source>
+        <translation>poziom, na którym są atomy zimnego gazu</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air</source>
+        <translation>Długości fali w powietrzu</translation>
+    </message>
+    <message>
+        <source>wavelengths in air from 200 nm up, in vacuum below</source>
+        <translation>długości fali w powietrzu od 200 nm w górę, poniżej w próżni</translation>
+    </message>
+    <message>
+        <source>From (nm)</source>
+        <translation>Od (nm)</translation>
+    </message>
+    <message>
+        <source>the shortest wavelength shown, in nm</source>
+        <translation>najkrótsza pokazana długość fali, w nm</translation>
+    </message>
+    <message>
+        <source>To (nm)</source>
+        <translation>Do (nm)</translation>
+    </message>
+    <message>
+        <source>the longest wavelength shown, in nm</source>
+        <translation>najdłuższa pokazana długość fali, w nm</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s upper level</source>
+        <translation>Górny poziom wybranej linii</translation>
+    </message>
+    <message>
+        <source>the upper level of the line picked on the strip</source>
+        <translation>górny poziom linii wybranej na pasku</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s lower level</source>
+        <translation>Dolny poziom wybranej linii</translation>
+    </message>
+    <message>
+        <source>the lower level of the line picked on the strip</source>
+        <translation>dolny poziom linii wybranej na pasku</translation>
+    </message>
+    <message>
+        <source>Gas named</source>
+        <translation>Gaz nazwany</translation>
+    </message>
+    <message>
+        <source>name the gas on the strip; an unknown sample is not named</source>
+        <translation>nazwać gaz na pasku; nieznana próbka nie jest nazwana</translation>
+    </message>
+    <message>
+        <source>emission: a hot gas</source>
+        <translation>emisja: gorący gaz</translation>
+    </message>
+    <message>
+        <source>absorption: white light through a cool gas</source>
+        <translation>absorpcja: białe światło przez zimny gaz</translation>
+    </message>
+    <message>
+        <source>continuous: a hot solid</source>
+        <translation>ciągłe: gorące ciało stałe</translation>
+    </message>
+    <message>
+        <source>%1 and %2 go together: give both or neither</source>
+        <translation>%1 i %2 idą w parze: podaj oba albo żadnego</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must be two different levels, not both %3</source>
+        <translation>%1 i %2 muszą być dwoma różnymi poziomami, a nie oba %3</translation>
+    </message>
+    <message>
+        <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
+        <translation>%2 musi być co najmniej %3 nm powyżej %1, a nie %4 i %5</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
-        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
+        <translation>2πr = n·λ: %1&#xa0;nm = %2 × %3&#xa0;nm</translation>
     </message>
     <message>
         <source>%1</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>%1 eV</source>
-        <translation>%1 eV</translation>
+        <translation>%1&#xa0;eV</translation>
     </message>
     <message>
         <source>H</source>
@@ -92,19 +92,19 @@
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2: emite um fóton de %3 eV</translation>
+        <translation>n = %1 → %2: emite um fóton de %3&#xa0;eV</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2: absorve um fóton de %3 eV</translation>
+        <translation>n = %1 → %2: absorve um fóton de %3&#xa0;eV</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>λ = %1 nm no vácuo</translation>
+        <translation>λ = %1&#xa0;nm no vácuo</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>λ = %1 nm no ar</translation>
+        <translation>λ = %1&#xa0;nm no ar</translation>
     </message>
     <message>
         <source>Lyman series</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 nm</source>
-        <translation>%1 nm</translation>
+        <translation>%1&#xa0;nm</translation>
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
+        <translation>n = %1: r = %2&#xa0;nm, λ = 2πr/n = %3&#xa0;nm</translation>
     </message>
     <message>
         <source>the break</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>λ = %1 µm in vacuum</source>
-        <translation>λ = %1 µm no vácuo</translation>
+        <translation>λ = %1&#xa0;µm no vácuo</translation>
     </message>
     <message>
         <source>λ = %1 µm in air</source>
-        <translation>λ = %1 µm no ar</translation>
+        <translation>λ = %1&#xa0;µm no ar</translation>
     </message>
     <message>
         <source>the wave</source>
@@ -473,6 +473,238 @@
     <message>
         <source>Answers</source>
         <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Why n must be whole</source>
+        <translation>Por que n precisa ser inteiro</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>Os números do átomo</translation>
+    </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>Duas ondas formam uma</translation>
+    </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>A bancada de espectros</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>Número quântico n</translation>
+    </message>
+    <message>
+        <source>the wavelengths that fit round the orbit</source>
+        <translation>os comprimentos de onda que cabem na órbita</translation>
+    </message>
+    <message>
+        <source>Cut θ₀</source>
+        <translation>Corte θ₀</translation>
+    </message>
+    <message>
+        <source>where the wave starts, in degrees clockwise from the right of the centre</source>
+        <translation>onde a onda começa, em graus no sentido horário a partir da direita do centro</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Voltas</translation>
+    </message>
+    <message>
+        <source>the laps drawn round the orbit</source>
+        <translation>as voltas desenhadas ao redor da órbita</translation>
+    </message>
+    <message>
+        <source>Mean of the laps</source>
+        <translation>Média das voltas</translation>
+    </message>
+    <message>
+        <source>also draw the mean of the laps</source>
+        <translation>desenhar também a média das voltas</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>Desenrolar</translation>
+    </message>
+    <message>
+        <source>how far the orbit is laid straight, 0 the ring and 1 a straight line</source>
+        <translation>quanto a órbita é endireitada, 0 o anel e 1 uma linha reta</translation>
+    </message>
+    <message>
+        <source>Nuclear charge Z</source>
+        <translation>Carga nuclear Z</translation>
+    </message>
+    <message>
+        <source>the atom: 1 hydrogen, 2 the helium ion He⁺, 3 the lithium ion Li²⁺</source>
+        <translation>o átomo: 1 hidrogênio, 2 o íon hélio He⁺, 3 o íon lítio Li²⁺</translation>
+    </message>
+    <message>
+        <source>Ring to scale</source>
+        <translation>Anel em escala</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s radius follows n², as the orbit&apos;s does</source>
+        <translation>o raio do anel segue n², como o da órbita</translation>
+    </message>
+    <message>
+        <source>Energy ladder</source>
+        <translation>Escada de energia</translation>
+    </message>
+    <message>
+        <source>show the energy levels with the light of a jump</source>
+        <translation>mostrar os níveis de energia com a luz de um salto</translation>
+    </message>
+    <message>
+        <source>Jump from level</source>
+        <translation>Salto do nível</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps from</source>
+        <translation>o nível de onde o elétron salta</translation>
+    </message>
+    <message>
+        <source>Jump to level</source>
+        <translation>Salto para o nível</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps to</source>
+        <translation>o nível para onde o elétron salta</translation>
+    </message>
+    <message>
+        <source>Level n</source>
+        <translation>Nível n</translation>
+    </message>
+    <message>
+        <source>the level and the orbit shown in the wave&apos;s colour</source>
+        <translation>o nível e a órbita mostrados na cor da onda</translation>
+    </message>
+    <message>
+        <source>Level under the keys</source>
+        <translation>Nível sob as teclas</translation>
+    </message>
+    <message>
+        <source>the level the arrow keys are on</source>
+        <translation>o nível em que estão as setas do teclado</translation>
+    </message>
+    <message>
+        <source>Waves shown</source>
+        <translation>Ondas mostradas</translation>
+    </message>
+    <message>
+        <source>the waves drawn, listed with commas</source>
+        <translation>as ondas desenhadas, separadas por vírgulas</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Representação</translation>
+    </message>
+    <message>
+        <source>how the waves are drawn</source>
+        <translation>como as ondas são desenhadas</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>the marker&apos;s angle, in degrees clockwise from the cut</source>
+        <translation>o ângulo do marcador, em graus no sentido horário a partir do corte</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gás</translation>
+    </message>
+    <message>
+        <source>the gas whose light is shown</source>
+        <translation>o gás cuja luz é mostrada</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>where the light comes from</source>
+        <translation>de onde vem a luz</translation>
+    </message>
+    <message>
+        <source>Atoms in level</source>
+        <translation>Átomos no nível</translation>
+    </message>
+    <message>
+        <source>the level a cool gas&apos;s atoms are in</source>
+        <translation>o nível em que estão os átomos de um gás frio</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air</source>
+        <translation>Comprimentos de onda no ar</translation>
+    </message>
+    <message>
+        <source>wavelengths in air from 200 nm up, in vacuum below</source>
+        <translation>comprimentos de onda no ar a partir de 200 nm, no vácuo abaixo</translation>
+    </message>
+    <message>
+        <source>From (nm)</source>
+        <translation>De (nm)</translation>
+    </message>
+    <message>
+        <source>the shortest wavelength shown, in nm</source>
+        <translation>o menor comprimento de onda mostrado, em nm</translation>
+    </message>
+    <message>
+        <source>To (nm)</source>
+        <translation>Até (nm)</translation>
+    </message>
+    <message>
+        <source>the longest wavelength shown, in nm</source>
+        <translation>o maior comprimento de onda mostrado, em nm</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s upper level</source>
+        <translation>Nível superior da linha escolhida</translation>
+    </message>
+    <message>
+        <source>the upper level of the line picked on the strip</source>
+        <translation>o nível superior da linha escolhida na faixa</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s lower level</source>
+        <translation>Nível inferior da linha escolhida</translation>
+    </message>
+    <message>
+        <source>the lower level of the line picked on the strip</source>
+        <translation>o nível inferior da linha escolhida na faixa</translation>
+    </message>
+    <message>
+        <source>Gas named</source>
+        <translation>Gás identificado</translation>
+    </message>
+    <message>
+        <source>name the gas on the strip; an unknown sample is not named</source>
+        <translation>identificar o gás na faixa; uma amostra desconhecida não é identificada</translation>
+    </message>
+    <message>
+        <source>emission: a hot gas</source>
+        <translation>emissão: um gás quente</translation>
+    </message>
+    <message>
+        <source>absorption: white light through a cool gas</source>
+        <translation>absorção: luz branca através de um gás frio</translation>
+    </message>
+    <message>
+        <source>continuous: a hot solid</source>
+        <translation>contínuo: um sólido quente</translation>
+    </message>
+    <message>
+        <source>%1 and %2 go together: give both or neither</source>
+        <translation>%1 e %2 vão juntos: informe os dois ou nenhum</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must be two different levels, not both %3</source>
+        <translation>%1 e %2 devem ser dois níveis diferentes, não ambos %3</translation>
+    </message>
+    <message>
+        <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
+        <translation>%2 deve estar pelo menos %3 nm acima de %1, não %4 e %5</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>%1 eV</source>
-        <translation>%1 eV</translation>
+        <translation>%1&#xa0;eV</translation>
     </message>
     <message>
         <source>H</source>
@@ -91,19 +91,19 @@
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2：放出能量为 %3 eV 的光子</translation>
+        <translation>n = %1 → %2：放出能量为 %3&#xa0;eV 的光子</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2：吸收能量为 %3 eV 的光子</translation>
+        <translation>n = %1 → %2：吸收能量为 %3&#xa0;eV 的光子</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>真空中 λ = %1 nm</translation>
+        <translation>真空中 λ = %1&#xa0;nm</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>空气中 λ = %1 nm</translation>
+        <translation>空气中 λ = %1&#xa0;nm</translation>
     </message>
     <message>
         <source>Lyman series</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>%1 nm</source>
-        <translation>%1 nm</translation>
+        <translation>%1&#xa0;nm</translation>
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1：r = %2 nm，λ = 2πr/n = %3 nm</translation>
+        <translation>n = %1：r = %2&#xa0;nm，λ = 2πr/n = %3&#xa0;nm</translation>
     </message>
     <message>
         <source>the break</source>
@@ -472,6 +472,238 @@
     <message>
         <source>Answers</source>
         <translation>答案</translation>
+    </message>
+    <message>
+        <source>Why n must be whole</source>
+        <translation>为什么 n 必须是整数</translation>
+    </message>
+    <message>
+        <source>The atom&apos;s numbers</source>
+        <translation>原子的数值</translation>
+    </message>
+    <message>
+        <source>Two waves make one</source>
+        <translation>两列波合成一列</translation>
+    </message>
+    <message>
+        <source>The spectrum bench</source>
+        <translation>光谱台</translation>
+    </message>
+    <message>
+        <source>Quantum number n</source>
+        <translation>量子数 n</translation>
+    </message>
+    <message>
+        <source>the wavelengths that fit round the orbit</source>
+        <translation>沿轨道一周容纳的波长数</translation>
+    </message>
+    <message>
+        <source>Cut θ₀</source>
+        <translation>切口 θ₀</translation>
+    </message>
+    <message>
+        <source>where the wave starts, in degrees clockwise from the right of the centre</source>
+        <translation>波的起点，从中心右侧顺时针量起的度数</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>圈数</translation>
+    </message>
+    <message>
+        <source>the laps drawn round the orbit</source>
+        <translation>沿轨道画出的圈数</translation>
+    </message>
+    <message>
+        <source>Mean of the laps</source>
+        <translation>各圈的平均</translation>
+    </message>
+    <message>
+        <source>also draw the mean of the laps</source>
+        <translation>同时画出各圈的平均</translation>
+    </message>
+    <message>
+        <source>Unroll</source>
+        <translation>展开</translation>
+    </message>
+    <message>
+        <source>how far the orbit is laid straight, 0 the ring and 1 a straight line</source>
+        <translation>轨道拉直的程度，0 为圆环，1 为直线</translation>
+    </message>
+    <message>
+        <source>Nuclear charge Z</source>
+        <translation>核电荷数 Z</translation>
+    </message>
+    <message>
+        <source>the atom: 1 hydrogen, 2 the helium ion He⁺, 3 the lithium ion Li²⁺</source>
+        <translation>原子：1 为氢，2 为氦离子 He⁺，3 为锂离子 Li²⁺</translation>
+    </message>
+    <message>
+        <source>Ring to scale</source>
+        <translation>按比例的圆环</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s radius follows n², as the orbit&apos;s does</source>
+        <translation>圆环半径随 n² 变化，与轨道半径一样</translation>
+    </message>
+    <message>
+        <source>Energy ladder</source>
+        <translation>能级图</translation>
+    </message>
+    <message>
+        <source>show the energy levels with the light of a jump</source>
+        <translation>显示能级以及一次跃迁发出的光</translation>
+    </message>
+    <message>
+        <source>Jump from level</source>
+        <translation>跃迁起始能级</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps from</source>
+        <translation>电子跃迁前所在的能级</translation>
+    </message>
+    <message>
+        <source>Jump to level</source>
+        <translation>跃迁目标能级</translation>
+    </message>
+    <message>
+        <source>the level the electron jumps to</source>
+        <translation>电子跃迁到的能级</translation>
+    </message>
+    <message>
+        <source>Level n</source>
+        <translation>能级 n</translation>
+    </message>
+    <message>
+        <source>the level and the orbit shown in the wave&apos;s colour</source>
+        <translation>以波的颜色显示的能级和轨道</translation>
+    </message>
+    <message>
+        <source>Level under the keys</source>
+        <translation>按键所在的能级</translation>
+    </message>
+    <message>
+        <source>the level the arrow keys are on</source>
+        <translation>方向键当前所在的能级</translation>
+    </message>
+    <message>
+        <source>Waves shown</source>
+        <translation>显示的波</translation>
+    </message>
+    <message>
+        <source>the waves drawn, listed with commas</source>
+        <translation>要画的波，用逗号分隔</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>画法</translation>
+    </message>
+    <message>
+        <source>how the waves are drawn</source>
+        <translation>波的画法</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>the marker&apos;s angle, in degrees clockwise from the cut</source>
+        <translation>标记的角度，从切口顺时针量起的度数</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>气体</translation>
+    </message>
+    <message>
+        <source>the gas whose light is shown</source>
+        <translation>显示其光的气体</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>光源</translation>
+    </message>
+    <message>
+        <source>where the light comes from</source>
+        <translation>光从哪里来</translation>
+    </message>
+    <message>
+        <source>Atoms in level</source>
+        <translation>原子所在能级</translation>
+    </message>
+    <message>
+        <source>the level a cool gas&apos;s atoms are in</source>
+        <translation>冷气体原子所处的能级</translation>
+    </message>
+    <message>
+        <source>Wavelengths in air</source>
+        <translation>空气中的波长</translation>
+    </message>
+    <message>
+        <source>wavelengths in air from 200 nm up, in vacuum below</source>
+        <translation>200 nm 及以上用空气中的波长，以下用真空中的波长</translation>
+    </message>
+    <message>
+        <source>From (nm)</source>
+        <translation>起点 (nm)</translation>
+    </message>
+    <message>
+        <source>the shortest wavelength shown, in nm</source>
+        <translation>显示的最短波长，单位 nm</translation>
+    </message>
+    <message>
+        <source>To (nm)</source>
+        <translation>终点 (nm)</translation>
+    </message>
+    <message>
+        <source>the longest wavelength shown, in nm</source>
+        <translation>显示的最长波长，单位 nm</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s upper level</source>
+        <translation>所选谱线的上能级</translation>
+    </message>
+    <message>
+        <source>the upper level of the line picked on the strip</source>
+        <translation>在光谱带上所选谱线的上能级</translation>
+    </message>
+    <message>
+        <source>Picked line&apos;s lower level</source>
+        <translation>所选谱线的下能级</translation>
+    </message>
+    <message>
+        <source>the lower level of the line picked on the strip</source>
+        <translation>在光谱带上所选谱线的下能级</translation>
+    </message>
+    <message>
+        <source>Gas named</source>
+        <translation>标出气体名称</translation>
+    </message>
+    <message>
+        <source>name the gas on the strip; an unknown sample is not named</source>
+        <translation>在光谱带上标出气体名称；未知样品不标出</translation>
+    </message>
+    <message>
+        <source>emission: a hot gas</source>
+        <translation>发射：热气体</translation>
+    </message>
+    <message>
+        <source>absorption: white light through a cool gas</source>
+        <translation>吸收：白光穿过冷气体</translation>
+    </message>
+    <message>
+        <source>continuous: a hot solid</source>
+        <translation>连续：热固体</translation>
+    </message>
+    <message>
+        <source>%1 and %2 go together: give both or neither</source>
+        <translation>%1 和 %2 必须同时给出：要么都给，要么都不给</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must be two different levels, not both %3</source>
+        <translation>%1 和 %2 必须是两个不同的能级，不能都是 %3</translation>
+    </message>
+    <message>
+        <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
+        <translation>%2 必须比 %1 至少大 %3 nm，而不是 %4 和 %5</translation>
     </message>
 </context>
 </TS>

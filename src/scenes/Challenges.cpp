@@ -28,7 +28,9 @@ double Nearest(int count, Distance distance)
     return best;
 }
 
-void WhyWhole(std::vector<Challenge>& out)
+}  // namespace
+
+void WhyWholeChallenges(std::vector<Challenge>& out)
 {
     constexpr int nodesN = 7;
     const auto nodes = static_cast<double>(NodePositions(nodesN, 1).size());
@@ -56,7 +58,7 @@ void WhyWhole(std::vector<Challenge>& out)
                    "#explore&n=" + Plain(candidates[static_cast<int>(zero)]) + "&laps=" + Plain(cancelLaps) + "&sum=1"});
 }
 
-void Numbers(std::vector<Challenge>& out)
+void NumbersChallenges(std::vector<Challenge>& out)
 {
     const double growth = atom::LevelOf(1, 4).WavelengthM / atom::LevelOf(1, 2).WavelengthM;
     out.push_back({"wavelength-growth", Lesson::Numbers, {TextId::ChallengeWavelengthGrowth, {{2, 0}, {4, 0}}}, {},
@@ -69,7 +71,7 @@ void Numbers(std::vector<Challenge>& out)
                    {TextId::ChallengeIonLevelAnswer, {{energy, 3}}}, "#explore&n=2&z=2&ladder=1"});
 }
 
-void TwoWaves(std::vector<Challenge>& out)
+void TwoWavesChallenges(std::vector<Challenge>& out)
 {
     constexpr int nodeN = 3;
     const double first = NodePositions(nodeN, 360).front();
@@ -90,9 +92,11 @@ void TwoWaves(std::vector<Challenge>& out)
                    {TextId::ChallengeMomentumAnswer, {{momentumN, 0}}}, "#waves&n=" + Plain(momentumN)});
 }
 
+namespace {
 double AirNm(const atom::Transition& t) { return t.AirWavelengthM * 1e9; }
+}  // namespace
 
-void Spectrum(std::vector<Challenge>& out)
+void SpectrumChallenges(std::vector<Challenge>& out)
 {
     using atom::Gas;
     // Of four jumps, the one whose light is nearest 486.1 nm in air.
@@ -137,6 +141,8 @@ void Spectrum(std::vector<Challenge>& out)
                    "#spectrum&gas=He%2B&air=1&from=655.5&to=657"});
 }
 
+namespace {
+
 std::string Json(const Worded& w)
 {
     std::string json = "{\"text\":" + std::to_string(static_cast<int>(w.Text)) + ",\"args\":[";
@@ -148,26 +154,15 @@ std::string Json(const Worded& w)
 
 }  // namespace
 
-std::string_view LessonName(Lesson lesson)
-{
-    static constexpr std::string_view Names[] = {"why-whole", "numbers", "two-waves", "spectrum"};
-    return Names[static_cast<size_t>(lesson)];
-}
+std::string_view LessonName(Lesson lesson) { return RowOf(lesson).Worksheet; }
 
-TextId LessonTitle(Lesson lesson)
-{
-    static constexpr TextId Titles[] = {TextId::WorksheetWhyWhole, TextId::WorksheetNumbers, TextId::WorksheetTwoWaves,
-                                        TextId::WorksheetSpectrum};
-    return Titles[static_cast<size_t>(lesson)];
-}
+TextId LessonTitle(Lesson lesson) { return RowOf(lesson).WorksheetTitle; }
 
 std::vector<Challenge> Challenges()
 {
     std::vector<Challenge> out;
-    WhyWhole(out);
-    Numbers(out);
-    TwoWaves(out);
-    Spectrum(out);
+    for (const LessonRow& lesson : LessonRows())
+        lesson.Questions(out);
     return out;
 }
 
@@ -201,8 +196,8 @@ std::string ChallengesJson()
 std::string LessonTitlesJson()
 {
     std::string json = "{";
-    for (const Lesson lesson : Lessons)
-        json += (json.size() > 1 ? "," : "") + JsonString(LessonName(lesson)) + ':' + Json(Worded{LessonTitle(lesson), {}});
+    for (const LessonRow& lesson : LessonRows())
+        json += (json.size() > 1 ? "," : "") + JsonString(lesson.Worksheet) + ':' + Json(Worded{lesson.WorksheetTitle, {}});
     return json + '}';
 }
 

@@ -10,16 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Lessons.h"
 #include "SceneTexts.h"
 
 namespace zelbrin::scenes {
 
-enum class Lesson { WhyWhole, Numbers, TwoWaves, Spectrum };
-inline constexpr Lesson Lessons[] = {Lesson::WhyWhole, Lesson::Numbers, Lesson::TwoWaves, Lesson::Spectrum};
-
-// The lesson's name as the page's addresses and the tool's --lesson write it.
+// The lesson's worksheet name, as the questions and the tool's --lesson
+// write it, and its worksheet's title (Lessons.h).
 std::string_view LessonName(Lesson lesson);
-// The title of the lesson's worksheet.
 TextId LessonTitle(Lesson lesson);
 
 struct Worded {
@@ -39,8 +37,12 @@ struct Challenge {
     std::string Show;             // the page's address that shows it ("#explore&n=7")
 };
 
-// Every question, lesson by lesson.
+// Every question, lesson by lesson, each lesson's from its row's function.
 std::vector<Challenge> Challenges();
+void WhyWholeChallenges(std::vector<Challenge>& out);
+void NumbersChallenges(std::vector<Challenge>& out);
+void TwoWavesChallenges(std::vector<Challenge>& out);
+void SpectrumChallenges(std::vector<Challenge>& out);
 
 // Whether `given` (a number, or a choice's index) answers it.
 bool IsRight(const Challenge& challenge, double given);

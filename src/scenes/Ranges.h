@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Atom.h"
+#include "OrbitDrawing.h"
 
 namespace zelbrin::scenes {
 
@@ -26,13 +27,30 @@ namespace range {
 // The explorer's n: any from half a wavelength to the classic picture's
 // largest, in hundredths.
 inline constexpr RealRange QuantumNumber{0.5, 10, 0.01};
+inline constexpr double DefaultQuantumNumber = zelbrin::DefaultQuantumNumber;
 inline constexpr WholeRange Laps{1, 10};
 inline constexpr RealRange CutDegrees{0, 360, 1};
+// An angle once round on a slider, where 360 would be 0 again: the page's
+// cut and the two waves' marker.
+inline constexpr RealRange AngleOnceRound{0, 359, 1};
+inline constexpr double DefaultMarkerDegrees = 45;
 inline constexpr RealRange Unroll{0, 1, 0.05};
+// The classic phase step, a twentieth of a period, for every lesson that breathes.
+inline constexpr int32_t PhaseSteps = StepsPerPeriod;
 // The atom's numbers: H, He⁺ and Li²⁺, levels 1 to 10 (0 is "none" where a
 // level is optional).
 inline constexpr WholeRange NuclearCharge{atom::MinNuclearCharge, atom::MaxNuclearCharge};
 inline constexpr WholeRange Level{atom::MinLevel, atom::MaxLevel};
+// The spectrum bench's strip, in nm, typed to a hundredth: at least
+// NarrowestNm wide. Shown until another is chosen: every gas's ultraviolet
+// lines (Li2+'s Lyman α at 13.5 nm), the visible band and hydrogen's Paschen.
+inline constexpr RealRange SpectrumNm{1, 50000, 0.01};
+inline constexpr double SpectrumNarrowestNm = 1;
+inline constexpr double SpectrumDefaultFromNm = 10;
+inline constexpr double SpectrumDefaultToNm = 2000;
+// A cool gas's atoms: in the ground level or the first one above it, whose
+// lines (Lyman's, Balmer's) a class knows.
+inline constexpr WholeRange AbsorbingLevel{1, 2};
 // A scene's width and height in pixels.
 inline constexpr WholeRange SceneSide{1, 8192};
 // The tone: one lap of the wave as one period, at 110 laps a second.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Atom.h"
+#include "Ranges.h"
 #include "Scene.h"
 #include "Style.h"
 
@@ -26,14 +27,12 @@ enum class SpectrumMode { Emission, Absorption, Continuous };
 inline constexpr std::string_view GasNames[] = {"H", "D", "He+", "Li2+"};
 inline constexpr std::string_view SpectrumModeNames[] = {"emission", "absorption", "continuous"};
 
-// The strip's widest and narrowest ranges, in nm.
-inline constexpr double SpectrumMinNm = 1;
-inline constexpr double SpectrumMaxNm = 50000;
-inline constexpr double SpectrumNarrowestNm = 1;
-// The range shown until another is chosen: every gas's ultraviolet lines
-// (Li2+'s Lyman α at 13.5 nm), the visible band and hydrogen's Paschen.
-inline constexpr double SpectrumDefaultFromNm = 10;
-inline constexpr double SpectrumDefaultToNm = 2000;
+// The strip's widest and narrowest ranges and the one shown first, in nm (Ranges.h).
+inline constexpr double SpectrumMinNm = range::SpectrumNm.Min;
+inline constexpr double SpectrumMaxNm = range::SpectrumNm.Max;
+inline constexpr double SpectrumNarrowestNm = range::SpectrumNarrowestNm;
+inline constexpr double SpectrumDefaultFromNm = range::SpectrumDefaultFromNm;
+inline constexpr double SpectrumDefaultToNm = range::SpectrumDefaultToNm;
 
 struct SpectrumSettings {
     atom::Gas Gas = atom::Gas::Hydrogen;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Ranges.h"
 #include "Scene.h"
 #include "SceneLayout.h"
 #include "Style.h"
@@ -36,7 +37,7 @@ struct WavesSettings {
     double Phase = 0;          // φ, radians
     WavesShown Show;
     WavesDrawing Drawing = WavesDrawing::Displacement;
-    double MarkerDegrees = 45;  // the marker's angle, range::CutDegrees
+    double MarkerDegrees = range::DefaultMarkerDegrees;  // the marker's angle, range::AngleOnceRound
     bool Labels = true;         // captions, key and trace
     SceneLook Look;
 };

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WireFormat.h"
 
+#include "Lessons.h"
 #include "Ranges.h"
-#include "SpectrumScenes.h"
-#include "WavesScenes.h"
 
 namespace zelbrin::scenes {
 
@@ -120,24 +119,116 @@ std::string TextsJson()
     return json + ']';
 }
 
-template <size_t N>
-std::string NameList(const std::string_view (&names)[N])
-{
-    return List(static_cast<int>(N), [&](int i) { return names[i]; });
-}
+std::string RangeJson(std::string_view name, const RealRange& r) { return RangeJson(std::string(name).c_str(), r.Min, r.Max, r.Step); }
+
+// The ranges and choices under the names the page read before it read
+// the lessons' rows, each from its row.
+struct LegacyName {
+    const char* Name;
+    const Control* Of;
+};
+constexpr LegacyName LegacyRanges[] = {{"quantumNumber", &control::QuantumNumber}, {"laps", &control::Laps},
+                                       {"cutDegrees", &control::Cut},             {"unroll", &control::Unroll},
+                                       {"nuclearCharge", &control::NuclearCharge}, {"level", &control::Level}};
+constexpr LegacyName LegacyChoices[] = {{"gas", &control::Gas}, {"mode", &control::Source}, {"look", &control::Drawing}};
 
 std::string RangesJson()
 {
     using namespace range;
-    return "{" + RangeJson("quantumNumber", QuantumNumber.Min, QuantumNumber.Max, QuantumNumber.Step) + ',' +
-           RangeJson("laps", Laps.Min, Laps.Max) + ',' +
-           RangeJson("cutDegrees", CutDegrees.Min, CutDegrees.Max, CutDegrees.Step) + ',' +
-           RangeJson("unroll", Unroll.Min, Unroll.Max, Unroll.Step) + ',' +
-           RangeJson("nuclearCharge", NuclearCharge.Min, NuclearCharge.Max) + ',' +
-           RangeJson("level", Level.Min, Level.Max) + ',' + RangeJson("sceneSide", SceneSide.Min, SceneSide.Max) +
-           ',' + RangeJson("toneSamples", ToneSamples.Min, ToneSamples.Max) +
+    std::string json = "{";
+    for (const auto& [name, of] : LegacyRanges)
+        json += RangeJson(name, of->Range) + ',';
+    return json + RangeJson("cutSlider", AngleOnceRound) + ',' +
+           RangeJson("sceneSide", SceneSide.Min, SceneSide.Max) + ',' +
+           RangeJson("toneSamples", ToneSamples.Min, ToneSamples.Max) +
            ",\"toneSampleRate\":" + Number(ToneSampleRate) + ",\"toneLapsPerSecond\":" + Number(ToneLapsPerSecond) +
-           '}';
+           ",\"phaseSteps\":" + Number(PhaseSteps) + '}';
+}
+
+std::string ChoiceNames(const Control& control)
+{
+    return List(static_cast<int>(control.Choices.size()), [&](int i) { return control.Choices[i].Name; });
+}
+
+std::string ChoicesJson()
+{
+    std::string json = "{";
+    for (const auto& [name, of] : LegacyChoices)
+        json += (json.size() > 1 ? "," : "") + JsonString(name) + ':' + ChoiceNames(*of);
+    return json + '}';
+}
+
+std::string Text(TextId id) { return std::to_string(static_cast<int>(id)); }
+
+std::string ControlJson(const Control& c)
+{
+    std::string json = "{\"field\":" + JsonString(c.Field) + ",\"key\":" + JsonString(c.Key) +
+                       ",\"option\":" + JsonString(c.Option) + ",\"kind\":" + JsonString(ControlKindName(c.Kind)) +
+                       ",\"default\":" + Number(c.Default);
+    if (c.Kind == ControlKind::Number || c.Kind == ControlKind::Whole)
+        json += ",\"min\":" + Number(c.Range.Min) + ",\"max\":" + Number(c.Range.Max) + ",\"step\":" + Number(c.Range.Step);
+    if (c.NoneIsZero)
+        json += ",\"none\":0";
+    if (!c.Choices.empty()) {
+        json += ",\"choices\":[";
+        for (size_t i = 0; i < c.Choices.size(); ++i)
+            json += (i ? ",{\"name\":" : "{\"name\":") + JsonString(c.Choices[i].Name) + ",\"text\":" +
+                    Text(c.Choices[i].Text) + '}';
+        json += ']';
+    }
+    return json + ",\"label\":" + Text(c.Label) + ",\"help\":" + Text(c.Help) + '}';
+}
+
+std::string FieldsJson(std::span<const Control* const> controls)
+{
+    return List(static_cast<int>(controls.size()), [&](int i) { return controls[i]->Field; });
+}
+
+std::string RuleJson(const SceneRule& rule)
+{
+    static constexpr std::string_view Relations[] = {"together", "different", "atLeastAbove"};
+    return "{\"name\":" + JsonString(rule.Name) + ",\"relation\":" + JsonString(Relations[static_cast<int>(rule.Is)]) +
+           ",\"controls\":[" + JsonString(rule.First->Field) + ',' + JsonString(rule.Second->Field) +
+           "],\"bound\":" + Number(rule.Bound) + ",\"text\":" + Text(rule.Message) + '}';
+}
+
+std::string SceneJson(const SceneRow& scene)
+{
+    std::string json = "{\"name\":" + JsonString(scene.Name) + ",\"command\":" + JsonString(scene.Command) +
+                       ",\"controls\":" + FieldsJson(scene.Controls) + ",\"rules\":[";
+    for (size_t i = 0; i < scene.Rules.size(); ++i)
+        json += (i ? "," : "") + RuleJson(scene.Rules[i]);
+    return json + "]}";
+}
+
+std::string LessonJson(const LessonRow& lesson)
+{
+    std::string json = "{\"name\":" + JsonString(lesson.Name) + ",\"title\":" + Text(lesson.Title) +
+                       ",\"worksheet\":" + JsonString(lesson.Worksheet) +
+                       ",\"worksheetTitle\":" + Text(lesson.WorksheetTitle) + ",\"scenes\":[";
+    for (size_t i = 0; i < lesson.Scenes.size(); ++i)
+        json += (i ? ",{\"name\":" : "{\"name\":") + JsonString(lesson.Scenes[i]->Name) +
+                ",\"controls\":" + FieldsJson(lesson.Scenes[i]->Controls) + '}';
+    json += "],\"controls\":[";
+    for (size_t i = 0; i < lesson.Controls.size(); ++i)
+        json += (i ? "," : "") + ControlJson(*lesson.Controls[i]);
+    json += "],\"rules\":[";
+    const std::vector<const SceneRule*> rules = RulesOf(lesson);
+    for (size_t i = 0; i < rules.size(); ++i)
+        json += (i ? "," : "") + RuleJson(*rules[i]);
+    return json + "]}";
+}
+
+std::string LessonsJson()
+{
+    std::string json = ",\"look\":" + List(static_cast<int>(LookNames().size()), [](int i) { return LookNames()[i]; }) +
+                       ",\"scenes\":[";
+    for (size_t i = 0; i < SceneRows().size(); ++i)
+        json += (i ? "," : "") + SceneJson(*SceneRows()[i]);
+    json += "],\"lessons\":[";
+    for (size_t i = 0; i < LessonRows().size(); ++i)
+        json += (i ? "," : "") + LessonJson(LessonRows()[i]);
+    return json + ']';
 }
 
 }  // namespace
@@ -176,9 +267,8 @@ std::string Vocabulary()
            ",\"hatched\":" + Number(Hatched) + ",\"straight\":" + Number(Straight) + "}" +
            ",\"painter\":{\"dash\":" + Number(DashLength) + ",\"gap\":" + Number(DashGap) +
            ",\"hatchSpacing\":" + Number(HatchSpacing) + ",\"hatchWidth\":" + Number(HatchWidth) + "}" +
-           ",\"texts\":" + TextsJson() + ",\"ranges\":" + RangesJson() +
-           ",\"choices\":{\"gas\":" + NameList(GasNames) + ",\"mode\":" + NameList(SpectrumModeNames) +
-           ",\"look\":" + NameList(WavesDrawingNames) + "}}";
+           ",\"texts\":" + TextsJson() + ",\"ranges\":" + RangesJson() + ",\"choices\":" + ChoicesJson() +
+           LessonsJson() + '}';
 }
 
 }  // namespace zelbrin::scenes

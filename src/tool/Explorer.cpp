@@ -6,9 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "AtomScenes.h"
 #include "AtomTables.h"
-#include "SpectrumScenes.h"
+#include "Lessons.h"
 #include "WavesScenes.h"
 #include "Output.h"
 #include "Render.h"
@@ -33,25 +32,31 @@ WriteResult WriteScene(const scenes::Scene& scene, const painter::LabelText& tex
     return WritePng(painter::SceneImage(scene, text), output);
 }
 
+// The classic phase step, π/10, repeats after a period of 20 steps.
+double PhaseAfter(int64_t steps)
+{
+    return 2 * std::numbers::pi * static_cast<double>(steps % StepsPerPeriod) / StepsPerPeriod;
+}
+
+scenes::SceneLook LookFor(const RenderOptions& options)
+{
+    scenes::SceneLook look;
+    look.Colours = {options.BackgroundColour, options.WaveColour, options.CircleColour};
+    if (options.Projector) {
+        look.LineScale = scenes::ProjectorLineScale;
+        look.TextScale = scenes::ProjectorTextScale;
+    }
+    return look;
+}
+
 }  // namespace
 
 scenes::ExplorerSettings ExplorerSettingsFor(const RenderOptions& options)
 {
     scenes::ExplorerSettings settings;
     settings.QuantumNumber = options.QuantumNumber.AsDouble();
-    // The classic phase step, π/10, repeats after a period of 20 steps.
-    settings.Phase = 2 * std::numbers::pi * static_cast<double>(options.Steps % StepsPerPeriod) / StepsPerPeriod;
-    settings.CutDegrees = options.CutDegrees;
-    settings.Laps = options.Laps;
-    settings.SumLaps = options.SumLaps;
-    settings.Unroll = options.Unroll;
-    settings.NuclearCharge = options.NuclearCharge;
-    settings.ToScale = options.ToScale;
-    settings.Look.Colours = {options.BackgroundColour, options.WaveColour, options.CircleColour};
-    if (options.Projector) {
-        settings.Look.LineScale = scenes::ProjectorLineScale;
-        settings.Look.TextScale = scenes::ProjectorTextScale;
-    }
+    settings.Phase = PhaseAfter(options.Steps);
+    settings.Look = LookFor(options);
     return settings;
 }
 
@@ -81,56 +86,21 @@ std::string WavesPointsCsv(const RenderOptions& options)
 
 WriteResult WriteExplorerOutput(const RenderOptions& options, const painter::LabelText& text)
 {
-    const scenes::ExplorerSettings settings = ExplorerSettingsFor(options);
-    const int32_t width = options.Width, height = options.Height;
-    switch (options.Action) {
-    case Command::Explore:
-        return WriteScene(scenes::ExploreScene(width, height, settings), text, options.Output);
-    case Command::Unrolled:
-        return WriteScene(scenes::UnrolledScene(width, height, settings), text, options.Output);
-    case Command::Ladder: {
-        scenes::LadderSettings ladder;
-        ladder.NuclearCharge = options.NuclearCharge;
-        ladder.Current = static_cast<int32_t>(settings.QuantumNumber);
-        ladder.From = options.JumpFrom;
-        ladder.To = options.JumpTo;
-        ladder.Look = settings.Look;
-        return WriteScene(scenes::LadderScene(width, height, ladder), text, options.Output);
-    }
-    case Command::Scale: {
-        scenes::ScaleSettings scale;
-        scale.NuclearCharge = options.NuclearCharge;
-        scale.QuantumNumber = static_cast<int32_t>(settings.QuantumNumber);
-        scale.Look = settings.Look;
-        return WriteScene(scenes::ScaleScene(width, height, scale), text, options.Output);
-    }
-    case Command::Waves: {
-        scenes::WavesSettings waves;
-        waves.QuantumNumber = settings.QuantumNumber;
-        waves.Phase = settings.Phase;
-        waves.Show = options.Show;
-        waves.Drawing = options.Drawing;
-        waves.Look = settings.Look;
-        return WriteScene(scenes::WavesScene(width, height, waves), text, options.Output);
-    }
-    case Command::Spectrum: {
-        scenes::SpectrumSettings spectrum;
-        spectrum.Gas = options.GasName.value_or(atom::Gas::Hydrogen);
-        spectrum.Mode = options.Mode;
-        spectrum.Lower = options.Lower;
-        spectrum.Air = options.Air;
-        spectrum.FromNm = options.FromNm;
-        spectrum.ToNm = options.ToNm;
-        spectrum.Look = settings.Look;
-        return WriteScene(scenes::SpectrumScene(width, height, spectrum), text, options.Output);
-    }
-    case Command::Listen: {
+    if (options.Action == Command::Listen) {
         const auto count = static_cast<int64_t>(std::lround(options.Seconds * scenes::ToneSampleRate));
-        return WriteOutput(options.Output, scenes::WavFile(scenes::ToneSamples(settings.QuantumNumber, count)));
+        return WriteOutput(options.Output,
+                           scenes::WavFile(scenes::ToneSamples(options.QuantumNumber.AsDouble(), count)));
     }
-    default:
-        return {NotWritten, {"not an explorer command", {}}};
-    }
+    // A lesson's command draws its scene from the values given and its rows' defaults.
+    const scenes::SceneRow* scene = SceneOf(RowOf(options.Action));
+    if (!scene)
+        return {NotWritten, {"not a lesson's command", {}}};
+    std::vector<double> values;
+    for (const scenes::Control* control : scene->Controls)
+        values.push_back(options.ValueOf(*control));
+    const scenes::SceneValues checked(scene->Controls, values);
+    return WriteScene(scene->Build(options.Width, options.Height, checked, PhaseAfter(options.Steps), LookFor(options)),
+                      text, options.Output);
 }
 
 }  // namespace zelbrin::tool

@@ -13,8 +13,8 @@
 
 namespace zelbrin::tool {
 
-// The scene's settings the options give: n, the phase after options.Steps
-// steps, the cut, the laps, the unroll and the three colours.
+// The classic picture's n, the phase after options.Steps steps and the
+// look, for the points the explorer's and the waves' views print.
 scenes::ExplorerSettings ExplorerSettingsFor(const RenderOptions& options);
 
 // The unrolled wave at the classic picture's 121 sample angles, as CSV lines
@@ -28,8 +28,10 @@ std::string UnrolledPointsCsv(const RenderOptions& options);
 // "i,angle_deg,clockwise,anticlockwise,sum,mean_square" under that header.
 std::string WavesPointsCsv(const RenderOptions& options);
 
-// Writes what explore, unrolled, ladder, scale, waves or listen asks for to
-// options.Output, as WriteOutput does. The pictures need a QGuiApplication.
+// Writes what listen or a lesson's command (explore, unrolled, ladder,
+// scale, waves, spectrum: the scene whose row names it, built from the
+// options' values) asks for to options.Output, as WriteOutput does. The
+// pictures need a QGuiApplication.
 WriteResult WriteExplorerOutput(const RenderOptions& options, const painter::LabelText& text);
 
 }  // namespace zelbrin::tool

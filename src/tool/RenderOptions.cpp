@@ -8,7 +8,6 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
-#include <tuple>
 
 #include "Atom.h"
 #include "ColourNames.h"
@@ -120,29 +119,9 @@ std::optional<double> ParseDecimalIn(const std::string& text, double lo, double 
     return value->ToDouble();
 }
 
-std::optional<double> ParseCut(const std::string& text)
-{
-    using scenes::range::CutDegrees;
-    return ParseDecimalIn(text, CutDegrees.Min, CutDegrees.Max);
-}
-
-std::optional<double> ParseUnroll(const std::string& text)
-{
-    using scenes::range::Unroll;
-    return ParseDecimalIn(text, Unroll.Min, Unroll.Max);
-}
-
 std::optional<double> ParseSeconds(const std::string& text)
 {
     return ParseDecimalIn(text, MinListenSeconds, MaxListenSeconds);
-}
-
-std::optional<int32_t> ParseLaps(const std::string& text)
-{
-    const auto k = ParseWhole(text, scenes::range::Laps.Min, scenes::range::Laps.Max);
-    if (!k)
-        return std::nullopt;
-    return static_cast<int32_t>(*k);
 }
 
 std::optional<PointsView> ParseView(const std::string& text)
@@ -156,60 +135,11 @@ std::optional<PointsView> ParseView(const std::string& text)
     return std::nullopt;
 }
 
-// Names separated by commas, each of clockwise, anticlockwise and sum at
-// most once, at least one.
-std::optional<scenes::WavesShown> ParseShow(const std::string& text)
-{
-    scenes::WavesShown shown{false, false, false};
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        bool* which = name == "clockwise" ? &shown.Clockwise : name == "anticlockwise" ? &shown.Anticlockwise
-                      : name == "sum"     ? &shown.Sum       : nullptr;
-        if (!which || *which)
-            return std::nullopt;
-        *which = true;
-        if (comma == std::string::npos)
-            return shown;
-        start = comma + 1;
-    }
-}
-
-// The value whose name, in the scenes' table of names in the enum's order, the text is.
-template <typename Enum, size_t N>
-std::optional<Enum> Named(const std::string_view (&names)[N], const std::string& text)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (text == names[i])
-            return static_cast<Enum>(i);
-    return std::nullopt;
-}
-
-std::optional<atom::Gas> ParseGas(const std::string& text) { return Named<atom::Gas>(scenes::GasNames, text); }
-
-std::optional<scenes::SpectrumMode> ParseMode(const std::string& text)
-{
-    return Named<scenes::SpectrumMode>(scenes::SpectrumModeNames, text);
-}
-
-std::optional<int32_t> ParseLower(const std::string& text)
-{
-    if (text == "1" || text == "2")
-        return text[0] - '0';
-    return std::nullopt;
-}
-
-std::optional<double> ParseNm(const std::string& text)
-{
-    return ParseDecimalIn(text, scenes::SpectrumMinNm, scenes::SpectrumMaxNm);
-}
-
 std::optional<scenes::Lesson> ParseLesson(const std::string& text)
 {
-    for (const scenes::Lesson lesson : scenes::Lessons)
-        if (text == scenes::LessonName(lesson))
-            return lesson;
+    for (const scenes::LessonRow& lesson : scenes::LessonRows())
+        if (text == lesson.Worksheet)
+            return lesson.Id;
     return std::nullopt;
 }
 
@@ -220,11 +150,6 @@ std::optional<Paper> ParsePaper(const std::string& text)
     if (text == "letter")
         return Paper::Letter;
     return std::nullopt;
-}
-
-std::optional<scenes::WavesDrawing> ParseLook(const std::string& text)
-{
-    return Named<scenes::WavesDrawing>(scenes::WavesDrawingNames, text);
 }
 
 std::optional<int64_t> ParseSteps(const std::string& text) { return ParseWhole(text, 0, MaxSteps); }
@@ -274,22 +199,6 @@ std::optional<Colour> ParseColour(const std::string& text)
     return ColourFromRgb(rgb);
 }
 
-std::optional<int32_t> ParseCharge(const std::string& text)
-{
-    const auto z = ParseWhole(text, scenes::range::NuclearCharge.Min, scenes::range::NuclearCharge.Max);
-    if (!z)
-        return std::nullopt;
-    return static_cast<int32_t>(*z);
-}
-
-std::optional<int32_t> ParseLevel(const std::string& text)
-{
-    const auto n = ParseWhole(text, scenes::range::Level.Min, scenes::range::Level.Max);
-    if (!n)
-        return std::nullopt;
-    return static_cast<int32_t>(*n);
-}
-
 std::optional<std::string> ParseFileName(const std::string& text)
 {
     if (text.empty())
@@ -297,12 +206,200 @@ std::optional<std::string> ParseFileName(const std::string& text)
     return text;
 }
 
-// Kept as given, for the command to read: a level or a wavelength.
-std::optional<std::string> ParseEnd(const std::string& text)
+// --- A lesson control's value, read by its row: the text as given, the
+// value as the row holds it.
+
+// Names separated by commas, each a choice's at most once, at least one: the set's bits.
+std::optional<double> ParseSet(const std::string& text, const scenes::Control& control)
 {
-    if (text.empty())
+    unsigned bits = 0;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const auto found = std::find_if(control.Choices.begin(), control.Choices.end(),
+                                        [&](const scenes::Choice& c) { return c.Name == name; });
+        const unsigned bit = 1u << (found - control.Choices.begin());
+        if (found == control.Choices.end() || (bits & bit))
+            return std::nullopt;
+        bits |= bit;
+        if (comma == std::string::npos)
+            return bits;
+        start = comma + 1;
+    }
+}
+
+std::optional<double> ParseControl(const std::string& text, const scenes::Control& control)
+{
+    const scenes::RealRange& r = control.Range;
+    switch (control.Kind) {
+    case scenes::ControlKind::Number:
+        return ParseDecimalIn(text, r.Min, r.Max);
+    case scenes::ControlKind::Whole: {
+        const auto whole = ParseWhole(text, static_cast<int64_t>(r.Min), static_cast<int64_t>(r.Max));
+        return whole ? std::optional<double>(static_cast<double>(*whole)) : std::nullopt;
+    }
+    case scenes::ControlKind::Choice:
+        for (size_t i = 0; i < control.Choices.size(); ++i)
+            if (text == control.Choices[i].Name)
+                return static_cast<double>(i);
         return std::nullopt;
-    return text;
+    case scenes::ControlKind::Switch:
+        return 1;
+    case scenes::ControlKind::Set:
+        return ParseSet(text, control);
+    }
+    return std::nullopt;
+}
+
+std::string Plain(double value) { return scenes::FormatNumber({value, 6}); }
+
+std::vector<std::string> ChoiceNames(const scenes::Control& control)
+{
+    std::vector<std::string> names;
+    for (const scenes::Choice& choice : control.Choices)
+        names.emplace_back(choice.Name);
+    return names;
+}
+
+// A value the row refuses: %1 the value as shown, %2 the option, then its
+// bounds or its choices.
+Message ControlRefused(const scenes::Control& control, const std::string& text)
+{
+    const std::string option(control.Option);
+    const std::string min = Plain(control.Range.Min), max = Plain(control.Range.Max);
+    switch (control.Kind) {
+    case scenes::ControlKind::Number:
+        return {QT_TRANSLATE_NOOP("zelbrin-render", "%2 must be a decimal number from %3 to %4, not %1"),
+                {Shown(text), option, min, max}};
+    case scenes::ControlKind::Whole:
+        return {QT_TRANSLATE_NOOP("zelbrin-render", "%2 must be a whole number from %3 to %4, not %1"),
+                {Shown(text), option, min, max}};
+    case scenes::ControlKind::Set: {
+        const std::string example = std::string(control.Choices.front().Name) + ',' +
+                                    std::string(control.Choices.back().Name);
+        return {QT_TRANSLATE_NOOP("zelbrin-render",
+                                  "%2 must list %3, each at most once, with commas (like %4), not %1"),
+                {Shown(text), option, AndList(ChoiceNames(control)), example}};
+    }
+    default:
+        return {QT_TRANSLATE_NOOP("zelbrin-render", "%2 must be %3, not %1"),
+                {Shown(text), option, OrList(ChoiceNames(control))}};
+    }
+}
+
+// --- The commands.
+
+// The commands as bits, for the sets of commands an option applies to.
+using Commands = unsigned;
+constexpr Commands Bit(Command c) { return 1u << static_cast<unsigned>(c); }
+
+using namespace scenes::control;
+constexpr const scenes::Control* NumbersReads[] = {&NuclearCharge};
+constexpr const scenes::Control* TransitionsReads[] = {&NuclearCharge, &Gas};
+
+// In the order --help names them; a lesson's command draws the scene whose
+// row names it.
+constexpr CommandRow CommandTable[] = {
+    {"points", Command::Points, Writes::Text},
+    {"png", Command::Png, Writes::Picture},
+    {"gif", Command::Gif, Writes::Picture},
+    {"strip", Command::Strip, Writes::Picture},
+    {"numbers", Command::Numbers, Writes::Text, NumbersReads},
+    {"transitions", Command::Transitions, Writes::Text, TransitionsReads},
+    {"explore", Command::Explore, Writes::Scene},
+    {"unrolled", Command::Unrolled, Writes::Scene},
+    {"listen", Command::Listen, Writes::Sound},
+    {"ladder", Command::Ladder, Writes::Scene, {}, DefaultLadderWidth, DefaultLadderHeight},
+    {"scale", Command::Scale, Writes::Scene, {}, DefaultScaleSide, DefaultScaleSide},
+    {"waves", Command::Waves, Writes::Scene, {}, DefaultWavesSide, DefaultWavesSide},
+    {"spectrum", Command::Spectrum, Writes::Scene, {}, DefaultSpectrumWidth, DefaultSpectrumHeight},
+    {"worksheet", Command::Worksheet, Writes::Sheet},
+};
+
+constexpr Commands Writing(Writes what)
+{
+    Commands commands = 0;
+    for (const CommandRow& row : CommandTable)
+        if (row.Output == what)
+            commands |= Bit(row.Action);
+    return commands;
+}
+constexpr Commands Pictures = Writing(Writes::Picture);
+constexpr Commands Drawn = Pictures | Writing(Writes::Scene);
+constexpr Commands Written = Drawn | Writing(Writes::Sound) | Writing(Writes::Sheet);
+constexpr Commands AllCommands = Bit(Command::Points) | Written;
+constexpr Commands AtomTables = Bit(Command::Numbers) | Bit(Command::Transitions);
+constexpr Commands ExplorerPictures = Bit(Command::Explore) | Bit(Command::Unrolled);
+constexpr Commands AtomPictures = Bit(Command::Ladder) | Bit(Command::Scale);
+// What an animation step changes; gif and strip draw a whole period from phase 0.
+constexpr Commands Phased = Bit(Command::Points) | Bit(Command::Png) | ExplorerPictures | Bit(Command::Waves);
+constexpr Commands Animated = Bit(Command::Gif) | Bit(Command::Strip);
+// The classic picture's n, read as the window reads it, where no lesson's row reads --quantum.
+constexpr Commands ClassicQuantum = Bit(Command::Points) | Pictures | Bit(Command::Listen);
+
+}  // namespace
+
+std::span<const CommandRow> CommandRows() { return CommandTable; }
+
+const CommandRow& RowOf(Command command)
+{
+    for (const CommandRow& row : CommandTable)
+        if (row.Action == command)
+            return row;
+    return CommandTable[0];
+}
+
+const scenes::SceneRow* SceneOf(const CommandRow& command)
+{
+    if (command.Output != Writes::Scene)
+        return nullptr;
+    for (const scenes::SceneRow* scene : scenes::SceneRows())
+        if (scene->Command == command.Name)
+            return scene;
+    return nullptr;
+}
+
+std::span<const scenes::Control* const> ControlsOf(const CommandRow& command)
+{
+    const scenes::SceneRow* scene = SceneOf(command);
+    return scene ? scene->Controls : command.Reads;
+}
+
+double RenderOptions::ValueOf(const scenes::Control& control) const
+{
+    for (const ControlValue& given : Controls)
+        if (given.Of == &control)
+            return given.Value;
+    return control.Default;
+}
+
+bool RenderOptions::Gave(const scenes::Control& control) const
+{
+    return std::any_of(Controls.begin(), Controls.end(), [&](const ControlValue& c) { return c.Of == &control; });
+}
+
+namespace {
+
+// The commands whose controls include one this option names: a lesson's
+// option applies to them.
+Commands Reading(std::string_view option)
+{
+    Commands commands = 0;
+    for (const CommandRow& row : CommandTable)
+        for (const scenes::Control* control : ControlsOf(row))
+            if (control->Option == option)
+                commands |= Bit(row.Action);
+    return commands;
+}
+
+std::vector<std::string> NamesOf(Commands commands)
+{
+    std::vector<std::string> names;
+    for (const CommandRow& row : CommandTable)
+        if (commands & Bit(row.Action))
+            names.emplace_back(row.Name);
+    return names;
 }
 
 // Parses a value into one field of the options; false when it does not parse.
@@ -338,26 +435,17 @@ bool IntoSize(const std::string& value, RenderOptions& options)
     return true;
 }
 
-// The commands as bits, for the sets of commands an option applies to.
-using Commands = unsigned;
-constexpr Commands Bit(Command c) { return 1u << static_cast<unsigned>(c); }
-constexpr Commands Pictures = Bit(Command::Png) | Bit(Command::Gif) | Bit(Command::Strip);
-constexpr Commands ExplorerPictures = Bit(Command::Explore) | Bit(Command::Unrolled);
-constexpr Commands AtomPictures = Bit(Command::Ladder) | Bit(Command::Scale);
-constexpr Commands Drawn = Pictures | ExplorerPictures | AtomPictures | Bit(Command::Waves) | Bit(Command::Spectrum);
-constexpr Commands Written = Drawn | Bit(Command::Listen) | Bit(Command::Worksheet);
-constexpr Commands AllCommands = Bit(Command::Points) | Written;
-constexpr Commands AtomTables = Bit(Command::Numbers) | Bit(Command::Transitions);
-constexpr Commands Scenes = ExplorerPictures | AtomPictures;
+bool IntoLesson(const std::string& value, RenderOptions& options)
+{
+    const auto lesson = ParseLesson(value);
+    if (lesson)
+        options.WorksheetLesson = *lesson;
+    return lesson.has_value();
+}
 
-// The colours are refused alike with a command they do not apply to.
-constexpr const char* ColourMisplacedText = QT_TRANSLATE_NOOP(
-    "zelbrin-render",
-    "%1 applies to the picture commands png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only");
-constexpr const char* LevelInvalidText =
-    QT_TRANSLATE_NOOP("zelbrin-render", "%2 must be a level, a whole number from 1 to 10, not %1");
-constexpr const char* EndMisplacedText = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to ladder and spectrum only");
-constexpr const char* SpectrumMisplacedText = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to spectrum only");
+// An option given with a command it does not apply to: %1 the option, %2
+// the commands it applies to.
+constexpr const char* AppliesOnlyText = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to %2 only");
 constexpr const char* ColourInvalidText = QT_TRANSLATE_NOOP(
     "zelbrin-render", "%2 must be a colour #RRGGBB of hex digits (like #FF0000) or a colour name (like white), not %1");
 
@@ -372,218 +460,167 @@ struct Option {
     const char* Invalid = nullptr;
     std::vector<int64_t> Bounds = {};
     Commands AppliesTo = AllCommands;
-    // Given with a command outside AppliesTo: %1 the option, %2 the command.
+    // Given with a command outside AppliesTo: %1 the option, %2 the command;
+    // without a text of its own, AppliesOnlyText.
     const char* Misplaced = nullptr;
+    // Given with gif or strip, which draw a period from phase 0: %1, %2, then the commands.
+    const char* MisplacedAnimated = nullptr;
     Commands RequiredBy = 0;
     const char* Missing = nullptr;  // not given where required: %1 the command, then Bounds from %2
     bool Flag = false;              // takes no value
-    bool Once = false;              // given twice, the first would be lost silently
+    bool Lesson = false;            // read by the command's row once the command is known (Lessons.h)
 };
 
-// In the order their misuse is reported: the output first, --frames last.
-const Option OptionTable[] = {
-    {.Name = "--help", .ShortName = "-h", .Answers = Command::Help},
-    {.Name = "--version", .Answers = Command::Version},
-    {.Name = "--output",
-     .ShortName = "-o",
-     .Parse = Into<&RenderOptions::Output, ParseFileName>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "option %3 needs a file name"),
-     .AppliesTo = Written,
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "points writes to standard output and takes no -o"),
-     .RequiredBy = Written,
-     .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs an output file: -o FILE"),
-     .Once = true},
-    {.Name = "--quantum",
-     .Parse = Into<&RenderOptions::QuantumNumber, ParseQuantum>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
-                                  "--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1"),
-     .Bounds = {QuantumNumberRange.Max}},
-    {.Name = "--steps",
-     .Parse = Into<&RenderOptions::Steps, ParseSteps>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--steps must be a whole number from 0 to %4, not %1"),
-     .Bounds = {MaxSteps},
-     .AppliesTo = Bit(Command::Points) | Bit(Command::Png) | ExplorerPictures | Bit(Command::Waves),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to points, png, explore, unrolled and waves only; "
-                                                      "%2 always starts at phase 0")},
-    {.Name = "--size",
-     .Parse = IntoSize,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--size must be WxH with each side from 1 to %4, not %1"),
-     .Bounds = {MaxSide},
-     .AppliesTo = AllCommands & ~Bit(Command::Listen),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2")},
-    {.Name = "--background",
-     .Parse = Into<&RenderOptions::BackgroundColour, ParseColour>,
-     .Invalid = ColourInvalidText,
-     .AppliesTo = Drawn,
-     .Misplaced = ColourMisplacedText},
-    {.Name = "--wave",
-     .Parse = Into<&RenderOptions::WaveColour, ParseColour>,
-     .Invalid = ColourInvalidText,
-     .AppliesTo = Drawn,
-     .Misplaced = ColourMisplacedText},
-    {.Name = "--circle",
-     .Parse = Into<&RenderOptions::CircleColour, ParseColour>,
-     .Invalid = ColourInvalidText,
-     .AppliesTo = Drawn,
-     .Misplaced = ColourMisplacedText},
-    {.Name = "--period",
-     .Parse = Into<&RenderOptions::PeriodMs, ParsePeriod>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--period must be %4 to %5 milliseconds in steps of %6, not %1"),
-     .Bounds = {MinPeriodMs, MaxPeriodMs, PeriodIncrementMs},
-     .AppliesTo = Bit(Command::Gif),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--period applies to gif only")},
-    {.Name = "--frames",
-     .Parse = Into<&RenderOptions::StripFrames, ParseFrames>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--frames must be a whole number from %4 to %5, not %1"),
-     .Bounds = {MinStripFrames, MaxStripFrames},
-     .AppliesTo = Bit(Command::Strip),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "--frames applies to strip only"),
-     .RequiredBy = Bit(Command::Strip),
-     .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from %2 to %3")},
-    {.Name = "--cut",
-     .Parse = Into<&RenderOptions::CutDegrees, ParseCut>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--cut must be an angle in degrees from 0 to 360, not %1"),
-     .AppliesTo = Bit(Command::Explore),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore only")},
-    {.Name = "--laps",
-     .Parse = Into<&RenderOptions::Laps, ParseLaps>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--laps must be a whole number from 1 to 10, not %1"),
-     .AppliesTo = Bit(Command::Explore),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore only")},
-    {.Name = "--sum",
-     .Parse = IntoFlag<&RenderOptions::SumLaps>,
-     .AppliesTo = Bit(Command::Explore),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore only"),
-     .Flag = true},
-    {.Name = "--unroll",
-     .Parse = Into<&RenderOptions::Unroll, ParseUnroll>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--unroll must be a decimal number from 0 to 1, not %1"),
-     .AppliesTo = Bit(Command::Unrolled),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to unrolled only")},
-    {.Name = "--view",
-     .Parse = Into<&RenderOptions::View, ParseView>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--view must be ring, unrolled or waves, not %1"),
-     .AppliesTo = Bit(Command::Points),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to points only")},
-    {.Name = "--seconds",
-     .Parse = Into<&RenderOptions::Seconds, ParseSeconds>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--seconds must be a decimal number from 0.1 to 60, not %1"),
-     .AppliesTo = Bit(Command::Listen),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to listen only")},
-    {.Name = "--z",
-     .Parse = Into<&RenderOptions::NuclearCharge, ParseCharge>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
-                                  "--z must be 1 (hydrogen), 2 (helium ion He+) or 3 (lithium ion Li2+), not %1"),
-     .AppliesTo = AtomTables | AtomPictures | ExplorerPictures,
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render",
-                                    "--z applies to numbers, transitions, explore, unrolled, ladder and scale only")},
-    {.Name = "--from",
-     .Parse = Into<&RenderOptions::FromText, ParseEnd>,
-     .Invalid = LevelInvalidText,
-     .AppliesTo = Bit(Command::Ladder) | Bit(Command::Spectrum),
-     .Misplaced = EndMisplacedText},
-    {.Name = "--to",
-     .Parse = Into<&RenderOptions::ToText, ParseEnd>,
-     .Invalid = LevelInvalidText,
-     .AppliesTo = Bit(Command::Ladder) | Bit(Command::Spectrum),
-     .Misplaced = EndMisplacedText},
-    {.Name = "--gas",
-     .Parse = Into<&RenderOptions::GasName, ParseGas>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--gas must be H, D, He+ or Li2+, not %1"),
-     .AppliesTo = Bit(Command::Transitions) | Bit(Command::Spectrum),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to transitions and spectrum only")},
-    {.Name = "--mode",
-     .Parse = Into<&RenderOptions::Mode, ParseMode>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--mode must be emission, absorption or continuous, not %1"),
-     .AppliesTo = Bit(Command::Spectrum),
-     .Misplaced = SpectrumMisplacedText},
-    {.Name = "--lower",
-     .Parse = Into<&RenderOptions::Lower, ParseLower>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--lower must be 1 or 2, the level a cool gas's atoms are in, not %1"),
-     .AppliesTo = Bit(Command::Spectrum),
-     .Misplaced = SpectrumMisplacedText},
-    {.Name = "--air",
-     .Parse = IntoFlag<&RenderOptions::Air>,
-     .AppliesTo = Bit(Command::Spectrum),
-     .Misplaced = SpectrumMisplacedText,
-     .Flag = true},
-    {.Name = "--projector",
-     .Parse = IntoFlag<&RenderOptions::Projector>,
-     .AppliesTo = Scenes,
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore, unrolled, ladder and scale only"),
-     .Flag = true},
-    {.Name = "--show",
-     .Parse = Into<&RenderOptions::Show, ParseShow>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render",
-                                  "--show must list clockwise, anticlockwise and sum, each at most once, "
-                                  "with commas (like clockwise,sum), not %1"),
-     .AppliesTo = Bit(Command::Waves),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to waves only")},
-    {.Name = "--look",
-     .Parse = Into<&RenderOptions::Drawing, ParseLook>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--look must be displacement, brightness or average, not %1"),
-     .AppliesTo = Bit(Command::Waves),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to waves only")},
-    {.Name = "--lesson",
-     .Parse = Into<&RenderOptions::WorksheetLesson, ParseLesson>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--lesson must be why-whole, numbers, two-waves or spectrum, not %1"),
-     .AppliesTo = Bit(Command::Worksheet),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to worksheet only"),
-     .RequiredBy = Bit(Command::Worksheet),
-     .Missing = QT_TRANSLATE_NOOP("zelbrin-render",
-                                  "%1 needs --lesson: why-whole, numbers, two-waves or spectrum")},
-    {.Name = "--answers",
-     .Parse = IntoFlag<&RenderOptions::Answers>,
-     .AppliesTo = Bit(Command::Worksheet),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to worksheet only"),
-     .Flag = true},
-    {.Name = "--paper",
-     .Parse = Into<&RenderOptions::Paper, ParsePaper>,
-     .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--paper must be a4 or letter, not %1"),
-     .AppliesTo = Bit(Command::Worksheet),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to worksheet only")},
-    {.Name = "--to-scale",
-     .Parse = IntoFlag<&RenderOptions::ToScale>,
-     .AppliesTo = Bit(Command::Explore),
-     .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to explore only"),
-     .Flag = true},
-};
-constexpr size_t OptionCount = std::size(OptionTable);
+// A lesson's option, one for each name the rows give an option (--from is
+// a level for ladder and a wavelength for spectrum), in the order the
+// lessons' scenes first read them: it applies to the commands whose
+// controls name it, and --quantum to the classic picture's commands too.
+std::vector<Option> LessonOptions()
+{
+    std::vector<Option> options;
+    for (const scenes::LessonRow& lesson : scenes::LessonRows())
+        for (const scenes::SceneRow* scene : lesson.Scenes)
+            for (const scenes::Control* control : scene->Controls) {
+                const std::string_view name = control->Option;
+                if (name.empty() || std::any_of(options.begin(), options.end(),
+                                                [&](const Option& o) { return o.Name == name; }))
+                    continue;
+                const Commands classic = name == QuantumNumber.Option ? ClassicQuantum : 0;
+                options.push_back({.Name = name,
+                                   .AppliesTo = Reading(name) | classic,
+                                   .Flag = control->Kind == scenes::ControlKind::Switch,
+                                   .Lesson = true});
+            }
+    return options;
+}
+
+// In the order their misuse is reported: the output first.
+std::vector<Option> MakeOptionTable()
+{
+    std::vector<Option> table = {
+        {.Name = "--help", .ShortName = "-h", .Answers = Command::Help},
+        {.Name = "--version", .Answers = Command::Version},
+        {.Name = "--output",
+         .ShortName = "-o",
+         .Parse = Into<&RenderOptions::Output, ParseFileName>,
+         .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "option %3 needs a file name"),
+         .AppliesTo = Written,
+         .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "points writes to standard output and takes no -o"),
+         .RequiredBy = Written,
+         .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs an output file: -o FILE")},
+        {.Name = "--steps",
+         .Parse = Into<&RenderOptions::Steps, ParseSteps>,
+         .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--steps must be a whole number from 0 to %4, not %1"),
+         .Bounds = {MaxSteps},
+         .AppliesTo = Phased,
+         .MisplacedAnimated = QT_TRANSLATE_NOOP("zelbrin-render", "%1 applies to %3 only; %2 always starts at phase 0")},
+        {.Name = "--size",
+         .Parse = IntoSize,
+         .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--size must be WxH with each side from 1 to %4, not %1"),
+         .Bounds = {MaxSide},
+         .AppliesTo = AllCommands & ~(Bit(Command::Listen) | Bit(Command::Worksheet)),
+         .Misplaced = QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2")},
+        {.Name = "--background",
+         .Parse = Into<&RenderOptions::BackgroundColour, ParseColour>,
+         .Invalid = ColourInvalidText,
+         .AppliesTo = Drawn},
+        {.Name = "--wave",
+         .Parse = Into<&RenderOptions::WaveColour, ParseColour>,
+         .Invalid = ColourInvalidText,
+         .AppliesTo = Drawn},
+        {.Name = "--circle",
+         .Parse = Into<&RenderOptions::CircleColour, ParseColour>,
+         .Invalid = ColourInvalidText,
+         .AppliesTo = Drawn},
+        {.Name = "--period",
+         .Parse = Into<&RenderOptions::PeriodMs, ParsePeriod>,
+         .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--period must be %4 to %5 milliseconds in steps of %6, not %1"),
+         .Bounds = {MinPeriodMs, MaxPeriodMs, PeriodIncrementMs},
+         .AppliesTo = Bit(Command::Gif)},
+        {.Name = "--frames",
+         .Parse = Into<&RenderOptions::StripFrames, ParseFrames>,
+         .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--frames must be a whole number from %4 to %5, not %1"),
+         .Bounds = {MinStripFrames, MaxStripFrames},
+         .AppliesTo = Bit(Command::Strip),
+         .RequiredBy = Bit(Command::Strip),
+         .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "strip needs --frames K, a whole number from %2 to %3")},
+    };
+    for (Option& option : LessonOptions())
+        table.push_back(std::move(option));
+    const std::vector<Option> more = {
+        {.Name = "--view",
+         .Parse = Into<&RenderOptions::View, ParseView>,
+         .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--view must be ring, unrolled or waves, not %1"),
+         .AppliesTo = Bit(Command::Points)},
+        {.Name = "--seconds",
+         .Parse = Into<&RenderOptions::Seconds, ParseSeconds>,
+         .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--seconds must be a decimal number from 0.1 to 60, not %1"),
+         .AppliesTo = Bit(Command::Listen)},
+        {.Name = "--projector",
+         .Parse = IntoFlag<&RenderOptions::Projector>,
+         .AppliesTo = ExplorerPictures | AtomPictures,
+         .Flag = true},
+        {.Name = "--lesson",
+         .Parse = IntoLesson,
+         .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--lesson must be %4, not %1"),
+         .AppliesTo = Bit(Command::Worksheet),
+         .RequiredBy = Bit(Command::Worksheet),
+         .Missing = QT_TRANSLATE_NOOP("zelbrin-render", "%1 needs --lesson: %2")},
+        {.Name = "--answers",
+         .Parse = IntoFlag<&RenderOptions::Answers>,
+         .AppliesTo = Bit(Command::Worksheet),
+         .Flag = true},
+        {.Name = "--paper",
+         .Parse = Into<&RenderOptions::Paper, ParsePaper>,
+         .Invalid = QT_TRANSLATE_NOOP("zelbrin-render", "--paper must be a4 or letter, not %1"),
+         .AppliesTo = Bit(Command::Worksheet)},
+    };
+    table.insert(table.end(), more.begin(), more.end());
+    return table;
+}
+
+const std::vector<Option>& OptionTable()
+{
+    static const std::vector<Option> table = MakeOptionTable();
+    return table;
+}
 
 const Option* FindOption(std::string_view name)
 {
-    for (const Option& option : OptionTable)
+    for (const Option& option : OptionTable())
         if (name == option.Name || (!option.ShortName.empty() && name == option.ShortName))
             return &option;
     return nullptr;
 }
 
-size_t OptionIndex(std::string_view name) { return static_cast<size_t>(FindOption(name) - OptionTable); }
+size_t OptionIndex(std::string_view name) { return static_cast<size_t>(FindOption(name) - OptionTable().data()); }
 
-struct NamedCommand {
-    std::string_view Name;
-    Command Action;
-};
-
-constexpr NamedCommand CommandNames[] = {
-    {"points", Command::Points},     {"png", Command::Png},
-    {"gif", Command::Gif},           {"strip", Command::Strip},
-    {"numbers", Command::Numbers},   {"transitions", Command::Transitions},
-    {"explore", Command::Explore},   {"unrolled", Command::Unrolled},
-    {"listen", Command::Listen},     {"ladder", Command::Ladder},
-    {"scale", Command::Scale},       {"waves", Command::Waves},
-    {"spectrum", Command::Spectrum}, {"worksheet", Command::Worksheet}};
+// The arguments of an option's texts: the worksheets' names stand where its
+// bounds stand for the others.
+std::vector<MessageArg> BoundsOf(const Option& option)
+{
+    std::vector<MessageArg> args;
+    for (const int64_t bound : option.Bounds)
+        args.emplace_back(std::to_string(bound));
+    if (option.Name == "--lesson") {
+        std::vector<std::string> names;
+        for (const scenes::LessonRow& lesson : scenes::LessonRows())
+            names.emplace_back(lesson.Worksheet);
+        args.push_back(OrList(names));
+    }
+    return args;
+}
 
 }  // namespace
 
 std::vector<OptionUse> OptionUses()
 {
     std::vector<OptionUse> uses;
-    for (const Option& option : OptionTable) {
+    for (const Option& option : OptionTable()) {
         if (option.Answers)
             continue;
         OptionUse use{option.Name, {}};
-        for (const NamedCommand& command : CommandNames)
+        for (const CommandRow& command : CommandTable)
             if (option.AppliesTo & Bit(command.Action))
                 use.Commands.push_back(command.Name);
         uses.push_back(std::move(use));
@@ -593,13 +630,17 @@ std::vector<OptionUse> OptionUses()
 
 namespace {
 
-ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {}, const std::vector<int64_t>& bounds = {})
+ParseResult Fail(Message message)
 {
-    for (const int64_t bound : bounds)
-        args.emplace_back(std::to_string(bound));
     ParseResult result;
-    result.Error = {pattern, std::move(args)};
+    result.Error = std::move(message);
     return result;
+}
+
+ParseResult Fail(const char* pattern, std::vector<MessageArg> args = {}, std::vector<MessageArg> bounds = {})
+{
+    args.insert(args.end(), bounds.begin(), bounds.end());
+    return Fail(Message{pattern, std::move(args)});
 }
 
 ParseResult Answer(Command action)
@@ -610,8 +651,14 @@ ParseResult Answer(Command action)
     return result;
 }
 
-// Where each option of the table was first given, if it was.
-using Given = std::array<std::optional<size_t>, OptionCount>;
+// Where each option of the table was given, and its value as given.
+struct GivenOption {
+    size_t At = 0;
+    std::string Text;
+};
+using Given = std::vector<std::optional<GivenOption>>;
+
+bool Gave(const Given& given, std::string_view name) { return given[OptionIndex(name)].has_value(); }
 
 // Reads the option at args[i] and its value, moving i past the value. A
 // result when the option ends the parsing: --help, --version or a refusal.
@@ -626,25 +673,25 @@ std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown option %1"), {Shown(arg)});
     if (option->Answers)
         return Answer(*option->Answers);
+    const size_t at = i;
+    std::string value;
     if (option->Flag) {
         if (equals != std::string::npos)
             return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 takes no value"), {Shown(name)});
-        option->Parse({}, options);
-        std::optional<size_t>& first = given[static_cast<size_t>(option - OptionTable)];
-        if (!first)
-            first = i;
-        return std::nullopt;
+        if (option->Parse)
+            option->Parse({}, options);
+    } else {
+        if (equals == std::string::npos && i + 1 >= args.size())
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a value"), {Shown(name)});
+        value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
+        if (option->Parse && !option->Parse(value, options))
+            return Fail(option->Invalid, {Shown(value), name, Shown(name)}, BoundsOf(*option));
     }
-    if (equals == std::string::npos && i + 1 >= args.size())
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 needs a value"), {Shown(name)});
-    const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
-    if (!option->Parse(value, options))
-        return Fail(option->Invalid, {Shown(value), name, Shown(name)}, option->Bounds);
-    std::optional<size_t>& first = given[static_cast<size_t>(option - OptionTable)];
-    if (first && option->Once)
+    // Each at most once: a second would replace the first without a word.
+    std::optional<GivenOption>& first = given[static_cast<size_t>(option - OptionTable().data())];
+    if (first)
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "option %1 may be given only once"), {Shown(name)});
-    if (!first)
-        first = i;
+    first = GivenOption{at, value};
     return std::nullopt;
 }
 
@@ -653,103 +700,171 @@ std::optional<ParseResult> ReadOption(const std::vector<std::string>& args, size
 std::optional<size_t> FirstGivenOutside(const Given& given, Commands bit)
 {
     std::optional<size_t> first;
-    for (size_t k = 0; k < OptionCount; ++k)
-        if (given[k] && !(OptionTable[k].AppliesTo & bit) && (!first || *given[k] < *given[*first]))
+    for (size_t k = 0; k < given.size(); ++k)
+        if (given[k] && !(OptionTable()[k].AppliesTo & bit) && (!first || given[k]->At < given[*first]->At))
             first = k;
     return first;
 }
 
-// The refusal of the first option, in the table's order, given with a
-// command it does not apply to or missing where the command needs it; or of
-// a strip too wide.
-// The ends --from and --to name, read as the command takes them: levels
-// for ladder, a range in nm for spectrum.
-std::optional<ParseResult> ReadEnds(RenderOptions& options, const Given& given)
+// The refusal of an option given with a command it does not apply to.
+ParseResult Misplaced(const Option& option, const Given& given, Commands bit, std::string_view command)
 {
-    const bool from = given[OptionIndex("--from")].has_value(), to = given[OptionIndex("--to")].has_value();
-    if (options.Action == Command::Ladder) {
-        for (const auto& [text, level, name] : {std::tuple{&options.FromText, &options.JumpFrom, "--from"},
-                                                 std::tuple{&options.ToText, &options.JumpTo, "--to"}}) {
-            if (text->empty())
-                continue;
-            const auto parsed = ParseLevel(*text);
-            if (!parsed)
-                return Fail(LevelInvalidText, {Shown(*text), std::string(name)});
-            *level = *parsed;
+    // Of the options refused alike, the one given first is named.
+    size_t named = static_cast<size_t>(&option - OptionTable().data());
+    for (size_t other = 0; other < given.size(); ++other) {
+        const Option& o = OptionTable()[other];
+        if (given[other] && !(o.AppliesTo & bit) && o.Misplaced == option.Misplaced && o.AppliesTo == option.AppliesTo &&
+            given[other]->At < given[named]->At)
+            named = other;
+    }
+    const std::string name(OptionTable()[named].Name);
+    const MessageArg commands = AndList(NamesOf(option.AppliesTo));
+    if (option.MisplacedAnimated && (bit & Animated))
+        return Fail(option.MisplacedAnimated, {name, std::string(command), commands});
+    if (option.Misplaced)
+        return Fail(option.Misplaced, {name, std::string(command)});
+    return Fail(AppliesOnlyText, {name, commands});
+}
+
+// The lesson options given, each read by the command's control that names
+// it; --quantum by the classic picture's n where no control names it.
+std::optional<ParseResult> ReadControls(RenderOptions& options, const CommandRow& command, const Given& given)
+{
+    const std::span<const scenes::Control* const> controls = ControlsOf(command);
+    for (size_t k = 0; k < given.size(); ++k) {
+        const Option& option = OptionTable()[k];
+        if (!given[k] || !option.Lesson)
+            continue;
+        const std::string& text = given[k]->Text;
+        const auto control = std::find_if(controls.begin(), controls.end(),
+                                          [&](const scenes::Control* c) { return c->Option == option.Name; });
+        if (control == controls.end()) {
+            const auto n = ParseQuantum(text);
+            if (!n)
+                return Fail(QT_TRANSLATE_NOOP("zelbrin-render",
+                                              "--quantum must be a decimal number from 0.5 to %4 (like 4 or 2.5), not %1"),
+                            {Shown(text), std::string(option.Name), Shown(std::string(option.Name))},
+                            {std::to_string(QuantumNumberRange.Max)});
+            options.QuantumNumber = *n;
+            continue;
         }
+        // --quantum is a decimal wherever it is given: a level may be written 10.0.
+        const bool level = option.Name == QuantumNumber.Option && (*control)->Kind == scenes::ControlKind::Whole;
+        const auto value = level ? ParseDecimalIn(text, (*control)->Range.Min, (*control)->Range.Max)
+                                 : ParseControl(text, **control);
+        if (!value || (level && *value != std::floor(*value)))
+            return Fail(ControlRefused(**control, text));
+        options.Controls.push_back({*control, *value});
     }
-    if (options.Action != Command::Spectrum)
-        return std::nullopt;
-    if (from != to)
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--from and --to go together: give both ends of the range "
-                                                        "or neither"));
-    if (!from)
-        return std::nullopt;
-    for (const auto& [text, nm, name] : {std::tuple{&options.FromText, &options.FromNm, "--from"},
-                                          std::tuple{&options.ToText, &options.ToNm, "--to"}}) {
-        const auto parsed = ParseNm(*text);
-        if (!parsed)
-            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%2 must be a wavelength in nm from 1 to 50000 (like "
-                                                            "656.3), not %1"),
-                        {Shown(*text), std::string(name)});
-        *nm = *parsed;
-    }
-    if (options.ToNm - options.FromNm < scenes::SpectrumNarrowestNm)
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--to must be at least 1 nm above --from, not %1 and %2"),
-                    {options.FromText, options.ToText});
     return std::nullopt;
 }
 
-std::optional<ParseResult> Misfit(RenderOptions& options, std::string_view command, const Given& given)
+// The exact decimal as given, plus a bound: the width of a range on what was typed.
+std::optional<Decimal> Plus(const std::string& text, double bound)
+{
+    const auto a = ReadDecimal(text);
+    if (!a)
+        return std::nullopt;
+    const Decimal b = DecimalOf(bound);
+    std::string fa = a->Fraction, fb = b.Fraction;
+    const size_t places = std::max(fa.size(), fb.size());
+    fa.resize(places, '0');
+    fb.resize(places, '0');
+    std::string x = a->Whole + fa, y = b.Whole + fb, sum;
+    if (x.size() < y.size())
+        std::swap(x, y);
+    y.insert(0, x.size() - y.size(), '0');
+    int carry = 0;
+    for (size_t i = x.size(); i-- > 0;) {
+        const int digit = (x[i] - '0') + (y[i] - '0') + carry;
+        sum.insert(sum.begin(), static_cast<char>('0' + digit % 10));
+        carry = digit / 10;
+    }
+    if (carry)
+        sum.insert(sum.begin(), '1');
+    std::string whole = sum.substr(0, sum.size() - places), fraction = sum.substr(sum.size() - places);
+    return ReadDecimal(places ? whole + '.' + fraction : whole);
+}
+
+// The rules of the command's scene, held on what was given: a pair given
+// together, two different values, a width on the decimals as written.
+std::optional<ParseResult> HoldRules(const RenderOptions& options, const CommandRow& command, const Given& given)
+{
+    const scenes::SceneRow* scene = SceneOf(command);
+    if (!scene)
+        return std::nullopt;
+    for (const scenes::SceneRule& rule : scene->Rules) {
+        const std::string first(rule.First->Option), second(rule.Second->Option);
+        const bool both = options.Gave(*rule.First) && options.Gave(*rule.Second);
+        const char* message = scenes::TextPattern(rule.Message).data();
+        const auto fail = [&](std::vector<MessageArg> args) {
+            return Fail(Message{message, std::move(args), scenes::TextContext});
+        };
+        switch (rule.Is) {
+        case scenes::Relation::Together:
+            if (options.Gave(*rule.First) != options.Gave(*rule.Second))
+                return fail({first, second});
+            break;
+        case scenes::Relation::Different:
+            if (both && options.ValueOf(*rule.First) == options.ValueOf(*rule.Second))
+                return fail({first, second, Plain(options.ValueOf(*rule.First))});
+            break;
+        case scenes::Relation::AtLeastAbove: {
+            if (!both)
+                break;
+            const std::string& from = given[OptionIndex(first)]->Text;
+            const std::string& to = given[OptionIndex(second)]->Text;
+            const auto least = Plus(from, rule.Bound);
+            const auto upper = ReadDecimal(to);
+            if (!least || !upper || Compare(*upper, *least) < 0)
+                return fail({first, second, Plain(rule.Bound), from, to});
+            break;
+        }
+        }
+    }
+    return std::nullopt;
+}
+
+// The refusal of the first option, in the table's order, given with a
+// command it does not apply to or missing where the command needs it; of a
+// lesson's value its row refuses, or a rule its scene holds to; or of a
+// strip too wide.
+std::optional<ParseResult> Misfit(RenderOptions& options, const CommandRow& command, const Given& given)
 {
     const Commands bit = Bit(options.Action);
+    const std::string name(command.Name);
     if (bit & AtomTables) {
-        // The tables take --z alone: the first other option given is named.
-        const std::optional<size_t> named = FirstGivenOutside(given, bit);
-        if (named)
-            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2, which takes only --z"),
-                        {std::string(OptionTable[*named].Name), std::string(command)});
+        // The tables take few options: the first other option given is named.
+        if (const std::optional<size_t> named = FirstGivenOutside(given, bit)) {
+            std::vector<std::string> taken;
+            for (const Option& option : OptionTable())
+                if (!option.Answers && (option.AppliesTo & bit))
+                    taken.emplace_back(option.Name);
+            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2, which takes only %3"),
+                        {std::string(OptionTable()[*named].Name), name, AndList(taken)});
+        }
     }
     if (bit & AtomPictures) {
         // Of the options made for other pictures, the first given is named.
-        const std::optional<size_t> named = FirstGivenOutside(given, bit);
-        if (named)
+        if (const std::optional<size_t> named = FirstGivenOutside(given, bit))
             return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2"),
-                        {std::string(OptionTable[*named].Name), std::string(command)});
+                        {std::string(OptionTable()[*named].Name), name});
     }
-    for (size_t k = 0; k < OptionCount; ++k) {
-        const Option& option = OptionTable[k];
-        if (given[k] && !(option.AppliesTo & bit)) {
-            // Of the options refused alike, the one given first is named.
-            size_t named = k;
-            for (size_t other = 0; other < OptionCount; ++other)
-                if (given[other] && OptionTable[other].Misplaced == option.Misplaced && *given[other] < *given[named])
-                    named = other;
-            return Fail(option.Misplaced, {std::string(OptionTable[named].Name), std::string(command)});
-        }
+    for (size_t k = 0; k < given.size(); ++k) {
+        const Option& option = OptionTable()[k];
+        if (given[k] && !(option.AppliesTo & bit))
+            return Misplaced(option, given, bit, command.Name);
         if (!given[k] && (option.RequiredBy & bit))
-            return Fail(option.Missing, {std::string(command)}, option.Bounds);
+            return Fail(option.Missing, {name}, BoundsOf(option));
     }
-    if (bit & AtomPictures) {
-        const double n = options.QuantumNumber.AsDouble();
-        if (n != std::floor(n) || n < atom::MinLevel || n > atom::MaxLevel)
-            return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 takes a whole --quantum from 1 to 10: there is no "
-                                                            "orbit between two levels"),
-                        {std::string(command)});
-    }
-    if (auto refused = ReadEnds(options, given))
+    if (auto refused = ReadControls(options, command, given))
         return refused;
-    if (given[OptionIndex("--gas")] && given[OptionIndex("--z")])
+    if (auto refused = HoldRules(options, command, given))
+        return refused;
+    if (options.Gave(Gas) && options.Gave(NuclearCharge))
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "give the atom by --gas or by --z, not both"));
-    if (given[OptionIndex("--lower")] && options.Mode != scenes::SpectrumMode::Absorption)
+    if (options.Gave(Lower) && options.ValueOf(Source) != static_cast<double>(scenes::SpectrumMode::Absorption))
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--lower applies to --mode absorption only"));
-    if (options.Action == Command::Ladder &&
-        given[OptionIndex("--from")].has_value() != given[OptionIndex("--to")].has_value())
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--from and --to go together: give both levels of the jump "
-                                                        "or neither"));
-    if (options.JumpFrom != 0 && options.JumpFrom == options.JumpTo)
-        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--from and --to must be two different levels, not both %1"),
-                    {std::to_string(options.JumpFrom)});
     if (options.Action == Command::Strip && StripWidth(options.StripFrames, options.Width) > MaxStripWidth) {
         const int64_t widest = (MaxStripWidth - int64_t{options.StripFrames - 1} * StripGap) / options.StripFrames;
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "--size width must be from 1 to %1 for a strip of %2 frames "
@@ -757,6 +872,9 @@ std::optional<ParseResult> Misfit(RenderOptions& options, std::string_view comma
                     {std::to_string(widest), std::to_string(options.StripFrames), std::to_string(MaxStripWidth),
                      std::to_string(options.Width)});
     }
+    // points --view waves prints angles and heights, drawn at no size.
+    if (options.Action == Command::Points && options.View == PointsView::Waves && Gave(given, "--size"))
+        return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "%1 does not apply to %2"), {std::string("--size"), std::string("points --view waves")});
     return std::nullopt;
 }
 
@@ -814,22 +932,165 @@ Message UsageText()
     return {pattern, std::move(bounds)};
 }
 
-std::string AtomUsageText()
+namespace {
+
+// --- The help.
+
+constexpr size_t HelpColumns = 79;
+constexpr size_t DescriptionColumn = 22;
+
+// The columns a terminal gives a character: none for a mark or a joiner,
+// two for the wide letters of Chinese, Japanese and Korean.
+size_t Columns(char32_t c)
 {
-    return QT_TRANSLATE_NOOP("zelbrin-render",
-           "The atom's numbers, as CSV on standard output (10 significant digits):\n"
-           "  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,\n"
-           "                      angular momentum and energy\n"
-           "  transitions [--z Z] every jump between two of the levels: photon energy,\n"
-           "                      wavelength in vacuum and in air, series, visible or not\n"
-           "  --z Z               nuclear charge: 1 hydrogen, 2 helium ion He+,\n"
-           "                      3 lithium ion Li2+ (default 1)\n");
+    if ((c >= 0x0300 && c <= 0x036F) || (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) ||
+        c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E))
+        return 0;
+    if ((c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
+        (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+        (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+        (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6))
+        return 2;
+    return 1;
 }
 
-std::string ExplorerUsageText()
+// The text's characters, each as its UTF-8 bytes and its columns.
+struct Glyph {
+    std::string Bytes;
+    size_t Width = 1;
+};
+std::vector<Glyph> Glyphs(const std::string& text)
 {
-    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
-           "Why n must be whole:\n"
+    std::vector<Glyph> glyphs;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        glyphs.push_back({text.substr(i, length), Columns(c)});
+        i += length;
+    }
+    return glyphs;
+}
+
+// The description flowed into lines from the description's column to the
+// 79th: broken at spaces, and between two wide letters, which need none.
+std::vector<std::string> Flowed(const std::string& text)
+{
+    constexpr size_t room = HelpColumns - DescriptionColumn;
+    std::vector<std::string> lines(1);
+    size_t width = 0;
+    std::string word;
+    size_t wordWidth = 0;
+    const auto put = [&] {
+        if (word.empty())
+            return;
+        const bool space = !lines.back().empty() && lines.back().back() == ' ';
+        if (width + wordWidth > room && width > 0) {
+            if (space)
+                lines.back().pop_back();
+            lines.emplace_back();
+            width = 0;
+        }
+        lines.back() += word;
+        width += wordWidth;
+        word.clear();
+        wordWidth = 0;
+    };
+    for (const Glyph& g : Glyphs(text)) {
+        if (g.Bytes == " ") {
+            put();
+            if (width > 0 && width < room) {
+                lines.back() += ' ';
+                ++width;
+            }
+            continue;
+        }
+        if (g.Width == 2)
+            put();
+        word += g.Bytes;
+        wordWidth += g.Width;
+        if (g.Width == 2)
+            put();
+    }
+    put();
+    if (!lines.back().empty() && lines.back().back() == ' ')
+        lines.back().pop_back();
+    return lines;
+}
+
+// An option's lines: its name and value, and from the description's column
+// the description, on the same line where the name leaves room.
+std::string OptionLines(const std::string& head, const std::string& description)
+{
+    std::string out = "  " + head;
+    const std::vector<std::string> lines = Flowed(description);
+    const std::string indent(DescriptionColumn, ' ');
+    if (out.size() + 2 <= DescriptionColumn)
+        out += std::string(DescriptionColumn - out.size(), ' ') + lines.front() + '\n';
+    else
+        out += '\n' + indent + lines.front() + '\n';
+    for (size_t i = 1; i < lines.size(); ++i)
+        out += indent + lines[i] + '\n';
+    return out;
+}
+
+// What a control's option says of it: the commands that read it, its help,
+// its bounds or choices, and its default.
+std::string ControlHelp(const scenes::Control& control, const Translate& translate)
+{
+    const auto ours = [&](const char* pattern) { return translate(TextContext, pattern); };
+    std::string text = translate(scenes::TextContext, scenes::TextPattern(control.Help).data());
+    const std::vector<std::string> names = ChoiceNames(control);
+    std::string chosen;
+    switch (control.Kind) {
+    case scenes::ControlKind::Number:
+    case scenes::ControlKind::Whole:
+        text = Format(ours(QT_TRANSLATE_NOOP("zelbrin-render", "%1, %2 to %3")),
+                      {text, Plain(control.Range.Min), Plain(control.Range.Max)});
+        chosen = control.IsNone(control.Default) ? std::string() : Plain(control.Default);
+        break;
+    case scenes::ControlKind::Choice:
+    case scenes::ControlKind::Set: {
+        const MessageArg list = control.Kind == scenes::ControlKind::Set ? AndList(names) : OrList(names);
+        text = Format(ours(QT_TRANSLATE_NOOP("zelbrin-render", "%1: %2")), {text, InLanguage({"%1", {list}}, translate)});
+        if (control.Kind == scenes::ControlKind::Set) {
+            for (size_t i = 0; i < names.size(); ++i)
+                if (static_cast<unsigned>(control.Default) & (1u << i))
+                    chosen += (chosen.empty() ? "" : ",") + names[i];
+        } else {
+            chosen = names[static_cast<size_t>(control.Default)];
+        }
+        break;
+    }
+    case scenes::ControlKind::Switch:
+        break;
+    }
+    if (!chosen.empty())
+        text = Format(ours(QT_TRANSLATE_NOOP("zelbrin-render", "%1 (default %2)")), {text, chosen});
+    Commands readers = 0;
+    for (const CommandRow& row : CommandTable)
+        for (const scenes::Control* c : ControlsOf(row))
+            if (c == &control)
+                readers |= Bit(row.Action);
+    std::string commands;
+    for (const std::string& command : NamesOf(readers))
+        commands += (commands.empty() ? "" : ", ") + command;
+    const std::string head = std::string(control.Option) + (control.Value.empty() ? "" : " " + std::string(control.Value));
+    return OptionLines(head, Format(ours("%1: %2"), {commands, text}));
+}
+
+// Each lesson's part of the help, after its title: its commands, then the
+// lines of the options its scenes read first, then the rest of its options.
+struct LessonHelp {
+    scenes::Lesson Of;
+    const char* Commands;
+    const char* MoreOptions;
+};
+constexpr LessonHelp LessonHelps[] = {
+    {scenes::Lesson::WhyWhole,
+     QT_TRANSLATE_NOOP("zelbrin-render",
            "  explore -o FILE     write the explorer's ring as a PNG image: the wave from\n"
            "                      the cut once round, the bar where it fails to join,\n"
            "                      the orbit dashed unless n is whole\n"
@@ -838,106 +1099,105 @@ std::string ExplorerUsageText()
            "  points --view unrolled\n"
            "                      print the unrolled wave as CSV lines i,s,offset\n"
            "  listen -o FILE      write one lap of the wave as a tone of 110 laps a second,\n"
-           "                      a 16-bit mono WAV at 44100 Hz\n"
-           "\n"
-           "  --cut DEG           explore: the cut's angle, 0 to 360, clockwise from the\n"
-           "                      right of the centre (default 0)\n"
-           "  --laps K            explore: draw K laps, 1 to 10 (default 1)\n"
-           "  --sum               explore: also draw the mean of the laps\n"
-           "  --unroll U          unrolled: 0 the ring to 1 the straight line (default 1)\n"
+           "                      a 16-bit mono WAV at 44100 Hz\n"),
+     QT_TRANSLATE_NOOP("zelbrin-render",
            "  --view VIEW         points: ring (default) or unrolled\n"
-           "  --seconds S         listen: length, 0.1 to 60 (default 2)\n");
-}
-
-std::string AtomPicturesUsageText()
-{
-    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
-           "The atom to scale, as PNG images:\n"
+           "  --seconds S         listen: length, 0.1 to 60 (default 2)\n")},
+    {scenes::Lesson::Numbers,
+     QT_TRANSLATE_NOOP("zelbrin-render",
            "  ladder -o FILE      the energy levels 1 to 10 of --z on a true scale, the\n"
            "                      crowded top magnified; with --from and --to, a jump\n"
            "                      and its light: photon energy, wavelength, series, colour\n"
            "  scale -o FILE       the orbits 1 to n at their true relative size, with a\n"
-           "                      scale bar in nm and n wavelengths round orbit n\n"
-           "\n"
-           "  --from N, --to M    ladder: the jump from level N to level M (1 to 10)\n"
-           "  --quantum N         ladder, scale: the level or orbit shown in the wave's\n"
-           "                      colour, a whole number from 1 to 10 (default 4)\n"
-           "  --size WxH          ladder: default 800x500; scale: default 400x400\n");
-}
-
-std::string WavesUsageText()
-{
-    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
-           "Two waves make one:\n"
+           "                      scale bar in nm and n wavelengths round orbit n\n"),
+     QT_TRANSLATE_NOOP("zelbrin-render", "  --size WxH          ladder: default 800x500; scale: default 400x400\n")},
+    {scenes::Lesson::TwoWaves,
+     QT_TRANSLATE_NOOP("zelbrin-render",
            "  waves -o FILE       write the standing wave as two waves running round the\n"
            "                      orbit, each half its height, and their sum, as a PNG\n"
            "                      image, with its nodes, a marker and the marker's height\n"
            "                      over one period\n"
            "  points --view waves print both waves and their sum at every degree as CSV\n"
-           "                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square\n"
-           "\n"
-           "  --show LIST         waves: which to draw, clockwise, anticlockwise and sum,\n"
-           "                      with commas (default all three)\n"
-           "  --look LOOK         waves: displacement (default), brightness (a ring\n"
-           "                      coloured by the wave's sign) or average (the mean of\n"
-           "                      its square over a period)\n"
-           "  --size WxH          waves: default 640x640\n");
-}
-
-std::string SpectrumUsageText()
-{
-    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
-           "The spectrum bench:\n"
+           "                      lines i,angle_deg,clockwise,anticlockwise,sum,mean_square\n"),
+     QT_TRANSLATE_NOOP("zelbrin-render", "  --size WxH          waves: default 640x640\n")},
+    {scenes::Lesson::Spectrum,
+     QT_TRANSLATE_NOOP("zelbrin-render",
            "  spectrum -o FILE    write the light of a gas as a strip linear in wavelength,\n"
            "                      every line between levels 1 to 10 with the nucleus's\n"
            "                      recoil, the visible band in its colours\n"
-           "  transitions --gas G the jumps of a gas given by name, its series named\n"
-           "\n"
-           "  --gas G             transitions, spectrum: H, D (deuterium), He+ or Li2+\n"
-           "                      (default H)\n"
-           "  --mode MODE         spectrum: emission (a hot gas, the default), absorption\n"
-           "                      (white light through a cool gas) or continuous (a hot\n"
-           "                      solid)\n"
-           "  --lower N           spectrum, absorption: the cool gas's atoms in level\n"
-           "                      1 or 2 (default 1)\n"
-           "  --air               spectrum: wavelengths in air from 200 nm up\n"
-           "  --from NM --to NM   spectrum: the range shown, 1 to 50000 nm, at least\n"
-           "                      1 nm wide (default 10 to 2000)\n"
-           "  --size WxH          spectrum: default 900x300\n");
+           "  transitions --gas G the jumps of a gas given by name, its series named\n"),
+     QT_TRANSLATE_NOOP("zelbrin-render", "  --size WxH          spectrum: default 900x300\n")},
+};
+
+const LessonHelp* HelpOf(scenes::Lesson lesson)
+{
+    for (const LessonHelp& help : LessonHelps)
+        if (help.Of == lesson)
+            return &help;
+    return nullptr;
 }
 
-std::string WorksheetUsageText()
+std::string LessonsHelp(const Translate& translate)
 {
-    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
-           "For the teacher:\n"
-           "  worksheet -o FILE --lesson LESSON\n"
-           "                      write a lesson's worksheet as a PDF in your language:\n"
-           "                      its pictures as vectors, its questions to predict and\n"
-           "                      check, with room to write\n"
-           "\n"
-           "  --lesson LESSON     worksheet: why-whole, numbers, two-waves or spectrum\n"
-           "  --answers           worksheet: the worked answers in place of the room\n"
-           "  --paper PAPER       worksheet: a4 (the default) or letter\n");
+    std::string help;
+    std::vector<const scenes::Control*> told;
+    for (const scenes::LessonRow& lesson : scenes::LessonRows()) {
+        const LessonHelp* own = HelpOf(lesson.Id);
+        help += '\n' + Format(translate(TextContext, QT_TRANSLATE_NOOP("zelbrin-render", "%1:")),
+                              {translate(scenes::TextContext, scenes::TextPattern(lesson.Title).data())}) + '\n';
+        if (own)
+            help += translate(TextContext, own->Commands) + '\n';
+        for (const scenes::SceneRow* scene : lesson.Scenes)
+            for (const scenes::Control* control : scene->Controls) {
+                if (control->Option.empty() || std::find(told.begin(), told.end(), control) != told.end())
+                    continue;
+                told.push_back(control);
+                help += ControlHelp(*control, translate);
+            }
+        if (own)
+            help += translate(TextContext, own->MoreOptions);
+    }
+    return help;
 }
 
-std::string ClassroomUsageText()
+}  // namespace
+
+std::string HelpText(const Translate& translate)
 {
-    return QT_TRANSLATE_NOOP("zelbrin-render", "\n"
-           "For a class:\n"
-           "  --projector         explore, unrolled, ladder, scale: lines twice as thick,\n"
-           "                      texts half as large again, and unless colours are\n"
-           "                      given a white background, black wave, dark blue orbit\n"
-           "  --to-scale          explore: the ring's radius follows n², as the orbit's\n"
-           "                      does, so that the wavelength grows with n\n"
-           "  --z Z               explore, unrolled: the atom whose orbit 2πr = n·λ\n"
-           "                      gives in nm (default 1)\n");
+    const auto ours = [&](const char* pattern) { return translate(TextContext, pattern); };
+    std::vector<std::string> worksheets;
+    for (const scenes::LessonRow& lesson : scenes::LessonRows())
+        worksheets.emplace_back(lesson.Worksheet);
+    return InLanguage(UsageText(), translate) + '\n' +
+           ours(QT_TRANSLATE_NOOP("zelbrin-render",
+                "The atom's numbers, as CSV on standard output (10 significant digits):\n"
+                "  numbers [--z Z]     levels n = 1 to 10: radius, speed, wavelength,\n"
+                "                      angular momentum and energy\n"
+                "  transitions [--z Z] every jump between two of the levels: photon energy,\n"
+                "                      wavelength in vacuum and in air, series, visible or not\n")) +
+           LessonsHelp(translate) +
+           InLanguage({QT_TRANSLATE_NOOP("zelbrin-render", "\n"
+                "For the teacher:\n"
+                "  worksheet -o FILE --lesson LESSON\n"
+                "                      write a lesson's worksheet as a PDF in your language:\n"
+                "                      its pictures as vectors, its questions to predict and\n"
+                "                      check, with room to write\n"
+                "\n"
+                "  --lesson LESSON     worksheet: %1\n"
+                "  --answers           worksheet: the worked answers in place of the room\n"
+                "  --paper PAPER       worksheet: a4 (the default) or letter\n"), {OrList(worksheets)}}, translate) +
+           ours(QT_TRANSLATE_NOOP("zelbrin-render", "\n"
+                "For a class:\n"
+                "  --projector         explore, unrolled, ladder, scale: lines twice as thick,\n"
+                "                      texts half as large again, and unless colours are\n"
+                "                      given a white background, black wave, dark blue orbit\n"));
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)
 {
     RenderOptions options;
-    Given given;
-    std::string_view command;
+    Given given(OptionTable().size());
+    const CommandRow* command = nullptr;
     bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -946,40 +1206,34 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
         } else if (!optionsEnded && !arg.empty() && arg[0] == '-') {
             if (auto ended = ReadOption(args, i, options, given))
                 return *ended;
-        } else if (!command.empty()) {
+        } else if (command) {
             return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unexpected argument %1"), {Shown(arg)});
         } else {
-            const auto known = std::find_if(std::begin(CommandNames), std::end(CommandNames),
-                                            [&arg](const NamedCommand& c) { return c.Name == arg; });
-            if (known == std::end(CommandNames))
+            const auto known = std::find_if(std::begin(CommandTable), std::end(CommandTable),
+                                            [&arg](const CommandRow& c) { return c.Name == arg; });
+            if (known == std::end(CommandTable))
                 return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "unknown command %1"), {Shown(arg)});
-            command = known->Name;
+            command = known;
             options.Action = known->Action;
         }
     }
-    if (command.empty())
+    if (!command)
         return Fail(QT_TRANSLATE_NOOP("zelbrin-render", "no command given"));
-    if (auto refused = Misfit(options, command, given))
+    if (auto refused = Misfit(options, *command, given))
         return *refused;
     // A projector's colours, where no colour of its own is given.
     if (options.Projector) {
         const scenes::SceneColours projector = scenes::ProjectorLook().Colours;
-        if (!given[OptionIndex("--background")])
+        if (!Gave(given, "--background"))
             options.BackgroundColour = projector.Background;
-        if (!given[OptionIndex("--wave")])
+        if (!Gave(given, "--wave"))
             options.WaveColour = projector.Wave;
-        if (!given[OptionIndex("--circle")])
+        if (!Gave(given, "--circle"))
             options.CircleColour = projector.Orbit;
     }
-    if (!given[OptionIndex("--size")]) {
-        if (options.Action == Command::Ladder)
-            options.Width = DefaultLadderWidth, options.Height = DefaultLadderHeight;
-        if (options.Action == Command::Scale)
-            options.Width = options.Height = DefaultScaleSide;
-        if (options.Action == Command::Waves)
-            options.Width = options.Height = DefaultWavesSide;
-        if (options.Action == Command::Spectrum)
-            options.Width = DefaultSpectrumWidth, options.Height = DefaultSpectrumHeight;
+    if (!Gave(given, "--size") && command->Width > 0) {
+        options.Width = command->Width;
+        options.Height = command->Height;
     }
     return {true, options, {}};
 }

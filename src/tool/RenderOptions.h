@@ -3,18 +3,19 @@
 // The command line of zelbrin-render, parsed without side effects so that it
 // can be tested and fuzzed on its own.
 #include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Colour.h"
+#include "Lessons.h"
 #include "Message.h"
 #include "OrbitDrawing.h"
 #include "Ranges.h"
 #include "Real48.h"
-#include "Challenges.h"
-#include "SpectrumScenes.h"
-#include "WavesScenes.h"
 
 namespace zelbrin::tool {
 
@@ -58,6 +59,28 @@ inline constexpr int32_t DefaultWavesSide = 640;
 inline constexpr int32_t DefaultSpectrumWidth = 900;
 inline constexpr int32_t DefaultSpectrumHeight = 300;
 
+// What a command makes, and where a lesson's command reads its controls:
+// the scene whose row names the command (Lessons.h), or the tables' own.
+enum class Writes { Answer, Text, Picture, Scene, Sound, Sheet };
+struct CommandRow {
+    std::string_view Name;
+    Command Action;
+    Writes Output = Writes::Text;
+    std::span<const scenes::Control* const> Reads = {};  // a command without a scene: the controls it reads
+    int32_t Width = 0, Height = 0;                       // its size without --size; 0 the classic picture's
+};
+std::span<const CommandRow> CommandRows();
+const CommandRow& RowOf(Command command);
+// The lesson controls the command reads: its scene's, or its own.
+std::span<const scenes::Control* const> ControlsOf(const CommandRow& command);
+const scenes::SceneRow* SceneOf(const CommandRow& command);
+
+// A lesson's control given on the command line, read by its row.
+struct ControlValue {
+    const scenes::Control* Of = nullptr;
+    double Value = 0;
+};
+
 struct RenderOptions {
     Command Action = Command::Help;
     Real48 QuantumNumber = Real48::FromInt(DefaultQuantumNumber);
@@ -70,29 +93,19 @@ struct RenderOptions {
     int32_t PeriodMs = AnimationPeriodRange.Initial;  // gif: how long each frame shows
     int32_t StripFrames = 0;  // strip: frames side by side, required
     std::string Output;       // required by the picture commands
-    double CutDegrees = 0;    // explore: the cut θ0
-    int32_t Laps = 1;         // explore: laps drawn
-    bool SumLaps = false;     // explore: their mean drawn too
-    double Unroll = 1;        // unrolled: 0 the ring to 1 the straight line
     PointsView View = PointsView::Ring;
     double Seconds = DefaultListenSeconds;  // listen
-    int32_t NuclearCharge = 1;  // numbers, transitions, explore, unrolled, ladder, scale: Z of H, He+ or Li2+
-    int32_t JumpFrom = 0;       // ladder: the jump drawn, from level JumpFrom to JumpTo; 0 none
-    int32_t JumpTo = 0;
-    std::string FromText, ToText;  // --from and --to as given: levels for ladder, nm for spectrum
-    std::optional<atom::Gas> GasName;  // transitions, spectrum: the gas given by name
-    scenes::SpectrumMode Mode = scenes::SpectrumMode::Emission;  // spectrum: the source
-    int32_t Lower = 1;          // spectrum: the level a cool gas's atoms are in
-    bool Air = false;           // spectrum: wavelengths in air
-    double FromNm = scenes::SpectrumDefaultFromNm;  // spectrum: the range shown
-    double ToNm = scenes::SpectrumDefaultToNm;
+    // The lesson controls given (--cut, --z, --gas, ...), each read by the
+    // row the command reads it by.
+    std::vector<ControlValue> Controls;
     scenes::Lesson WorksheetLesson = scenes::Lesson::WhyWhole;  // worksheet: required
     bool Answers = false;       // worksheet: the worked answers in place of room to write
     tool::Paper Paper = tool::Paper::A4;
     bool Projector = false;     // the lessons' pictures for a projector: thicker lines, larger texts, its colours
-    bool ToScale = false;       // explore: the ring's radius follows n²
-    scenes::WavesShown Show;    // waves: the travelling waves and their sum drawn
-    scenes::WavesDrawing Drawing = scenes::WavesDrawing::Displacement;  // waves: how they are drawn
+
+    // A control's value as given, or its row's default.
+    double ValueOf(const scenes::Control& control) const;
+    bool Gave(const scenes::Control& control) const;
 };
 
 struct ParseResult {
@@ -108,21 +121,14 @@ ParseResult ParseArguments(const std::vector<std::string>& args);
 // The help: one translatable text with the bounds of the options as its arguments.
 Message UsageText();
 
-// The help's part on the atom's numbers, printed after UsageText() and an
-// empty line.
-std::string AtomUsageText();
-// The explorer's part of the help, shown after UsageText.
-std::string ExplorerUsageText();
-// The help's part on the ladder and the to-scale picture.
-std::string AtomPicturesUsageText();
-// The help's part on the two travelling waves.
-std::string WavesUsageText();
-// The help's part on the spectrum bench.
-std::string SpectrumUsageText();
-// The help's part on the worksheets.
-std::string WorksheetUsageText();
-// The help's part on the pictures for a class, shown last.
-std::string ClassroomUsageText();
+// Our own texts in the user's language: a pattern of the tool's (context
+// TextContext) or of the scenes' (scenes::TextContext).
+using Translate = std::function<std::string(const char* context, const char* pattern)>;
+// The whole help, its parts translated by `translate`: UsageText, the
+// atom's numbers, each lesson's commands with its options' lines made from
+// their rows (its help text, bounds or choices, default, the commands that
+// read it), wrapped to 79 columns, then the teacher's and the class's parts.
+std::string HelpText(const Translate& translate);
 
 // Each option taking part in a command's work with the commands it applies
 // to, by name, in the option table's order: what --help has to say of it.

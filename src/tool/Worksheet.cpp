@@ -9,11 +9,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "AtomScenes.h"
-#include "ExplorerScenes.h"
-#include "SpectrumScenes.h"
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+#include "Challenges.h"
+#include "Lessons.h"
 #include "Style.h"
-#include "WavesScenes.h"
 
 namespace zelbrin::tool {
 
@@ -40,47 +42,67 @@ scenes::SceneLook PaperLook()
     return look;
 }
 
+// A picture of a lesson's worksheet: its scene by name, its share of the
+// band (a divisor of its width or height; 0 for what the pictures before
+// it leave), the phase and the values it sets, the others its rows'
+// defaults. A lesson with no pictures here has none on its sheet.
+struct Setting {
+    const scenes::Control* Of;
+    double Value;
+};
+struct SheetPicture {
+    scenes::Lesson Of;
+    std::string_view Scene;
+    int32_t WidthDivisor = 1, HeightDivisor = 1;
+    double Phase = 0;
+    std::vector<Setting> Settings;
+};
+
+const std::vector<SheetPicture>& SheetPictures()
+{
+    using namespace scenes::control;
+    using scenes::Lesson;
+    const double breathing = 2 * std::numbers::pi * 2 / 20;
+    static const std::vector<SheetPicture> pictures = {
+        {Lesson::WhyWhole, "explore", 2, 1, 0, {{&QuantumNumber, 3.5}}},
+        {Lesson::WhyWhole, "unrolled", 0, 1, 0, {{&QuantumNumber, 3.5}}},
+        {Lesson::Numbers, "scale", 3, 1, 0, {}},
+        {Lesson::Numbers, "ladder", 0, 1, 0, {{&Level, 3}, {&JumpFrom, 3}, {&JumpTo, 2}}},
+        {Lesson::TwoWaves, "waves", 2, 1, breathing, {}},
+        {Lesson::TwoWaves, "waves_unrolled", 0, 1, breathing, {}},
+        {Lesson::Spectrum, "spectrum", 1, 2, 0, {{&Air, 1}, {&FromNm, 350}, {&ToNm, 700}}},
+        {Lesson::Spectrum, "spectrum", 1, 2, 0,
+         {{&Air, 1}, {&FromNm, 350}, {&ToNm, 700}, {&Source, double(scenes::SpectrumMode::Absorption)}, {&Lower, 2}}},
+    };
+    return pictures;
+}
+
 // The lesson's pictures for a band of width × height points: each scene
-// built at its own share of the band.
+// built through its row at its own share of the band.
 std::vector<scenes::Scene> Pictures(scenes::Lesson lesson, double width, double height)
 {
     const scenes::SceneLook look = PaperLook();
     const auto w = static_cast<int32_t>(width * PixelsPerPoint), h = static_cast<int32_t>(height * PixelsPerPoint);
-    switch (lesson) {
-    case scenes::Lesson::WhyWhole: {
-        scenes::ExplorerSettings s;
-        s.QuantumNumber = 3.5;
-        s.Look = look;
-        return {scenes::ExploreScene(w / 2, h, s), scenes::UnrolledScene(w / 2, h, s)};
+    std::vector<scenes::Scene> scenes;
+    int32_t used = 0;
+    for (const SheetPicture& picture : SheetPictures()) {
+        if (picture.Of != lesson)
+            continue;
+        const scenes::SceneRow& row = *scenes::FindScene(picture.Scene);
+        std::vector<double> values;
+        for (const scenes::Control* control : row.Controls) {
+            double value = control->Default;
+            for (const Setting& setting : picture.Settings)
+                if (setting.Of == control)
+                    value = setting.Value;
+            values.push_back(value);
+        }
+        const int32_t pictureWidth = picture.WidthDivisor ? w / picture.WidthDivisor : w - used;
+        used = picture.WidthDivisor == 1 ? 0 : used + pictureWidth;
+        scenes.push_back(row.Build(pictureWidth, h / picture.HeightDivisor, scenes::SceneValues(row.Controls, values),
+                                   picture.Phase, look));
     }
-    case scenes::Lesson::Numbers: {
-        scenes::ScaleSettings scale;
-        scale.Look = look;
-        scenes::LadderSettings ladder;
-        ladder.From = 3;
-        ladder.To = 2;
-        ladder.Current = 3;
-        ladder.Look = look;
-        return {scenes::ScaleScene(w / 3, h, scale), scenes::LadderScene(w - w / 3, h, ladder)};
-    }
-    case scenes::Lesson::TwoWaves: {
-        scenes::WavesSettings s;
-        s.Phase = 2 * std::numbers::pi * 2 / 20;
-        s.Look = look;
-        return {scenes::WavesScene(w / 2, h, s), scenes::WavesUnrolledScene(w / 2, h, s)};
-    }
-    default: {
-        scenes::SpectrumSettings s;
-        s.Air = true;
-        s.FromNm = 350;
-        s.ToNm = 700;
-        s.Look = look;
-        scenes::SpectrumSettings cool = s;
-        cool.Mode = scenes::SpectrumMode::Absorption;
-        cool.Lower = 2;
-        return {scenes::SpectrumScene(w, h / 2, s), scenes::SpectrumScene(w, h / 2, cool)};
-    }
-    }
+    return scenes;
 }
 
 // A page of text flowing down, to a new page where the next block would not fit.

@@ -37,23 +37,21 @@ constexpr int ExitNotSynced = 3;  // the new file is in place, but not yet safe 
 // The tool's texts in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES,
 // LANG); without a translation, the English text as it is.
 // Made in Run, as nothing may allocate before main can say it ran short.
+// The scenes' catalogue holds the lessons' texts the help and the rules'
+// messages take from their rows.
 QTranslator* translator = nullptr;
+QTranslator* sceneTranslator = nullptr;
 
-std::string Translated(const char* text)
+std::string InContext(const char* context, const char* text)
 {
-    const QString translated = translator ? translator->translate(TextContext, text) : QString();
+    QTranslator* from = std::strcmp(context, scenes::TextContext) == 0 ? sceneTranslator : translator;
+    const QString translated = from ? from->translate(context, text) : QString();
     return translated.isEmpty() ? std::string(text) : translated.toStdString();
 }
 
 // The message in the user's language: its pattern and our own texts in it
 // translated, the user's values and the libraries' reasons kept.
-std::string Translated(const Message& message)
-{
-    std::vector<std::string> args;
-    for (const MessageArg& arg : message.Args)
-        args.push_back(arg.Ours ? Translated(arg.Text.c_str()) : arg.Text);
-    return Format(Translated(message.Pattern), args);
-}
+std::string Translated(const Message& message) { return InLanguage(message, InContext); }
 
 // Writes text to standard output and closes it, so that a late write error
 // (a full disk, a closed pipe) is seen too.
@@ -148,12 +146,15 @@ int Run(int argc, char** argv)
     // Looked up directly, without an application object: none is needed, and
     // one would set the C library's locale.
     // Falling back within a language (pt_PT to pt_BR), as the window does.
-    QTranslator ownTranslator;
+    QTranslator ownTranslator, scenesTranslator;
     translator = &ownTranslator;
+    sceneTranslator = &scenesTranslator;
     const QString base = QStringLiteral("zelbrin-render");
     const QString language = platform::ShippedTranslation(QLocale::system(), base);
-    if (!language.isEmpty())
+    if (!language.isEmpty()) {
         static_cast<void>(translator->load(base + QLatin1Char('_') + language, QStringLiteral(":/i18n")));
+        static_cast<void>(sceneTranslator->load(QStringLiteral("zelbrin-scenes_") + language, QStringLiteral(":/i18n")));
+    }
     const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.Ok) {
         const Message refused{QT_TRANSLATE_NOOP("zelbrin-render", "%1 (try 'zelbrin-render --help')"),
@@ -165,12 +166,7 @@ int Run(int argc, char** argv)
     try {
         switch (o.Action) {
         case Command::Help:
-            return Print(Translated(UsageText()) + '\n' + Translated(AtomUsageText().c_str()) +
-                         Translated(ExplorerUsageText().c_str()) +
-                         Translated(AtomPicturesUsageText().c_str()) + Translated(WavesUsageText().c_str()) +
-                         Translated(SpectrumUsageText().c_str()) +
-                         Translated(WorksheetUsageText().c_str()) +
-                         Translated(ClassroomUsageText().c_str()));
+            return Print(HelpText(InContext));
         case Command::Version:
             return Print(std::string("zelbrin-render ") + ZELBRIN_VERSION + "\n");
         case Command::Points: {
@@ -186,9 +182,11 @@ int Run(int argc, char** argv)
             return Print(csv);
         }
         case Command::Numbers:
-            return Print(LevelsCsv(o.NuclearCharge));
+            return Print(LevelsCsv(static_cast<int32_t>(o.ValueOf(scenes::control::NuclearCharge))));
         case Command::Transitions:
-            return Print(o.GasName ? TransitionsCsv(*o.GasName) : TransitionsCsv(o.NuclearCharge));
+            return Print(o.Gave(scenes::control::Gas)
+                             ? TransitionsCsv(atom::Gases[static_cast<size_t>(o.ValueOf(scenes::control::Gas))])
+                             : TransitionsCsv(static_cast<int32_t>(o.ValueOf(scenes::control::NuclearCharge))));
         case Command::Png:
         case Command::Strip:
         case Command::Gif: {

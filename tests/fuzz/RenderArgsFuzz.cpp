@@ -2,6 +2,7 @@
 // The render tool's command line: any argument vector is parsed or refused
 // with one line, never a crash, and what is accepted is within the bounds the
 // writers rely on.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,11 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (result.Ok && o.Action == Command::Strip &&
         (o.StripFrames < MinStripFrames || StripWidth(o.StripFrames, o.Width) > MaxStripWidth))
         std::abort();
-    if (result.Ok && (o.Laps < 1 || o.Laps > MaxLaps || !(o.CutDegrees >= 0 && o.CutDegrees <= 360) ||
-                      !(o.Unroll >= 0 && o.Unroll <= 1) || !(o.Seconds >= 0.1 && o.Seconds <= MaxListenSeconds)))
+    if (result.Ok && !(o.Seconds >= 0.1 && o.Seconds <= MaxListenSeconds))
         std::abort();
-    const bool table = o.Action == Command::Numbers || o.Action == Command::Transitions;
-    if (result.Ok && table && (o.NuclearCharge < 1 || o.NuclearCharge > 3))
-        std::abort();
+    // Every lesson value taken is one its row takes, and one the command's scene reads.
+    for (const ControlValue& given : o.Controls) {
+        const auto reads = ControlsOf(RowOf(o.Action));
+        if (!given.Of->Accepts(given.Value) || std::find(reads.begin(), reads.end(), given.Of) == reads.end())
+            std::abort();
+    }
+    if (const zelbrin::scenes::SceneRow* scene = result.Ok ? SceneOf(RowOf(o.Action)) : nullptr) {
+        std::vector<double> values;
+        for (const zelbrin::scenes::Control* control : scene->Controls)
+            values.push_back(o.ValueOf(*control));
+        if (zelbrin::scenes::Check(*scene, values))
+            std::abort();
+    }
     return 0;
 }

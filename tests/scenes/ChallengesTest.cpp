@@ -57,7 +57,7 @@ TEST(Challenges, AtLeastTwelveInEveryLessonWithUniqueIdsAndAddresses)
             EXPECT_LT(c.Answer, double(c.Choices.size()));
         }
     }
-    EXPECT_EQ(lessons.size(), 4u);
+    EXPECT_EQ(lessons.size(), LessonRows().size()) << "every lesson asks questions";
 }
 
 struct Expected {
@@ -139,7 +139,8 @@ TEST(Challenges, JsonNamesEveryQuestion)
 TEST(Challenges, EveryLessonHasItsWorksheetTitle)
 {
     const std::string titles = LessonTitlesJson();
-    for (const Lesson lesson : Lessons) {
+    for (const LessonRow& row : LessonRows()) {
+        const Lesson lesson = row.Id;
         const std::string entry = "\"" + std::string(LessonName(lesson)) + "\":{\"text\":" +
                                   std::to_string(static_cast<int>(LessonTitle(lesson)));
         EXPECT_NE(titles.find(entry), std::string::npos) << entry << " in " << titles;

@@ -273,20 +273,20 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("from alone") << QStringList{"ladder", "--from", "3"} << "--from and --to go together";
         QTest::newRow("same levels") << QStringList{"ladder", "--from", "3", "--to", "3"} << "two different levels";
-        QTest::newRow("level 11") << QStringList{"ladder", "--from", "11", "--to", "3"} << "--from must be a level";
-        QTest::newRow("non-whole n") << QStringList{"scale", "--quantum", "2.5"} << "whole --quantum";
-        QTest::newRow("z 4") << QStringList{"scale", "--z", "4"} << "--z must be 1";
+        QTest::newRow("level 11") << QStringList{"ladder", "--from", "11", "--to", "3"} << "--from must be a whole number from 1 to 10";
+        QTest::newRow("non-whole n") << QStringList{"scale", "--quantum", "2.5"} << "--quantum must be a whole number from 1 to 10";
+        QTest::newRow("z 4") << QStringList{"scale", "--z", "4"} << "--z must be a whole number from 1 to 3";
         QTest::newRow("steps") << QStringList{"scale", "--steps", "2"} << "--steps does not apply to scale";
-        QTest::newRow("spectrum from alone") << QStringList{"spectrum", "--from", "380"} << "both ends of the range";
+        QTest::newRow("spectrum from alone") << QStringList{"spectrum", "--from", "380"} << "--from and --to go together: give both or neither";
         QTest::newRow("spectrum narrower than 1 nm") << QStringList{"spectrum", "--from", "656", "--to", "656.5"}
                                                      << "at least 1 nm above --from";
         QTest::newRow("spectrum beyond 50000 nm") << QStringList{"spectrum", "--from", "1", "--to", "60000"}
-                                                  << "--to must be a wavelength in nm";
+                                                  << "--to must be a decimal number from 1 to 50000";
         QTest::newRow("spectrum unknown gas") << QStringList{"spectrum", "--gas", "He"} << "--gas must be H, D, He+ or Li2+";
-        QTest::newRow("spectrum lower 3") << QStringList{"spectrum", "--mode", "absorption", "--lower", "3"} << "--lower must be 1 or 2";
+        QTest::newRow("spectrum lower 3") << QStringList{"spectrum", "--mode", "absorption", "--lower", "3"} << "--lower must be a whole number from 1 to 2";
         QTest::newRow("lower without absorption") << QStringList{"spectrum", "--lower", "2"} << "--mode absorption only";
         QTest::newRow("air for the ladder") << QStringList{"ladder", "--air"} << "--air does not apply to ladder";
-        QTest::newRow("ladder from in nm") << QStringList{"ladder", "--from", "656.3", "--to", "2"} << "--from must be a level";
+        QTest::newRow("ladder from in nm") << QStringList{"ladder", "--from", "656.3", "--to", "2"} << "--from must be a whole number";
     }
     void refusals()
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -11,6 +12,7 @@
 
 using namespace zelbrin;
 using namespace zelbrin::tool;
+namespace control = zelbrin::scenes::control;
 
 namespace {
 
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"ColourNoHash", {"png", "-o", "a.png", "--circle", "FF0000"}, "--circle"},
                     Refusal{"ColourNotHex", {"png", "-o", "a.png", "--background", "#GG0000"}, "--background"},
                     Refusal{"ColourLong", {"png", "-o", "a.png", "--background", "#FF00001"}, "--background"},
-                    Refusal{"ColourForPoints", {"points", "--wave", "#00FF00"}, "--wave applies to the picture"},
+                    Refusal{"ColourForPoints", {"points", "--wave", "#00FF00"}, "--wave applies to png, gif, strip, explore, unrolled, ladder, scale, waves and spectrum only"},
                     // The gif's period.
                     Refusal{"PeriodTooShort", {"gif", "-o", "a.gif", "--period", "10"}, "20 to 1000"},
                     Refusal{"PeriodTooLong", {"gif", "-o", "a.gif", "--period", "1010"}, "20 to 1000"},
@@ -104,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Of several misused options, the first in the table's order, and of
                     // the colours the first given, is named.
                     Refusal{"FirstColourGivenIsNamed", {"points", "--circle", "#000000", "--wave", "#111111"},
-                            "--circle applies to the picture"},
+                            "--circle applies to png, gif"},
                     Refusal{"StepsNamedBeforeFrames", {"gif", "-o", "a.gif", "--frames", "5", "--steps", "3"},
                             "--steps applies to points, png, explore, unrolled and waves only; gif always"},
                     // The two travelling waves.
@@ -138,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"SecondsTooLong", {"listen", "-o", "a.wav", "--seconds", "60.5"}, "from 0.1 to 60"},
                     Refusal{"SecondsForExplore", {"explore", "-o", "a.png", "--seconds", "2"}, "--seconds applies to listen"},
                     Refusal{"SizeForListen", {"listen", "-o", "a.wav", "--size", "10x10"}, "--size does not apply to listen"},
-                    Refusal{"ColourForListen", {"listen", "-o", "a.wav", "--wave", "red"}, "--wave applies to the picture"},
+                    Refusal{"ColourForListen", {"listen", "-o", "a.wav", "--wave", "red"}, "--wave applies to png"},
                     Refusal{"StepsForListen", {"listen", "-o", "a.wav", "--steps", "1"}, "--steps applies to points"},
                     Refusal{"OutputForPointsView", {"points", "--view", "unrolled", "-o", "a.csv"}, "takes no -o"},
                     // Values after '='.
@@ -157,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"HelpAfterDoubleDash", {"--", "--help"}, "unknown command '--help'"},
                     Refusal{"SecondDoubleDash", {"points", "--", "--"}, "unexpected argument '--'"},
                     // The atom's tables: Z is 1, 2 or 3, and they take no other option.
-                    Refusal{"ChargeZero", {"numbers", "--z", "0"}, "--z must be 1 (hydrogen)"},
+                    Refusal{"ChargeZero", {"numbers", "--z", "0"}, "--z must be a whole number from 1 to 3, not '0'"},
                     Refusal{"ChargeFour", {"transitions", "--z", "4"}, "not '4'"},
                     Refusal{"ChargeSigned", {"numbers", "--z", "+1"}, "--z must be"},
                     Refusal{"ChargeDecimal", {"numbers", "--z=2.0"}, "--z must be"},
@@ -174,18 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
                     // The ladder and the to-scale orbits: whole levels, a jump between two of them.
                     Refusal{"LadderWithoutOutput", {"ladder"}, "ladder needs an output file"},
                     Refusal{"ScaleNonWholeQuantum", {"scale", "-o", "a.png", "--quantum", "3.5"},
-                            "scale takes a whole --quantum from 1 to 10"},
-                    Refusal{"LadderHalfQuantum", {"ladder", "-o", "a.png", "--quantum", "0.5"}, "whole --quantum"},
+                            "--quantum must be a whole number from 1 to 10, not '3.5'"},
+                    Refusal{"LadderHalfQuantum", {"ladder", "-o", "a.png", "--quantum", "0.5"}, "--quantum must be a whole number"},
                     Refusal{"LadderFromAlone", {"ladder", "-o", "a.png", "--from", "3"}, "--from and --to go together"},
                     Refusal{"LadderToAlone", {"ladder", "-o", "a.png", "--to=2"}, "--from and --to go together"},
                     Refusal{"LadderSameLevels", {"ladder", "-o", "a.png", "--from", "3", "--to", "3"},
                             "two different levels, not both 3"},
                     Refusal{"LadderLevelZero", {"ladder", "-o", "a.png", "--from", "0", "--to", "2"},
-                            "--from must be a level, a whole number from 1 to 10, not '0'"},
+                            "--from must be a whole number from 1 to 10, not '0'"},
                     Refusal{"LadderLevelEleven", {"ladder", "-o", "a.png", "--from", "2", "--to", "11"},
-                            "--to must be a level"},
+                            "--to must be a whole number from 1 to 10, not '11'"},
                     Refusal{"LadderLevelDecimal", {"ladder", "-o", "a.png", "--from", "2.0", "--to", "1"},
-                            "--from must be a level"},
+                            "--from must be a whole number"},
                     Refusal{"FromForScale", {"scale", "-o", "a.png", "--from", "2", "--to", "1"},
                             "--from does not apply to scale"},
                     Refusal{"FromForPng", {"png", "-o", "a.png", "--to", "1"}, "--to applies to ladder and spectrum only"},
@@ -193,7 +195,44 @@ INSTANTIATE_TEST_SUITE_P(
                             "--steps does not apply to ladder"},
                     Refusal{"CutForScale", {"scale", "-o", "a.png", "--laps", "2", "--cut", "3"},
                             "--laps does not apply to scale"},
-                    Refusal{"ChargeFourForLadder", {"ladder", "-o", "a.png", "--z", "4"}, "--z must be 1"}),
+                    Refusal{"ChargeFourForLadder", {"ladder", "-o", "a.png", "--z", "4"}, "--z must be a whole number from 1 to 3"},
+                    // The spectrum's range as written: at least 1 nm wide, however many digits.
+                    Refusal{"RangeAHairNarrow", {"spectrum", "-o", "s.png", "--from", "10", "--to", "10.99999999999999999999"},
+                            "--to must be at least 1 nm above --from, not 10 and 10.99999999999999999999"},
+                    Refusal{"RangeAHairNarrowAtTheTop",
+                            {"spectrum", "-o", "s.png", "--from", "49999.00000000000001", "--to", "50000"},
+                            "--to must be at least 1 nm above --from"},
+                    Refusal{"RangeBackwards", {"spectrum", "-o", "s.png", "--from", "20", "--to", "10"}, "at least 1 nm above"},
+                    // Each refusal names what is wrong: the options a table takes, the
+                    // spectrum's range as wavelengths, a phase only where there is one.
+                    Refusal{"AirForTransitions", {"transitions", "--gas", "He+", "--air"},
+                            "--air does not apply to transitions, which takes only --z and --gas"},
+                    Refusal{"EmptyFromForSpectrum", {"spectrum", "-o", "s.png", "--from=", "--to=20"},
+                            "--from must be a decimal number from 1 to 50000, not ''"},
+                    Refusal{"StepsForSpectrum", {"spectrum", "-o", "s.png", "--steps", "3"},
+                            "--steps applies to points, png, explore, unrolled and waves only"},
+                    Refusal{"StepsForWorksheet", {"worksheet", "-o", "w.pdf", "--lesson", "numbers", "--steps", "9"},
+                            "--steps applies to points, png, explore, unrolled and waves only"},
+                    // An option that would change nothing is refused.
+                    Refusal{"SizeForWorksheet", {"worksheet", "-o", "w.pdf", "--lesson", "numbers", "--size", "1x1"},
+                            "--size does not apply to worksheet"},
+                    Refusal{"QuantumForWorksheet", {"worksheet", "-o", "w.pdf", "--lesson", "numbers", "--quantum", "9"},
+                            "--quantum applies to"},
+                    Refusal{"QuantumForSpectrum", {"spectrum", "-o", "s.png", "--quantum", "7.5"}, "--quantum applies to"},
+                    Refusal{"SizeForWavesPoints", {"points", "--view", "waves", "--size", "1x1"},
+                            "--size does not apply to points --view waves"},
+                    // Each option at most once: a second would replace the first without a word.
+                    Refusal{"LessonTwice", {"worksheet", "-o", "n.pdf", "--lesson", "numbers", "--lesson", "spectrum"},
+                            "option '--lesson' may be given only once"},
+                    Refusal{"GasTwice", {"spectrum", "-o", "s.png", "--gas", "H", "--gas", "D"}, "'--gas' may be given only once"},
+                    Refusal{"LookTwice", {"waves", "-o", "w.png", "--look", "brightness", "--look=average"}, "'--look' may be"},
+                    Refusal{"ShowTwiceOver", {"waves", "-o", "w.png", "--show", "sum", "--show", "clockwise"}, "'--show' may be"},
+                    Refusal{"FlagTwice", {"spectrum", "-o", "s.png", "--air", "--air"}, "'--air' may be given only once"},
+                    Refusal{"FromTwice", {"spectrum", "-o", "s.png", "--from", "10", "--to", "20", "--from", "30"},
+                            "'--from' may be given only once"},
+                    Refusal{"MarkerPastATurn", {"waves", "-o", "w.png", "--marker", "360"},
+                            "--marker must be a decimal number from 0 to 359, not '360'"},
+                    Refusal{"MarkerForExplore", {"explore", "-o", "e.png", "--marker", "10"}, "--marker applies to waves only"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
 
 TEST(ParseArguments, DefaultsAndValues)
@@ -346,19 +385,19 @@ TEST(ParseArguments, LadderAndScaleOptions)
     ParseResult r = ParseArguments({"ladder", "-o", "a.png"});
     ASSERT_TRUE(r.Ok) << English(r.Error);
     EXPECT_EQ(r.Options.Action, Command::Ladder);
-    EXPECT_EQ(r.Options.NuclearCharge, 1);
-    EXPECT_EQ(r.Options.JumpFrom, 0);
-    EXPECT_EQ(r.Options.JumpTo, 0);
+    EXPECT_EQ(r.Options.ValueOf(control::NuclearCharge), 1);
+    EXPECT_EQ(r.Options.ValueOf(control::JumpFrom), 0);
+    EXPECT_EQ(r.Options.ValueOf(control::JumpTo), 0);
     EXPECT_EQ(r.Options.Width, DefaultLadderWidth);
     EXPECT_EQ(r.Options.Height, DefaultLadderHeight);
 
     r = ParseArguments({"ladder", "--z=3", "--from", "2", "--to=10", "--quantum", "7", "--size", "300x200", "-o",
                         "a.png", "--background", "white"});
     ASSERT_TRUE(r.Ok) << English(r.Error);
-    EXPECT_EQ(r.Options.NuclearCharge, 3);
-    EXPECT_EQ(r.Options.JumpFrom, 2);
-    EXPECT_EQ(r.Options.JumpTo, 10);
-    EXPECT_EQ(r.Options.QuantumNumber, Real48::FromInt(7));
+    EXPECT_EQ(r.Options.ValueOf(control::NuclearCharge), 3);
+    EXPECT_EQ(r.Options.ValueOf(control::JumpFrom), 2);
+    EXPECT_EQ(r.Options.ValueOf(control::JumpTo), 10);
+    EXPECT_EQ(r.Options.ValueOf(control::Level), 7);
     EXPECT_EQ(r.Options.Width, 300);
     EXPECT_EQ(r.Options.Height, 200);
     EXPECT_EQ(r.Options.BackgroundColour, clWhite);
@@ -366,7 +405,7 @@ TEST(ParseArguments, LadderAndScaleOptions)
     r = ParseArguments({"scale", "-o", "a.png", "--z", "2", "--quantum", "10.0"});
     ASSERT_TRUE(r.Ok) << English(r.Error);
     EXPECT_EQ(r.Options.Action, Command::Scale);
-    EXPECT_EQ(r.Options.NuclearCharge, 2);
+    EXPECT_EQ(r.Options.ValueOf(control::NuclearCharge), 2);
     EXPECT_EQ(r.Options.Width, DefaultScaleSide);
     EXPECT_EQ(r.Options.Height, DefaultScaleSide);
 }
@@ -378,15 +417,15 @@ TEST(ParseArguments, WavesOptions)
     const ParseResult plain = ParseArguments({"waves", "-o", "w.png"});
     ASSERT_TRUE(plain.Ok);
     EXPECT_EQ(plain.Options.Action, Command::Waves);
-    EXPECT_TRUE(plain.Options.Show.Clockwise && plain.Options.Show.Anticlockwise && plain.Options.Show.Sum);
-    EXPECT_EQ(plain.Options.Drawing, scenes::WavesDrawing::Displacement);
+    EXPECT_EQ(plain.Options.ValueOf(control::Shown), 7) << "all three";
+    EXPECT_EQ(plain.Options.ValueOf(control::Drawing), 0) << "displacement";
     EXPECT_EQ(plain.Options.Width, DefaultWavesSide);
     EXPECT_EQ(plain.Options.Height, DefaultWavesSide);
     const ParseResult chosen = ParseArguments(
         {"waves", "-o", "w.png", "--show", "sum,clockwise", "--look=average", "--steps", "7", "--size", "300x200"});
     ASSERT_TRUE(chosen.Ok) << English(chosen.Error);
-    EXPECT_TRUE(chosen.Options.Show.Clockwise && chosen.Options.Show.Sum && !chosen.Options.Show.Anticlockwise);
-    EXPECT_EQ(chosen.Options.Drawing, scenes::WavesDrawing::Average);
+    EXPECT_EQ(chosen.Options.ValueOf(control::Shown), 1 + 4) << "clockwise and the sum";
+    EXPECT_EQ(chosen.Options.ValueOf(control::Drawing), 2) << "average";
     EXPECT_EQ(chosen.Options.Steps, 7);
     EXPECT_EQ(chosen.Options.Width, 300);
     const ParseResult points = ParseArguments({"points", "--view", "waves", "--quantum", "2.5"});
@@ -399,8 +438,8 @@ TEST(ParseArguments, ClassroomOptions)
     ParseResult r = ParseArguments({"explore", "-o", "a.png", "--projector", "--to-scale", "--z", "2", "--wave", "red"});
     ASSERT_TRUE(r.Ok) << English(r.Error);
     EXPECT_TRUE(r.Options.Projector);
-    EXPECT_TRUE(r.Options.ToScale);
-    EXPECT_EQ(r.Options.NuclearCharge, 2);
+    EXPECT_EQ(r.Options.ValueOf(control::ToScale), 1);
+    EXPECT_EQ(r.Options.ValueOf(control::NuclearCharge), 2);
     EXPECT_EQ(r.Options.BackgroundColour, clWhite);
     EXPECT_EQ(r.Options.WaveColour, ColourFromRgb(0xFF0000)) << "a colour given stays";
     EXPECT_EQ(r.Options.CircleColour, ColourFromRgb(0x00008B));
@@ -421,17 +460,17 @@ TEST(ParseArguments, ExplorerOptions)
     ParseResult r = ParseArguments({"explore", "-o", "a.png"});
     ASSERT_TRUE(r.Ok) << English(r.Error);
     EXPECT_EQ(r.Options.Action, Command::Explore);
-    EXPECT_EQ(r.Options.CutDegrees, 0);
-    EXPECT_EQ(r.Options.Laps, 1);
-    EXPECT_FALSE(r.Options.SumLaps);
+    EXPECT_EQ(r.Options.ValueOf(control::Cut), 0);
+    EXPECT_EQ(r.Options.ValueOf(control::Laps), 1);
+    EXPECT_FALSE(r.Options.Gave(control::SumLaps));
 
     r = ParseArguments({"explore", "-o", "a.png", "--quantum", "3.25", "--cut", "90.5", "--laps", "10", "--sum",
                         "--steps", "7", "--background", "white", "--size", "1920x1080"});
     ASSERT_TRUE(r.Ok) << English(r.Error);
-    EXPECT_EQ(r.Options.QuantumNumber.AsDouble(), 3.25);
-    EXPECT_EQ(r.Options.CutDegrees, 90.5);
-    EXPECT_EQ(r.Options.Laps, 10);
-    EXPECT_TRUE(r.Options.SumLaps);
+    EXPECT_EQ(r.Options.ValueOf(control::QuantumNumber), 3.25);
+    EXPECT_EQ(r.Options.ValueOf(control::Cut), 90.5);
+    EXPECT_EQ(r.Options.ValueOf(control::Laps), 10);
+    EXPECT_TRUE(r.Options.Gave(control::SumLaps));
     EXPECT_EQ(r.Options.Steps, 7);
     EXPECT_EQ(r.Options.BackgroundColour, clWhite);
 
@@ -441,8 +480,8 @@ TEST(ParseArguments, ExplorerOptions)
     r = ParseArguments({"unrolled", "--output=a.png", "--unroll=0.5", "--wave=navy"});
     ASSERT_TRUE(r.Ok) << English(r.Error);
     EXPECT_EQ(r.Options.Action, Command::Unrolled);
-    EXPECT_EQ(r.Options.Unroll, 0.5);
-    EXPECT_EQ(ParseArguments({"unrolled", "-o", "a.png"}).Options.Unroll, 1);
+    EXPECT_EQ(r.Options.ValueOf(control::Unroll), 0.5);
+    EXPECT_EQ(ParseArguments({"unrolled", "-o", "a.png"}).Options.ValueOf(control::Unroll), 1);
 
     r = ParseArguments({"points", "--view", "unrolled", "--quantum", "2.5"});
     ASSERT_TRUE(r.Ok) << English(r.Error);
@@ -460,17 +499,29 @@ TEST(ParseArguments, ExplorerOptions)
     }
 }
 
+// Ranges exactly 1 nm wide, as written, whatever their doubles' difference.
+TEST(ParseArguments, SpectrumRangeOneNanometreWide)
+{
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"1.3", "2.3"}, {"1.11", "2.11"}, {"3.22", "4.22"}, {"127.17", "128.17"}, {"49999", "50000"}, {"1", "2"},
+             {"0656.3", "657.3"}, {"10.000000000000000000001", "11.000000000000000000001"}}) {
+        const ParseResult r = ParseArguments({"spectrum", "-o", "s.png", "--from", from, "--to", to});
+        ASSERT_TRUE(r.Ok) << from << " to " << to << ": " << English(r.Error);
+        EXPECT_EQ(r.Options.ValueOf(control::FromNm), std::stod(from));
+    }
+}
+
 TEST(ParseArguments, NuclearChargeForTheTables)
 {
     for (const char* command : {"numbers", "transitions"}) {
         ParseResult r = ParseArguments({command});
         ASSERT_TRUE(r.Ok) << English(r.Error);
         EXPECT_EQ(r.Options.Action, std::string(command) == "numbers" ? Command::Numbers : Command::Transitions);
-        EXPECT_EQ(r.Options.NuclearCharge, 1);
+        EXPECT_EQ(r.Options.ValueOf(control::NuclearCharge), 1);
         for (int z = 1; z <= 3; ++z) {
             r = ParseArguments({"--z=" + std::to_string(z), command});
             ASSERT_TRUE(r.Ok) << English(r.Error);
-            EXPECT_EQ(r.Options.NuclearCharge, z);
+            EXPECT_EQ(r.Options.ValueOf(control::NuclearCharge), z);
         }
     }
 }
@@ -503,10 +554,7 @@ TEST(ParseArguments, HelpAndVersionWinOverEverythingElse)
 // exactly those it applies to.
 TEST(Help, NamesEveryCommandEachOptionAppliesTo)
 {
-    std::string help = English(UsageText()) + '\n';
-    for (const std::string& part : {AtomUsageText(), ExplorerUsageText(), AtomPicturesUsageText(), WavesUsageText(),
-                                    SpectrumUsageText(), WorksheetUsageText(), ClassroomUsageText()})
-        help += part;
+    const std::string help = HelpText([](const char*, const char* pattern) { return std::string(pattern); });
     std::set<std::string> commandNames;
     for (const OptionUse& use : OptionUses())
         commandNames.insert(use.Commands.begin(), use.Commands.end());
@@ -572,6 +620,191 @@ TEST(Help, NamesEveryCommandEachOptionAppliesTo)
         for (const std::string& command : appliesTo)
             EXPECT_TRUE(said[name].Named.count(command)) << "the help leaves out " << name << " for " << command;
     }
+}
+
+// The manual, as troff: its option names with the escapes taken out.
+std::string ManPage()
+{
+    std::ifstream in(ZELBRIN_MAN_PAGE);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string man = text.str();
+    for (size_t at = man.find("\\-"); at != std::string::npos; at = man.find("\\-", at))
+        man.erase(at, 1);
+    return man;
+}
+
+bool IsNameChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_'; }
+
+// The options a text names: "--name" (letters and inner dashes) and -o, -h,
+// each standing alone.
+std::set<std::string> OptionsIn(const std::string& text)
+{
+    std::set<std::string> names;
+    for (size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at + 1)) {
+        if (at > 0 && IsNameChar(text[at - 1]))
+            continue;
+        size_t end = at + 1;
+        while (end < text.size() && IsNameChar(text[end]))
+            ++end;
+        const std::string name = text.substr(at, end - at);
+        const bool longName = name.size() > 2 && name[1] == '-' && std::islower(static_cast<unsigned char>(name[2])) &&
+                              name.back() != '-';
+        if (longName || name == "-o" || name == "-h")
+            names.insert(name);
+        at = end - 1;
+    }
+    return names;
+}
+
+// The manual names every option and command the tool takes, and no option
+// it does not take.
+TEST(ManPage, NamesEveryOptionAndCommandTheToolTakes)
+{
+    const std::string man = ManPage();
+    ASSERT_GT(man.size(), 1000u) << ZELBRIN_MAN_PAGE;
+    std::set<std::string> taken{"--help", "-h", "--version", "-o"};
+    for (const OptionUse& use : OptionUses())
+        taken.insert(std::string(use.Name));
+    const std::set<std::string> named = OptionsIn(man);
+    for (const std::string& option : taken)
+        EXPECT_TRUE(named.count(option)) << "the manual leaves out " << option;
+    for (const std::string& option : named)
+        EXPECT_TRUE(taken.count(option)) << "the manual names " << option << ", which the tool does not take";
+    for (const CommandRow& command : CommandRows())
+        EXPECT_NE(man.find(".B zelbrin-render " + std::string(command.Name)), std::string::npos)
+            << "the synopsis leaves out " << command.Name;
+}
+
+// A value as the tool's arguments write it.
+std::string Arg(double value) { return scenes::FormatNumber({value, 6}); }
+
+struct Bound {
+    std::string Command;
+    const scenes::Control* Of;
+    std::string Value;
+    bool Taken;
+};
+
+// Every lesson option of every command that reads it: each bound taken
+// (its row's; a rule binding it to another may still refuse the pair, but
+// never the value), one step outside refused naming the option and both
+// bounds; every choice taken, a name not among them refused.
+std::vector<Bound> Bounds()
+{
+    std::vector<Bound> bounds;
+    for (const CommandRow& command : CommandRows())
+        for (const scenes::Control* c : ControlsOf(command)) {
+            if (c->Option.empty())
+                continue;
+            const std::string name(command.Name);
+            switch (c->Kind) {
+            case scenes::ControlKind::Number:
+            case scenes::ControlKind::Whole:
+                bounds.push_back({name, c, Arg(c->Range.Min), true});
+                bounds.push_back({name, c, Arg(c->Range.Max), true});
+                bounds.push_back({name, c, Arg(c->Range.Max + c->Range.Step), false});
+                if (c->Range.Min - c->Range.Step >= 0)
+                    bounds.push_back({name, c, Arg(c->Range.Min - c->Range.Step), false});
+                bounds.push_back({name, c, "-" + Arg(c->Range.Step), false});
+                break;
+            case scenes::ControlKind::Choice:
+            case scenes::ControlKind::Set:
+                for (const scenes::Choice& choice : c->Choices)
+                    bounds.push_back({name, c, std::string(choice.Name), true});
+                bounds.push_back({name, c, "none-such", false});
+                break;
+            case scenes::ControlKind::Switch:
+                bounds.push_back({name, c, "", true});
+                break;
+            }
+        }
+    return bounds;
+}
+
+class LessonOptionBounds : public testing::TestWithParam<Bound> {};
+
+TEST_P(LessonOptionBounds, AreTakenAndOneStepOutsideRefused)
+{
+    const Bound& b = GetParam();
+    const std::string option(b.Of->Option);
+    std::vector<std::string> args{b.Command};
+    if (b.Command != "numbers" && b.Command != "transitions")
+        args.insert(args.end(), {"-o", "out"});
+    if (b.Of->Kind == scenes::ControlKind::Switch)
+        args.push_back(option);
+    else
+        args.push_back(option + "=" + b.Value);
+    // The other of a pair given too, where a rule wants both.
+    const scenes::SceneRow* scene = SceneOf(RowOf(ParseArguments({b.Command}).Options.Action));
+    for (const scenes::SceneRule& rule : scene ? scene->Rules : std::span<const scenes::SceneRule>{}) {
+        const scenes::Control* other = rule.First == b.Of ? rule.Second : rule.Second == b.Of ? rule.First : nullptr;
+        if (other && rule.Is == scenes::Relation::Together)
+            args.push_back(std::string(other->Option) + "=" +
+                           Arg(b.Value == Arg(other->Range.Min) ? other->Range.Max : other->Range.Min));
+    }
+    if (b.Of == &control::Lower)
+        args.push_back("--mode=absorption");
+    const ParseResult r = ParseArguments(args);
+    const std::string message = English(r.Error);
+    if (b.Taken) {
+        EXPECT_TRUE(r.Ok || message.find(option + " must ") == std::string::npos) << message;
+        return;
+    }
+    ASSERT_FALSE(r.Ok);
+    EXPECT_NE(message.find(option + " must "), std::string::npos) << message;
+    if (b.Of->Kind == scenes::ControlKind::Number || b.Of->Kind == scenes::ControlKind::Whole) {
+        EXPECT_NE(message.find(" " + Arg(b.Of->Range.Min) + " "), std::string::npos) << message;
+        EXPECT_NE(message.find(" " + Arg(b.Of->Range.Max) + ","), std::string::npos) << message;
+    } else {
+        for (const scenes::Choice& choice : b.Of->Choices)
+            EXPECT_NE(message.find(std::string(choice.Name)), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLessonOption, LessonOptionBounds, testing::ValuesIn(Bounds()),
+                         [](const testing::TestParamInfo<Bound>& info) {
+                             std::string name = info.param.Command + "_" + std::string(info.param.Of->Option) + "_" +
+                                                (info.param.Taken ? "takes_" : "refuses_") + info.param.Value;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
+
+// Each lesson option is in the help, with its bounds or its choices, and in the manual.
+TEST(LessonOptions, AreInTheHelpAndTheManual)
+{
+    const std::string help = HelpText([](const char*, const char* pattern) { return std::string(pattern); });
+    const std::set<std::string> manual = OptionsIn(ManPage());
+    for (const CommandRow& command : CommandRows())
+        for (const scenes::Control* c : ControlsOf(command)) {
+            if (c->Option.empty())
+                continue;
+            const std::string option(c->Option);
+            EXPECT_TRUE(manual.count(option)) << option;
+            // The option's own lines in the help: the one it starts and those that continue it.
+            std::string lines;
+            std::istringstream in(help);
+            bool within = false;
+            for (std::string line; std::getline(in, line);) {
+                within = line.rfind("  " + option + " ", 0) == 0 || line == "  " + option ||
+                         (within && line.rfind(std::string(22, ' '), 0) == 0);
+                if (within)
+                    lines += line + '\n';
+            }
+            ASSERT_FALSE(lines.empty()) << option << " is not in the help";
+            std::string flat;
+            for (const char ch : lines)
+                if (!std::isspace(static_cast<unsigned char>(ch)) || (!flat.empty() && flat.back() != ' '))
+                    flat += std::isspace(static_cast<unsigned char>(ch)) ? ' ' : ch;
+            if (c->Kind == scenes::ControlKind::Number || c->Kind == scenes::ControlKind::Whole) {
+                EXPECT_NE(flat.find(Arg(c->Range.Min) + " to " + Arg(c->Range.Max)), std::string::npos)
+                    << option << ":\n" << lines;
+            }
+            for (const scenes::Choice& choice : c->Choices)
+                EXPECT_NE(flat.find(std::string(choice.Name)), std::string::npos) << option << ":\n" << lines;
+        }
 }
 
 }  // namespace

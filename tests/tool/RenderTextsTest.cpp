@@ -123,7 +123,7 @@ private slots:
         // tool's own, and the scenes' in their catalogue of their own.
         QVERIFY(dir_.isValid());
         sources_[QStringLiteral("zelbrin-render")] =
-            MarkedTexts({"main.cpp", "RenderOptions.cpp", "Output.h", "Gif.cpp"}, ZELBRIN_TOOL_SOURCES "/");
+            MarkedTexts({"main.cpp", "Message.cpp", "RenderOptions.cpp", "Output.h", "Gif.cpp"}, ZELBRIN_TOOL_SOURCES "/");
         sources_[QStringLiteral("zelbrin-scenes")] = MarkedTexts({"SceneTexts.cpp"}, ZELBRIN_SCENE_SOURCES "/");
         QVERIFY(sources_[QStringLiteral("zelbrin-render")].size() > 20);
         QVERIFY(sources_[QStringLiteral("zelbrin-scenes")].size() > 20);
@@ -148,10 +148,11 @@ private slots:
         static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
         // Words that are the same in a language and English.
         static const std::map<QString, QStringList> sameWord{
-            {QStringLiteral("de"), {QStringLiteral("Name:")}},
+            {QStringLiteral("de"), {QStringLiteral("Name:"), QStringLiteral("Gas")}},
             {QStringLiteral("pl"), {QStringLiteral("model")}},
-            {QStringLiteral("fr"), {QStringLiteral("ultraviolet"), QStringLiteral("visible")}},
-            {QStringLiteral("es"), {QStringLiteral("visible")}}};
+            {QStringLiteral("fr"), {QStringLiteral("ultraviolet"), QStringLiteral("visible"), QStringLiteral("Source")}},
+            {QStringLiteral("es"), {QStringLiteral("visible"), QStringLiteral("Gas")}},
+            {QStringLiteral("it"), {QStringLiteral("Gas")}}};
         for (const QString& source : sources_[catalogue]) {
             const auto found = texts.find(source);
             QVERIFY2(found != texts.end(), qPrintable("not in the translations: " + source));

@@ -32,9 +32,9 @@ def read_glossary(path):
 def english_uses(term_re, text):
     # Option names (--period, --steps) are not terms, nor is the render
     # tool's command waves where a message names it ("unrolled and waves",
-    # "waves -o"), nor are "in steps of 10" and "out of step" (out of phase,
-    # not an animation step).
-    text = re.sub(r"(?:\b(?:and|or|to) |--view |, )waves\b|\bwaves (?:-o|and|or|only)\b", " ", text)
+    # "waves -o", the help's "waves: default 640x640"), nor are "in steps of
+    # 10" and "out of step" (out of phase, not an animation step).
+    text = re.sub(r"(?:\b(?:and|or|to) |--view |, )waves\b|\bwaves (?:-o|and|or|only)\b|\bwaves:", " ", text)
     text = re.sub(r"--?[a-z][a-z-]*|in steps of|(?:out of|in) step", " ", text)
     return term_re.search(text) is not None
 

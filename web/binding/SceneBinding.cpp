@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lessons' scenes, numbers and tone for the page, as plain C exports
-// (zelbrin_scene_*, zelbrin_explorer_*, zelbrin_atom_*, zelbrin_tone_*);
+// (zelbrin_scene, zelbrin_lesson_check, zelbrin_scene_*, zelbrin_explorer_*,
+// zelbrin_atom_*, zelbrin_tone_*);
 // core-loader.js wraps them. The failure rule is AtomBinding.cpp's: every
 // value is checked against the scenes' ranges (Ranges.h) first, and a
 // refused call builds nothing and answers a null pointer (-1 where it
@@ -14,12 +15,15 @@
 #include <cstdint>
 #include <iterator>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "AtomScenes.h"
 #include "Challenges.h"
 #include "ExplorerScenes.h"
+#include "Lessons.h"
 #include "Ranges.h"
 #include "SpectrumScenes.h"
 #include "Tone.h"
@@ -158,6 +162,28 @@ bool SpectrumFrom(int32_t gas, int32_t mode, int32_t lower, int32_t air, double 
     return true;
 }
 
+// Where the page writes a call's values and look before the call: room for
+// the most controls any scene or lesson reads and the look after them.
+constexpr size_t InputRoom = 64;
+double Input[InputRoom];
+
+// An index or a size as the page passes it, a double, so that JavaScript
+// cannot round 1.5 to 1 or NaN to 0 before it is checked.
+bool IsWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+template <typename T>
+bool Indexes(double index, std::span<T> rows)
+{
+    return IsWhole(index) && index >= 0 && index < static_cast<double>(rows.size());
+}
+
+bool SideInRange(double side) { return IsWhole(side) && range::SceneSide.Contains(static_cast<int64_t>(side)); }
+
+std::span<const double> Doubles(const double* values, int32_t count)
+{
+    return count >= 0 && values ? std::span<const double>(values, static_cast<size_t>(count)) : std::span<const double>();
+}
+
 // A series as the page names it: 0 none, 1 to 6 Lyman to Humphreys, 7 Fowler, 8 Pickering.
 double SeriesCode(std::string_view series)
 {
@@ -199,6 +225,58 @@ EMSCRIPTEN_KEEPALIVE const char* zelbrin_lesson_titles()
 {
     static const std::string titles = LessonTitlesJson();
     return titles.c_str();
+}
+
+// Room for `count` doubles, where the page writes a call's values and
+// look; null for more than there is room for.
+EMSCRIPTEN_KEEPALIVE double* zelbrin_scene_input(int32_t count)
+{
+    return count >= 0 && static_cast<size_t>(count) <= web::InputRoom ? web::Input : nullptr;
+}
+
+// Any scene, by its index in the vocabulary's scene list: width × height
+// pixels (the index and the sides as doubles, so that each is checked
+// whole), the phase in radians, its values in its row's control order
+// (Lessons.h: a number or whole number as itself, a switch 0 or 1, a choice
+// its index, a set its bits), each checked against its row and then the
+// scene's rules, and the look in the layout the vocabulary names.
+EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene(double scene, double width, double height, double phase,
+                                                 const double* values, int32_t count, const double* look,
+                                                 int32_t lookCount)
+{
+    if (!web::Indexes(scene, SceneRows()) || !web::SideInRange(width) || !web::SideInRange(height) ||
+        !std::isfinite(phase))
+        return nullptr;
+    const SceneRow& row = *SceneRows()[static_cast<size_t>(scene)];
+    const std::span<const double> given = web::Doubles(values, count);
+    const std::optional<SceneLook> chosen = LookFrom(web::Doubles(look, lookCount));
+    if (given.size() != row.Controls.size() || Check(row, given) || !chosen)
+        return nullptr;
+    return web::Publish(row.Build(static_cast<int32_t>(width), static_cast<int32_t>(height),
+                                  SceneValues(row.Controls, given), phase, *chosen));
+}
+
+// A lesson's settings (by its index in the vocabulary's lesson list, in its
+// controls' order) checked without building anything: 0 when they hold;
+// 1 + i when control i refuses its value; 1 + the control count + r when
+// the lesson's rule r (the vocabulary's order) fails; -1 for a call that
+// names no lesson or gives another count.
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_lesson_check(double lesson, const double* values, int32_t count)
+{
+    if (!web::Indexes(lesson, LessonRows()))
+        return -1;
+    const LessonRow& row = LessonRows()[static_cast<size_t>(lesson)];
+    const std::span<const double> given = web::Doubles(values, count);
+    if (given.size() != row.Controls.size())
+        return -1;
+    const std::vector<const SceneRule*> rules = RulesOf(row);
+    const std::optional<Refusal> refused = Check(row.Controls, given, rules);
+    if (!refused)
+        return 0;
+    if (refused->Control)
+        return static_cast<int32_t>(1 + *refused->Control);
+    const auto rule = std::find(rules.begin(), rules.end(), refused->Rule) - rules.begin();
+    return static_cast<int32_t>(1 + row.Controls.size() + static_cast<size_t>(rule));
 }
 
 // The ring, and the unrolled orbit: width × height pixels, n, the phase in

@@ -6,6 +6,20 @@
 // tests), so the first picture does not read it. The core's class is handed
 // in (the lessons take it from the page's core), so that the pack carries
 // no second copy of the loader.
+// A setting as the module takes it, by its control's kind: a switch 0 or 1,
+// a choice its index, a set its bits; the default where it is not given.
+// What the row cannot hold goes as it is (or NaN), for the module to refuse.
+const valueOf = (control, given) => {
+  if (given === undefined) return control.default;
+  const names = (control.choices || []).map((choice) => choice.name);
+  if (control.kind === 'switch' && typeof given === 'boolean') return given ? 1 : 0;
+  if (control.kind === 'choice' && typeof given === 'string') return names.indexOf(given);
+  if (control.kind === 'set' && Array.isArray(given)) {
+    return given.reduce((bits, name) => (names.includes(name) ? bits | (1 << names.indexOf(name)) : Number.NaN), 0);
+  }
+  return typeof given === 'number' ? given : Number.NaN;
+};
+
 export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prototype, {
   // The lessons' module's text and numbers at start.
   text(start) { return ZelbrinCore.textIn(this.lessonHeap, start); },
@@ -84,6 +98,67 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
 
   // The worksheets' titles by lesson name, as scene texts.
   lessonTitles() { return JSON.parse(this.text(this.lessonExports.zelbrin_lesson_titles())); },
+
+  // A lesson's scene by name ('waves_unrolled'), from its settings by field
+  // (a field not given takes its row's default; a switch true or false, a
+  // choice its name, a set its names or its bits), at the phase in radians
+  // and in the look ({ projector, background, wave, orbit }, colours
+  // 0xRRGGBB): its flattened scene, as scene() gives it; null where the core
+  // refused a value or a rule.
+  lessonScene(name, width, height, settings = {}, { phase = 0, look = {} } = {}) {
+    const rows = this.lessonRows();
+    const index = rows.scenes.findIndex((scene) => scene.name === name);
+    if (index < 0) return null;
+    const values = rows.scenes[index].controls.map((field) => valueOf(rows.sceneControls[name][field], settings[field]));
+    const lookValues = rows.look.map((key) => Number(look[key] ?? 0));
+    const at = this.input([...values, ...lookValues]);
+    if (!at) return null;
+    const start = this.lessonExports.zelbrin_scene(index, width, height, phase, at, values.length,
+      at + 8 * values.length, lookValues.length);
+    if (!start) return null;
+    const all = new Float64Array(this.lessonHeap.buffer);
+    return all.subarray(start >> 3, (start >> 3) + all[start >> 3]);
+  },
+
+  // A lesson's settings by field checked against its rows and rules without
+  // drawing: null where they hold; { field, key } for the first control
+  // refused, { rule, fields } for the first rule that fails; { lesson } for
+  // a lesson the core does not have.
+  lessonCheck(name, settings = {}) {
+    const rows = this.lessonRows();
+    const index = rows.lessons.findIndex((lesson) => lesson.name === name);
+    if (index < 0) return { lesson: name };
+    const { controls, rules } = rows.lessons[index];
+    const values = controls.map((control) => valueOf(control, settings[control.field]));
+    const code = this.lessonExports.zelbrin_lesson_check(index, this.input(values), values.length);
+    if (code === 0) return null;
+    if (code > 0 && code <= controls.length) return { field: controls[code - 1].field, key: controls[code - 1].key };
+    const rule = rules[code - 1 - controls.length];
+    return rule ? { rule: rule.name, fields: rule.controls } : { lesson: name };
+  },
+
+  // The vocabulary's scenes, lessons and look, with each scene's controls by
+  // field (a scene's controls are those of the lesson that shows it).
+  lessonRows() {
+    if (!this.lessonRowsRead) {
+      const { scenes, lessons, look } = this.vocabulary();
+      const sceneControls = {};
+      for (const lesson of lessons) {
+        const byField = Object.fromEntries(lesson.controls.map((control) => [control.field, control]));
+        for (const scene of lesson.scenes) sceneControls[scene.name] ??= byField;
+      }
+      this.lessonRowsRead = { scenes, lessons, look, sceneControls };
+    }
+    return this.lessonRowsRead;
+  },
+
+  // The values written where the module reads a call's input; its address,
+  // or 0 where there is no room for them.
+  input(values) {
+    const at = this.lessonExports.zelbrin_scene_input(values.length);
+    if (at) new Float64Array(this.lessonHeap.buffer, at, values.length).set(values);
+    return at;
+  },
 
   // The names and ranges the scenes are read by (WireFormat.h), from the core.
   vocabulary() { return JSON.parse(this.text(this.lessonExports.zelbrin_scene_vocabulary())); }

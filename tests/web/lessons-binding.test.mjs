@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lessons' rows through the real module, without a browser: every scene
+// of every lesson built by the one generic export, from its rows' defaults
+// and from a table of settings, is the scene its own export builds from the
+// same values; each control takes its bounds and refuses one step outside,
+// and what its kind cannot hold (NaN, infinities, a fraction of a whole
+// number); the rules that bind two controls refuse an address the tool
+// refuses, naming the rule.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+import vm from 'node:vm';
+
+import { pagePath } from './support.mjs';
+
+const context = vm.createContext({ atob, TextDecoder });
+vm.runInContext(`${await readFile(path.join(path.dirname(pagePath), 'zelbrin-core.js'), 'utf8')}
+this.createZelbrinCore = createZelbrinCore;`, context);
+const core = await context.createZelbrinCore();
+const vocabulary = core.vocabulary();
+const lessonNamed = (name) => vocabulary.lessons.find((lesson) => lesson.name === name);
+
+const Desk = { projector: false, background: 0x000000, wave: 0xff0000, orbit: 0xffff00 };
+const Projector = { projector: true, background: 0xffffff, wave: 0x000000, orbit: 0x00008b };
+const lookArgs = (look) => [look.projector ? 1 : 0, look.background, look.wave, look.orbit];
+
+// Each scene's own export, its arguments in the order it takes them, from
+// settings by field (every field given) — written out here, as the page
+// wrote them before the rows.
+const own = {
+  explore: (s, phase) => [s.n, phase, s.cut, s.laps, s.sum, s.unroll, s.z, s.toScale],
+  unrolled: (s, phase) => [s.n, phase, s.cut, s.laps, s.sum, s.unroll, s.z, s.toScale],
+  ladder: (s) => [s.z, s.n, s.from, s.to, s.cursor],
+  scale: (s) => [s.z, s.n],
+  waves: (s, phase) => [s.n, phase, s.show, s.look, s.marker],
+  waves_unrolled: (s, phase) => [s.n, phase, s.show, s.look, s.marker],
+  spectrum: (s) => [s.gas, s.mode, s.lower, s.air, s.from, s.to, s.pickedUpper, s.pickedLower, s.named],
+  // Down in a hot gas, up in a cool one.
+  gas_ladder: (s) => [s.gas, ...(s.mode === 1 ? [s.pickedLower, s.pickedUpper] : [s.pickedUpper, s.pickedLower])],
+};
+
+// Every field any scene's export takes, with the defaults the page used.
+const pageDefaults = {
+  n: 4, cut: 0, laps: 1, sum: 0, unroll: 1, z: 1, toScale: 0, from: 0, to: 0, cursor: 0, show: 7, look: 0,
+  marker: 45, gas: 0, mode: 0, lower: 1, air: 0, pickedUpper: 0, pickedLower: 0, named: 1,
+};
+
+// A lesson's settings (field → value as the module takes it) with the rows' defaults.
+const rowDefaults = (lesson) => Object.fromEntries(lesson.controls.map((control) => [control.field, control.default]));
+
+const sameScene = (name, settings, { phase = 0, look = Desk, width = 480, height = 360, defaults = {} } = {}) => {
+  const byRow = core.lessonScene(name, width, height, settings, { phase, look });
+  assert.ok(byRow, `${name}: the generic export built it`);
+  const all = { ...pageDefaults, ...defaults, ...settings };
+  const fromRows = [...byRow];
+  const byOwn = core.scene(name, width, height, ...own[name](all, phase), ...lookArgs(look));
+  assert.ok(byOwn, `${name}: its own export built it`);
+  assert.deepEqual(fromRows, [...byOwn]);
+};
+
+// A table of settings for each scene, as a view sets them.
+const cases = [
+  ['explore', { n: 3.25, cut: 45, laps: 4, sum: 1, z: 2, toScale: 1 }, { phase: 0.3, look: Projector }],
+  ['explore', { n: 10, cut: 360, laps: 10 }, { phase: 2 * Math.PI * 19 / 20 }],
+  ['unrolled', { n: 4.5, unroll: 0.5, z: 3 }, { phase: 1 }],
+  ['unrolled', { n: 0.5, unroll: 0 }, { look: Projector }],
+  ['ladder', { n: 3, from: 3, to: 2, cursor: 5, z: 2 }, {}],
+  ['ladder', { n: 10, from: 10, to: 9, z: 3 }, { look: Projector }],
+  ['scale', { n: 7, z: 3 }, {}],
+  ['scale', { n: 1 }, { look: Projector }],
+  ['waves', { n: 3.5, show: 5, look: 2, marker: 200 }, { phase: 0.9 }],
+  ['waves', { n: 10, show: 1, look: 1, marker: 0 }, { phase: 2.2, look: Projector }],
+  ['waves_unrolled', { n: 2, show: 4, look: 1, marker: 359 }, { phase: 2.2 }],
+  ['spectrum', { gas: 2, mode: 1, lower: 2, air: 1, from: 380, to: 780, pickedUpper: 6, pickedLower: 4, named: 0 }, {}],
+  ['spectrum', { gas: 1, air: 1, from: 655.5, to: 657 }, { look: Projector }],
+  ['spectrum', { gas: 3, mode: 2, from: 1, to: 50000 }, {}],
+  ['gas_ladder', { gas: 1, mode: 1, pickedUpper: 3, pickedLower: 2 }, {}],
+  ['gas_ladder', { gas: 2, pickedUpper: 6, pickedLower: 4 }, { look: Projector }],
+];
+
+describe('the generic export builds what each scene\'s own export builds', () => {
+  for (const lesson of vocabulary.lessons) {
+    for (const scene of lesson.scenes) {
+      test(`${lesson.name}: ${scene.name} from the rows' defaults`, () => {
+        sameScene(scene.name, rowDefaults(lesson));
+        sameScene(scene.name, {}, { defaults: rowDefaults(lesson) });
+      });
+    }
+  }
+  for (const [name, settings, options] of cases) {
+    test(`${name} ${JSON.stringify(settings)}`, () => sameScene(name, settings, options));
+  }
+  test('settings by name: a switch as true or false, a choice and a set by their names', () => {
+    const byName = core.lessonScene('waves', 300, 300, { show: ['clockwise', 'sum'], look: 'average' });
+    const byCode = core.lessonScene('waves', 300, 300, { show: 5, look: 2 });
+    assert.deepEqual([...byName], [...byCode]);
+    const spectrum = core.lessonScene('spectrum', 300, 200, { gas: 'He+', mode: 'absorption', air: true });
+    assert.deepEqual([...spectrum], [...core.lessonScene('spectrum', 300, 200, { gas: 2, mode: 1, air: 1 })]);
+    assert.equal(core.lessonScene('waves', 300, 300, { show: ['left'] }), null);
+    assert.equal(core.lessonScene('spectrum', 300, 200, { gas: 'He' }), null);
+    assert.equal(core.lessonScene('no-such-scene', 300, 200), null);
+  });
+});
+
+// One step past a bound: a whole number's next one, a number's step.
+const outside = (control) => [control.min - control.step, control.max + control.step]
+  .filter((value) => !(control.none === value));
+
+describe('every control of every lesson takes its bounds and refuses one step outside', () => {
+  for (const lesson of vocabulary.lessons) {
+    for (const control of lesson.controls) {
+      test(`${lesson.name}: ${control.field}`, () => {
+        const check = (value) => core.lessonCheck(lesson.name, { [control.field]: value });
+        // A rule may still refuse a value on its own (from with no to): never the control.
+        const taken = (value) => assert.equal(check(value)?.field, undefined, `${control.field} = ${value}`);
+        const refused = (value) => assert.equal(check(value)?.field, control.field, `${control.field} = ${value}`);
+        taken(control.default);
+        for (const value of [Number.NaN, Infinity, -Infinity]) refused(value);
+        if (control.kind === 'number' || control.kind === 'whole') {
+          taken(control.min);
+          taken(control.max);
+          for (const value of outside(control)) refused(value);
+          if (control.kind === 'whole') refused(control.min + 0.5);
+          if ('none' in control) {
+            taken(control.none);
+            refused(control.none - control.step);
+          }
+        } else if (control.kind === 'choice') {
+          taken(0);
+          taken(control.choices.length - 1);
+          refused(control.choices.length);
+          refused(-1);
+          refused(0.5);
+          for (const choice of control.choices) taken(choice.name);
+        } else if (control.kind === 'switch') {
+          taken(false);
+          taken(true);
+          refused(2);
+        } else {
+          taken(control.choices.map((choice) => choice.name));
+          refused(0);
+          refused(2 ** control.choices.length);
+          refused(1.5);
+        }
+        // Through every scene that reads it, where no rule binds it: the scene
+        // is built at a bound and refused one step outside.
+        for (const scene of lesson.scenes.filter((s) => s.controls.includes(control.field))) {
+          const bound = vocabulary.scenes.find((s) => s.name === scene.name).rules
+            .some((rule) => rule.controls.includes(control.field));
+          if (bound || !('min' in control)) continue;
+          assert.ok(core.lessonScene(scene.name, 200, 200, { [control.field]: control.max }), `${scene.name} at the max`);
+          for (const value of outside(control)) {
+            assert.equal(core.lessonScene(scene.name, 200, 200, { [control.field]: value }), null, `${scene.name} at ${value}`);
+          }
+        }
+      });
+    }
+  }
+});
+
+describe('the rules that bind two controls', () => {
+  const refusals = [
+    ['explore', { ladder: true, from: 3, to: 3 }, 'jump-different'],
+    ['explore', { ladder: true, from: 5, to: 0 }, 'jump-together'],
+    ['numbers', { from: 0, to: 5 }, 'jump-together'],
+    ['spectrum', { from: 600, to: 300 }, 'range-width'],
+    ['spectrum', { from: 500, to: 500.5 }, 'range-width'],
+    ['spectrum', { from: 49999, to: 2 }, 'range-width'],
+    ['spectrum', { from: 10, to: 10.99 }, 'range-width'],
+  ];
+  for (const [lesson, settings, rule] of refusals) {
+    test(`#${lesson} ${JSON.stringify(settings)} is refused by ${rule}`, () => {
+      const refused = core.lessonCheck(lesson, settings);
+      assert.equal(refused?.rule, rule);
+      const named = lessonNamed(lesson).rules.find((r) => r.name === rule);
+      assert.deepEqual(refused.fields, named.controls);
+      assert.ok(vocabulary.texts[named.text].pattern.includes('%1'), 'its message names the controls');
+    });
+  }
+  const taken = [
+    ['explore', { ladder: true, from: 3, to: 2 }],
+    ['explore', {}],
+    ['spectrum', { from: 1.3, to: 2.3 }],
+    ['spectrum', { from: 49999, to: 50000 }],
+    ['spectrum', { from: 127.17, to: 128.17 }],
+  ];
+  for (const [lesson, settings] of taken) {
+    test(`#${lesson} ${JSON.stringify(settings)} is taken`, () => {
+      assert.equal(core.lessonCheck(lesson, settings), null);
+    });
+  }
+  test('a scene is not built where its rule fails', () => {
+    assert.equal(core.lessonScene('ladder', 400, 300, { from: 3, to: 3 }), null);
+    assert.equal(core.lessonScene('spectrum', 400, 300, { from: 600, to: 300 }), null);
+    assert.ok(core.lessonScene('spectrum', 400, 300, { from: 1.3, to: 2.3 }));
+  });
+  test('a lesson the core does not have is named back', () => {
+    assert.deepEqual({ ...core.lessonCheck('optics', {}) }, { lesson: 'optics' });
+  });
+});
+
+describe('the generic export refuses what is not a scene\'s call', () => {
+  test('sizes, phases and looks out of range', () => {
+    const ok = core.lessonScene('explore', 294, 281);
+    assert.ok(ok);
+    for (const [width, height] of [[0, 281], [294, 0], [vocabulary.ranges.sceneSide.max + 1, 281], [294.5, 281]]) {
+      assert.equal(core.lessonScene('explore', width, height), null, `${width} × ${height}`);
+    }
+    assert.equal(core.lessonScene('explore', 294, 281, {}, { phase: Number.NaN }), null);
+    assert.equal(core.lessonScene('explore', 294, 281, {}, { phase: Infinity }), null);
+    for (const look of [{ background: 0x1000000 }, { wave: -1 }, { orbit: 1.5 }, { projector: 2 }, { background: Number.NaN }]) {
+      assert.equal(core.lessonScene('explore', 294, 281, {}, { look }), null, JSON.stringify(look));
+    }
+  });
+  test('a call with too few or too many values, or none', () => {
+    const exports = core.lessonExports;
+    const at = exports.zelbrin_scene_input(3);
+    assert.equal(exports.zelbrin_scene(0, 294, 281, 0, at, 3, at, 0), 0, 'too few values and no look');
+    assert.equal(exports.zelbrin_scene(-1, 294, 281, 0, at, 0, at, 0), 0, 'no such scene');
+    assert.equal(exports.zelbrin_scene(vocabulary.scenes.length, 294, 281, 0, at, 0, at, 0), 0, 'no such scene');
+    assert.equal(exports.zelbrin_scene_input(100000), 0, 'no room for so many');
+    assert.equal(exports.zelbrin_lesson_check(0, at, 1), -1, 'too few values');
+    assert.equal(exports.zelbrin_lesson_check(vocabulary.lessons.length, at, 0), -1, 'no such lesson');
+    assert.equal(exports.zelbrin_lesson_check(0.5, at, 0), -1, 'no lesson between two');
+    assert.equal(exports.zelbrin_scene(Number.NaN, 294, 281, 0, at, 0, at, 0), 0, 'NaN is no scene');
+  });
+});
