@@ -9,6 +9,7 @@
 #include <chrono>
 #include <new>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -261,6 +262,11 @@ int Run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     MainReached();
+    // Qt's threads (the painting thread among them) would each make a GLib
+    // main context, and GLib ends the process on an allocation it cannot
+    // make; the tool runs no event loop, so Qt's own dispatcher, which
+    // allocates through operator new and so reports a shortage, serves.
+    setenv("QT_NO_GLIB", "1", 1);
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
