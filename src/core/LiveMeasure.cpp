@@ -33,7 +33,17 @@ int32_t LiveBinOf(double vacuumNm)
     return std::min(LiveBins - 1, static_cast<int32_t>(at));
 }
 
-double LiveBinEdgeNm(int32_t bin) { return LiveMinNm * Exp(GridSpan() * bin / LiveBins); }
+double LiveBinEdgeNm(int32_t bin)
+{
+    // Worked out once: a strip asks for every edge each frame.
+    static const std::vector<double> edges = [] {
+        std::vector<double> e;
+        for (int32_t b = 0; b <= LiveBins; ++b)
+            e.push_back(LiveMinNm * Exp(GridSpan() * b / LiveBins));
+        return e;
+    }();
+    return edges[static_cast<size_t>(std::clamp(bin, 0, LiveBins))];
+}
 
 double LineCount::MeanRecordedNm(bool air) const
 {

@@ -15,7 +15,8 @@ namespace zelbrin::atom {
 // LiveMaxNm, of equal width in ln λ (0.13 % each), by recorded vacuum
 // wavelength.
 inline constexpr int32_t LiveBins = 8192;
-// The bin of a vacuum wavelength in nm, −1 outside the grid; a bin's lower edge.
+// The bin of a vacuum wavelength in nm, −1 outside the grid; a bin's lower
+// edge (0 to LiveBins, the last the grid's top).
 int32_t LiveBinOf(double vacuumNm);
 double LiveBinEdgeNm(int32_t bin);
 

@@ -289,7 +289,7 @@ void AddJumps(Scene& scene, const LiveLadder& d)
 {
     const SceneLook& look = d.Settings.Look;
     const size_t count = d.Settings.Jumps.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = count > LiveLadderJumps ? count - LiveLadderJumps : 0; i < count; ++i) {
         const LiveJump& jump = d.Settings.Jumps[i];
         Stroke stroke = InkOf(jump, look, d.Ink).Ink;
         if (i + 1 < count) {
@@ -424,8 +424,9 @@ void AddLiveKey(Scene& scene, const LiveLadder& d, double y)
     std::vector<KeyEntry> entries;
     entries.push_back({Kind::Dot, {look.Colours.Wave, ScaledLine(look, 2), false}, 0.3 * d.Layout.FontSize,
                        TextId::LiveKeyState});
-    for (const LiveJump& jump : d.Settings.Jumps) {
-        const JumpInk ink = InkOf(jump, look, d.Ink);
+    const std::vector<LiveJump>& jumps = d.Settings.Jumps;
+    for (size_t i = jumps.size() > LiveLadderJumps ? jumps.size() - LiveLadderJumps : 0; i < jumps.size(); ++i) {
+        const JumpInk ink = InkOf(jumps[i], look, d.Ink);
         if (std::none_of(entries.begin(), entries.end(), [&](const KeyEntry& k) { return k.Text == ink.Key; }))
             entries.push_back({Kind::Line, ink.Ink, 0, ink.Key});
     }

@@ -49,10 +49,13 @@ std::vector<LiveJump> LiveJumps(std::span<const atom::LiveEvent> events);
 // given off, to and from above the limit for freed and caught; the last
 // boldest, its words (energies, the photon's wavelengths) and a key under
 // the inset.
+// At most the last LiveLadderJumps of the jumps are drawn: a particle's
+// whole story (ionised, caught into 10, nine steps down) and no more.
+inline constexpr size_t LiveLadderJumps = 12;
 struct LiveLadderSettings {
     atom::Gas Gas = atom::Gas::Hydrogen;
     atom::State State = atom::GroundState;
-    std::vector<LiveJump> Jumps;
+    std::vector<LiveJump> Jumps;  // the last particle's, say
     bool Air = false;  // the last photon's air wavelength too, where it has one
     SceneLook Look;
 };
