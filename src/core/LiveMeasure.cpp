@@ -90,7 +90,8 @@ void LiveTally::Add(const LiveEvent& e)
     if (!e.GivenOff())
         return;
     ++givenOff_;
-    if (!e.IsLine()) {
+    const bool placed = e.IsLine() && IsBound(e.Before) && IsBound(e.After) && e.After.N < e.Before.N;
+    if (!placed) {
         Bin(continuum_, e.Photon.RecordedVacuumNm);
         return;
     }
