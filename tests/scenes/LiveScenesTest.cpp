@@ -394,7 +394,8 @@ class EveryScene : public testing::TestWithParam<std::tuple<atom::Gas, std::pair
 TEST_P(EveryScene, BuildsInsideThePicture)
 {
     const auto [gas, size] = GetParam();
-    const auto [w, h] = size;
+    // Plain names: a lambda may not capture a structured binding in C++20.
+    const int32_t w = size.first, h = size.second;
     atom::LiveSettings run;
     run.Gas = gas;
     run.Source = atom::LiveSource::Electrons;
