@@ -2,8 +2,8 @@
 // What the live atom costs: one particle through the simulation for each
 // source, and a frame of a stream of 1000 photons a second shown at 60
 // frames a second (17 particles fired and counted, the four scenes built at
-// the sizes a 1920 × 1080 view gives them; then the same painted with Qt's
-// painter, which the page's canvas stands in for).
+// the sizes a 1920 × 1080 view gives them, and the fit; then the same painted
+// with Qt's painter, which the page's canvas stands in for).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -45,10 +45,10 @@ void FireBench(benchmark::State& run)
 }
 BENCHMARK(FireBench)->Name("FireAndCount")->ArgName("source")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// The view's parts at 1920 × 1080: the ring and the ladder side by side
-// over the setup, the strip across the foot.
+// The view's parts at 1920 × 1080: the ring, the ladder and the fit side by
+// side over the setup, the strip across the foot.
 struct Frame {
-    static constexpr int32_t RingW = 640, RingH = 540, LadderW = 1280, LadderH = 540;
+    static constexpr int32_t RingW = 480, RingH = 540, LadderW = 960, LadderH = 540, FitW = 480, FitH = 540;
     static constexpr int32_t SetupW = 1920, SetupH = 300, StripW = 1920, StripH = 240;
 
     atom::LiveAtom Atom;
@@ -86,7 +86,7 @@ struct Frame {
             setup.Flights.push_back({LiveFlight::Path::In, i / 17.0, false, 102.5729});
         return {LiveRingScene(RingW, RingH, {atom::Gas::Hydrogen, Atom.Now(), phase, {}}),
                 LiveLadderScene(LadderW, LadderH, ladder), LiveSetupScene(SetupW, SetupH, setup),
-                LiveStripScene(StripW, StripH, {}, Tally)};
+                LiveStripScene(StripW, StripH, {}, Tally), LiveFitScene(FitW, FitH, {}, Tally)};
     }
 };
 

@@ -733,5 +733,36 @@
         <source>the detector&apos;s resolution: %1 nm</source>
         <translation>قدرة الكاشف على التمييز: ‎%1 nm</translation>
     </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ بوحدة µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>من %n خط: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+            <numerusform>من %n خط: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+            <numerusform>من %n خطين: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+            <numerusform>من %n خطوط: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+            <numerusform>من %n خطًا: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+            <numerusform>من %n خط: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>قيمة R في النموذج لهذا الغاز، R∞·μ/mₑ: ‎%1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>يقصّر الهواء الأطوال الموجية بنحو ‎0.03 %، فتخرج R أعلى بالقدر نفسه</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>عُدّ خطوط قفزتين أو أكثر لاختبار الخط المستقيم</translation>
+    </message>
 </context>
 </TS>

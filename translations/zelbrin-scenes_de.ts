@@ -709,5 +709,32 @@
         <source>the detector&apos;s resolution: %1 nm</source>
         <translation>Auflösung des Detektors: %1 nm</translation>
     </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ in µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>aus %n Linie: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>aus %n Linien: R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>R des Modells für dieses Gas, R∞·μ/mₑ: %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>Luft macht die Wellenlängen um etwa 0,03 % kürzer, daher fällt R um so viel zu hoch aus</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>die Linien von zwei Sprüngen oder mehr zählen, um die Gerade zu prüfen</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,32 @@
         <source>the detector&apos;s resolution: %1 nm</source>
         <translation>resolución del detector: %1 nm</translation>
     </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ en µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>a partir de %n línea: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>a partir de %n líneas: R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>la R del modelo para este gas, R∞·μ/mₑ: %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>el aire acorta las longitudes de onda en torno a un 0,03 %, así que R sale otro tanto demasiado alta</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>cuente las líneas de dos saltos o más para poner a prueba la recta</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,32 @@
         <source>the detector&apos;s resolution: %1 nm</source>
         <translation>résolution du détecteur : %1 nm</translation>
     </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ en µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>d’après %n raie : R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>d’après %n raies : R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>le R du modèle pour ce gaz, R∞·μ/mₑ : %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>l’air raccourcit les longueurs d’onde d’environ 0,03 % : R en ressort d’autant trop élevé</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>comptez les raies d’au moins deux sauts pour éprouver la droite</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,32 @@
         <source>the detector&apos;s resolution: %1 nm</source>
         <translation>risoluzione del rivelatore: %1 nm</translation>
     </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ in µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>da %n riga: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>da %n righe: R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>la R del modello per questo gas, R∞·μ/mₑ: %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>l’aria accorcia le lunghezze d’onda di circa lo 0,03 %, quindi R risulta altrettanto troppo alta</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>conta le righe di due salti o più per mettere alla prova la retta</translation>
+    </message>
 </context>
 </TS>

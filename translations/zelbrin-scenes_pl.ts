@@ -715,5 +715,33 @@
         <source>the detector&apos;s resolution: %1 nm</source>
         <translation>rozdzielczość detektora: %1 nm</translation>
     </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ w µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>z %n linii: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>z %n linii: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>z %n linii: R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>R modelu dla tego gazu, R∞·μ/mₑ: %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>powietrze skraca długości fali o około 0,03 %, więc R wychodzi o tyle za duże</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>zlicz linie co najmniej dwóch przejść, by sprawdzić prostą</translation>
+    </message>
 </context>
 </TS>

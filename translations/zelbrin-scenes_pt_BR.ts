@@ -709,5 +709,32 @@
         <source>the detector&apos;s resolution: %1 nm</source>
         <translation>resolução do detector: %1 nm</translation>
     </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ em µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>a partir de %n linha: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>a partir de %n linhas: R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>o R do modelo para este gás, R∞·μ/mₑ: %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>o ar encurta os comprimentos de onda em cerca de 0,03 %, então R sai alto demais na mesma medida</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>conte as linhas de dois saltos ou mais para testar a reta</translation>
+    </message>
 </context>
 </TS>

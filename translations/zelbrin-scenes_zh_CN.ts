@@ -703,5 +703,31 @@
         <source>the detector&apos;s resolution: %1 nm</source>
         <translation>探测器分辨率：%1 nm</translation>
     </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ，单位 µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>由 %n 条谱线：R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>该气体在模型中的 R，R∞·μ/mₑ：%1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>空气使波长缩短约 0.03%，因此 R 会偏高同样的比例</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>至少统计两种跃迁的谱线，才能检验这条直线</translation>
+    </message>
 </context>
 </TS>

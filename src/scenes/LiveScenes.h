@@ -113,4 +113,16 @@ Scene LiveStripScene(int32_t width, int32_t height, const LiveStripSettings& set
 // largest (1 for none).
 double CountScaleTop(double largest);
 
+// Measure and fit: each counted line's 1/λ (its mean recorded wavelength)
+// against 1/n₁² − 1/n₂², with its uncertainty as a bar where it shows, the
+// line FitRydberg fits through the origin, and R with its uncertainty
+// beside the model's R∞ μ/mₑ; in air, the note on what air does to it.
+struct LiveFitSettings {
+    atom::Gas Gas = atom::Gas::Hydrogen;
+    bool Air = false;
+    double ResolutionNm = atom::LiveDefaultResolutionNm;
+    SceneLook Look;
+};
+Scene LiveFitScene(int32_t width, int32_t height, const LiveFitSettings& settings, const atom::LiveTally& counts);
+
 }  // namespace zelbrin::scenes

@@ -201,6 +201,13 @@ constexpr std::array<TextEntry, TextIdCount> Texts = {{
     {TextId::LiveStripThrough, QT_TRANSLATE_N_NOOP("zelbrin-scenes", "what passes straight through, counted: %n photon(s)"), true},
     {TextId::LiveStripScale, QT_TRANSLATE_NOOP("zelbrin-scenes", "line heights are counts: %1 at the top of the strip")},
     {TextId::LiveStripResolution, QT_TRANSLATE_NOOP("zelbrin-scenes", "the detector's resolution: %1 nm")},
+    {TextId::LiveNumber, QT_TRANSLATE_NOOP("zelbrin-scenes", "%1")},
+    {TextId::LiveFitAxisX, QT_TRANSLATE_NOOP("zelbrin-scenes", "1/n₁² − 1/n₂²")},
+    {TextId::LiveFitAxisY, QT_TRANSLATE_NOOP("zelbrin-scenes", "1/λ in µm⁻¹")},
+    {TextId::LiveFitResult, QT_TRANSLATE_N_NOOP("zelbrin-scenes", "from %n line(s): R = %2 ± %3 m⁻¹"), true},
+    {TextId::LiveFitModel, QT_TRANSLATE_NOOP("zelbrin-scenes", "the model's R for this gas, R∞·μ/mₑ: %1 m⁻¹")},
+    {TextId::LiveFitAir, QT_TRANSLATE_NOOP("zelbrin-scenes", "air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high")},
+    {TextId::LiveFitMore, QT_TRANSLATE_NOOP("zelbrin-scenes", "count the lines of two jumps or more to test the straight line")},
 }};
 
 constexpr bool InIdOrder()

@@ -195,8 +195,15 @@ enum class TextId {
     LiveStripThrough,
     LiveStripScale,
     LiveStripResolution,
+    LiveNumber,
+    LiveFitAxisX,
+    LiveFitAxisY,
+    LiveFitResult,
+    LiveFitModel,
+    LiveFitAir,
+    LiveFitMore,
 };
-inline constexpr int TextIdCount = static_cast<int>(TextId::LiveStripResolution) + 1;
+inline constexpr int TextIdCount = static_cast<int>(TextId::LiveFitMore) + 1;
 
 // A number in a text, shown with at most Decimals digits after the point
 // (trailing zeros dropped).

@@ -417,7 +417,8 @@ TEST_P(EveryScene, BuildsInsideThePicture)
     LiveStripSettings strip;
     strip.Gas = gas;
     for (const Scene& scene : {LiveRingScene(w, h, {gas, {3, 1}, 1, {}}), LiveLadderScene(w, h, ladder),
-                               LiveSetupScene(w, h, setup), LiveStripScene(w, h, strip, tally)}) {
+                               LiveSetupScene(w, h, setup), LiveStripScene(w, h, strip, tally),
+                               LiveFitScene(w, h, {gas, true, 0.05, {}}, tally)}) {
         for (const Primitive& item : scene.Items)
             std::visit(
                 [&](const auto& p) {
@@ -447,5 +448,62 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryScene,
                          testing::Combine(testing::ValuesIn(atom::Gases),
                                           testing::Values(std::pair{1920, 1080}, std::pair{800, 500}, std::pair{320, 240},
                                                           std::pair{1, 1})));
+
+}  // namespace
+
+// --- Measure and fit -----------------------------------------------------------
+
+namespace {
+
+// The axes' corner and ends, from the axis line (up the y axis, then along x).
+struct Axes {
+    double Left, Bottom, Right;
+};
+Axes AxesOf(const Scene& scene)
+{
+    const std::vector<Polyline> rules = ItemsOf<Polyline>(scene, Role::ScaleBar);
+    EXPECT_FALSE(rules.empty());
+    const std::vector<PointF>& p = rules.front().Points;
+    return {p[1].X, p[1].Y, p[2].X};
+}
+
+// Without a spread: Hα and Lyα each at 1/n₁² − 1/n₂² along the x axis, both
+// on the fitted line through the origin, and R = R∞ μ/mₑ = 10967758 m⁻¹
+// (CODATA 2018 with the proton's mass ratio) to the metre.
+TEST(Fit, PointsOnTheLineAndRWithItsUncertainty)
+{
+    LiveFitSettings s;
+    s.ResolutionNm = 0;
+    const Scene scene = LiveFitScene(900, 600, s, Counted({{3, 2, 4}, {2, 1, 9}}));
+    const Axes a = AxesOf(scene);
+    std::vector<Dot> points = ItemsOf<Dot>(scene, Role::LineMark);
+    ASSERT_EQ(points.size(), 2u);
+    std::sort(points.begin(), points.end(), [](const Dot& p, const Dot& q) { return p.Centre.X < q.Centre.X; });
+    EXPECT_NEAR(points[0].Centre.X, a.Left + (a.Right - a.Left) * (0.25 - 1.0 / 9), 1e-9);
+    EXPECT_NEAR(points[1].Centre.X, a.Left + (a.Right - a.Left) * 0.75, 1e-9);
+    const std::vector<Polyline> fitted = ItemsOf<Polyline>(scene, Role::Jump);
+    ASSERT_EQ(fitted.size(), 1u);
+    const PointF o = fitted[0].Points.front(), e = fitted[0].Points.back();
+    EXPECT_NEAR(o.X, a.Left, 1e-9);
+    EXPECT_NEAR(o.Y, a.Bottom, 1e-9);
+    for (const Dot& p : points) {
+        const double cross = (e.X - o.X) * (p.Centre.Y - o.Y) - (e.Y - o.Y) * (p.Centre.X - o.X);
+        EXPECT_NEAR(cross / std::hypot(e.X - o.X, e.Y - o.Y), 0, 1e-6) << "off the line";
+    }
+    EXPECT_TRUE(Shows(scene, "from 2 lines: R = 10967758 ± 0 m⁻¹"));
+    EXPECT_TRUE(Shows(scene, "the model's R for this gas, R∞·μ/mₑ: 10967758 m⁻¹"));
+    EXPECT_FALSE(HasText(scene, TextId::LiveFitMore));
+    EXPECT_FALSE(HasText(scene, TextId::LiveFitAir));
+    EXPECT_TRUE(HasText(LiveFitScene(900, 600, {atom::Gas::Hydrogen, true, 0, {}}, Counted({{3, 2, 4}})), TextId::LiveFitAir));
+}
+
+TEST(Fit, NothingCountedNothingFitted)
+{
+    const Scene scene = LiveFitScene(900, 600, {}, atom::LiveTally(atom::Gas::Hydrogen));
+    EXPECT_TRUE(ItemsOf<Dot>(scene, Role::LineMark).empty());
+    EXPECT_TRUE(ItemsOf<Polyline>(scene, Role::Jump).empty());
+    EXPECT_TRUE(HasText(scene, TextId::LiveFitMore));
+    EXPECT_FALSE(HasText(scene, TextId::LiveFitResult));
+}
 
 }  // namespace
