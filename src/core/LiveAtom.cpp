@@ -136,7 +136,8 @@ const LiveSettings& Checked(const LiveSettings& settings)
 }  // namespace
 
 LiveAtom::LiveAtom(const LiveSettings& settings, uint64_t seed)
-    : settings_(Checked(settings)), tables_(&TablesOf(settings.Gas)), chance_(seed, 0), detector_(seed, 1),
+    : settings_(Checked(settings)), tables_(&TablesOf(settings.Gas)), photonVacuumNm_(LiveVacuumNm(settings)),
+      photonInAir_(settings.Air && photonVacuumNm_ > AirFromNm), chance_(seed, 0), detector_(seed, 1),
       state_(settings.Start)
 {
     EnterState(settings.Start);
@@ -151,7 +152,7 @@ const std::vector<LiveEvent>& LiveAtom::Fire()
     now_ = at;
     switch (settings_.Source) {
     case LiveSource::Photons:
-        Photon(LiveVacuumNm(settings_), settings_.Air && LiveVacuumNm(settings_) > AirFromNm);
+        Photon(photonVacuumNm_, photonInAir_);
         break;
     case LiveSource::WhiteLight:
         Photon(settings_.WhiteFromNm + (settings_.WhiteToNm - settings_.WhiteFromNm) * chance_.Uniform(), false);

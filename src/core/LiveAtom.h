@@ -19,13 +19,14 @@
 //   with chance in proportion to 1/n′³ (near-threshold excitation falls off
 //   so, as oscillator strengths do: L. Vriens and A. H. M. Smeets, Phys. Rev.
 //   A 22, 940 (1980)), then to each l′ in proportion to 2l′ + 1, and keeps
-//   the rest. Above the ionisation energy I the same law goes on evenly per
-//   eV into the continuum (the density of oscillator strength is continuous
-//   across the limit: U. Fano and J. W. Cooper, Rev. Mod. Phys. 40, 441
-//   (1968)): ionisation weighs (E − I)/(2 Ry), Ry = Z² hcR∞ μ/mₑ the levels'
-//   1/n³ per 2 Ry/n³ of energy. The freed electron leaves slow (the energy is
-//   mostly shared unequally: C. B. Opal, W. K. Peterson and E. C. Beaty,
-//   J. Chem. Phys. 55, 4100 (1971)) and the incoming one keeps E − I.
+//   the rest. Above the ionisation energy I the same law goes on past the
+//   limit, evenly per eV (the density of oscillator strength is continuous
+//   across it: U. Fano and J. W. Cooper, Rev. Mod. Phys. 40, 441 (1968)):
+//   levels near the limit lie 2 Ry/n³ apart and weigh 1/n³ each, 1/(2 Ry) a
+//   volt, so ionisation weighs (E − I)/(2 Ry), Ry = Z² hcR∞ μ/mₑ. The freed
+//   electron leaves slow (the energy is mostly shared unequally: C. B. Opal,
+//   W. K. Peterson and E. C. Beaty, J. Chem. Phys. 55, 4100 (1971)) and the
+//   incoming one keeps E − I.
 // - The freed electron is caught again at once, into level n with chance in
 //   proportion to 1/(n³ hν) (H. A. Kramers, Phil. Mag. 46, 836 (1923)) and
 //   into each l in proportion to 2l + 1; its photon carries the electron's
@@ -170,6 +171,8 @@ private:
 
     LiveSettings settings_;
     const Tables* tables_;
+    double photonVacuumNm_ = 0;  // the photons' wavelength in vacuum
+    bool photonInAir_ = false;   // compared with the lines' air wavelengths
     Chance chance_;
     Chance detector_;
     State state_;
