@@ -710,5 +710,291 @@
         <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
         <translation>يجب أن يزيد ‎%2‎ على ‎%1‎ بمقدار %3 nm على الأقل، لا %4 و%5</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1p</source>
+        <translation>%1p</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1d</translation>
+    </message>
+    <message>
+        <source>%1f</source>
+        <translation>%1f</translation>
+    </message>
+    <message>
+        <source>%1g</source>
+        <translation>%1g</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>%1i</source>
+        <translation>%1i</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1k</translation>
+    </message>
+    <message>
+        <source>%1l</source>
+        <translation>%1l</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>حر</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n whole wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n: %n طول موجي كامل حول المدار</numerusform>
+            <numerusform>n = %n: %n طول موجي كامل حول المدار</numerusform>
+            <numerusform>n = %n: %n طولان موجيان كاملان حول المدار</numerusform>
+            <numerusform>n = %n: %n أطوال موجية كاملة حول المدار</numerusform>
+            <numerusform>n = %n: %n طولًا موجيًا كاملًا حول المدار</numerusform>
+            <numerusform>n = %n: %n طول موجي كامل حول المدار</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lives %1 ns on average</source>
+        <translation>متوسط العمر: ‎%1 ns</translation>
+    </message>
+    <message>
+        <source>lives %1 µs on average</source>
+        <translation>متوسط العمر: ‎%1 µs</translation>
+    </message>
+    <message>
+        <source>lives %1 ms on average</source>
+        <translation>متوسط العمر: ‎%1 ms</translation>
+    </message>
+    <message>
+        <source>lives %1 s on average</source>
+        <translation>متوسط العمر: ‎%1 s</translation>
+    </message>
+    <message>
+        <source>the ground state: it stays until something strikes it</source>
+        <translation>الحالة الأرضية: تبقى الذرة فيها حتى يصطدم بها شيء</translation>
+    </message>
+    <message>
+        <source>no single photon can take it to 1s: it waits, then gives off two</source>
+        <translation>لا يستطيع فوتون واحد أن ينقلها إلى 1s: تنتظر، ثم تُطلق فوتونين</translation>
+    </message>
+    <message>
+        <source>ionised: the electron has left the atom</source>
+        <translation>مؤيَّنة: غادر الإلكترون الذرة</translation>
+    </message>
+    <message>
+        <source>shown slowed down; the times are the real ones</source>
+        <translation>معروض بإبطاء؛ الأزمنة هي الحقيقية</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV lifts it by %2 eV and keeps %3 eV</source>
+        <translation>إلكترون طاقته ‎%1 eV يرفعها ‎%2 eV ويحتفظ بـ ‎%3 eV</translation>
+    </message>
+    <message>
+        <source>gives off two photons, %1 eV and %2 eV: a continuum, not a line</source>
+        <translation>تُطلق فوتونين، ‎%1 eV و‎%2 eV: طيف متصل، لا خط</translation>
+    </message>
+    <message>
+        <source>a photon of %1 eV frees the electron: it leaves with %2 eV</source>
+        <translation>فوتون طاقته ‎%1 eV يحرّر الإلكترون: يغادر بـ ‎%2 eV</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV frees the atom&apos;s electron and keeps %2 eV</source>
+        <translation>إلكترون طاقته ‎%1 eV يحرّر إلكترون الذرة ويحتفظ بـ ‎%2 eV</translation>
+    </message>
+    <message>
+        <source>catches an electron of %1 eV and gives off %2 eV</source>
+        <translation>تأسر إلكترونًا طاقته ‎%1 eV وتُطلق ‎%2 eV</translation>
+    </message>
+    <message>
+        <source>the atom&apos;s state</source>
+        <translation>حالة الذرة</translation>
+    </message>
+    <message>
+        <source>a photon taken in</source>
+        <translation>فوتون ممتَص</translation>
+    </message>
+    <message>
+        <source>lifted by an electron</source>
+        <translation>يرفعها إلكترون</translation>
+    </message>
+    <message>
+        <source>a photon given off</source>
+        <translation>فوتون مُطلَق</translation>
+    </message>
+    <message>
+        <source>two photons at once</source>
+        <translation>فوتونان معًا</translation>
+    </message>
+    <message>
+        <source>freed: the electron leaves</source>
+        <translation>التحرّر: يغادر الإلكترون</translation>
+    </message>
+    <message>
+        <source>caught again: a photon given off</source>
+        <translation>الأسر من جديد: فوتون مُطلَق</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in vacuum</source>
+        <translation>فوتونات، λ = ‎%1 nm في الفراغ</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in air</source>
+        <translation>فوتونات، λ = ‎%1 nm في الهواء</translation>
+    </message>
+    <message>
+        <source>white light, %1 to %2 nm</source>
+        <translation>ضوء أبيض، من ‎%1 إلى ‎%2 nm</translation>
+    </message>
+    <message>
+        <source>electrons of %1 eV</source>
+        <translation>إلكترونات طاقتها ‎%1 eV</translation>
+    </message>
+    <message numerus="yes">
+        <source>straight through: %n particle(s)</source>
+        <translation>
+            <numerusform>مباشرةً: %n جسيم</numerusform>
+            <numerusform>مباشرةً: %n جسيم</numerusform>
+            <numerusform>مباشرةً: %n جسيمان</numerusform>
+            <numerusform>مباشرةً: %n جسيمات</numerusform>
+            <numerusform>مباشرةً: %n جسيمًا</numerusform>
+            <numerusform>مباشرةً: %n جسيم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>to the side: %n photon(s)</source>
+        <translation>
+            <numerusform>إلى الجانب: %n فوتون</numerusform>
+            <numerusform>إلى الجانب: %n فوتون</numerusform>
+            <numerusform>إلى الجانب: %n فوتونان</numerusform>
+            <numerusform>إلى الجانب: %n فوتونات</numerusform>
+            <numerusform>إلى الجانب: %n فوتونًا</numerusform>
+            <numerusform>إلى الجانب: %n فوتون</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a photon, in its colour</source>
+        <translation>فوتون، بلونه</translation>
+    </message>
+    <message>
+        <source>a photon the eye cannot see</source>
+        <translation>فوتون لا تراه العين</translation>
+    </message>
+    <message>
+        <source>an electron</source>
+        <translation>إلكترون</translation>
+    </message>
+    <message numerus="yes">
+        <source>what the atom gives off, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>ما تُطلقه الذرة، معدودًا: %n فوتون</numerusform>
+            <numerusform>ما تُطلقه الذرة، معدودًا: %n فوتون</numerusform>
+            <numerusform>ما تُطلقه الذرة، معدودًا: %n فوتونان</numerusform>
+            <numerusform>ما تُطلقه الذرة، معدودًا: %n فوتونات</numerusform>
+            <numerusform>ما تُطلقه الذرة، معدودًا: %n فوتونًا</numerusform>
+            <numerusform>ما تُطلقه الذرة، معدودًا: %n فوتون</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>what passes straight through, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>ما يمرّ مباشرةً، معدودًا: %n فوتون</numerusform>
+            <numerusform>ما يمرّ مباشرةً، معدودًا: %n فوتون</numerusform>
+            <numerusform>ما يمرّ مباشرةً، معدودًا: %n فوتونان</numerusform>
+            <numerusform>ما يمرّ مباشرةً، معدودًا: %n فوتونات</numerusform>
+            <numerusform>ما يمرّ مباشرةً، معدودًا: %n فوتونًا</numerusform>
+            <numerusform>ما يمرّ مباشرةً، معدودًا: %n فوتون</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line heights are counts: %1 at the top of the strip</source>
+        <translation>ارتفاع الخطوط = عدد الفوتونات: ‎%1 عند أعلى الشريط</translation>
+    </message>
+    <message>
+        <source>the detector&apos;s resolution: %1 nm</source>
+        <translation>قدرة الكاشف على التمييز: ‎%1 nm</translation>
+    </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ بوحدة µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>من %n خط: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+            <numerusform>من %n خط: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+            <numerusform>من %n خطين: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+            <numerusform>من %n خطوط: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+            <numerusform>من %n خطًا: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+            <numerusform>من %n خط: R = ‎%2 ± ‎%3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>قيمة R في النموذج لهذا الغاز، R∞·μ/mₑ: ‎%1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>يقصّر الهواء الأطوال الموجية بنحو ‎0.03 %، فتخرج R أعلى بالقدر نفسه</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>عُدّ خطوط قفزتين أو أكثر لاختبار الخط المستقيم</translation>
+    </message>
 </context>
 </TS>

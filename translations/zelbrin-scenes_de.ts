@@ -706,5 +706,267 @@
         <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
         <translation>%2 muss mindestens %3 nm über %1 liegen, nicht %4 und %5</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1p</source>
+        <translation>%1p</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1d</translation>
+    </message>
+    <message>
+        <source>%1f</source>
+        <translation>%1f</translation>
+    </message>
+    <message>
+        <source>%1g</source>
+        <translation>%1g</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>%1i</source>
+        <translation>%1i</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1k</translation>
+    </message>
+    <message>
+        <source>%1l</source>
+        <translation>%1l</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n whole wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n: %n ganze Wellenlänge rund um die Bahn</numerusform>
+            <numerusform>n = %n: %n ganze Wellenlängen rund um die Bahn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lives %1 ns on average</source>
+        <translation>mittlere Lebensdauer %1 ns</translation>
+    </message>
+    <message>
+        <source>lives %1 µs on average</source>
+        <translation>mittlere Lebensdauer %1 µs</translation>
+    </message>
+    <message>
+        <source>lives %1 ms on average</source>
+        <translation>mittlere Lebensdauer %1 ms</translation>
+    </message>
+    <message>
+        <source>lives %1 s on average</source>
+        <translation>mittlere Lebensdauer %1 s</translation>
+    </message>
+    <message>
+        <source>the ground state: it stays until something strikes it</source>
+        <translation>der Grundzustand: er bleibt, bis etwas ihn trifft</translation>
+    </message>
+    <message>
+        <source>no single photon can take it to 1s: it waits, then gives off two</source>
+        <translation>kein einzelnes Photon kann es nach 1s bringen: es wartet und gibt dann zwei ab</translation>
+    </message>
+    <message>
+        <source>ionised: the electron has left the atom</source>
+        <translation>ionisiert: das Elektron hat das Atom verlassen</translation>
+    </message>
+    <message>
+        <source>shown slowed down; the times are the real ones</source>
+        <translation>verlangsamt gezeigt; die Zeiten sind die echten</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV lifts it by %2 eV and keeps %3 eV</source>
+        <translation>ein Elektron von %1 eV hebt es um %2 eV an und behält %3 eV</translation>
+    </message>
+    <message>
+        <source>gives off two photons, %1 eV and %2 eV: a continuum, not a line</source>
+        <translation>gibt zwei Photonen ab, %1 eV und %2 eV: ein Kontinuum, keine Linie</translation>
+    </message>
+    <message>
+        <source>a photon of %1 eV frees the electron: it leaves with %2 eV</source>
+        <translation>ein Photon von %1 eV befreit das Elektron: es geht mit %2 eV</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV frees the atom&apos;s electron and keeps %2 eV</source>
+        <translation>ein Elektron von %1 eV befreit das Elektron des Atoms und behält %2 eV</translation>
+    </message>
+    <message>
+        <source>catches an electron of %1 eV and gives off %2 eV</source>
+        <translation>fängt ein Elektron von %1 eV ein und gibt %2 eV ab</translation>
+    </message>
+    <message>
+        <source>the atom&apos;s state</source>
+        <translation>der Zustand des Atoms</translation>
+    </message>
+    <message>
+        <source>a photon taken in</source>
+        <translation>ein aufgenommenes Photon</translation>
+    </message>
+    <message>
+        <source>lifted by an electron</source>
+        <translation>von einem Elektron angehoben</translation>
+    </message>
+    <message>
+        <source>a photon given off</source>
+        <translation>ein abgegebenes Photon</translation>
+    </message>
+    <message>
+        <source>two photons at once</source>
+        <translation>zwei Photonen zugleich</translation>
+    </message>
+    <message>
+        <source>freed: the electron leaves</source>
+        <translation>befreit: das Elektron geht</translation>
+    </message>
+    <message>
+        <source>caught again: a photon given off</source>
+        <translation>wieder eingefangen: ein Photon abgegeben</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in vacuum</source>
+        <translation>Photonen, λ = %1 nm im Vakuum</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in air</source>
+        <translation>Photonen, λ = %1 nm in Luft</translation>
+    </message>
+    <message>
+        <source>white light, %1 to %2 nm</source>
+        <translation>weißes Licht, %1 bis %2 nm</translation>
+    </message>
+    <message>
+        <source>electrons of %1 eV</source>
+        <translation>Elektronen von %1 eV</translation>
+    </message>
+    <message numerus="yes">
+        <source>straight through: %n particle(s)</source>
+        <translation>
+            <numerusform>geradeaus: %n Teilchen</numerusform>
+            <numerusform>geradeaus: %n Teilchen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>to the side: %n photon(s)</source>
+        <translation>
+            <numerusform>zur Seite: %n Photon</numerusform>
+            <numerusform>zur Seite: %n Photonen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a photon, in its colour</source>
+        <translation>ein Photon, in seiner Farbe</translation>
+    </message>
+    <message>
+        <source>a photon the eye cannot see</source>
+        <translation>ein Photon, das das Auge nicht sieht</translation>
+    </message>
+    <message>
+        <source>an electron</source>
+        <translation>ein Elektron</translation>
+    </message>
+    <message numerus="yes">
+        <source>what the atom gives off, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>was das Atom abgibt, gezählt: %n Photon</numerusform>
+            <numerusform>was das Atom abgibt, gezählt: %n Photonen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>what passes straight through, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>was geradeaus durchgeht, gezählt: %n Photon</numerusform>
+            <numerusform>was geradeaus durchgeht, gezählt: %n Photonen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line heights are counts: %1 at the top of the strip</source>
+        <translation>Linienhöhe = Anzahl der Photonen: %1 am oberen Rand des Streifens</translation>
+    </message>
+    <message>
+        <source>the detector&apos;s resolution: %1 nm</source>
+        <translation>Auflösung des Detektors: %1 nm</translation>
+    </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ in µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>aus %n Linie: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>aus %n Linien: R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>R des Modells für dieses Gas, R∞·μ/mₑ: %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>Luft macht die Wellenlängen um etwa 0,03 % kürzer, daher fällt R um so viel zu hoch aus</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>die Linien von zwei Sprüngen oder mehr zählen, um die Gerade zu prüfen</translation>
+    </message>
 </context>
 </TS>

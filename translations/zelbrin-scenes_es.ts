@@ -706,5 +706,267 @@
         <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
         <translation>%2 debe estar al menos %3 nm por encima de %1, no %4 y %5</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1p</source>
+        <translation>%1p</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1d</translation>
+    </message>
+    <message>
+        <source>%1f</source>
+        <translation>%1f</translation>
+    </message>
+    <message>
+        <source>%1g</source>
+        <translation>%1g</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>%1i</source>
+        <translation>%1i</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1k</translation>
+    </message>
+    <message>
+        <source>%1l</source>
+        <translation>%1l</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n whole wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n: %n longitud de onda entera alrededor de la órbita</numerusform>
+            <numerusform>n = %n: %n longitudes de onda enteras alrededor de la órbita</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lives %1 ns on average</source>
+        <translation>vida media: %1 ns</translation>
+    </message>
+    <message>
+        <source>lives %1 µs on average</source>
+        <translation>vida media: %1 µs</translation>
+    </message>
+    <message>
+        <source>lives %1 ms on average</source>
+        <translation>vida media: %1 ms</translation>
+    </message>
+    <message>
+        <source>lives %1 s on average</source>
+        <translation>vida media: %1 s</translation>
+    </message>
+    <message>
+        <source>the ground state: it stays until something strikes it</source>
+        <translation>el estado fundamental: el átomo permanece en él hasta que algo lo golpea</translation>
+    </message>
+    <message>
+        <source>no single photon can take it to 1s: it waits, then gives off two</source>
+        <translation>ningún fotón por sí solo puede llevarlo a 1s: espera y luego emite dos</translation>
+    </message>
+    <message>
+        <source>ionised: the electron has left the atom</source>
+        <translation>ionizado: el electrón ha dejado el átomo</translation>
+    </message>
+    <message>
+        <source>shown slowed down; the times are the real ones</source>
+        <translation>mostrado a cámara lenta; los tiempos son los reales</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV lifts it by %2 eV and keeps %3 eV</source>
+        <translation>un electrón de %1 eV lo eleva %2 eV y conserva %3 eV</translation>
+    </message>
+    <message>
+        <source>gives off two photons, %1 eV and %2 eV: a continuum, not a line</source>
+        <translation>emite dos fotones, %1 eV y %2 eV: un continuo, no una línea</translation>
+    </message>
+    <message>
+        <source>a photon of %1 eV frees the electron: it leaves with %2 eV</source>
+        <translation>un fotón de %1 eV libera el electrón: sale con %2 eV</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV frees the atom&apos;s electron and keeps %2 eV</source>
+        <translation>un electrón de %1 eV libera el electrón del átomo y conserva %2 eV</translation>
+    </message>
+    <message>
+        <source>catches an electron of %1 eV and gives off %2 eV</source>
+        <translation>captura un electrón de %1 eV y emite %2 eV</translation>
+    </message>
+    <message>
+        <source>the atom&apos;s state</source>
+        <translation>el estado del átomo</translation>
+    </message>
+    <message>
+        <source>a photon taken in</source>
+        <translation>un fotón absorbido</translation>
+    </message>
+    <message>
+        <source>lifted by an electron</source>
+        <translation>elevado por un electrón</translation>
+    </message>
+    <message>
+        <source>a photon given off</source>
+        <translation>un fotón emitido</translation>
+    </message>
+    <message>
+        <source>two photons at once</source>
+        <translation>dos fotones a la vez</translation>
+    </message>
+    <message>
+        <source>freed: the electron leaves</source>
+        <translation>liberado: el electrón sale</translation>
+    </message>
+    <message>
+        <source>caught again: a photon given off</source>
+        <translation>capturado de nuevo: un fotón emitido</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in vacuum</source>
+        <translation>fotones, λ = %1 nm en el vacío</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in air</source>
+        <translation>fotones, λ = %1 nm en el aire</translation>
+    </message>
+    <message>
+        <source>white light, %1 to %2 nm</source>
+        <translation>luz blanca, de %1 a %2 nm</translation>
+    </message>
+    <message>
+        <source>electrons of %1 eV</source>
+        <translation>electrones de %1 eV</translation>
+    </message>
+    <message numerus="yes">
+        <source>straight through: %n particle(s)</source>
+        <translation>
+            <numerusform>en línea recta: %n partícula</numerusform>
+            <numerusform>en línea recta: %n partículas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>to the side: %n photon(s)</source>
+        <translation>
+            <numerusform>hacia el lado: %n fotón</numerusform>
+            <numerusform>hacia el lado: %n fotones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a photon, in its colour</source>
+        <translation>un fotón, en su color</translation>
+    </message>
+    <message>
+        <source>a photon the eye cannot see</source>
+        <translation>un fotón que el ojo no ve</translation>
+    </message>
+    <message>
+        <source>an electron</source>
+        <translation>un electrón</translation>
+    </message>
+    <message numerus="yes">
+        <source>what the atom gives off, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>lo que emite el átomo, contado: %n fotón</numerusform>
+            <numerusform>lo que emite el átomo, contado: %n fotones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>what passes straight through, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>lo que pasa en línea recta, contado: %n fotón</numerusform>
+            <numerusform>lo que pasa en línea recta, contado: %n fotones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line heights are counts: %1 at the top of the strip</source>
+        <translation>altura de las líneas = número de fotones: %1 en lo alto de la franja</translation>
+    </message>
+    <message>
+        <source>the detector&apos;s resolution: %1 nm</source>
+        <translation>resolución del detector: %1 nm</translation>
+    </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ en µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>a partir de %n línea: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>a partir de %n líneas: R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>la R del modelo para este gas, R∞·μ/mₑ: %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>el aire acorta las longitudes de onda en torno a un 0,03 %, así que R sale otro tanto demasiado alta</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>cuente las líneas de dos saltos o más para poner a prueba la recta</translation>
+    </message>
 </context>
 </TS>

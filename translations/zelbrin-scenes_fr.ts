@@ -706,5 +706,267 @@
         <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
         <translation>%2 doit dépasser %1 d’au moins %3 nm, pas %4 et %5</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1p</source>
+        <translation>%1p</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1d</translation>
+    </message>
+    <message>
+        <source>%1f</source>
+        <translation>%1f</translation>
+    </message>
+    <message>
+        <source>%1g</source>
+        <translation>%1g</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>%1i</source>
+        <translation>%1i</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1k</translation>
+    </message>
+    <message>
+        <source>%1l</source>
+        <translation>%1l</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n whole wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n : %n longueur d’onde entière autour de l’orbite</numerusform>
+            <numerusform>n = %n : %n longueurs d’onde entières autour de l’orbite</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lives %1 ns on average</source>
+        <translation>durée de vie moyenne : %1 ns</translation>
+    </message>
+    <message>
+        <source>lives %1 µs on average</source>
+        <translation>durée de vie moyenne : %1 µs</translation>
+    </message>
+    <message>
+        <source>lives %1 ms on average</source>
+        <translation>durée de vie moyenne : %1 ms</translation>
+    </message>
+    <message>
+        <source>lives %1 s on average</source>
+        <translation>durée de vie moyenne : %1 s</translation>
+    </message>
+    <message>
+        <source>the ground state: it stays until something strikes it</source>
+        <translation>l’état fondamental : l’atome y reste jusqu’à ce que quelque chose le frappe</translation>
+    </message>
+    <message>
+        <source>no single photon can take it to 1s: it waits, then gives off two</source>
+        <translation>aucun photon seul ne peut l’amener en 1s : il attend, puis en émet deux</translation>
+    </message>
+    <message>
+        <source>ionised: the electron has left the atom</source>
+        <translation>ionisé : l’électron a quitté l’atome</translation>
+    </message>
+    <message>
+        <source>shown slowed down; the times are the real ones</source>
+        <translation>montré au ralenti ; les durées sont les vraies</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV lifts it by %2 eV and keeps %3 eV</source>
+        <translation>un électron de %1 eV l’élève de %2 eV et garde %3 eV</translation>
+    </message>
+    <message>
+        <source>gives off two photons, %1 eV and %2 eV: a continuum, not a line</source>
+        <translation>émet deux photons, %1 eV et %2 eV : un continuum, pas une raie</translation>
+    </message>
+    <message>
+        <source>a photon of %1 eV frees the electron: it leaves with %2 eV</source>
+        <translation>un photon de %1 eV libère l’électron : il part avec %2 eV</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV frees the atom&apos;s electron and keeps %2 eV</source>
+        <translation>un électron de %1 eV libère l’électron de l’atome et garde %2 eV</translation>
+    </message>
+    <message>
+        <source>catches an electron of %1 eV and gives off %2 eV</source>
+        <translation>capture un électron de %1 eV et émet %2 eV</translation>
+    </message>
+    <message>
+        <source>the atom&apos;s state</source>
+        <translation>l’état de l’atome</translation>
+    </message>
+    <message>
+        <source>a photon taken in</source>
+        <translation>un photon absorbé</translation>
+    </message>
+    <message>
+        <source>lifted by an electron</source>
+        <translation>élevé par un électron</translation>
+    </message>
+    <message>
+        <source>a photon given off</source>
+        <translation>un photon émis</translation>
+    </message>
+    <message>
+        <source>two photons at once</source>
+        <translation>deux photons à la fois</translation>
+    </message>
+    <message>
+        <source>freed: the electron leaves</source>
+        <translation>libéré : l’électron part</translation>
+    </message>
+    <message>
+        <source>caught again: a photon given off</source>
+        <translation>recapturé : un photon émis</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in vacuum</source>
+        <translation>photons, λ = %1 nm dans le vide</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in air</source>
+        <translation>photons, λ = %1 nm dans l’air</translation>
+    </message>
+    <message>
+        <source>white light, %1 to %2 nm</source>
+        <translation>lumière blanche, de %1 à %2 nm</translation>
+    </message>
+    <message>
+        <source>electrons of %1 eV</source>
+        <translation>électrons de %1 eV</translation>
+    </message>
+    <message numerus="yes">
+        <source>straight through: %n particle(s)</source>
+        <translation>
+            <numerusform>tout droit : %n particule</numerusform>
+            <numerusform>tout droit : %n particules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>to the side: %n photon(s)</source>
+        <translation>
+            <numerusform>sur le côté : %n photon</numerusform>
+            <numerusform>sur le côté : %n photons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a photon, in its colour</source>
+        <translation>un photon, dans sa couleur</translation>
+    </message>
+    <message>
+        <source>a photon the eye cannot see</source>
+        <translation>un photon que l’œil ne voit pas</translation>
+    </message>
+    <message>
+        <source>an electron</source>
+        <translation>un électron</translation>
+    </message>
+    <message numerus="yes">
+        <source>what the atom gives off, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>ce que l’atome émet, compté : %n photon</numerusform>
+            <numerusform>ce que l’atome émet, compté : %n photons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>what passes straight through, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>ce qui passe tout droit, compté : %n photon</numerusform>
+            <numerusform>ce qui passe tout droit, compté : %n photons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line heights are counts: %1 at the top of the strip</source>
+        <translation>hauteur des raies = nombre de photons : %1 en haut de la bande</translation>
+    </message>
+    <message>
+        <source>the detector&apos;s resolution: %1 nm</source>
+        <translation>résolution du détecteur : %1 nm</translation>
+    </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ en µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>d’après %n raie : R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>d’après %n raies : R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>le R du modèle pour ce gaz, R∞·μ/mₑ : %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>l’air raccourcit les longueurs d’onde d’environ 0,03 % : R en ressort d’autant trop élevé</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>comptez les raies d’au moins deux sauts pour éprouver la droite</translation>
+    </message>
 </context>
 </TS>

@@ -706,5 +706,267 @@
         <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
         <translation>%2 deve superare %1 di almeno %3 nm, non %4 e %5</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1p</source>
+        <translation>%1p</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1d</translation>
+    </message>
+    <message>
+        <source>%1f</source>
+        <translation>%1f</translation>
+    </message>
+    <message>
+        <source>%1g</source>
+        <translation>%1g</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>%1i</source>
+        <translation>%1i</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1k</translation>
+    </message>
+    <message>
+        <source>%1l</source>
+        <translation>%1l</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libero</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n whole wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n: %n lunghezza d’onda intera lungo l’orbita</numerusform>
+            <numerusform>n = %n: %n lunghezze d’onda intere lungo l’orbita</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lives %1 ns on average</source>
+        <translation>vita media: %1 ns</translation>
+    </message>
+    <message>
+        <source>lives %1 µs on average</source>
+        <translation>vita media: %1 µs</translation>
+    </message>
+    <message>
+        <source>lives %1 ms on average</source>
+        <translation>vita media: %1 ms</translation>
+    </message>
+    <message>
+        <source>lives %1 s on average</source>
+        <translation>vita media: %1 s</translation>
+    </message>
+    <message>
+        <source>the ground state: it stays until something strikes it</source>
+        <translation>lo stato fondamentale: l’atomo ci resta finché qualcosa lo colpisce</translation>
+    </message>
+    <message>
+        <source>no single photon can take it to 1s: it waits, then gives off two</source>
+        <translation>nessun fotone da solo può portarlo in 1s: aspetta, poi ne emette due</translation>
+    </message>
+    <message>
+        <source>ionised: the electron has left the atom</source>
+        <translation>ionizzato: l’elettrone ha lasciato l’atomo</translation>
+    </message>
+    <message>
+        <source>shown slowed down; the times are the real ones</source>
+        <translation>mostrato al rallentatore; i tempi sono quelli reali</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV lifts it by %2 eV and keeps %3 eV</source>
+        <translation>un elettrone di %1 eV lo solleva di %2 eV e conserva %3 eV</translation>
+    </message>
+    <message>
+        <source>gives off two photons, %1 eV and %2 eV: a continuum, not a line</source>
+        <translation>emette due fotoni, %1 eV e %2 eV: un continuo, non una riga</translation>
+    </message>
+    <message>
+        <source>a photon of %1 eV frees the electron: it leaves with %2 eV</source>
+        <translation>un fotone di %1 eV libera l’elettrone: se ne va con %2 eV</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV frees the atom&apos;s electron and keeps %2 eV</source>
+        <translation>un elettrone di %1 eV libera l’elettrone dell’atomo e conserva %2 eV</translation>
+    </message>
+    <message>
+        <source>catches an electron of %1 eV and gives off %2 eV</source>
+        <translation>cattura un elettrone di %1 eV ed emette %2 eV</translation>
+    </message>
+    <message>
+        <source>the atom&apos;s state</source>
+        <translation>lo stato dell’atomo</translation>
+    </message>
+    <message>
+        <source>a photon taken in</source>
+        <translation>un fotone assorbito</translation>
+    </message>
+    <message>
+        <source>lifted by an electron</source>
+        <translation>sollevato da un elettrone</translation>
+    </message>
+    <message>
+        <source>a photon given off</source>
+        <translation>un fotone emesso</translation>
+    </message>
+    <message>
+        <source>two photons at once</source>
+        <translation>due fotoni insieme</translation>
+    </message>
+    <message>
+        <source>freed: the electron leaves</source>
+        <translation>liberato: l’elettrone se ne va</translation>
+    </message>
+    <message>
+        <source>caught again: a photon given off</source>
+        <translation>ricatturato: un fotone emesso</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in vacuum</source>
+        <translation>fotoni, λ = %1 nm nel vuoto</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in air</source>
+        <translation>fotoni, λ = %1 nm in aria</translation>
+    </message>
+    <message>
+        <source>white light, %1 to %2 nm</source>
+        <translation>luce bianca, da %1 a %2 nm</translation>
+    </message>
+    <message>
+        <source>electrons of %1 eV</source>
+        <translation>elettroni di %1 eV</translation>
+    </message>
+    <message numerus="yes">
+        <source>straight through: %n particle(s)</source>
+        <translation>
+            <numerusform>dritto: %n particella</numerusform>
+            <numerusform>dritto: %n particelle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>to the side: %n photon(s)</source>
+        <translation>
+            <numerusform>di lato: %n fotone</numerusform>
+            <numerusform>di lato: %n fotoni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a photon, in its colour</source>
+        <translation>un fotone, nel suo colore</translation>
+    </message>
+    <message>
+        <source>a photon the eye cannot see</source>
+        <translation>un fotone che l’occhio non vede</translation>
+    </message>
+    <message>
+        <source>an electron</source>
+        <translation>un elettrone</translation>
+    </message>
+    <message numerus="yes">
+        <source>what the atom gives off, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>ciò che l’atomo emette, contato: %n fotone</numerusform>
+            <numerusform>ciò che l’atomo emette, contato: %n fotoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>what passes straight through, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>ciò che passa dritto, contato: %n fotone</numerusform>
+            <numerusform>ciò che passa dritto, contato: %n fotoni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line heights are counts: %1 at the top of the strip</source>
+        <translation>altezza delle righe = numero di fotoni: %1 in cima alla striscia</translation>
+    </message>
+    <message>
+        <source>the detector&apos;s resolution: %1 nm</source>
+        <translation>risoluzione del rivelatore: %1 nm</translation>
+    </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ in µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>da %n riga: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>da %n righe: R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>la R del modello per questo gas, R∞·μ/mₑ: %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>l’aria accorcia le lunghezze d’onda di circa lo 0,03 %, quindi R risulta altrettanto troppo alta</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>conta le righe di due salti o più per mettere alla prova la retta</translation>
+    </message>
 </context>
 </TS>

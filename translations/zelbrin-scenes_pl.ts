@@ -707,5 +707,273 @@
         <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
         <translation>%2 musi być co najmniej %3 nm powyżej %1, a nie %4 i %5</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1p</source>
+        <translation>%1p</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1d</translation>
+    </message>
+    <message>
+        <source>%1f</source>
+        <translation>%1f</translation>
+    </message>
+    <message>
+        <source>%1g</source>
+        <translation>%1g</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>%1i</source>
+        <translation>%1i</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1k</translation>
+    </message>
+    <message>
+        <source>%1l</source>
+        <translation>%1l</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>swobodny</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n whole wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n: %n pełna długość fali na orbicie</numerusform>
+            <numerusform>n = %n: %n pełne długości fali na orbicie</numerusform>
+            <numerusform>n = %n: %n pełnych długości fali na orbicie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lives %1 ns on average</source>
+        <translation>średni czas życia: %1 ns</translation>
+    </message>
+    <message>
+        <source>lives %1 µs on average</source>
+        <translation>średni czas życia: %1 µs</translation>
+    </message>
+    <message>
+        <source>lives %1 ms on average</source>
+        <translation>średni czas życia: %1 ms</translation>
+    </message>
+    <message>
+        <source>lives %1 s on average</source>
+        <translation>średni czas życia: %1 s</translation>
+    </message>
+    <message>
+        <source>the ground state: it stays until something strikes it</source>
+        <translation>stan podstawowy: atom trwa w nim, dopóki coś w niego nie uderzy</translation>
+    </message>
+    <message>
+        <source>no single photon can take it to 1s: it waits, then gives off two</source>
+        <translation>żaden pojedynczy foton nie przeprowadzi go do 1s: atom czeka, a potem wysyła dwa</translation>
+    </message>
+    <message>
+        <source>ionised: the electron has left the atom</source>
+        <translation>zjonizowany: elektron opuścił atom</translation>
+    </message>
+    <message>
+        <source>shown slowed down; the times are the real ones</source>
+        <translation>pokazane w zwolnionym tempie; czasy są prawdziwe</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV lifts it by %2 eV and keeps %3 eV</source>
+        <translation>elektron o energii %1 eV podnosi go o %2 eV i zachowuje %3 eV</translation>
+    </message>
+    <message>
+        <source>gives off two photons, %1 eV and %2 eV: a continuum, not a line</source>
+        <translation>wysyła dwa fotony, %1 eV i %2 eV: widmo ciągłe, nie linia</translation>
+    </message>
+    <message>
+        <source>a photon of %1 eV frees the electron: it leaves with %2 eV</source>
+        <translation>foton o energii %1 eV uwalnia elektron: elektron odlatuje z %2 eV</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV frees the atom&apos;s electron and keeps %2 eV</source>
+        <translation>elektron o energii %1 eV uwalnia elektron atomu i zachowuje %2 eV</translation>
+    </message>
+    <message>
+        <source>catches an electron of %1 eV and gives off %2 eV</source>
+        <translation>wychwytuje elektron o energii %1 eV i wysyła %2 eV</translation>
+    </message>
+    <message>
+        <source>the atom&apos;s state</source>
+        <translation>stan atomu</translation>
+    </message>
+    <message>
+        <source>a photon taken in</source>
+        <translation>pochłonięty foton</translation>
+    </message>
+    <message>
+        <source>lifted by an electron</source>
+        <translation>podniesiony przez elektron</translation>
+    </message>
+    <message>
+        <source>a photon given off</source>
+        <translation>wysłany foton</translation>
+    </message>
+    <message>
+        <source>two photons at once</source>
+        <translation>dwa fotony naraz</translation>
+    </message>
+    <message>
+        <source>freed: the electron leaves</source>
+        <translation>uwolniony: elektron odlatuje</translation>
+    </message>
+    <message>
+        <source>caught again: a photon given off</source>
+        <translation>ponownie wychwycony: wysłany foton</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in vacuum</source>
+        <translation>fotony, λ = %1 nm w próżni</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in air</source>
+        <translation>fotony, λ = %1 nm w powietrzu</translation>
+    </message>
+    <message>
+        <source>white light, %1 to %2 nm</source>
+        <translation>białe światło, od %1 do %2 nm</translation>
+    </message>
+    <message>
+        <source>electrons of %1 eV</source>
+        <translation>elektrony o energii %1 eV</translation>
+    </message>
+    <message numerus="yes">
+        <source>straight through: %n particle(s)</source>
+        <translation>
+            <numerusform>na wprost: %n cząstka</numerusform>
+            <numerusform>na wprost: %n cząstki</numerusform>
+            <numerusform>na wprost: %n cząstek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>to the side: %n photon(s)</source>
+        <translation>
+            <numerusform>z boku: %n foton</numerusform>
+            <numerusform>z boku: %n fotony</numerusform>
+            <numerusform>z boku: %n fotonów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a photon, in its colour</source>
+        <translation>foton, w swoim kolorze</translation>
+    </message>
+    <message>
+        <source>a photon the eye cannot see</source>
+        <translation>foton, którego oko nie widzi</translation>
+    </message>
+    <message>
+        <source>an electron</source>
+        <translation>elektron</translation>
+    </message>
+    <message numerus="yes">
+        <source>what the atom gives off, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>to, co wysyła atom, zliczone: %n foton</numerusform>
+            <numerusform>to, co wysyła atom, zliczone: %n fotony</numerusform>
+            <numerusform>to, co wysyła atom, zliczone: %n fotonów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>what passes straight through, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>to, co przechodzi na wprost, zliczone: %n foton</numerusform>
+            <numerusform>to, co przechodzi na wprost, zliczone: %n fotony</numerusform>
+            <numerusform>to, co przechodzi na wprost, zliczone: %n fotonów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line heights are counts: %1 at the top of the strip</source>
+        <translation>wysokość linii = liczba fotonów: %1 u góry paska</translation>
+    </message>
+    <message>
+        <source>the detector&apos;s resolution: %1 nm</source>
+        <translation>rozdzielczość detektora: %1 nm</translation>
+    </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ w µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>z %n linii: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>z %n linii: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>z %n linii: R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>R modelu dla tego gazu, R∞·μ/mₑ: %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>powietrze skraca długości fali o około 0,03 %, więc R wychodzi o tyle za duże</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>zlicz linie co najmniej dwóch przejść, by sprawdzić prostą</translation>
+    </message>
 </context>
 </TS>

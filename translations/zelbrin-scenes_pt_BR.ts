@@ -706,5 +706,267 @@
         <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
         <translation>%2 deve estar pelo menos %3 nm acima de %1, não %4 e %5</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1p</source>
+        <translation>%1p</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1d</translation>
+    </message>
+    <message>
+        <source>%1f</source>
+        <translation>%1f</translation>
+    </message>
+    <message>
+        <source>%1g</source>
+        <translation>%1g</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>%1i</source>
+        <translation>%1i</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1k</translation>
+    </message>
+    <message>
+        <source>%1l</source>
+        <translation>%1l</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>livre</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n whole wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n: %n comprimento de onda inteiro ao redor da órbita</numerusform>
+            <numerusform>n = %n: %n comprimentos de onda inteiros ao redor da órbita</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lives %1 ns on average</source>
+        <translation>vida média: %1 ns</translation>
+    </message>
+    <message>
+        <source>lives %1 µs on average</source>
+        <translation>vida média: %1 µs</translation>
+    </message>
+    <message>
+        <source>lives %1 ms on average</source>
+        <translation>vida média: %1 ms</translation>
+    </message>
+    <message>
+        <source>lives %1 s on average</source>
+        <translation>vida média: %1 s</translation>
+    </message>
+    <message>
+        <source>the ground state: it stays until something strikes it</source>
+        <translation>o estado fundamental: o átomo permanece nele até que algo o atinja</translation>
+    </message>
+    <message>
+        <source>no single photon can take it to 1s: it waits, then gives off two</source>
+        <translation>nenhum fóton sozinho pode levá-lo a 1s: ele espera e depois emite dois</translation>
+    </message>
+    <message>
+        <source>ionised: the electron has left the atom</source>
+        <translation>ionizado: o elétron deixou o átomo</translation>
+    </message>
+    <message>
+        <source>shown slowed down; the times are the real ones</source>
+        <translation>mostrado em câmera lenta; os tempos são os reais</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV lifts it by %2 eV and keeps %3 eV</source>
+        <translation>um elétron de %1 eV o eleva em %2 eV e fica com %3 eV</translation>
+    </message>
+    <message>
+        <source>gives off two photons, %1 eV and %2 eV: a continuum, not a line</source>
+        <translation>emite dois fótons, %1 eV e %2 eV: um contínuo, não uma linha</translation>
+    </message>
+    <message>
+        <source>a photon of %1 eV frees the electron: it leaves with %2 eV</source>
+        <translation>um fóton de %1 eV liberta o elétron: ele sai com %2 eV</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV frees the atom&apos;s electron and keeps %2 eV</source>
+        <translation>um elétron de %1 eV liberta o elétron do átomo e fica com %2 eV</translation>
+    </message>
+    <message>
+        <source>catches an electron of %1 eV and gives off %2 eV</source>
+        <translation>captura um elétron de %1 eV e emite %2 eV</translation>
+    </message>
+    <message>
+        <source>the atom&apos;s state</source>
+        <translation>o estado do átomo</translation>
+    </message>
+    <message>
+        <source>a photon taken in</source>
+        <translation>um fóton absorvido</translation>
+    </message>
+    <message>
+        <source>lifted by an electron</source>
+        <translation>elevado por um elétron</translation>
+    </message>
+    <message>
+        <source>a photon given off</source>
+        <translation>um fóton emitido</translation>
+    </message>
+    <message>
+        <source>two photons at once</source>
+        <translation>dois fótons de uma vez</translation>
+    </message>
+    <message>
+        <source>freed: the electron leaves</source>
+        <translation>libertado: o elétron sai</translation>
+    </message>
+    <message>
+        <source>caught again: a photon given off</source>
+        <translation>capturado de novo: um fóton emitido</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in vacuum</source>
+        <translation>fótons, λ = %1 nm no vácuo</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in air</source>
+        <translation>fótons, λ = %1 nm no ar</translation>
+    </message>
+    <message>
+        <source>white light, %1 to %2 nm</source>
+        <translation>luz branca, de %1 a %2 nm</translation>
+    </message>
+    <message>
+        <source>electrons of %1 eV</source>
+        <translation>elétrons de %1 eV</translation>
+    </message>
+    <message numerus="yes">
+        <source>straight through: %n particle(s)</source>
+        <translation>
+            <numerusform>em linha reta: %n partícula</numerusform>
+            <numerusform>em linha reta: %n partículas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>to the side: %n photon(s)</source>
+        <translation>
+            <numerusform>para o lado: %n fóton</numerusform>
+            <numerusform>para o lado: %n fótons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a photon, in its colour</source>
+        <translation>um fóton, na sua cor</translation>
+    </message>
+    <message>
+        <source>a photon the eye cannot see</source>
+        <translation>um fóton que o olho não vê</translation>
+    </message>
+    <message>
+        <source>an electron</source>
+        <translation>um elétron</translation>
+    </message>
+    <message numerus="yes">
+        <source>what the atom gives off, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>o que o átomo emite, contado: %n fóton</numerusform>
+            <numerusform>o que o átomo emite, contado: %n fótons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>what passes straight through, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>o que passa em linha reta, contado: %n fóton</numerusform>
+            <numerusform>o que passa em linha reta, contado: %n fótons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line heights are counts: %1 at the top of the strip</source>
+        <translation>altura das linhas = número de fótons: %1 no topo da faixa</translation>
+    </message>
+    <message>
+        <source>the detector&apos;s resolution: %1 nm</source>
+        <translation>resolução do detector: %1 nm</translation>
+    </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ em µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>a partir de %n linha: R = %2 ± %3 m⁻¹</numerusform>
+            <numerusform>a partir de %n linhas: R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>o R do modelo para este gás, R∞·μ/mₑ: %1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>o ar encurta os comprimentos de onda em cerca de 0,03 %, então R sai alto demais na mesma medida</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>conte as linhas de dois saltos ou mais para testar a reta</translation>
+    </message>
 </context>
 </TS>

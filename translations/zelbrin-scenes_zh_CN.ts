@@ -705,5 +705,261 @@
         <source>%2 must be at least %3 nm above %1, not %4 and %5</source>
         <translation>%2 必须比 %1 至少大 %3 nm，而不是 %4 和 %5</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1p</source>
+        <translation>%1p</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1d</translation>
+    </message>
+    <message>
+        <source>%1f</source>
+        <translation>%1f</translation>
+    </message>
+    <message>
+        <source>%1g</source>
+        <translation>%1g</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>%1i</source>
+        <translation>%1i</translation>
+    </message>
+    <message>
+        <source>%1k</source>
+        <translation>%1k</translation>
+    </message>
+    <message>
+        <source>%1l</source>
+        <translation>%1l</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>自由</translation>
+    </message>
+    <message numerus="yes">
+        <source>n = %n: %n whole wavelength(s) round the orbit</source>
+        <translation>
+            <numerusform>n = %n：轨道一周有 %n 个完整波长</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lives %1 ns on average</source>
+        <translation>平均寿命 %1 ns</translation>
+    </message>
+    <message>
+        <source>lives %1 µs on average</source>
+        <translation>平均寿命 %1 µs</translation>
+    </message>
+    <message>
+        <source>lives %1 ms on average</source>
+        <translation>平均寿命 %1 ms</translation>
+    </message>
+    <message>
+        <source>lives %1 s on average</source>
+        <translation>平均寿命 %1 s</translation>
+    </message>
+    <message>
+        <source>the ground state: it stays until something strikes it</source>
+        <translation>基态：在受到撞击之前，原子一直停留在这里</translation>
+    </message>
+    <message>
+        <source>no single photon can take it to 1s: it waits, then gives off two</source>
+        <translation>单个光子无法让它回到 1s：它会等待，然后放出两个光子</translation>
+    </message>
+    <message>
+        <source>ionised: the electron has left the atom</source>
+        <translation>已电离：电子离开了原子</translation>
+    </message>
+    <message>
+        <source>shown slowed down; the times are the real ones</source>
+        <translation>慢速显示；时间为真实值</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV lifts it by %2 eV and keeps %3 eV</source>
+        <translation>能量为 %1 eV 的电子使它升高 %2 eV，自己保留 %3 eV</translation>
+    </message>
+    <message>
+        <source>gives off two photons, %1 eV and %2 eV: a continuum, not a line</source>
+        <translation>放出两个光子，%1 eV 和 %2 eV：连续光谱，而不是谱线</translation>
+    </message>
+    <message>
+        <source>a photon of %1 eV frees the electron: it leaves with %2 eV</source>
+        <translation>能量为 %1 eV 的光子使电子脱离：电子带着 %2 eV 离开</translation>
+    </message>
+    <message>
+        <source>an electron of %1 eV frees the atom&apos;s electron and keeps %2 eV</source>
+        <translation>能量为 %1 eV 的电子使原子的电子脱离，自己保留 %2 eV</translation>
+    </message>
+    <message>
+        <source>catches an electron of %1 eV and gives off %2 eV</source>
+        <translation>俘获一个能量为 %1 eV 的电子并放出 %2 eV</translation>
+    </message>
+    <message>
+        <source>the atom&apos;s state</source>
+        <translation>原子的状态</translation>
+    </message>
+    <message>
+        <source>a photon taken in</source>
+        <translation>吸收的光子</translation>
+    </message>
+    <message>
+        <source>lifted by an electron</source>
+        <translation>被电子激发</translation>
+    </message>
+    <message>
+        <source>a photon given off</source>
+        <translation>放出的光子</translation>
+    </message>
+    <message>
+        <source>two photons at once</source>
+        <translation>同时放出两个光子</translation>
+    </message>
+    <message>
+        <source>freed: the electron leaves</source>
+        <translation>电离：电子离开</translation>
+    </message>
+    <message>
+        <source>caught again: a photon given off</source>
+        <translation>重新俘获：放出一个光子</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in vacuum</source>
+        <translation>光子，真空中 λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>photons, λ = %1 nm in air</source>
+        <translation>光子，空气中 λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>white light, %1 to %2 nm</source>
+        <translation>白光，%1 至 %2 nm</translation>
+    </message>
+    <message>
+        <source>electrons of %1 eV</source>
+        <translation>能量为 %1 eV 的电子</translation>
+    </message>
+    <message numerus="yes">
+        <source>straight through: %n particle(s)</source>
+        <translation>
+            <numerusform>直穿：%n 个粒子</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>to the side: %n photon(s)</source>
+        <translation>
+            <numerusform>侧面：%n 个光子</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a photon, in its colour</source>
+        <translation>光子，以其颜色显示</translation>
+    </message>
+    <message>
+        <source>a photon the eye cannot see</source>
+        <translation>肉眼看不见的光子</translation>
+    </message>
+    <message>
+        <source>an electron</source>
+        <translation>电子</translation>
+    </message>
+    <message numerus="yes">
+        <source>what the atom gives off, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>原子放出的光，计数：%n 个光子</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>what passes straight through, counted: %n photon(s)</source>
+        <translation>
+            <numerusform>直穿的光，计数：%n 个光子</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line heights are counts: %1 at the top of the strip</source>
+        <translation>谱线高度表示光子数：条带顶端为 %1</translation>
+    </message>
+    <message>
+        <source>the detector&apos;s resolution: %1 nm</source>
+        <translation>探测器分辨率：%1 nm</translation>
+    </message>
+    <message>
+        <source>1/n₁² − 1/n₂²</source>
+        <translation>1/n₁² − 1/n₂²</translation>
+    </message>
+    <message>
+        <source>1/λ in µm⁻¹</source>
+        <translation>1/λ，单位 µm⁻¹</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n line(s): R = %2 ± %3 m⁻¹</source>
+        <translation>
+            <numerusform>由 %n 条谱线：R = %2 ± %3 m⁻¹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the model&apos;s R for this gas, R∞·μ/mₑ: %1 m⁻¹</source>
+        <translation>该气体在模型中的 R，R∞·μ/mₑ：%1 m⁻¹</translation>
+    </message>
+    <message>
+        <source>air makes the wavelengths shorter by about 0.03 %, so R comes out that much too high</source>
+        <translation>空气使波长缩短约 0.03%，因此 R 会偏高同样的比例</translation>
+    </message>
+    <message>
+        <source>count the lines of two jumps or more to test the straight line</source>
+        <translation>至少统计两种跃迁的谱线，才能检验这条直线</translation>
+    </message>
 </context>
 </TS>

@@ -445,7 +445,8 @@ Scene LadderScene(int32_t width, int32_t height, const LadderSettings& settings)
         AddJumpArrow(d, l.Axis, l.LineLeft, l.LineRight);
     if (l.HasInset)
         AddInset(d);
-    AddLadderKey(d, AddStrip(d, AddJumpWords(d)));
+    if (settings.JumpWords)
+        AddLadderKey(d, AddStrip(d, AddJumpWords(d)));
     return std::move(d.Out);
 }
 

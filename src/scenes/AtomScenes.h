@@ -24,6 +24,9 @@ struct LadderSettings {
     int32_t Cursor = 0;  // the level the keyboard is on, marked apart; 0 none
     bool Deuterium = false;  // Z = 1: the jump's light with the deuteron's mass
     SceneLook Look;      // levels in the orbit's colour, the current one in the wave's
+    // The jump's words, swatch, strip and key under the inset; off where a
+    // lesson writes its own there (LadderLayout's Info).
+    bool JumpWords = true;
 };
 
 struct ScaleSettings {

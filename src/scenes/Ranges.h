@@ -7,6 +7,7 @@
 
 #include "Atom.h"
 #include "OrbitDrawing.h"
+#include "LiveAtom.h"
 
 namespace zelbrin::scenes {
 
@@ -57,6 +58,17 @@ inline constexpr WholeRange SceneSide{1, 8192};
 inline constexpr int32_t ToneSampleRate = 44100;
 inline constexpr int32_t ToneLapsPerSecond = 110;
 inline constexpr WholeRange ToneSamples{1, ToneSampleRate};
+// The live atom: the photons' wavelength, typed to 0.001 nm; the electrons'
+// energy for hydrogen (Z² times it for the ions: atom::LiveElectronMaxEv);
+// the tolerance; the stream's particles a second (0 one at a time); the
+// detectors' resolution; the seed; the particles a run of the tool fires.
+inline constexpr RealRange LiveNm{atom::LiveMinNm, atom::LiveMaxNm, 0.001};
+inline constexpr RealRange LiveElectronEvHydrogen{0, atom::LiveElectronMaxEvHydrogen, 0.01};
+inline constexpr RealRange LiveToleranceNm{atom::LiveMinToleranceNm, atom::LiveMaxToleranceNm, 0.001};
+inline constexpr RealRange LiveRate{0, atom::LiveMaxRate, 0};
+inline constexpr RealRange LiveResolutionNm{0, atom::LiveMaxResolutionNm, 0.001};
+inline constexpr WholeRange LiveSeed{0, 2147483647};
+inline constexpr WholeRange LiveParticles{1, 1000000};
 }  // namespace range
 
 }  // namespace zelbrin::scenes

@@ -44,6 +44,11 @@ constexpr std::array<RoleRow, RoleCount> Roles = {{
     {Role::Marker, "marker"},
     {Role::Trace, "trace"},
     {Role::Band, "band"},
+    {Role::State, "state"},
+    {Role::Source, "source"},
+    {Role::Detector, "detector"},
+    {Role::Particle, "particle"},
+    {Role::Continuum, "continuum"},
 }};
 
 constexpr bool InRoleOrder()

@@ -59,8 +59,14 @@ enum class Role {
     Marker,         // the fixed angle whose height the trace follows
     Trace,          // the marker's height over one period, its frame and its now
     Band,           // a piece of a brightness ring (Index: 0 the sum, 1 clockwise, 2 anticlockwise)
+    // The live atom.
+    State,          // the atom's state n l: its mark, its name, the columns of l
+    Source,         // the source of photons or electrons, and its words
+    Detector,       // a detector (Index: 0 straight through, 1 to the side), and its count
+    Particle,       // a photon or an electron on its way
+    Continuum,      // photons counted on the strip that belong to no line
 };
-inline constexpr int RoleCount = static_cast<int>(Role::Band) + 1;
+inline constexpr int RoleCount = static_cast<int>(Role::Continuum) + 1;
 
 // The role's name for the page, in lower camel case ("joinBar").
 std::string_view RoleName(Role role);

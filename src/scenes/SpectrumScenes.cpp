@@ -260,15 +260,16 @@ Scene SpectrumScene(int32_t width, int32_t height, const SpectrumSettings& setti
     const TextId source = settings.Mode == SpectrumMode::Emission     ? TextId::SourceHotGas
                           : settings.Mode == SpectrumMode::Absorption ? TextId::SourceCoolGas
                                                                       : TextId::SourceHotSolid;
-    s.Add(Caption(source, {margin, y}, HorizontalAlign::Left, VerticalAlign::Top, f, s.Ink.Text,
-                  source == TextId::SourceCoolGas ? std::vector<TextArg>{{double(settings.Lower), 0}}
-                                                  : std::vector<TextArg>{}));
+    if (!settings.Counted)
+        s.Add(Caption(source, {margin, y}, HorizontalAlign::Left, VerticalAlign::Top, f, s.Ink.Text,
+                      source == TextId::SourceCoolGas ? std::vector<TextArg>{{double(settings.Lower), 0}}
+                                                      : std::vector<TextArg>{}));
     s.Add(Caption(settings.Air ? TextId::UnitsAir : TextId::UnitsVacuum, {width - margin, y}, HorizontalAlign::Right,
                   VerticalAlign::Top, NoteSize * f, s.Ink.Note));
     AddRegionNames(s, l.Top - 0.25 * f);
     // The strip: dark for the hot gas, the colours behind the others; the
     // guide under a dark strip shows where the colours lie.
-    const std::vector<SpectrumLine> lines = SpectrumLines(settings);
+    const std::vector<SpectrumLine> lines = settings.Counted ? std::vector<SpectrumLine>{} : SpectrumLines(settings);
     double axisTop = l.Bottom + 0.2 * f;
     if (settings.Mode == SpectrumMode::Emission) {
         s.Add(Rect(Role::Spectrum, settings.Look.Colours.Background, l.Left, l.Top, l.Right - l.Left, l.Bottom - l.Top));
@@ -285,7 +286,7 @@ Scene SpectrumScene(int32_t width, int32_t height, const SpectrumSettings& setti
     s.Add(frame);
     AddPicked(s, lines);
     AddAxis(s, axisTop);
-    if (settings.Mode != SpectrumMode::Continuous)
+    if (settings.Mode != SpectrumMode::Continuous && !settings.Counted)
         s.Add(Caption(TextId::LinesAlike, {margin, height - margin}, HorizontalAlign::Left, VerticalAlign::Bottom,
                       NoteSize * f, s.Ink.Note));
     return std::move(s.Out);
@@ -294,7 +295,7 @@ Scene SpectrumScene(int32_t width, int32_t height, const SpectrumSettings& setti
 int32_t SpectrumLineAt(int32_t width, int32_t height, const SpectrumSettings& settings, double x)
 {
     const SpectrumLayout l = SpectrumLayoutFor(width, height, settings);
-    const std::vector<SpectrumLine> lines = SpectrumLines(settings);
+    const std::vector<SpectrumLine> lines = settings.Counted ? std::vector<SpectrumLine>{} : SpectrumLines(settings);
     int32_t nearest = -1;
     double best = l.FontSize / 2;
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -45,6 +45,9 @@ struct SpectrumSettings {
     int32_t PickedLower = 0;
     bool Named = true;   // the gas named; an unknown sample is not
     SceneLook Look;
+    // The strip, its colours, axis and the gas only: the lines and the words
+    // on them are the caller's (the live atom's counts).
+    bool Counted = false;
 };
 
 // One line of the source: the jump, its wavelengths and where it is shown.

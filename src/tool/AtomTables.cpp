@@ -1,44 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AtomTables.h"
 
-#include <charconv>
-#include <cstdlib>
-
 #include "Atom.h"
 
 namespace zelbrin::tool {
-
-std::string Significant(double value, int digits)
-{
-    // std::to_chars never looks at the locale; its scientific form gives the
-    // correctly rounded digits and the exponent, laid out here without it.
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                         digits - 1);
-    if (ec != std::errc())
-        return "nan";
-    const std::string text(buffer, end);
-    const size_t e = text.find('e');
-    if (e == std::string::npos)  // inf or nan
-        return text;
-    const bool negative = text[0] == '-';
-    std::string mantissa;
-    for (size_t i = negative ? 1 : 0; i < e; ++i)
-        if (text[i] != '.')
-            mantissa += text[i];
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    std::string out = negative ? "-" : "";
-    const int size = static_cast<int>(mantissa.size());
-    if (exponent < 0) {
-        out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
-    } else if (exponent + 1 >= size) {
-        out += mantissa + std::string(static_cast<size_t>(exponent + 1 - size), '0');
-    } else {
-        out += mantissa.substr(0, static_cast<size_t>(exponent) + 1) + '.' +
-               mantissa.substr(static_cast<size_t>(exponent) + 1);
-    }
-    return out;
-}
 
 std::string LevelsCsv(int32_t nuclearCharge)
 {

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "Atom.h"
+#include "DecimalText.h"
 
 namespace zelbrin::tool {
 
-// Digits significant digits in plain decimal notation (no exponent), trailing
-// zeros kept, whatever the C library's locale: 656.4696063, 0.05291772109.
-std::string Significant(double value, int digits = 10);
+// Every number through the core's Significant (10 digits, plain decimal,
+// whatever the locale), which the live atom's log shares.
+using zelbrin::Significant;
 
 // The levels n = 1 to 10 of nuclear charge z (1 to 3) under the header
 // n,radius_nm,speed_m_per_s,wavelength_nm,angular_momentum_hbar,energy_eV.
