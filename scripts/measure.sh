@@ -249,8 +249,11 @@ memory)
     printf '%s\n%s\n\n%s\n' "$header" "$memory_rows" "$(machine)"
     ;;
 all)
-    measure_cpu
+    # Start-up first, on the fresh X server: once xdotool has typed keys into
+    # it, every new client takes a keymap compile, about 50 ms, so that
+    # windows are found late and start-up times come out coarse.
     measure_memory
+    measure_cpu
     measure_steps
     measure_tool
     printf '%s\n%s\n%s\n%s\n%s\n\n%s\n' "$header" "$memory_rows" "$cpu_rows" "$steps_rows" "$tool_row" "$(machine)"
