@@ -104,9 +104,12 @@ void TPanel::paintEvent(QPaintEvent* event)
     painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
 }
 
-TLabel::TLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent)
+TLabel::TLabel(QWidget* parent, const QString& caption) : QLabel(parent)
 {
+    // Plain before the caption comes, so that Qt never looks for markup in it
+    // (which would page in code the window has no other use for).
     setTextFormat(Qt::PlainText);
+    setText(caption);
 }
 
 namespace {

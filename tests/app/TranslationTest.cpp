@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "FormFixture.h"
+#include "ShippedTranslation.h"
 
 using namespace zelbrin;
 using namespace zelbrin::platform;
@@ -123,6 +124,29 @@ private slots:
         QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("OK"));
         QMessageBox question(QMessageBox::NoIcon, "t", "x", QMessageBox::Cancel);
         QCOMPARE(Plain(question.button(QMessageBox::Cancel)->text()), QString("Abbrechen"));
+    }
+
+    // The catalogue picked from those built into the program, for a user's
+    // locale: the names under :/i18n read as BASE_language.qm.
+    void shippedTranslationServesTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("German of Austria") << "de_AT" << "zelbrinatom" << "de";
+        QTest::newRow("Portuguese of Portugal") << "pt_PT" << "zelbrinatom" << "pt_BR";
+        QTest::newRow("Chinese of Taiwan") << "zh_TW" << "zelbrinatom" << "zh_CN";
+        QTest::newRow("Arabic of Egypt") << "ar_EG" << "zelbrinatom" << "ar";
+        QTest::newRow("English, which has its plurals") << "en_GB" << "zelbrinatom" << "en";
+        QTest::newRow("a language not shipped") << "sv_SE" << "zelbrinatom" << "";
+        QTest::newRow("a catalogue the window does not carry") << "de_DE" << "zelbrin-render" << "";
+    }
+    void shippedTranslationServesTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, base);
+        QFETCH(QString, picked);
+        QCOMPARE(ShippedTranslation(QLocale(locale), base), picked);
     }
 
 private:

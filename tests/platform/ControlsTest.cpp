@@ -57,6 +57,28 @@ class ControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A caption is shown as written, whatever in it looks like markup.
+    void aLabelShowsItsCaptionAsWritten_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a tag") << "<b>n</b> = 4";
+        QTest::newRow("an entity") << "a &amp; b";
+        QTest::newRow("a line break") << "n<br>= 4";
+    }
+    void aLabelShowsItsCaptionAsWritten()
+    {
+        QFETCH(QString, caption);
+        QWidget window;
+        TLabel label(&window, caption);
+        QCOMPARE(label.text(), caption);
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        // Every character takes its room on one line: markup would drop the
+        // tags and entities, or break the line.
+        const QFontMetrics metrics(label.font());
+        QCOMPARE_GE(label.sizeHint().width(), metrics.horizontalAdvance(caption));
+        QCOMPARE_LT(label.sizeHint().height(), 2 * metrics.height());
+    }
+
     void settingTheValueClampsAndReportsRealChanges_data()
     {
         QTest::addColumn<int>("minValue");
