@@ -81,8 +81,8 @@ ScaleLength ScaleBarLength(double maxNm);
 
 // The orbits 1 to n of Z drawn about the picture's centre at their true
 // relative size (radius ∝ n²/Z), orbit n the largest; a scale bar in nm;
-// orbit n carries n λ brackets, each 2πr/n of it long; captioned "the ring
-// is not to scale; this is". Throws std::out_of_range outside Z 1 to 3,
+// orbit n carries n λ brackets, each 2πr/n of it long; titled as the
+// orbits at their true sizes. Throws std::out_of_range outside Z 1 to 3,
 // n 1 to 10.
 Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings);
 

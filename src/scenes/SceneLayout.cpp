@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Orbit.h"
 
@@ -29,6 +30,41 @@ Label KeyText(const KeyEntry& entry, double size, Colour text, PointF anchor)
 double EstimatedWidth(const Label& label)
 {
     return static_cast<double>(Characters(EnglishText(label))) * EmPerCharacter * label.Size * TranslationSlack;
+}
+
+namespace {
+
+// The estimated widths of the rows a wrapped label's words fill, greedily.
+std::vector<double> RowWidths(const Label& label)
+{
+    const double perCharacter = EmPerCharacter * label.Size * TranslationSlack;
+    const std::string text = EnglishText(label);
+    if (!(label.WrapWidth > 0))
+        return {static_cast<double>(Characters(text)) * perCharacter};
+    std::vector<double> rows;
+    double row = -1;  // characters in the row, -1 before its first word
+    for (size_t at = 0; at <= text.size();) {
+        const size_t space = std::min(text.find(' ', at), text.size());
+        const double word = static_cast<double>(Characters(text.substr(at, space - at)));
+        if (row >= 0 && (row + 1 + word) * perCharacter > label.WrapWidth) {
+            rows.push_back(row * perCharacter);
+            row = -1;
+        }
+        row = row < 0 ? word : row + 1 + word;
+        at = space + 1;
+    }
+    rows.push_back(std::max(0.0, row) * perCharacter);
+    return rows;
+}
+
+}  // namespace
+
+int EstimatedRows(const Label& label) { return static_cast<int>(RowWidths(label).size()); }
+
+double BlockWidth(const Label& label)
+{
+    const std::vector<double> rows = RowWidths(label);
+    return *std::max_element(rows.begin(), rows.end());
 }
 
 double KeyWidth(const std::vector<KeyEntry>& entries, double size)
@@ -66,7 +102,18 @@ void AddKey(Scene& scene, const std::vector<KeyEntry>& entries, PointF corner, d
             sample.Centre = {(x0 + x1) / 2, y};
             sample.Radius = entry.DotRadius;
             sample.Width = entry.Ink.Width;
+            sample.Filled = entry.Filled;
             scene.Items.emplace_back(sample);
+            break;
+        }
+        case KeyEntry::Kind::Arrow: {
+            // Along the sample, its head at the right: a jump, unlike a level's plain line.
+            const double head = 0.45 * size;
+            Polyline sample;
+            sample.Role = Role::Key;
+            sample.Stroke = entry.Ink;
+            sample.Points = {{x0, y}, {x1, y}, {x1 - head, y - 0.5 * head}, {x1, y}, {x1 - head, y + 0.5 * head}};
+            scene.Items.emplace_back(std::move(sample));
             break;
         }
         case KeyEntry::Kind::Bracket: {
@@ -90,7 +137,7 @@ double RowsHeight(const std::vector<Label>& rows)
 {
     double height = 0;
     for (const Label& row : rows)
-        height += LineSpacing * row.Size;
+        height += LineSpacing * row.Size * EstimatedRows(row);
     return height;
 }
 
@@ -98,7 +145,7 @@ double WidestOf(const std::vector<Label>& rows)
 {
     double widest = 0;
     for (const Label& row : rows)
-        widest = std::max(widest, EstimatedWidth(row));
+        widest = std::max(widest, BlockWidth(row));
     return widest;
 }
 
@@ -109,13 +156,28 @@ Captions FitToWidth(Captions c, double width, double size)
         for (Label& row : *rows) {
             const double wide = EstimatedWidth(row);
             if (wide > room)
-                row.Size = std::max(MinFontSize, row.Size * room / wide);
+                row.Size = std::max(std::min(row.Size, c.Least), row.Size * room / wide);
+            if (EstimatedWidth(row) > room)
+                row.WrapWidth = room;
         }
     }
-    c.KeySize = NoteSize * size;
+    c.KeySize = std::max(c.Least, NoteSize * size);
     const double keyWide = KeyWidth(c.Key, c.KeySize);
     if (keyWide > room)
-        c.KeySize = std::max(MinFontSize, c.KeySize * room / keyWide);
+        c.KeySize = std::max(c.Least, c.KeySize * room / keyWide);
+    return c;
+}
+
+Captions Leaner(Captions c, int lean)
+{
+    if (lean <= 0)
+        return c;
+    static constexpr TextId Notes[] = {TextId::NotToScale, TextId::OrbitToScale, TextId::JoinsAnywhere,
+                                       TextId::WavesRealWave};
+    for (std::vector<Label>* rows : {&c.Top, &c.Bottom, &c.Corner})
+        std::erase_if(*rows, [](const Label& row) { return std::find(std::begin(Notes), std::end(Notes), row.Text) != std::end(Notes); });
+    if (lean >= 2)
+        c.Key.clear();
     return c;
 }
 
@@ -240,7 +302,7 @@ void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin
         row.Horizontal = centreTop ? HorizontalAlign::Centre : HorizontalAlign::Left;
         row.Vertical = VerticalAlign::Top;
         scene.Items.emplace_back(row);
-        y += LineSpacing * row.Size;
+        y += LineSpacing * row.Size * EstimatedRows(row);
     }
     double bottom = height - margin;
     if (layout.Key == KeyPlace::Bottom) {
@@ -255,7 +317,7 @@ void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin
             note.Horizontal = HorizontalAlign::Right;
             note.Vertical = VerticalAlign::Top;
             scene.Items.emplace_back(note);
-            corner += LineSpacing * note.Size;
+            corner += LineSpacing * note.Size * EstimatedRows(note);
         }
         AddKey(scene, c.Key, PointF{width - margin, corner}, keySize, text);
     }
@@ -264,7 +326,7 @@ void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin
         row->Horizontal = HorizontalAlign::Left;
         row->Vertical = VerticalAlign::Bottom;
         scene.Items.emplace_back(*row);
-        bottom -= LineSpacing * row->Size;
+        bottom -= LineSpacing * row->Size * EstimatedRows(*row);
     }
 }
 

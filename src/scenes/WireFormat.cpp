@@ -48,6 +48,7 @@ public:
         Put(static_cast<double>(l.Text), static_cast<double>(l.Args.size()));
         for (const TextArg& arg : l.Args)
             Put(arg.Value, arg.Decimals);
+        Put(l.WrapWidth);
     }
     void operator()(const FilledRect& r)
     {
@@ -175,7 +176,7 @@ std::string Vocabulary()
            ",\"flags\":{\"dashed\":" + Number(Dashed) + ",\"filled\":" + Number(Filled) +
            ",\"hatched\":" + Number(Hatched) + ",\"straight\":" + Number(Straight) + "}" +
            ",\"painter\":{\"dash\":" + Number(DashLength) + ",\"gap\":" + Number(DashGap) +
-           ",\"hatchSpacing\":" + Number(HatchSpacing) + ",\"hatchWidth\":" + Number(HatchWidth) + "}" +
+           ",\"hatchSpacing\":" + Number(HatchSpacing) + ",\"hatchWidth\":" + Number(HatchWidth) + ",\"rowSpacing\":" + Number(RowSpacing) + "}" +
            ",\"texts\":" + TextsJson() + ",\"ranges\":" + RangesJson() +
            ",\"choices\":{\"gas\":" + NameList(GasNames) + ",\"mode\":" + NameList(SpectrumModeNames) +
            ",\"look\":" + NameList(WavesDrawingNames) + "}}";

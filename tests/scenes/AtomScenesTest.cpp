@@ -160,7 +160,7 @@ TEST_P(LadderLabels, AtLeastTwelvePixelsApartFromTheBottomUp)
             EXPECT_EQ(numbers[i], numbers[0] + int(i));
         if (role == Role::Level) {
             EXPECT_EQ(numbers.front(), 1);
-            EXPECT_EQ(numbers.back(), LadderLayoutFor(size.Width, size.Height, Ladder(z)).LastLabelled);
+            EXPECT_EQ(numbers.back(), LadderLayoutFor(size.Width, size.Height, Ladder(z, 0)).LastLabelled);
         }
     }
     EXPECT_EQ(LabelsWith(scene, TextId::LevelAtLimit).size(), ItemsOf<Polyline>(scene, Role::Limit).size());
@@ -417,7 +417,9 @@ TEST_P(ScaleOrbits, RadiiAreTrueToTheScaleBar)
     EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
         << nm;
     EXPECT_LE(nm * pixelsPerNm, 0.45 * 400);
-    EXPECT_EQ(LabelsWith(scene, TextId::ToScale).size(), 1u);
+    const auto title = LabelsWith(scene, TextId::OrbitsToScale);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].Args.at(0).Value, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScaleOrbits, testing::Combine(testing::Values(1, 2, 3), testing::Values(1, 2, 4, 7, 10)),

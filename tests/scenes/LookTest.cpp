@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -145,14 +146,27 @@ TEST_P(ProjectorLook, ThickerLinesAndLargerTextsInEveryRole)
     }
 }
 
+// On a phone's picture the projector's texts are never smaller than the
+// desk's; to keep its drawing large it may leave out only what a crowded
+// picture can do without: the notes and the key, and the ladder's labels
+// of levels too close for its larger font.
+bool MayGoWhenCrowded(const std::pair<Role, TextId>& text)
+{
+    static const std::set<TextId> notes{TextId::NotToScale, TextId::OrbitToScale, TextId::JoinsAnywhere,
+                                        TextId::WavesRealWave, TextId::Break};
+    return notes.count(text.second) || text.first == Role::Key || text.first == Role::Level ||
+           text.first == Role::InsetLevel;
+}
+
 TEST_P(ProjectorLook, NarrowPicturesHoldTextsBackOnlyToFit)
 {
     const Sizes atDesk = SizesOf(GetParam().Build(NarrowW, NarrowH, Desk));
     const Sizes projected = SizesOf(GetParam().Build(NarrowW, NarrowH, zelbrin::scenes::ProjectorLook()));
     for (const auto& [text, size] : atDesk.Smallest) {
-        if (text.second == TextId::Break && !projected.Smallest.count(text))
+        if (!projected.Smallest.count(text)) {
+            EXPECT_TRUE(MayGoWhenCrowded(text)) << RoleName(text.first) << " lost " << TextPattern(text.second);
             continue;
-        ASSERT_TRUE(projected.Smallest.count(text)) << RoleName(text.first) << " lost a text";
+        }
         EXPECT_GE(projected.Smallest.at(text), size - 1e-9) << RoleName(text.first) << " " << TextPattern(text.second);
     }
 }
