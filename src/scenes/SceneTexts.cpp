@@ -227,7 +227,7 @@ constexpr std::array<TextEntry, TextIdCount> Texts = {{
     //: Question (Two waves): A is the standing wave's height; each travelling wave is half of it.
     {TextId::ChallengeTravellingMean, QT_TRANSLATE_NOOP("zelbrin-scenes", "The standing wave is A high, so each travelling wave is A/2. What is the mean square of one travelling wave over a period, in units of A²?")},
     //: Worked answer. %1: the mean square, 0.125. |ψ|² is the square of the wave function.
-    {TextId::ChallengeTravellingMeanAnswer, QT_TRANSLATE_NOOP("zelbrin-scenes", "(½)²·½ = %1, the same all round: an even ring, not a path. The mean pictures a real wave; a stationary state's |ψ|² does not breathe.")},
+    {TextId::ChallengeTravellingMeanAnswer, QT_TRANSLATE_NOOP("zelbrin-scenes", "(½)²·½ = %1, the same all round: an even ring, not a path. The mean pictures a classical wave; a stationary state's |ψ|² does not breathe.")},
     //: Question (Two waves). %1: n. The usual sign: anticlockwise as the viewer sees it is positive.
     {TextId::ChallengeMomentum, QT_TRANSLATE_NOOP("zelbrin-scenes", "What angular momentum, in ħ, does the clockwise wave carry at n = %1? Count anticlockwise, as you see it, as positive.")},
     //: Worked answer. %1: L in ħ with its sign, such as −4.
@@ -283,7 +283,7 @@ constexpr std::array<TextEntry, TextIdCount> Texts = {{
     //: Two waves: under the right end of the same graph, one period after its left end.
     {TextId::TraceTimeEnd, QT_TRANSLATE_NOOP("zelbrin-scenes", "one period later")},
     //: Two waves: note in the mean-square look. |ψ|² is the square of the wave function; a stationary state's is constant in time.
-    {TextId::WavesRealWave, QT_TRANSLATE_NOOP("zelbrin-scenes", "the breathing pictures a real wave: a stationary state's |ψ|² does not breathe")},
+    {TextId::WavesRealWave, QT_TRANSLATE_NOOP("zelbrin-scenes", "the breathing pictures a classical wave: a stationary state's |ψ|² does not breathe")},
     //: Energy ladder of He⁺ or Li²⁺: under the short grey ticks at hydrogen's levels, for comparison.
     {TextId::HydrogenLevels, QT_TRANSLATE_NOOP("zelbrin-scenes", "hydrogen's levels")},
     //: Spectrum bench: caption of the emission strip when it is drawn on white (projector, paper).
