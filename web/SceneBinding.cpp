@@ -47,13 +47,29 @@ bool SizeInRange(int32_t width, int32_t height)
     return range::SceneSide.Contains(width) && range::SceneSide.Contains(height);
 }
 
+// The display the page's canvases are painted for, as zelbrin_scene_display
+// last set it: every scene, and every layout a view picks by pointing in,
+// is built for it.
+struct Display {
+    double PixelRatio = 1;
+    double TextScale = 1;
+};
+Display& CurrentDisplay()
+{
+    static Display display;
+    return display;
+}
+
 // The look: the projector's (its colours, thicker lines, larger texts), or
-// the three colours as 0xRRGGBB; false when a colour has its top byte set.
+// the three colours as 0xRRGGBB, for the current display; false when a
+// colour has its top byte set.
 bool LookFrom(int32_t projector, uint32_t background, uint32_t wave, uint32_t orbit, SceneLook& look)
 {
     if (background > 0xFFFFFFu || wave > 0xFFFFFFu || orbit > 0xFFFFFFu)
         return false;
     look = projector ? ProjectorLook() : SceneLook{{ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)}};
+    look.PixelRatio = CurrentDisplay().PixelRatio;
+    look.TextScale *= CurrentDisplay().TextScale;
     return true;
 }
 
@@ -83,6 +99,8 @@ bool ExplorerFrom(const ExplorerArguments& a, ExplorerSettings& settings)
     settings.Unroll = a.Unroll;
     settings.NuclearCharge = a.NuclearCharge;
     settings.ToScale = a.ToScale != 0;
+    // The page shows the ring and the unrolled orbit side by side.
+    settings.Paired = true;
     return true;
 }
 
@@ -132,6 +150,8 @@ bool WavesFrom(double n, double phase, int32_t show, int32_t drawing, double mar
     settings.Show = {(show & 1) != 0, (show & 2) != 0, (show & 4) != 0};
     settings.Drawing = static_cast<WavesDrawing>(drawing);
     settings.MarkerDegrees = marker;
+    // The page shows the ring and the unrolled orbit side by side.
+    settings.Paired = true;
     return true;
 }
 
@@ -184,6 +204,17 @@ EMSCRIPTEN_KEEPALIVE const char* zelbrin_scene_vocabulary()
 {
     static const std::string vocabulary = Vocabulary();
     return vocabulary.c_str();
+}
+
+// The display the next scenes are built for: device pixels a CSS pixel and
+// the page's text size against its default (range::PixelRatio, TextScale).
+// 1 when taken, 0 (and the display kept) when a value is refused.
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_scene_display(double pixelRatio, double textScale)
+{
+    if (!web::IsFiniteIn(pixelRatio, range::PixelRatio) || !web::IsFiniteIn(textScale, range::TextScale))
+        return 0;
+    web::CurrentDisplay() = {pixelRatio, textScale};
+    return 1;
 }
 
 // The lessons' questions, their answers worked out by the core, as JSON

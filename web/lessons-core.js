@@ -23,6 +23,10 @@ Object.assign(ZelbrinCore.prototype, {
     return all.subarray(start >> 3, (start >> 3) + all[start >> 3]);
   },
 
+  // The display the next scenes are built for: device pixels a CSS pixel and
+  // the page's text size against its default; false where one is refused.
+  sceneDisplay(pixelRatio, textScale) { return this.lessonExports.zelbrin_scene_display(pixelRatio, textScale) === 1; },
+
   // Whether n is whole and how far out of step, the laps' factor, the whole
   // wavelengths and nodes, and Bohr's 2πr and λ in nm for this n and Z.
   explorerNumbers(n, laps, z = 1) {

@@ -21,6 +21,15 @@ const viewColours = () => {
   return { background: rgbOf('background'), wave: rgbOf('wavefunction'), orbit: rgbOf('circle') };
 };
 
+// The page's text size against the size its style sheet sets (:root, 15 px),
+// so that the pictures' texts grow with it; never below 1, where no text of
+// a picture is under 12 CSS px.
+const PageTextPixels = 15;
+const pageTextScale = () => {
+  const scale = parseFloat(getComputedStyle(document.documentElement).fontSize) / PageTextPixels;
+  return Number.isFinite(scale) ? Math.min(4, Math.max(1, scale)) : 1;
+};
+
 class SceneCanvas {
   // build(width, height) gives the flattened scene at that size (null when
   // the core refused); name(words) the canvas's accessible name from the
@@ -37,6 +46,8 @@ class SceneCanvas {
   paint() {
     if (!this.shown()) return null;
     const [width, height] = deviceSize(this.canvas, this.painter.ranges.sceneSide);
+    // Texts sized in CSS pixels, so that they grow with the zoom and the page's own text size.
+    this.page.core.sceneDisplay(window.devicePixelRatio || 1, pageTextScale());
     const scene = this.painter.read(this.build(width, height));
     if (!scene) return null;
     if (this.canvas.width !== width) this.canvas.width = width;
@@ -45,8 +56,10 @@ class SceneCanvas {
     this.painter.paint(this.context, scene, this.page.i18n);
     this.scene = scene;
     // Its text alternative: the scene's own words, which change with what it
-    // shows, not with the breathing.
-    const words = scene.items.filter((item) => item.kind === 'label')
+    // shows, not with the breathing: its description where it has one (the
+    // state in words), or else every label.
+    const described = scene.items.filter((item) => item.role === 'description');
+    const words = (described.length ? described : scene.items.filter((item) => item.kind === 'label'))
       .map((item) => this.painter.labelText(item, this.page.i18n));
     const label = this.name(words.join('; '));
     if (this.words) {

@@ -114,8 +114,10 @@ TextId SeriesText(int32_t lower);
 // The words under the inset, a line each: the hint to pick a jump, or the
 // jump with its photon's energy, its wavelengths (in µm from 1000 nm on:
 // "38.8699 µm", not "38869.91 nm") and its series.
-std::vector<Worded> InfoWords(const LadderSettings& settings)
+std::vector<Worded> InfoWords(const LadderSettings& settings, int lean = 0)
 {
+    if (lean >= 4)
+        return {};
     if (!HasJumpOf(settings))
         return {{TextId::PickTwoLevels, {}}};
     const atom::Transition light = LightOf(settings);
@@ -129,7 +131,19 @@ std::vector<Worded> InfoWords(const LadderSettings& settings)
         wavelength(TextId::AirWavelength, TextId::AirWavelengthMicrometres, light.AirWavelengthM);
     if (!light.Series.empty())
         words.push_back({SeriesText(light.Lower), {}});
+    // Leanest: the jump and its photon, and the wavelength it is seen at (in air where there is one).
+    if (lean >= 3)
+        return {words[0], words[light.HasAirWavelength ? 2 : 1]};
     return words;
+}
+
+// One of those words as a label at font f, wrapped to `room` where it is wider.
+Label InfoLabel(const Worded& words, double f, double room)
+{
+    Label label = MakeLabel(Role::Jump, words.Text, {}, HorizontalAlign::Left, VerticalAlign::Top, f, 0, words.Args);
+    if (EstimatedWidth(label) > room)
+        label.WrapWidth = std::max(1.0, room);
+    return label;
 }
 
 // The widest of those words at font f.
@@ -137,18 +151,22 @@ double InfoWidth(const LadderSettings& settings, double f)
 {
     double widest = 0;
     for (const Worded& w : InfoWords(settings))
-        widest = std::max(widest, EstimatedWidth(MakeLabel(Role::Jump, w.Text, {}, HorizontalAlign::Left,
-                                                           VerticalAlign::Top, f, 0, w.Args)));
+        widest = std::max(widest, EstimatedWidth(InfoLabel(w, f, 0)));
     return widest;
 }
 
-// The height the jump's words (or the hint), swatch, strip and key take
-// under the inset, in font heights (the key's rows in the key's font).
-double InfoHeight(const LadderSettings& settings, double keyShare)
+// The height the jump's words (or the hint, each wrapped to `room`),
+// swatch, strip and key take under the inset, in font heights (the key's
+// rows in the key's font).
+double InfoHeight(const LadderSettings& settings, double keyShare, double f, double room, int lean)
 {
-    const double swatch = HasJumpOf(settings) ? SwatchHeight + 0.6 : 0;
-    return InfoFromInset + double(InfoWords(settings).size()) * WordsStep + swatch + StripRoom +
-           KeyRows(settings) * LineSpacing * keyShare + FootRoom;
+    double words = 0;
+    for (const Worded& w : InfoWords(settings, lean))
+        words += WordsStep * EstimatedRows(InfoLabel(w, f, room));
+    const double swatch = HasJumpOf(settings) && lean < 3 ? SwatchHeight + 0.6 : 0;
+    return lean >= 4 ? InfoFromInset + FootRoom  // the inset's magnification under its frame
+                     : InfoFromInset + words + swatch + (lean < 1 ? StripRoom : 0) +
+                           (lean < 2 ? KeyRows(settings) * LineSpacing * keyShare : 0) + FootRoom;
 }
 
 TextId SeriesText(int32_t lower)
@@ -174,10 +192,10 @@ bool HasJumpOf(const LadderSettings& settings)
     return IsLevel(settings.From) && IsLevel(settings.To) && settings.From != settings.To;
 }
 
-int KeyRows(const LadderSettings& settings)
-{
-    return (IsLevel(settings.Current) ? 1 : 0) + (IsLevel(settings.Cursor) ? 1 : 0) + (HasJumpOf(settings) ? 1 : 0);
-}
+// Room for the current level's and the keyboard's rows whether or not they
+// are shown, so that the layout, and so the level a point picks, does not
+// change as they come and go; the jump's with the jump.
+int KeyRows(const LadderSettings& settings) { return 2 + (HasJumpOf(settings) ? 1 : 0); }
 
 double EnergyOf(int32_t z, int32_t n) { return atom::LevelOf(z, n).EnergyEv; }
 
@@ -370,14 +388,14 @@ double AddJumpWords(Ladder& d)
     const LadderLayout& l = d.Layout;
     const double f = l.FontSize;
     double y = l.InfoTop;
-    auto say = [&](TextId id, std::vector<TextArg> args) {
-        d.Add(Text(Role::Jump, id, {l.InfoLeft, y}, HorizontalAlign::Left, VerticalAlign::Top, f, d.Ink.Text,
-                   std::move(args)));
-        y += WordsStep * f;
-    };
-    for (const Worded& words : InfoWords(d.Settings))
-        say(words.Text, words.Args);
-    if (!d.HasJump)
+    for (const Worded& words : InfoWords(d.Settings, l.Lean)) {
+        Label said = InfoLabel(words, f, l.InfoRight - l.InfoLeft);
+        said.Anchor = {l.InfoLeft, y};
+        said.Colour = d.Ink.Text;
+        d.Add(said);
+        y += WordsStep * f * EstimatedRows(said);
+    }
+    if (!d.HasJump || l.Lean >= 3)
         return y;
     const atom::Transition& line = d.Light;
     const double w = SwatchWidth * f, h = SwatchHeight * f;
@@ -471,17 +489,20 @@ std::vector<size_t> SpacedLabels(const std::vector<double>& ys, double gap, cons
     return labelled;
 }
 
-LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings& settings)
+namespace {
+
+// The ladder laid out leaving out `lean` of its parts (LadderLayout::Lean).
+LadderLayout LadderLayoutAt(int32_t width, int32_t height, const LadderSettings& settings, int lean)
 {
     const int32_t z = settings.NuclearCharge;
     const double ground = EnergyOf(z, 1);  // throws outside Z 1 to 3
     LadderLayout l;
+    l.Lean = lean;
     const double f = FontSize(FontRule::Ladder, width, height, settings.Look);
     l.FontSize = f;
     l.LabelGap = std::max(MinLabelGap, 1.2 * f);
     const double margin = f;
     const double keyShare = SmallerFont(settings.Look, f, KeySize) / f;
-    const double info = InfoHeight(settings, keyShare) * f;
     // Wide, the jump's words go under the inset; where they would not fit
     // there (a phone, large text), under both the axis and the inset, across
     // the picture, and the columns are narrow.
@@ -490,6 +511,7 @@ LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings
     const double insetLeast = (InsetNumbersRoom + MinLineLength + InsetEnergiesRoom) * f;
     const bool wide = width - margin - wideInset >= std::max(insetLeast, InfoWidth(settings, f));
     const Columns columns = wide ? WideColumns : NarrowColumns(z);
+    const double info = InfoHeight(settings, keyShare, f, wide ? width - margin - wideInset : width - 2 * margin, lean) * f;
     l.LineLeft = margin + columns.Numbers * f;
     // Narrow, the lines as long as the wide ones where the inset keeps its least width.
     const double narrowLines = std::clamp(width - 2 * margin - (columns.Numbers + columns.ToInset) * f - insetLeast,
@@ -509,7 +531,10 @@ LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings
     while (run < labelled.size() && labelled[run] == run)
         ++run;
     l.LastLabelled = std::max<int32_t>(1, static_cast<int32_t>(run));
-    l.HasInset = l.LastLabelled < atom::MaxLevel;
+    // An inset only where its numbers, lines and energies have room beside the axis.
+    const double insetRoom = width - margin - (l.LineRight + columns.ToInset * f);
+    l.HasInset = l.LastLabelled < atom::MaxLevel &&
+                 insetRoom >= (columns.InsetNumbers + 1 + columns.InsetEnergies) * f;
     // A jump among the crowded levels: the inset reaches down to its lower level only.
     const int32_t lower = std::min(settings.From, settings.To);
     const bool jumpAbove = IsLevel(settings.From) && IsLevel(settings.To) && settings.From != settings.To;
@@ -529,8 +554,28 @@ LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings
     l.InsetAxis = {EnergyOf(z, l.InsetLowest), frameTop + l.LabelGap / 2 + 2, frameBottom - l.LabelGap / 2 - 2};
     l.InfoLeft = wide ? l.InsetLeft : margin;
     l.InfoRight = wide ? l.InsetRight : std::max(margin + 1, width - margin);
-    l.InfoTop = (l.HasInset ? frameBottom : frameTop) + InfoFromInset * f;
+    l.InfoTop = (wide && l.HasInset ? frameBottom : wide ? frameTop : bottom + l.LabelGap / 2) + InfoFromInset * f;
     return l;
+}
+
+// Whether the layout's words, swatch, strip and key end inside the picture,
+// and a narrow one keeps an axis of three labels' height.
+bool Fits(const LadderLayout& l, int32_t height, const LadderSettings& settings)
+{
+    const double f = l.FontSize, keyShare = SmallerFont(settings.Look, f, KeySize) / f;
+    const double info = InfoHeight(settings, keyShare, f, l.InfoRight - l.InfoLeft, l.Lean) * f;
+    return l.InfoTop - InfoFromInset * f + info <= height + 1e-9 && l.Axis.BottomY - l.Axis.TopY >= 3 * l.LabelGap;
+}
+
+}  // namespace
+
+LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings& settings)
+{
+    for (int lean = 0;; ++lean) {
+        const LadderLayout l = LadderLayoutAt(width, height, settings, lean);
+        if (lean == LadderLeanest || Fits(l, height, settings))
+            return l;
+    }
 }
 
 Scene LadderScene(int32_t width, int32_t height, const LadderSettings& settings)
@@ -543,7 +588,10 @@ Scene LadderScene(int32_t width, int32_t height, const LadderSettings& settings)
         AddJumpArrow(d, l.Axis, l.LineLeft, l.LineRight);
     if (l.HasInset)
         AddInset(d);
-    AddLadderKey(d, AddStrip(d, AddJumpWords(d)));
+    const double words = AddJumpWords(d);
+    const double strip = l.Lean < 1 ? AddStrip(d, words) : words;
+    if (l.Lean < 2)
+        AddLadderKey(d, strip);
     return std::move(d.Out);
 }
 
@@ -604,13 +652,40 @@ Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings)
     scene.Background = colours.Background;
     auto add = [&scene](auto item) { scene.Items.emplace_back(std::move(item)); };
 
-    add(Text(Role::Caption, TextId::OrbitsToScale, {margin, margin}, HorizontalAlign::Left, VerticalAlign::Top, f,
-             ink.Text, {{double(n), 0}}));
-    add(Text(Role::Caption, IonName(z), {margin, margin + 1.4 * f}, HorizontalAlign::Left, VerticalAlign::Top,
-             note, ink.Rule));
+    // The captions, wrapped where a narrow picture has no room for them in a
+    // row: the title and the ion above, the orbit's numbers below.
+    const auto wrapped = [&](Label label) {
+        if (EstimatedWidth(label) > width - 2 * margin)
+            label.WrapWidth = std::max(1.0, width - 2 * margin);
+        return label;
+    };
+    const auto rows = [](const Label& label) { return static_cast<double>(EstimatedRows(label)); };
+    const Label title = wrapped(Text(Role::Caption, TextId::OrbitsToScale, {margin, margin}, HorizontalAlign::Left,
+                                     VerticalAlign::Top, f, ink.Text, {{double(n), 0}}));
+    const Label ion = wrapped(Text(Role::Caption, IonName(z), {margin, margin + 1.4 * f * rows(title)},
+                                   HorizontalAlign::Left, VerticalAlign::Top, note, ink.Rule));
+    const Label numbers =
+        wrapped(Text(Role::Caption, TextId::OrbitAtScale, {margin, height - margin}, HorizontalAlign::Left,
+                     VerticalAlign::Bottom, note, ink.Text,
+                     {{double(n), 0}, {orbit.RadiusM * 1e9, 4}, {orbit.WavelengthM * 1e9, 4}}));
+    // Where they leave the orbits too little room (a small picture, large
+    // text), the ion's name goes, then the orbit's numbers (which the
+    // picture's neighbours give too).
+    int lean = 0;
+    double top = 0, bottom = 0;
+    for (;; ++lean) {
+        const double below = lean >= 2 ? -1.2 * f : LineSpacing * note * (rows(numbers) - 1);
+        top = lean >= 1 ? title.Anchor.Y + 1.4 * f * rows(title) : ion.Anchor.Y + 1.4 * f * rows(ion);
+        bottom = height - margin - 3.2 * f - below;
+        if (bottom - top >= 4 * f || lean == 2)
+            break;
+    }
+    add(title);
+    if (lean < 1)
+        add(ion);
+    const double below = bottom - (height - margin - 3.2 * f);
 
     // Orbit n fills the room between the captions, less the brackets' ring.
-    const double top = margin + 2.8 * f, bottom = height - margin - 3.2 * f;
     const double cx = (width - 1) / 2.0, cy = (top + bottom) / 2;
     const double radius = std::max(1.0, std::min(width - 2 * margin, bottom - top) / 2 - 1.2 * f);
     const double pixelsPerNm = radius / (orbit.RadiusM * 1e9);
@@ -651,7 +726,7 @@ Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings)
 
     // The scale bar, a round number of nm at most 45% of the picture's width.
     const ScaleLength length = ScaleBarLength(0.45 * (width - 2 * margin) / pixelsPerNm);
-    const double barY = height - margin - 2.2 * f;
+    const double barY = height - margin - 2.2 * f + below;
     Bracket bar;
     bar.Role = Role::ScaleBar;
     bar.Stroke = {ink.Text, ScaledLine(look, 2), false};
@@ -662,9 +737,8 @@ Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings)
     add(bar);
     add(Text(Role::ScaleBar, TextId::Nanometres, {bar.To.X + 0.5 * f, barY}, HorizontalAlign::Left,
              VerticalAlign::Middle, note, ink.Text, {{length.Nm, length.Decimals}}));
-    add(Text(Role::Caption, TextId::OrbitAtScale, {margin, height - margin}, HorizontalAlign::Left,
-             VerticalAlign::Bottom, note, ink.Text,
-             {{double(n), 0}, {orbit.RadiusM * 1e9, 4}, {orbit.WavelengthM * 1e9, 4}}));
+    if (lean < 2)
+        add(numbers);
     return scene;
 }
 

@@ -48,7 +48,13 @@ struct LadderLayout {
     double InsetLineLeft = 0, InsetLineRight = 0;
     double InfoLeft = 0, InfoTop = 0;       // the jump's words, swatch and spectrum below the inset
     double InfoRight = 0;
+    // What a picture too small for all of it leaves out, the least needed
+    // first: 1 the strip, 2 the key as well, 3 the swatch and all the jump's
+    // words but its first two, 4 every word under the inset (a front end
+    // says the jump in words of its own).
+    int Lean = 0;
 };
+inline constexpr int LadderLeanest = 4;
 // Throws std::out_of_range unless Z is 1 to 3.
 LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings& settings);
 

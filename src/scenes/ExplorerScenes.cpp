@@ -619,6 +619,7 @@ void AddBrackets(Frame& f, const Bend& bend)
     const double size = f.FontSize;
     const double offset = -(f.Fit.Amplitude + 0.6 * size);
     const int whole = f.Figures.WholeWavelengths;
+    double labelled = -INFINITY;  // the right edge of the last number
     for (int j = 1; j <= whole + 1; ++j) {
         const double from = (j - 1) * lambda;
         const double to = j <= whole ? j * lambda : c;
@@ -632,13 +633,18 @@ void AddBrackets(Frame& f, const Bend& bend)
         bracket.Side = bend.Normal((from + to) / 2);
         bracket.Depth = 0.4 * size;
         f.Add(bracket);
-        const PointF label = bend.At((from + to) / 2, offset - 0.3 * size);
-        if (j <= whole)
-            f.Add(Text(TextId::WavelengthNumber, label, HorizontalAlign::Centre, VerticalAlign::Top, f.Note(),
-                       f.Ink.Note, {{double(j), 0}}));
-        else
-            f.Add(Text(TextId::WavelengthPart, label, HorizontalAlign::Centre, VerticalAlign::Top, f.Note(),
-                       f.Ink.Note, {{n - whole, 2}}));
+        // Numbered where the number has room from the last one (every bracket
+        // but on a drawing small against its font).
+        const PointF at = bend.At((from + to) / 2, offset - 0.3 * size);
+        const Label label = j <= whole ? Text(TextId::WavelengthNumber, at, HorizontalAlign::Centre, VerticalAlign::Top,
+                                              f.Note(), f.Ink.Note, {{double(j), 0}})
+                                       : Text(TextId::WavelengthPart, at, HorizontalAlign::Centre, VerticalAlign::Top,
+                                              f.Note(), f.Ink.Note, {{n - whole, 2}});
+        const double half = EstimatedWidth(label) / 2;
+        if (at.X - half >= labelled + 0.3 * size) {
+            f.Add(label);
+            labelled = at.X + half;
+        }
     }
 }
 
@@ -735,7 +741,13 @@ void AddEndNames(Frame& f, const Bend& bend)
         } else if (v == VerticalAlign::Middle) {
             h = normal.X < 0 ? HorizontalAlign::Right : HorizontalAlign::Left;
         }
-        f.Add(Text(id, anchor, h, v, size, f.Ink.Text));
+        // Inside the picture, however near its edge the end lies.
+        Label name = Text(id, anchor, h, v, size, f.Ink.Text);
+        const double wide = EstimatedWidth(name), left = h == HorizontalAlign::Left     ? anchor.X
+                                                         : h == HorizontalAlign::Centre ? anchor.X - wide / 2
+                                                                                        : anchor.X - wide;
+        name.Anchor.X += std::clamp(left, 0.0, std::max(0.0, f.Out.Width - wide)) - left;
+        f.Add(name);
     }
 }
 

@@ -39,6 +39,11 @@ inline constexpr WholeRange SceneSide{1, 8192};
 inline constexpr int32_t ToneSampleRate = 44100;
 inline constexpr int32_t ToneLapsPerSecond = 110;
 inline constexpr WholeRange ToneSamples{1, ToneSampleRate};
+// The display a scene is built for (SceneLook): device pixels a CSS pixel
+// (a browser's zoom from 25 % to 800 % on a dense screen), and the page's
+// own text size against its default.
+inline constexpr RealRange PixelRatio{0.25, 8};
+inline constexpr RealRange TextScale{0.5, 4};
 }  // namespace range
 
 }  // namespace zelbrin::scenes

@@ -20,9 +20,21 @@ size_t Characters(const std::string& utf8)
     return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// An entry's words beside its sample: a row centred on it, or wrapped rows from its height down.
 Label KeyText(const KeyEntry& entry, double size, Colour text, PointF anchor)
 {
-    return MakeLabel(Role::Key, entry.Text, anchor, HorizontalAlign::Left, VerticalAlign::Middle, size, text);
+    Label words = MakeLabel(Role::Key, entry.Text, anchor, HorizontalAlign::Left, VerticalAlign::Middle, size, text);
+    words.WrapWidth = entry.Wrap;
+    if (EstimatedRows(words) > 1) {
+        words.Vertical = VerticalAlign::Top;
+        words.Anchor.Y -= 0.6 * size;
+    }
+    return words;
+}
+
+double EntryHeight(const KeyEntry& entry, double size)
+{
+    return LineSpacing * size * EstimatedRows(KeyText(entry, size, 0, {}));
 }
 
 }  // namespace
@@ -71,13 +83,16 @@ double KeyWidth(const std::vector<KeyEntry>& entries, double size)
 {
     double widest = 0;
     for (const KeyEntry& entry : entries)
-        widest = std::max(widest, EstimatedWidth(KeyText(entry, size, 0, {})));
+        widest = std::max(widest, BlockWidth(KeyText(entry, size, 0, {})));
     return entries.empty() ? 0 : (SampleLength + SampleGap) * size + widest;
 }
 
 double KeyHeight(const std::vector<KeyEntry>& entries, double size)
 {
-    return static_cast<double>(entries.size()) * LineSpacing * size;
+    double height = 0;
+    for (const KeyEntry& entry : entries)
+        height += EntryHeight(entry, size);
+    return height;
 }
 
 void AddKey(Scene& scene, const std::vector<KeyEntry>& entries, PointF corner, double size, Colour text)
@@ -129,7 +144,7 @@ void AddKey(Scene& scene, const std::vector<KeyEntry>& entries, PointF corner, d
         }
         }
         scene.Items.emplace_back(KeyText(entry, size, text, {x1 + SampleGap * size, y}));
-        y += LineSpacing * size;
+        y += EntryHeight(entry, size);
     }
 }
 
@@ -165,6 +180,11 @@ Captions FitToWidth(Captions c, double width, double size)
     const double keyWide = KeyWidth(c.Key, c.KeySize);
     if (keyWide > room)
         c.KeySize = std::max(c.Least, c.KeySize * room / keyWide);
+    // Still too wide at the least font: the longest entries wrapped beside their samples.
+    const double words = std::max(1.0, room - (SampleLength + SampleGap) * c.KeySize);
+    for (KeyEntry& entry : c.Key)
+        if (EstimatedWidth(KeyText(entry, c.KeySize, 0, {})) > words)
+            entry.Wrap = words;
     return c;
 }
 
@@ -293,9 +313,18 @@ std::optional<Layout> BetweenTheLabels(double width, double height, double margi
 
 void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin, Colour text, bool centreTop)
 {
-    centreTop = centreTop && !layout.TopAtLeft;
     const double keySize = c.KeySize;
     const double width = scene.Width, height = scene.Height;
+    // Rows centred over the drawing, unless they would reach the key at the
+    // top right: then at the left, as the layout made room for them there.
+    if (centreTop && layout.Key == KeyPlace::TopRight && !c.Key.empty()) {
+        const double keyLeft = width - margin - std::max(KeyWidth(c.Key, keySize), WidestOf(c.Corner));
+        const double keyBottom = margin + RowsHeight(c.Corner) + KeyHeight(c.Key, keySize);
+        const double centre = layout.Box.Left + layout.Box.Width / 2;
+        if (centre + WidestOf(c.Top) / 2 > keyLeft - margin && margin < keyBottom)
+            centreTop = false;
+    }
+    centreTop = centreTop && !layout.TopAtLeft;
     double y = margin;
     for (Label& row : c.Top) {
         row.Anchor = centreTop ? PointF{layout.Box.Left + layout.Box.Width / 2, y} : PointF{margin, y};

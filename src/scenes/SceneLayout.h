@@ -39,6 +39,7 @@ struct KeyEntry {
     double DotRadius = 3;   // a dot's
     TextId Text = TextId::KeyWave;
     bool Filled = true;     // a dot filled, or a ring
+    double Wrap = 0;        // its words wrapped into rows this wide (pixels); 0 for one row
 };
 
 // The key's size for entries at a font height.

@@ -191,14 +191,15 @@ const SpectrumLine* PickedLine(const Strip& s, const std::vector<SpectrumLine>& 
     return &*picked;
 }
 
-// The picked line's wavelength over the strip, towards the middle.
+// The picked line's wavelength just over the strip, in the regions' row
+// (clear of the captions above it): beside its tick, towards the middle.
 Label PickedLabel(const Strip& s, const SpectrumLine& picked)
 {
-    const double x = s.L.XOf(picked.ShownNm), f = s.L.FontSize, reach = 0.6 * f;
-    const double middle = (s.L.Left + s.L.Right) / 2;
-    return MakeLabel(Role::Jump, TextId::Nanometres, {x, s.L.Top - reach - 0.2 * f},
-                     x < middle ? HorizontalAlign::Left : HorizontalAlign::Right, VerticalAlign::Bottom, f,
-                     s.Ink.JoinBar, {{picked.ShownNm, 2}});
+    const double x = s.L.XOf(picked.ShownNm), f = s.L.FontSize, beside = 0.5 * f;
+    const bool left = x < (s.L.Left + s.L.Right) / 2;
+    return MakeLabel(Role::Jump, TextId::Nanometres, {left ? x + beside : x - beside, s.L.Top - 0.1 * f},
+                     left ? HorizontalAlign::Left : HorizontalAlign::Right, VerticalAlign::Bottom, f, s.Ink.JoinBar,
+                     {{picked.ShownNm, 2}});
 }
 
 // The picked line: ticks above and below the strip, and its wavelength.
@@ -235,8 +236,12 @@ void AddAxis(Strip& s, double top)
         mark.Stroke = tick;
         mark.Points = {{x, top}, {x, top + 0.4 * f}};
         s.Add(mark);
-        s.Add(MakeLabel(Role::ScaleBar, TextId::Nanometres, {x, top + 0.5 * f}, HorizontalAlign::Centre,
-                        VerticalAlign::Top, f, s.Ink.Text, {{nm, decimals}}));
+        // Centred under its tick, yet inside the picture at its ends.
+        Label label = MakeLabel(Role::ScaleBar, TextId::Nanometres, {x, top + 0.5 * f}, HorizontalAlign::Centre,
+                                VerticalAlign::Top, f, s.Ink.Text, {{nm, decimals}});
+        const double half = EstimatedWidth(label) / 2, edge = 0.25 * f;
+        label.Anchor.X = std::clamp(x, std::min(half + edge, s.Out.Width / 2.0), std::max(s.Out.Width - half - edge, s.Out.Width / 2.0));
+        s.Add(label);
     }
 }
 
@@ -270,15 +275,52 @@ Label UnitsCaption(const SpectrumSettings& settings, double f, Colour ink)
                    VerticalAlign::Top, SmallerFont(settings.Look, f, NoteSize), ink);
 }
 
-// The row the units stand on, at the right: the source's, else the gas's,
-// else a row of their own under the source (2), where the two would meet.
-int UnitsRow(int32_t width, const SpectrumSettings& settings, double f)
+Label NoteCaption(const SpectrumSettings& settings, double f, Colour ink)
 {
-    const double room = width - 2 * f, units = EstimatedWidth(UnitsCaption(settings, f, 0));
-    if (EstimatedWidth(SourceCaption(settings, f, 0)) + units <= room)
-        return 1;
-    return EstimatedWidth(GasCaption(settings, f, 0)) + units <= room ? 0 : 2;
+    return Caption(TextId::LinesAlike, {}, HorizontalAlign::Left, VerticalAlign::Bottom,
+                   SmallerFont(settings.Look, f, NoteSize), ink);
 }
+
+// A caption wrapped into rows no wider than `room` where it is wider.
+Label Within(Label label, double room)
+{
+    if (EstimatedWidth(label) > room)
+        label.WrapWidth = std::max(1.0, room);
+    return label;
+}
+
+double RowsOf(const Label& label) { return LineSpacing * label.Size * EstimatedRows(label); }
+
+// The captions over the strip placed: the gas, the source under it, the
+// units at the right of the source's row, else of the gas's, else on rows of
+// their own under the source where they would meet either; and the height
+// they take.
+struct Header {
+    std::vector<Label> Rows;
+    double Height = 0;
+};
+
+Header HeaderFor(int32_t width, const SpectrumSettings& settings, double f, const Inks& ink, int lean)
+{
+    const double margin = f / 2, room = width - 2 * margin;
+    Label gas = Within(GasCaption(settings, f, ink.Text), room), source = Within(SourceCaption(settings, f, ink.Text), room);
+    Label units = Within(UnitsCaption(settings, f, ink.Note), room);
+    gas.Anchor = {margin, margin};
+    source.Anchor = {margin, margin + RowsOf(gas)};
+    double under = source.Anchor.Y + RowsOf(source);
+    const auto fits = [&](const Label& beside) { return BlockWidth(beside) + BlockWidth(units) + f <= room; };
+    units.Anchor = {width - margin, fits(source) ? source.Anchor.Y : fits(gas) ? gas.Anchor.Y : under};
+    if (lean >= 3)
+        return {{gas}, RowsOf(gas)};
+    if (lean >= 2)
+        return {{gas, source}, under - margin};
+    if (units.Anchor.Y == under)
+        under += RowsOf(units);
+    return {{gas, source, units}, under - margin};
+}
+
+// The strip's least height, in font heights, before the words give way.
+constexpr double LeastStripFonts = 2;
 
 }  // namespace
 
@@ -315,14 +357,19 @@ SpectrumLayout SpectrumLayoutFor(int32_t width, int32_t height, const SpectrumSe
     const double f = l.FontSize;
     l.Left = 2.5 * f;
     l.Right = std::max(l.Left + 1, width - 2.5 * f);
-    // Captions above: the gas and the source, the units (on a row of their
-    // own where they meet the others); the regions' names.
-    const int rows = UnitsRow(width, settings, f) == 2 ? 4 : 3;
-    l.Top = 0.5 * f + rows * LineSpacing * f + 0.3 * f;
-    // Below: the guide (under a dark strip), the axis and the note.
     const double guide = settings.Mode == SpectrumMode::Emission ? (0.3 + GuideFonts) * f : 0;
-    const double below = guide + 0.2 * f + 1.9 * f + LineSpacing * SmallerFont(settings.Look, f, NoteSize) + 0.5 * f;
-    l.Bottom = std::max(l.Top + std::min(4.0, double(height)), height - below);
+    for (l.Lean = 0; l.Lean <= 3; ++l.Lean) {
+        // Captions above: the gas and the source, the units; the regions' names.
+        l.Top = 0.5 * f + HeaderFor(width, settings, f, {}, l.Lean).Height + LineSpacing * f + 0.3 * f;
+        // Below: the guide (under a dark strip), the axis and the note (on rows
+        // of its own where it is wider than the picture).
+        const bool note = settings.Mode != SpectrumMode::Continuous && l.Lean < 1;
+        const double below =
+            guide + 0.2 * f + 1.9 * f + (note ? RowsOf(Within(NoteCaption(settings, f, 0), width - f)) : 0) + 0.5 * f;
+        l.Bottom = std::max(l.Top + std::min(4.0, double(height)), height - below);
+        if (l.Bottom - l.Top >= LeastStripFonts * f || l.Lean == 3)
+            break;
+    }
     l.FromNm = std::clamp(settings.FromNm, SpectrumMinNm, SpectrumMaxNm - SpectrumNarrowestNm);
     l.ToNm = std::clamp(settings.ToNm, l.FromNm + SpectrumNarrowestNm, SpectrumMaxNm);
     return l;
@@ -337,14 +384,8 @@ Scene SpectrumScene(int32_t width, int32_t height, const SpectrumSettings& setti
     const SpectrumLayout& l = s.L;
     const double f = l.FontSize, margin = f / 2;
     // The gas and the source; the units.
-    const double note = SmallerFont(settings.Look, f, NoteSize);
-    const auto placed = [&](Label label, double x, int row) {
-        label.Anchor = {x, margin + row * LineSpacing * f};
-        s.Add(label);
-    };
-    placed(GasCaption(settings, f, s.Ink.Text), margin, 0);
-    placed(SourceCaption(settings, f, s.Ink.Text), margin, 1);
-    placed(UnitsCaption(settings, f, s.Ink.Note), width - margin, UnitsRow(width, settings, f));
+    for (const Label& row : HeaderFor(width, settings, f, s.Ink, l.Lean).Rows)
+        s.Add(row);
     // The strip: dark for the hot gas, the colours behind the others; the
     // guide under a dark strip shows where the colours lie.
     const std::vector<SpectrumLine> lines = SpectrumLines(settings);
@@ -366,9 +407,11 @@ Scene SpectrumScene(int32_t width, int32_t height, const SpectrumSettings& setti
     s.Add(frame);
     AddPicked(s, lines);
     AddAxis(s, axisTop);
-    if (settings.Mode != SpectrumMode::Continuous)
-        s.Add(Caption(TextId::LinesAlike, {margin, height - margin}, HorizontalAlign::Left, VerticalAlign::Bottom,
-                      note, s.Ink.Note));
+    if (settings.Mode != SpectrumMode::Continuous && l.Lean < 1) {
+        Label note = Within(NoteCaption(settings, f, s.Ink.Note), width - f);
+        note.Anchor = {margin, height - margin};
+        s.Add(note);
+    }
     return std::move(s.Out);
 }
 

@@ -66,7 +66,24 @@ struct LookCase {
     // Crowded: so many texts that the font gives way to keep the drawing
     // large, and is less than half as large again.
     bool Crowded = false;
+    // Small for the projector's larger font: the ladder's strip, swatch, key
+    // and the jump's later words may give way to its levels, the orbits to
+    // scale their ion's name and numbers to the orbits.
+    bool Leans = false;
 };
+
+// What a small picture leaves out for its drawing (LadderLayout::Lean, the
+// orbits to scale).
+bool LeftOutOfALowLadder(Role role)
+{
+    return role == Role::Spectrum || role == Role::LineMark || role == Role::Swatch || role == Role::Jump ||
+           role == Role::Key;
+}
+bool LeftOutWhenSmall(const std::pair<Role, TextId>& text)
+{
+    static const std::set<TextId> words{TextId::Hydrogen, TextId::HeliumIon, TextId::LithiumIon, TextId::OrbitAtScale};
+    return LeftOutOfALowLadder(text.first) || words.count(text.second);
+}
 
 ExplorerSettings Explorer(double n, double unroll, const SceneLook& look, int laps = 1)
 {
@@ -98,7 +115,7 @@ std::vector<LookCase> LookCases()
              settings.Cursor = 5;
              settings.Look = look;
              return LadderScene(w, h, settings);
-         }},
+         }, false, true},
         {"ladder_top_jump", 1090, 320,
          [](int32_t w, int32_t h, const SceneLook& look) {
              LadderSettings settings;
@@ -106,7 +123,7 @@ std::vector<LookCase> LookCases()
              settings.To = 9;
              settings.Look = look;
              return LadderScene(w, h, settings);
-         }},
+         }, false, true},
         {"scale", 260, 260,
          [](int32_t w, int32_t h, const SceneLook& look) {
              ScaleSettings settings;
@@ -114,7 +131,7 @@ std::vector<LookCase> LookCases()
              settings.QuantumNumber = 5;
              settings.Look = look;
              return ScaleScene(w, h, settings);
-         }},
+         }, false, true},
     };
 }
 
@@ -130,12 +147,16 @@ TEST_P(ProjectorLook, ThickerLinesAndLargerTextsInEveryRole)
     ASSERT_FALSE(atDesk.Thinnest.empty());
     ASSERT_FALSE(atDesk.Smallest.empty());
     for (const auto& [role, width] : atDesk.Thinnest) {
+        if (c.Leans && LeftOutOfALowLadder(role) && !projected.Thinnest.count(role))
+            continue;
         ASSERT_TRUE(projected.Thinnest.count(role)) << RoleName(role) << " lost its lines";
         EXPECT_GE(projected.Thinnest.at(role), 2 * width - 1e-9) << RoleName(role);
     }
     for (const auto& [text, size] : atDesk.Smallest) {
-        // "the break" stands inside the ring only where it has room; the key names it too.
-        if (text.second == TextId::Break && !projected.Smallest.count(text))
+        // "the break" stands inside the ring only where it has room, the key names it too; the
+        // inner orbits' numbers where they are far enough apart for the larger font.
+        if ((text.second == TextId::Break || text.first == Role::Orbit || (c.Leans && LeftOutWhenSmall(text))) &&
+            !projected.Smallest.count(text))
             continue;
         ASSERT_TRUE(projected.Smallest.count(text)) << RoleName(text.first) << " lost a text";
         // A caption made smaller to fit keeps a margin of half the font: the projector's is a little wider.
@@ -148,12 +169,13 @@ TEST_P(ProjectorLook, ThickerLinesAndLargerTextsInEveryRole)
 
 // On a phone's picture the projector's texts are never smaller than the
 // desk's; to keep its drawing large it may leave out only what a crowded
-// picture can do without: the notes and the key, and the ladder's labels
-// of levels too close for its larger font.
+// picture can do without: the notes and the key, and the numbers of levels
+// and of wavelengths too close for its larger font.
 bool MayGoWhenCrowded(const std::pair<Role, TextId>& text)
 {
     static const std::set<TextId> notes{TextId::NotToScale, TextId::OrbitToScale, TextId::JoinsAnywhere,
-                                        TextId::WavesRealWave, TextId::Break};
+                                        TextId::WavesRealWave, TextId::Break, TextId::WavelengthNumber,
+                                        TextId::WavelengthPart};
     return notes.count(text.second) || text.first == Role::Key || text.first == Role::Level ||
            text.first == Role::InsetLevel;
 }
@@ -164,7 +186,8 @@ TEST_P(ProjectorLook, NarrowPicturesHoldTextsBackOnlyToFit)
     const Sizes projected = SizesOf(GetParam().Build(NarrowW, NarrowH, zelbrin::scenes::ProjectorLook()));
     for (const auto& [text, size] : atDesk.Smallest) {
         if (!projected.Smallest.count(text)) {
-            EXPECT_TRUE(MayGoWhenCrowded(text)) << RoleName(text.first) << " lost " << TextPattern(text.second);
+            EXPECT_TRUE(MayGoWhenCrowded(text) || (GetParam().Leans && LeftOutWhenSmall(text)))
+                << RoleName(text.first) << " lost " << TextPattern(text.second);
             continue;
         }
         EXPECT_GE(projected.Smallest.at(text), size - 1e-9) << RoleName(text.first) << " " << TextPattern(text.second);
