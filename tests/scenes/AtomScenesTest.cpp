@@ -127,6 +127,45 @@ TEST(LadderReference, HeavierIonsLevelsLieOnHydrogens)
     }
 }
 
+// Hydrogen's ticks are named where they are: just under the lowest of them
+// (hydrogen's ground level, on the ion's level Z), at their column's left,
+// in a text as large as the levels', not a far small "H" under the axis.
+TEST(LadderReference, NamedBesideItsTicks)
+{
+    for (const int z : {2, 3}) {
+        for (const auto& [w, h] : {std::pair{800, 500}, std::pair{1089, 375}, std::pair{1643, 531}}) {
+            const Scene scene = LadderScene(w, h, Ladder(z));
+            const std::map<int, double> hydrogen = LevelHeights(scene, Role::Reference);
+            const auto names = LabelsWith(scene, TextId::HydrogenLevels);
+            ASSERT_EQ(names.size(), 1u) << "Z = " << z;
+            const Label& name = names[0];
+            const double tickLeft = ItemsOf<Polyline>(scene, Role::Reference).at(0).Points.front().X;
+            EXPECT_NEAR(name.Anchor.X, tickLeft, 1e-9);
+            EXPECT_GT(name.Anchor.Y, hydrogen.at(1)) << "under the ground tick";
+            EXPECT_LT(name.Anchor.Y - hydrogen.at(1), 1.5 * name.Size) << "just under it, Z = " << z << " " << w << "x" << h;
+            const auto level = LabelsWith(scene, TextId::LevelNumber);
+            ASSERT_FALSE(level.empty());
+            EXPECT_GE(name.Size, level.front().Size);
+        }
+        EXPECT_TRUE(LabelsWith(LadderScene(800, 500, Ladder(z)), TextId::HydrogenSymbol).empty());
+    }
+}
+
+// The bench's ladder is titled by its gas: deuterium shares hydrogen's Z, not its name.
+TEST(LadderTitle, NamesTheGasDeuteriumToo)
+{
+    for (const auto& [z, deuterium, title] : {std::tuple{1, false, TextId::Hydrogen}, std::tuple{1, true, TextId::Deuterium},
+                                              std::tuple{2, false, TextId::HeliumIon}, std::tuple{3, false, TextId::LithiumIon}}) {
+        LadderSettings settings = Ladder(z, 0, 3, 2);
+        settings.Deuterium = deuterium;
+        const Scene scene = LadderScene(1089, 438, settings);
+        EXPECT_EQ(LabelsWith(scene, title).size(), 1u) << TextPattern(title);
+        if (deuterium) {
+            EXPECT_TRUE(LabelsWith(scene, TextId::Hydrogen).empty());
+        }
+    }
+}
+
 class LadderLabels : public testing::TestWithParam<std::tuple<int, Size>> {};
 
 // Within each column (level numbers, energies; main axis, inset) labels
@@ -339,6 +378,12 @@ TEST(LadderMarks, CurrentCursorAndPhotonApart)
     for (const Label& label : ItemsOf<Label>(scene, Role::Key))
         key.push_back(label.Text);
     EXPECT_EQ(key, (std::vector<TextId>{TextId::KeyCurrentLevel, TextId::KeyCursor, TextId::KeyPhoton}));
+    // Hα's jump and the current level are both red by default: the key's
+    // sample of the jump is an arrow (a head of two barbs), the level's a line.
+    const auto samples = ItemsOf<Polyline>(scene, Role::Key);
+    ASSERT_EQ(samples.size(), 3u);
+    EXPECT_EQ(samples[0].Points.size(), 2u) << "the level n: a line";
+    EXPECT_EQ(samples[2].Points.size(), 5u) << "the jump: an arrow";
     // Without a cursor there is none, and the key leaves it out.
     const Scene plain = LadderScene(800, 500, Ladder(1, 4));
     EXPECT_TRUE(ItemsOf<Polyline>(plain, Role::Cursor).empty());

@@ -46,6 +46,8 @@ Sizes SizesOf(const Scene& scene)
             [&](const auto& p) {
                 using T = std::decay_t<decltype(p)>;
                 if constexpr (std::is_same_v<T, Label>) {
+                    if (p.Role == Role::Description)
+                        return;  // for a screen reader, never painted
                     Keep(sizes.Smallest, std::pair(p.Role, p.Text), p.Size);
                     sizes.Font = std::max(sizes.Font, p.Size);
                 } else if constexpr (std::is_same_v<T, Dot>) {
@@ -193,6 +195,35 @@ TEST_P(ProjectorLook, NarrowPicturesHoldTextsBackOnlyToFit)
         EXPECT_GE(projected.Smallest.at(text), size - 1e-9) << RoleName(text.first) << " " << TextPattern(text.second);
     }
 }
+
+class PixelRatio : public testing::TestWithParam<LookCase> {};
+
+// A picture built for a pixel ratio (a browser zoomed to 200 %, a phone's
+// 3) is sized in CSS pixels: on a canvas as many times larger, every role's
+// lines are that many times as wide, and no text is under 12 CSS pixels,
+// however small the picture is in CSS pixels.
+TEST_P(PixelRatio, LinesAndTheLeastTextInCssPixels)
+{
+    const LookCase& c = GetParam();
+    const Sizes one = SizesOf(c.Build(c.Width, c.Height, Desk));
+    for (const double ratio : {1.5, 2.0, 3.0}) {
+        SceneLook look = Desk;
+        look.PixelRatio = ratio;
+        const Sizes scaled = SizesOf(c.Build(static_cast<int32_t>(c.Width * ratio), static_cast<int32_t>(c.Height * ratio), look));
+        for (const auto& [role, width] : one.Thinnest)
+            if (scaled.Thinnest.count(role)) {
+                EXPECT_NEAR(scaled.Thinnest.at(role), ratio * width, 1e-9) << RoleName(role) << " at " << ratio;
+            }
+        for (const auto& [text, size] : scaled.Smallest)
+            EXPECT_GE(size, 12 * ratio - 1e-9) << TextPattern(text.second) << " at " << ratio;
+        // Its CSS size a phone's narrow picture: still no text under 12 CSS pixels.
+        for (const auto& [text, size] : SizesOf(c.Build(static_cast<int32_t>(NarrowW * ratio), static_cast<int32_t>(NarrowH * ratio), look)).Smallest)
+            EXPECT_GE(size, 12 * ratio - 1e-9) << TextPattern(text.second) << " narrow at " << ratio;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PixelRatio, testing::ValuesIn(LookCases()),
+                         [](const auto& info) { return info.param.Name; });
 
 INSTANTIATE_TEST_SUITE_P(Table, ProjectorLook, testing::ValuesIn(LookCases()),
                          [](const auto& info) { return info.param.Name; });

@@ -110,8 +110,9 @@ describe('what is shown', () => {
     }
     const dots = scene.items.filter((item) => item.role === 'marker' && item.kind === 'dot').map((dot) => radial(dot.centre));
     const at = (30 * Math.PI) / 180;
-    assert.deepEqual(dots.map((d) => Math.round(d * 1e6)), [forms.anticlockwise(at), forms.clockwise(at), forms.wave(at)]
-      .map((v) => Math.round(A * v * 1e6)));
+    // To a millionth of a pixel, a node's zero without its sign.
+    const micro = (v) => Math.round(v * 1e6) + 0;
+    assert.deepEqual(dots.map(micro), [forms.anticlockwise(at), forms.clockwise(at), forms.wave(at)].map((v) => micro(A * v)));
     // Nodes at θ = (2k + 1)π/2n: six of them.
     const nodes = scene.items.filter((item) => item.role === 'node');
     assert.equal(nodes.length, 6);
