@@ -578,10 +578,39 @@ LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings
     }
 }
 
+namespace {
+
+// What the ladder shows, for a screen reader: the gas, each level's energy
+// once, the current level, the jump and its light (all its words, whatever
+// the picture has room for); not the inset again, nor the keyboard's level,
+// which the control says itself.
+void DescribeLadder(Ladder& d)
+{
+    const LadderSettings& settings = d.Settings;
+    Describe(d.Out, GasName(settings));
+    for (int32_t n = atom::MinLevel; n <= atom::MaxLevel; ++n) {
+        Describe(d.Out, TextId::LevelNumber, {{double(n), 0}});
+        Describe(d.Out, TextId::LevelEnergy, {{EnergyOf(settings.NuclearCharge, n), 3}});
+    }
+    if (settings.NuclearCharge > 1)
+        Describe(d.Out, TextId::HydrogenLevels);
+    if (IsLevel(settings.Current)) {
+        Describe(d.Out, TextId::KeyCurrentLevel);
+        Describe(d.Out, TextId::LevelNumber, {{double(settings.Current), 0}});
+    }
+    for (const Worded& words : InfoWords(settings))
+        Describe(d.Out, words.Text, words.Args);
+    if (d.HasJump)
+        Describe(d.Out, RegionText(d.Light.Look.Region));
+}
+
+}  // namespace
+
 Scene LadderScene(int32_t width, int32_t height, const LadderSettings& settings)
 {
     Ladder d(width, height, settings);
     const LadderLayout& l = d.Layout;
+    DescribeLadder(d);
     AddTitleAndReference(d);
     AddLevelColumn(d, l.Axis, atom::MinLevel, l.LineLeft, l.LineRight, Role::Level);
     if (d.HasJump)

@@ -20,11 +20,12 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double BohrRadiusNm = 5.29177210903e-2;
 
+// The painted labels of a text (not the description's words).
 std::vector<Label> LabelsWith(const Scene& scene, TextId text)
 {
     std::vector<Label> found;
     for (const Primitive& item : scene.Items)
-        if (const Label* p = std::get_if<Label>(&item); p && p->Text == text)
+        if (const Label* p = std::get_if<Label>(&item); p && p->Text == text && p->Role != Role::Description)
             found.push_back(*p);
     return found;
 }
@@ -149,6 +150,32 @@ TEST(LadderReference, NamedBesideItsTicks)
         }
         EXPECT_TRUE(LabelsWith(LadderScene(800, 500, Ladder(z)), TextId::HydrogenSymbol).empty());
     }
+}
+
+// The words a screen reader gets: the gas, each level's energy once (not
+// the inset's again), the current level, the jump's words; the keyboard's
+// level, which the control says itself, never.
+TEST(LadderDescription, EachLevelOnceAndTheJump)
+{
+    LadderSettings settings = Ladder(2, 4, 6, 4);
+    settings.Cursor = 7;
+    const std::vector<Label> words = DescriptionOf(LadderScene(1089, 375, settings));
+    std::vector<std::string> said;
+    for (const Label& w : words)
+        said.push_back(EnglishText(w));
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "helium ion He⁺ (Z = 2)");
+    // E = −13.605693 eV × Z²/n² (CODATA 2018's Rydberg energy; He⁺'s reduced mass is not in the levels).
+    for (int n = 1; n <= 10; ++n) {
+        const std::string energy = FormatNumber({-13.605693122994 * 4 / (n * n), 3}) + " eV";
+        EXPECT_EQ(std::count(said.begin(), said.end(), energy), 1) << energy;
+    }
+    // The photon: hcR∞·Z²(1/4² − 1/6²) with He⁺'s reduced mass (alpha particle 7294.29954142 mₑ, CODATA 2018).
+    const double photon = 13.605693122994 * 4 * (1.0 / 16 - 1.0 / 36) / (1 + 1 / 7294.29954142);
+    EXPECT_NE(std::find(said.begin(), said.end(), "n = 6 → 4: gives off a photon of " + FormatNumber({photon, 3}) + " eV"),
+              said.end());
+    for (const Label& w : words)
+        EXPECT_NE(w.Text, TextId::KeyCursor);
 }
 
 // The bench's ladder is titled by its gas: deuterium shares hydrogen's Z, not its name.
