@@ -3,10 +3,13 @@
 // 1366 × 768, 1920 × 1080, 150 % and 200 % zoom on the laptop, and a phone
 // of 390 × 844 at a pixel ratio of 3 (measured from the page's canvases),
 // at the desk and in the projector's look: no label over another by the
-// layout's width estimate, none running off the picture, and none smaller
-// than 12 CSS pixels (18 in the projector's look).
+// layout's width estimate, none running off the picture, none smaller than
+// 12 CSS pixels (18 in the projector's look), and the drawing never shrunk
+// to a few pixels by its words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -178,6 +181,37 @@ bool Overlap(const Box& a, const Box& b)
     return a.Left < b.Right - 1 && b.Left < a.Right - 1 && a.Top < b.Bottom - 1 && b.Top < a.Bottom - 1;
 }
 
+// The drawing's size: the orbit's diameter, the unrolled orbit's length,
+// the ladder's axis from its ground level to the limit, the largest orbit to
+// scale, the strip's height.
+double DrawingSize(const Scene& scene)
+{
+    double size = 0;
+    const auto extent = [](const Polyline& line, bool across) {
+        double low = INFINITY, high = -INFINITY;
+        for (const PointF p : line.Points) {
+            low = std::min(low, across ? p.X : p.Y);
+            high = std::max(high, across ? p.X : p.Y);
+        }
+        return high - low;
+    };
+    for (const Circle& orbit : ItemsOf<Circle>(scene, Role::Orbit))
+        size = std::max(size, 2 * orbit.Radius);
+    for (const Circle& orbit : ItemsOf<Circle>(scene, Role::Highlight))
+        size = std::max(size, 2 * orbit.Radius);
+    for (const Polyline& baseline : ItemsOf<Polyline>(scene, Role::Orbit))
+        size = std::max(size, extent(baseline, true));
+    for (const Polyline& frame : ItemsOf<Polyline>(scene, Role::Spectrum))
+        if (frame.Points.size() == 5)
+            size = std::max(size, extent(frame, false));
+    const auto limits = ItemsOf<Polyline>(scene, Role::Limit);
+    for (const Role role : {Role::Level, Role::Highlight})
+        for (const Polyline& level : ItemsOf<Polyline>(scene, role))
+            if (level.Index == 1 && !limits.empty())
+                size = std::max(size, level.Points[0].Y - limits[0].Points[0].Y);
+    return size;
+}
+
 struct LayoutCase {
     Screen On;
     Picture Of;
@@ -192,6 +226,25 @@ TEST_P(Layout, NoLabelOverALabelNoneOffThePictureNoneTooSmall)
     const SceneLook look = LookFor(c.On, c.Projector);
     const Scene scene = c.Of.Build(c.On, look);
     const double least = 12 * (c.Projector ? 1.5 : 1) * c.On.Ratio;
+    // The orbits to scale at n = 8 are 64 % of n = 10's; the strip may be two font heights.
+    EXPECT_GE(DrawingSize(scene), std::min(0.1 * std::min(scene.Width, scene.Height), 2 * least))
+        << "the drawing shrunk to " << DrawingSize(scene);
+    // A wave laid straight swings at least the least text's height (audit M11: a few
+    // pixels on the projector's unrolled orbit with the ladder on); its height is the
+    // ring's quarter, so its swing about a twelfth of the picture's width, less to scale.
+    // Not held on a picture under 200 CSS px high or wide for its text (zoomed, or a phone
+    // in the projector's look), where the orbit keeps its room to bend back into the ring
+    // or the swing of a wave its length wide cannot reach a text's height.
+    const bool toScale = c.Of.Name.find("to_scale") != std::string::npos;
+    const bool lowForItsText = std::min(scene.Height, scene.Width) / least < 200.0 / 12;
+    for (const Polyline& wave : ItemsOf<Polyline>(scene, Role::Wave)) {
+        double low = INFINITY, high = -INFINITY;
+        for (const PointF p : wave.Points)
+            low = std::min(low, p.Y), high = std::max(high, p.Y);
+        if (ItemsOf<Circle>(scene, Role::Orbit).empty() && !toScale && !lowForItsText) {
+            EXPECT_GE(high - low, least) << "the wave's swing";
+        }
+    }
     std::vector<Label> labels;
     for (const Primitive& item : scene.Items)
         if (const Label* label = std::get_if<Label>(&item); label && label->Role != Role::Description)
