@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "SceneLayout.h"
@@ -26,6 +27,7 @@ constexpr double RangeBracketFromLines = 8;
 constexpr double InsetNumbersRoom = 6;     // inside the inset, left of its lines
 constexpr double InsetEnergiesRoom = 7.5;  // and right of them
 constexpr double InsetShareOfAxis = 0.45;  // the inset's height against the axis's
+constexpr double InsetMagnification = 3;   // the least it magnifies before the words under it give way
 constexpr double KeySize = 0.85;           // the key's font
 constexpr double InfoFromInset = 2.2;
 constexpr double LabelFromLine = 0.5;      // a level's labels from its line's ends
@@ -558,6 +560,12 @@ LadderLayout LadderLayoutAt(int32_t width, int32_t height, const LadderSettings&
     return l;
 }
 
+// How many times the inset magnifies the top of the axis it shows.
+double Magnification(const LadderLayout& l)
+{
+    return (l.InsetAxis.BottomY - l.InsetAxis.TopY) / (l.Axis.Y(l.InsetAxis.LowestEnergyEv) - l.Axis.TopY);
+}
+
 // Whether the layout's words, swatch, strip and key end inside the picture,
 // and a narrow one keeps an axis of three labels' height.
 bool Fits(const LadderLayout& l, int32_t height, const LadderSettings& settings)
@@ -571,11 +579,20 @@ bool Fits(const LadderLayout& l, int32_t height, const LadderSettings& settings)
 
 LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings& settings)
 {
-    for (int lean = 0;; ++lean) {
+    // The least that fits, keeping the inset's magnification (where a
+    // projector's large text and a jump's words would squeeze it into a bar);
+    // else, of those that fit, the one that magnifies most.
+    std::optional<LadderLayout> best;
+    for (int lean = 0; lean <= LadderLeanest; ++lean) {
         const LadderLayout l = LadderLayoutAt(width, height, settings, lean);
-        if (lean == LadderLeanest || Fits(l, height, settings))
+        if (!Fits(l, height, settings))
+            continue;
+        if (!l.HasInset || Magnification(l) >= InsetMagnification)
             return l;
+        if (!best || Magnification(l) > Magnification(*best))
+            best = l;
     }
+    return best ? *best : LadderLayoutAt(width, height, settings, LadderLeanest);
 }
 
 namespace {

@@ -178,6 +178,29 @@ TEST(LadderDescription, EachLevelOnceAndTheJump)
         EXPECT_NE(w.Text, TextId::KeyCursor);
 }
 
+// The inset keeps its magnification in the projector's large text, with a
+// jump's words under it too (audit H4: "magnified 1.1×", levels 4 to 10 one
+// bar), measured from the lines: a level's depth under the limit in the
+// inset against its depth on the main axis.
+TEST(LadderInset, KeepsItsMagnificationInTheProjectorsLook)
+{
+    for (const auto& [w, h] : {std::pair{1089, 375}, std::pair{1643, 531}, std::pair{800, 500}})
+        for (const auto& [from, to] : {std::pair{0, 0}, std::pair{3, 2}})
+            for (const bool projector : {false, true}) {
+                LadderSettings settings = Ladder(1, 4, from, to);
+                if (projector)
+                    settings.Look = zelbrin::scenes::ProjectorLook();
+                const Scene scene = LadderScene(w, h, settings);
+                const auto limits = ItemsOf<Polyline>(scene, Role::Limit);
+                const std::map<int, double> main = MainLevels(scene), inset = LevelHeights(scene, Role::InsetLevel);
+                ASSERT_EQ(limits.size(), 2u);
+                ASSERT_FALSE(inset.empty());
+                const int k = inset.begin()->first;
+                const double magnified = (inset.at(k) - limits[1].Points[0].Y) / (main.at(k) - limits[0].Points[0].Y);
+                EXPECT_GE(magnified, 3) << w << "x" << h << (projector ? " projector" : "") << " jump " << from;
+            }
+}
+
 // The bench's ladder is titled by its gas: deuterium shares hydrogen's Z, not its name.
 TEST(LadderTitle, NamesTheGasDeuteriumToo)
 {
