@@ -219,49 +219,6 @@ std::vector<LiveJump> LiveJumps(std::span<const atom::LiveEvent> events)
 
 namespace {
 
-// The ladder's parts shared by its drawing: its layout and where states lie.
-struct LiveLadder {
-    const LiveLadderSettings& Settings;
-    LadderSettings Bench;
-    LadderLayout Layout;
-    Inks Ink;
-    int32_t Z = 1;
-
-    LiveLadder(int32_t width, int32_t height, const LiveLadderSettings& settings)
-        : Settings(settings), Bench(BenchOf(settings)), Layout(LadderLayoutFor(width, height, Bench)),
-          Ink(InksFor(settings.Look.Colours)), Z(atom::ChargeOf(settings.Gas))
-    {
-    }
-
-    static LadderSettings BenchOf(const LiveLadderSettings& s)
-    {
-        LadderSettings bench;
-        bench.NuclearCharge = atom::ChargeOf(s.Gas);
-        bench.Current = atom::IsBound(s.State) ? s.State.N : 0;
-        bench.Deuterium = s.Gas == atom::Gas::Deuterium;
-        bench.Look = s.Look;
-        bench.JumpWords = false;
-        return bench;
-    }
-
-    bool InInset(atom::State state) const { return Layout.HasInset && (!atom::IsBound(state) || state.N >= Layout.InsetLowest); }
-    bool OnMain(atom::State state) const { return !atom::IsBound(state) || state.N <= Layout.LastLabelled; }
-
-    // A state's point on the main axis (inset false) or in the inset; the
-    // free electron just above the limit, over `near`'s column.
-    PointF At(atom::State state, bool inset, atom::State near = atom::GroundState) const
-    {
-        const atom::EnergyLadder& axis = inset ? Layout.InsetAxis : Layout.Axis;
-        const double left = inset ? Layout.InsetLineLeft : Layout.LineLeft;
-        const double right = inset ? Layout.InsetLineRight : Layout.LineRight;
-        const atom::State column = atom::IsBound(state) ? state : near;
-        const double x = left + (right - left) * (column.L + 0.5) / atom::MaxLevel;
-        if (!atom::IsBound(state))
-            return {x, axis.TopY - 0.5 * Layout.LabelGap};
-        return {x, axis.Y(atom::LevelOf(Z, state.N).EnergyEv)};
-    }
-};
-
 // A jump's stroke and the key's words for it.
 struct JumpInk {
     Stroke Ink;
@@ -284,6 +241,124 @@ JumpInk InkOf(const LiveJump& jump, const SceneLook& look, const Inks& ink)
     default: return {{photon, bold, false}, TextId::LiveKeyGivenOff};
     }
 }
+
+// The last jump's words: what happened, with its energies, and a photon's
+// wavelengths (in µm from 1000 nm), a row each; none before a jump.
+std::vector<Worded> LastJumpWords(const LiveLadderSettings& settings)
+{
+    std::vector<Worded> words;
+    if (settings.Jumps.empty())
+        return words;
+    const LiveJump& jump = settings.Jumps.back();
+    const atom::LiveEvent& e = jump.Step;
+    const double from = e.Before.N, to = e.After.N;
+    auto say = [&](TextId id, std::vector<TextArg> args) { words.push_back({id, std::move(args)}); };
+    switch (e.Kind) {
+    case atom::LiveEventKind::Absorbed: say(TextId::JumpUp, {{from, 0}, {to, 0}, {e.Photon.EnergyEv, 4}}); break;
+    case atom::LiveEventKind::Emitted: say(TextId::JumpDown, {{from, 0}, {to, 0}, {e.Photon.EnergyEv, 4}}); break;
+    case atom::LiveEventKind::Excited:
+        say(TextId::LiveLifted, {{e.SourceEv, 2}, {e.SourceEv - e.ElectronEv, 4}, {e.ElectronEv, 4}});
+        break;
+    case atom::LiveEventKind::TwoPhotons:
+        say(TextId::LiveTwoPhotons, {{e.Photon.EnergyEv, 3}, {jump.SecondPhotonEv, 3}});
+        break;
+    case atom::LiveEventKind::Ionised:
+        if (e.Source == atom::LiveSource::Electrons)
+            say(TextId::LiveFreedByElectron, {{e.SourceEv, 2}, {e.ElectronEv, 4}});
+        else
+            say(TextId::LiveFreedByPhoton, {{e.SourceEv, 4}, {e.ElectronEv, 4}});
+        break;
+    case atom::LiveEventKind::Recombined: say(TextId::LiveCaught, {{e.ElectronEv, 4}, {e.Photon.EnergyEv, 4}}); break;
+    default: break;
+    }
+    const bool line = e.Kind == atom::LiveEventKind::Absorbed || e.Kind == atom::LiveEventKind::Emitted ||
+                      e.Kind == atom::LiveEventKind::Recombined;
+    if (line && e.HasPhoton) {
+        auto wavelength = [&](TextId nm, TextId um, double valueNm) {
+            if (valueNm >= 1000)
+                say(um, {{valueNm / 1000, 5}});
+            else
+                say(nm, {{valueNm, 4}});
+        };
+        wavelength(TextId::VacuumWavelength, TextId::VacuumWavelengthMicrometres, e.Photon.VacuumNm);
+        if (settings.Air && e.Photon.AirNm > 0)
+            wavelength(TextId::AirWavelength, TextId::AirWavelengthMicrometres, e.Photon.AirNm);
+    }
+    return words;
+}
+
+// The key under them: the atom's state, then each kind of jump drawn, once.
+std::vector<KeyEntry> LiveKeyEntries(const LiveLadderSettings& settings, const Inks& ink, double f)
+{
+    using Kind = KeyEntry::Kind;
+    const SceneLook& look = settings.Look;
+    std::vector<KeyEntry> entries;
+    entries.push_back({Kind::Dot, {look.Colours.Wave, ScaledLine(look, 2), false}, 0.3 * f, TextId::LiveKeyState});
+    const std::vector<LiveJump>& jumps = settings.Jumps;
+    for (size_t i = jumps.size() > LiveLadderJumps ? jumps.size() - LiveLadderJumps : 0; i < jumps.size(); ++i) {
+        const JumpInk jumpInk = InkOf(jumps[i], look, ink);
+        if (std::none_of(entries.begin(), entries.end(), [&](const KeyEntry& k) { return k.Text == jumpInk.Key; }))
+            entries.push_back({Kind::Line, jumpInk.Ink, 0, jumpInk.Key});
+    }
+    return entries;
+}
+
+// The gap between the words and the key, in font heights.
+constexpr double WordsGap = 0.4;
+
+// The room the words and the key take under the inset, in font heights,
+// which the bench's ladder leaves for them.
+double InfoFontsOf(const LiveLadderSettings& settings)
+{
+    const std::vector<Worded> words = LastJumpWords(settings);
+    const double wordRows = words.empty() ? 0 : LineSpacing * double(words.size()) + WordsGap;
+    const double keyRows = double(LiveKeyEntries(settings, InksFor(settings.Look.Colours), 1).size());
+    return wordRows + keyRows * LineSpacing * NoteSize;
+}
+
+// The ladder's parts shared by its drawing: its layout and where states lie.
+struct LiveLadder {
+    const LiveLadderSettings& Settings;
+    LadderSettings Bench;
+    LadderLayout Layout;
+    Inks Ink;
+    int32_t Z = 1;
+
+    LiveLadder(int32_t width, int32_t height, const LiveLadderSettings& settings)
+        : Settings(settings), Bench(BenchOf(settings)), Layout(LadderLayoutFor(width, height, Bench)),
+          Ink(InksFor(settings.Look.Colours)), Z(atom::ChargeOf(settings.Gas))
+    {
+    }
+
+    static LadderSettings BenchOf(const LiveLadderSettings& s)
+    {
+        LadderSettings bench;
+        bench.NuclearCharge = atom::ChargeOf(s.Gas);
+        bench.Current = atom::IsBound(s.State) ? s.State.N : 0;
+        bench.Deuterium = s.Gas == atom::Gas::Deuterium;
+        bench.Look = s.Look;
+        bench.JumpWords = false;
+        bench.InfoFonts = InfoFontsOf(s);
+        return bench;
+    }
+
+    bool InInset(atom::State state) const { return Layout.HasInset && (!atom::IsBound(state) || state.N >= Layout.InsetLowest); }
+    bool OnMain(atom::State state) const { return !atom::IsBound(state) || state.N <= Layout.LastLabelled; }
+
+    // A state's point on the main axis (inset false) or in the inset; the
+    // free electron just above the limit, over `near`'s column.
+    PointF At(atom::State state, bool inset, atom::State near = atom::GroundState) const
+    {
+        const atom::EnergyLadder& axis = inset ? Layout.InsetAxis : Layout.Axis;
+        const double left = inset ? Layout.InsetLineLeft : Layout.LineLeft;
+        const double right = inset ? Layout.InsetLineRight : Layout.LineRight;
+        const atom::State column = atom::IsBound(state) ? state : near;
+        const double x = left + (right - left) * (column.L + 0.5) / atom::MaxLevel;
+        if (!atom::IsBound(state))
+            return {x, axis.TopY - 0.5 * Layout.LabelGap};
+        return {x, axis.Y(atom::LevelOf(Z, state.N).EnergyEv)};
+    }
+};
 
 void AddJumps(Scene& scene, const LiveLadder& d)
 {
@@ -364,72 +439,28 @@ void AddState(Scene& scene, const LiveLadder& d)
     scene.Items.emplace_back(mark);
 }
 
-// The last jump's words: what happened, with its energies, and a photon's
-// wavelengths (in µm from 1000 nm), as rows from `y`; the height below them.
+// The last jump's words under the inset, as rows from `y`; the height below them.
 double AddWords(Scene& scene, const LiveLadder& d, double y)
 {
     const LadderLayout& l = d.Layout;
     const double f = l.FontSize, room = l.InfoRight - l.InfoLeft;
-    auto say = [&](TextId id, std::vector<TextArg> args) {
-        const Label label = Shrunk(MakeLabel(Role::Jump, id, {l.InfoLeft, y}, HorizontalAlign::Left, VerticalAlign::Top,
-                                             f, d.Ink.Text, std::move(args)),
+    const std::vector<Worded> words = LastJumpWords(d.Settings);
+    if (words.empty())
+        return y;
+    for (const Worded& w : words) {
+        const Label label = Shrunk(MakeLabel(Role::Jump, w.Text, {l.InfoLeft, y}, HorizontalAlign::Left,
+                                             VerticalAlign::Top, f, d.Ink.Text, w.Args),
                                    room);
         scene.Items.emplace_back(label);
         y += LineSpacing * label.Size;
-    };
-    if (d.Settings.Jumps.empty())
-        return y;
-    const LiveJump& jump = d.Settings.Jumps.back();
-    const atom::LiveEvent& e = jump.Step;
-    const double from = e.Before.N, to = e.After.N;
-    switch (e.Kind) {
-    case atom::LiveEventKind::Absorbed: say(TextId::JumpUp, {{from, 0}, {to, 0}, {e.Photon.EnergyEv, 4}}); break;
-    case atom::LiveEventKind::Emitted: say(TextId::JumpDown, {{from, 0}, {to, 0}, {e.Photon.EnergyEv, 4}}); break;
-    case atom::LiveEventKind::Excited:
-        say(TextId::LiveLifted, {{e.SourceEv, 2}, {e.SourceEv - e.ElectronEv, 4}, {e.ElectronEv, 4}});
-        break;
-    case atom::LiveEventKind::TwoPhotons:
-        say(TextId::LiveTwoPhotons, {{e.Photon.EnergyEv, 3}, {jump.SecondPhotonEv, 3}});
-        break;
-    case atom::LiveEventKind::Ionised:
-        if (e.Source == atom::LiveSource::Electrons)
-            say(TextId::LiveFreedByElectron, {{e.SourceEv, 2}, {e.ElectronEv, 4}});
-        else
-            say(TextId::LiveFreedByPhoton, {{e.SourceEv, 4}, {e.ElectronEv, 4}});
-        break;
-    case atom::LiveEventKind::Recombined: say(TextId::LiveCaught, {{e.ElectronEv, 4}, {e.Photon.EnergyEv, 4}}); break;
-    default: break;
     }
-    const bool line = e.Kind == atom::LiveEventKind::Absorbed || e.Kind == atom::LiveEventKind::Emitted ||
-                      e.Kind == atom::LiveEventKind::Recombined;
-    if (line && e.HasPhoton) {
-        auto wavelength = [&](TextId nm, TextId um, double valueNm) {
-            if (valueNm >= 1000)
-                say(um, {{valueNm / 1000, 5}});
-            else
-                say(nm, {{valueNm, 4}});
-        };
-        wavelength(TextId::VacuumWavelength, TextId::VacuumWavelengthMicrometres, e.Photon.VacuumNm);
-        if (d.Settings.Air && e.Photon.AirNm > 0)
-            wavelength(TextId::AirWavelength, TextId::AirWavelengthMicrometres, e.Photon.AirNm);
-    }
-    return y + 0.4 * f;
+    return y + WordsGap * f;
 }
 
 void AddLiveKey(Scene& scene, const LiveLadder& d, double y)
 {
-    using Kind = KeyEntry::Kind;
-    const SceneLook& look = d.Settings.Look;
     const double size = NoteSize * d.Layout.FontSize;
-    std::vector<KeyEntry> entries;
-    entries.push_back({Kind::Dot, {look.Colours.Wave, ScaledLine(look, 2), false}, 0.3 * d.Layout.FontSize,
-                       TextId::LiveKeyState});
-    const std::vector<LiveJump>& jumps = d.Settings.Jumps;
-    for (size_t i = jumps.size() > LiveLadderJumps ? jumps.size() - LiveLadderJumps : 0; i < jumps.size(); ++i) {
-        const JumpInk ink = InkOf(jumps[i], look, d.Ink);
-        if (std::none_of(entries.begin(), entries.end(), [&](const KeyEntry& k) { return k.Text == ink.Key; }))
-            entries.push_back({Kind::Line, ink.Ink, 0, ink.Key});
-    }
+    const std::vector<KeyEntry> entries = LiveKeyEntries(d.Settings, d.Ink, d.Layout.FontSize);
     AddKey(scene, entries, {d.Layout.InfoLeft + KeyWidth(entries, size), y}, size, d.Ink.Text);
 }
 
