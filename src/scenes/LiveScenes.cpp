@@ -475,6 +475,12 @@ Scene LiveLadderScene(int32_t width, int32_t height, const LiveLadderSettings& s
 {
     const LiveLadder d(width, height, settings);
     Scene scene = LadderScene(width, height, d.Bench);
+    // The bench's description (its gas, levels and the atom's level) is
+    // the picture's text alternative: the atom's state and what it last did too.
+    const Label state = StateLabel(settings.State, {}, HorizontalAlign::Left, VerticalAlign::Top, 1, 0);
+    Describe(scene, state.Text, state.Args);
+    for (const Worded& words : LastJumpWords(settings))
+        Describe(scene, words.Text, words.Args);
     AddColumns(scene, d);
     AddJumps(scene, d);
     AddState(scene, d);

@@ -192,7 +192,13 @@ TEST(Ladder, TheLastJumpsWords)
     EXPECT_TRUE(Shows(vacuum, "λ = 656.4696 nm in vacuum"));
     EXPECT_FALSE(Shows(vacuum, "λ = 656.2883 nm in air"));
     EXPECT_TRUE(Shows(LiveLadderScene(1200, 800, Ladder({2, 1}, {HAlpha}, true)), "λ = 656.2883 nm in air"));
+    // Not drawn, nor said to a screen reader, which hears the atom's state and its last jump.
     EXPECT_FALSE(HasText(vacuum, TextId::PickTwoLevels)) << "the bench's own words left out";
+    std::vector<std::string> described;
+    for (const Label& l : DescriptionOf(vacuum))
+        described.push_back(EnglishText(l));
+    for (const char* said : {"2p", "n = 3 → 2: gives off a photon of 1.8887 eV", "λ = 656.4696 nm in vacuum"})
+        EXPECT_NE(std::find(described.begin(), described.end(), said), described.end()) << said;
     EXPECT_TRUE(Shows(vacuum, "a photon given off"));
     EXPECT_TRUE(Shows(vacuum, "the atom's state"));
 
