@@ -41,11 +41,11 @@ Label StateLabel(atom::State state, PointF at, HorizontalAlign h, VerticalAlign 
     return MakeLabel(Role::State, StateText(state), at, h, v, size, colour, std::move(args));
 }
 
-Label Shrunk(Label label, double room)
+Label Shrunk(Label label, double room, double least)
 {
     const double wide = EstimatedWidth(label);
     if (wide > room && room > 0)
-        label.Size = std::max(MinFontSize, label.Size * room / wide);
+        label.Size = std::max(least, label.Size * room / wide);
     return label;
 }
 
@@ -140,6 +140,7 @@ Captions RingCaptions(const LiveRingSettings& s, double f, const Inks& ink)
         return MakeLabel(Role::Caption, id, {}, HorizontalAlign::Left, VerticalAlign::Top, size, colour, std::move(args));
     };
     Captions c;
+    c.Least = LeastFont(s.Look);
     c.Top.push_back(StateLabel(s.State, {}, HorizontalAlign::Left, VerticalAlign::Top, 1.3 * f, colours.Wave));
     if (!atom::IsBound(s.State)) {
         c.Top.push_back(row(TextId::LiveElectronLeft, f, ink.Text));
@@ -150,9 +151,9 @@ Captions RingCaptions(const LiveRingSettings& s, double f, const Inks& ink)
         else
             c.Bottom.push_back(LifetimeLabel(atom::Lifetime(s.Gas, s.State), f, ink.Text));
         if (s.State == atom::State{2, 0})
-            c.Bottom.push_back(row(TextId::LiveWaitsForTwo, NoteSize * f, ink.Text));
+            c.Bottom.push_back(row(TextId::LiveWaitsForTwo, SmallerFont(s.Look, f, NoteSize), ink.Text));
     }
-    c.Bottom.push_back(row(TextId::LiveSlowed, NoteSize * f, ink.Note));
+    c.Bottom.push_back(row(TextId::LiveSlowed, SmallerFont(s.Look, f, NoteSize), ink.Note));
     return c;
 }
 
@@ -306,14 +307,14 @@ std::vector<KeyEntry> LiveKeyEntries(const LiveLadderSettings& settings, const I
 // The gap between the words and the key, in font heights.
 constexpr double WordsGap = 0.4;
 
-// The room the words and the key take under the inset, in font heights,
-// which the bench's ladder leaves for them.
-double InfoFontsOf(const LiveLadderSettings& settings)
+// The room the words and the key take under the inset, in font heights of
+// the ladder's font f, which the bench's ladder leaves for them.
+double InfoFontsOf(const LiveLadderSettings& settings, double f)
 {
     const std::vector<Worded> words = LastJumpWords(settings);
     const double wordRows = words.empty() ? 0 : LineSpacing * double(words.size()) + WordsGap;
-    const double keyRows = double(LiveKeyEntries(settings, InksFor(settings.Look.Colours), 1).size());
-    return wordRows + keyRows * LineSpacing * NoteSize;
+    const double keyRows = double(LiveKeyEntries(settings, InksFor(settings.Look.Colours), f).size());
+    return wordRows + keyRows * LineSpacing * SmallerFont(settings.Look, f, NoteSize) / f;
 }
 
 // The ladder's parts shared by its drawing: its layout and where states lie.
@@ -325,12 +326,12 @@ struct LiveLadder {
     int32_t Z = 1;
 
     LiveLadder(int32_t width, int32_t height, const LiveLadderSettings& settings)
-        : Settings(settings), Bench(BenchOf(settings)), Layout(LadderLayoutFor(width, height, Bench)),
+        : Settings(settings), Bench(BenchOf(settings, width, height)), Layout(LadderLayoutFor(width, height, Bench)),
           Ink(InksFor(settings.Look.Colours)), Z(atom::ChargeOf(settings.Gas))
     {
     }
 
-    static LadderSettings BenchOf(const LiveLadderSettings& s)
+    static LadderSettings BenchOf(const LiveLadderSettings& s, int32_t width, int32_t height)
     {
         LadderSettings bench;
         bench.NuclearCharge = atom::ChargeOf(s.Gas);
@@ -338,7 +339,7 @@ struct LiveLadder {
         bench.Deuterium = s.Gas == atom::Gas::Deuterium;
         bench.Look = s.Look;
         bench.JumpWords = false;
-        bench.InfoFonts = InfoFontsOf(s);
+        bench.InfoFonts = InfoFontsOf(s, FontSize(FontRule::Ladder, width, height, s.Look));
         return bench;
     }
 
@@ -388,8 +389,10 @@ void AddColumns(Scene& scene, const LiveLadder& d)
 {
     const LadderLayout& l = d.Layout;
     const double column = (l.LineRight - l.LineLeft) / atom::MaxLevel;
-    const double size = std::min(0.8 * l.FontSize, column / (EmPerCharacter * TranslationSlack));
-    if (size >= 0.6 * MinFontSize)
+    // Only where a letter of the least font fits its column.
+    const double fit = column / (EmPerCharacter * TranslationSlack), least = LeastFont(d.Settings.Look);
+    const double size = std::max(least, std::min(0.8 * l.FontSize, fit));
+    if (fit >= least)
         for (int32_t k = 0; k < atom::MaxLevel; ++k)
             scene.Items.emplace_back(MakeLabel(Role::State, LetterText(k),
                                                {l.LineLeft + column * (k + 0.5), l.Axis.BottomY + 0.35 * l.FontSize},
@@ -450,7 +453,7 @@ double AddWords(Scene& scene, const LiveLadder& d, double y)
     for (const Worded& w : words) {
         const Label label = Shrunk(MakeLabel(Role::Jump, w.Text, {l.InfoLeft, y}, HorizontalAlign::Left,
                                              VerticalAlign::Top, f, d.Ink.Text, w.Args),
-                                   room);
+                                   room, LeastFont(d.Settings.Look));
         scene.Items.emplace_back(label);
         y += LineSpacing * label.Size;
     }
@@ -459,7 +462,7 @@ double AddWords(Scene& scene, const LiveLadder& d, double y)
 
 void AddLiveKey(Scene& scene, const LiveLadder& d, double y)
 {
-    const double size = NoteSize * d.Layout.FontSize;
+    const double size = SmallerFont(d.Settings.Look, d.Layout.FontSize, NoteSize);
     const std::vector<KeyEntry> entries = LiveKeyEntries(d.Settings, d.Ink, d.Layout.FontSize);
     AddKey(scene, entries, {d.Layout.InfoLeft + KeyWidth(entries, size), y}, size, d.Ink.Text);
 }
