@@ -5,34 +5,42 @@
     <name>zelbrin-scenes</name>
     <message>
         <source>allowed orbit</source>
+        <extracomment>Explore: caption over the ring and the unrolled orbit when n is a whole number.</extracomment>
         <translation>órbita permitida</translation>
     </message>
     <message>
         <source>not an allowed orbit</source>
+        <extracomment>Explore: caption over the ring and the unrolled orbit when n is not whole.</extracomment>
         <translation>órbita no permitida</translation>
     </message>
     <message>
         <source>comes back in step: the wave joins itself</source>
+        <extracomment>Explore: caption under the ring; the wave ends where it started.</extracomment>
         <translation>vuelve en fase: la onda se cierra</translation>
     </message>
     <message>
         <source>comes back half a wavelength out of step</source>
+        <extracomment>Explore: caption under the ring; the wave&apos;s end is half a wavelength from its start.</extracomment>
         <translation>vuelve desfasada media longitud de onda</translation>
     </message>
     <message>
         <source>comes back %1 of a wavelength out of step</source>
+        <extracomment>Explore: caption under the ring. %1: a fraction of a wavelength, such as 0.25.</extracomment>
         <translation>vuelve con un desfase de %1 longitudes de onda</translation>
     </message>
     <message>
         <source>radius and height of the wave not to scale</source>
+        <extracomment>Explore and Two waves: small note under the ring; the drawing is a model.</extracomment>
         <translation>radio y altura de la onda no a escala</translation>
     </message>
     <message>
         <source>model</source>
+        <extracomment>No longer shown; kept for older catalogues. Heading of a picture&apos;s key.</extracomment>
         <translation>modelo</translation>
     </message>
     <message numerus="yes">
         <source>mean of %n lap(s): %2 × one lap</source>
+        <extracomment>Explore: caption in the mean&apos;s green. %n: the laps added up; %2: the mean&apos;s size against one lap, such as 0.33.</extracomment>
         <translation>
             <numerusform>media de %n vuelta: %2 × una vuelta</numerusform>
             <numerusform>media de %n vueltas: %2 × una vuelta</numerusform>
@@ -40,439 +48,626 @@
     </message>
     <message>
         <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
-        <translation>2πr = n·λ: %1&#xa0;nm = %2 × %3&#xa0;nm</translation>
+        <extracomment>Explore: caption over the unrolled orbit of a whole n. %1: the orbit&apos;s length in nm; %2: n; %3: the wavelength in nm.</extracomment>
+        <translation>2πr = n·λ: %1 nm = %2 × %3 nm</translation>
     </message>
     <message>
         <source>%1</source>
+        <extracomment>A number alone: a wavelength&apos;s count under its bracket, an orbit&apos;s number on the to-scale picture, the zero of the marker&apos;s graph. Keep as %1.
+----------
+A number alone: an orbit&apos;s number on the to-scale picture. Keep as %1.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>%1 λ</source>
+        <extracomment>Explore: under the last bracket of the unrolled orbit, the part of a wavelength left over. %1: such as 0.5.</extracomment>
         <translation>%1 λ</translation>
     </message>
     <message>
         <source>start</source>
+        <extracomment>Explore: beside the unrolled wave&apos;s first end.</extracomment>
         <translation>inicio</translation>
     </message>
     <message>
         <source>end</source>
+        <extracomment>Explore: beside the unrolled wave&apos;s last end.</extracomment>
         <translation>fin</translation>
     </message>
     <message>
         <source>hydrogen H (Z = 1)</source>
+        <extracomment>The gas&apos;s name: the energy ladder&apos;s title, the spectrum&apos;s caption and the gas menus.</extracomment>
         <translation>hidrógeno H (Z = 1)</translation>
     </message>
     <message>
         <source>helium ion He⁺ (Z = 2)</source>
+        <extracomment>The ion&apos;s name: the energy ladder&apos;s title, the spectrum&apos;s caption and the gas menus.</extracomment>
         <translation>ion de helio He⁺ (Z = 2)</translation>
     </message>
     <message>
         <source>lithium ion Li²⁺ (Z = 3)</source>
+        <extracomment>The ion&apos;s name: the energy ladder&apos;s title, the spectrum&apos;s caption and the gas menus.</extracomment>
         <translation>ion de litio Li²⁺ (Z = 3)</translation>
     </message>
     <message>
         <source>n = %1</source>
+        <extracomment>An energy level&apos;s number beside its line on the ladder; also n in a picture&apos;s description and a question&apos;s choice. %1: n.</extracomment>
         <translation>n = %1</translation>
     </message>
     <message>
         <source>n = ∞</source>
+        <extracomment>Energy ladder: the dashed top line, where the electron is free.</extracomment>
         <translation>n = ∞</translation>
     </message>
     <message>
         <source>%1 eV</source>
-        <translation>%1&#xa0;eV</translation>
+        <extracomment>Energy ladder: a level&apos;s energy beside its line. %1: in eV, negative, such as −13.606.</extracomment>
+        <translation>%1 eV</translation>
     </message>
     <message>
         <source>H</source>
+        <extracomment>No longer shown; kept for older catalogues. Hydrogen&apos;s chemical symbol.</extracomment>
         <translation>H</translation>
     </message>
     <message>
         <source>the top, magnified %1×</source>
+        <extracomment>Energy ladder: under the inset that shows the crowded top levels larger. %1: the magnification, such as 4.5.</extracomment>
         <translation>la parte alta, ampliada %1×</translation>
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2: emite un fotón de %3&#xa0;eV</translation>
+        <extracomment>Energy ladder: the jump picked, downwards. %1, %2: the levels; %3: the photon&apos;s energy in eV. The atom gives the photon off.</extracomment>
+        <translation>n = %1 → %2: emite un fotón de %3 eV</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2: absorbe un fotón de %3&#xa0;eV</translation>
+        <extracomment>Energy ladder: the jump picked, upwards. %1, %2: the levels; %3: the photon&apos;s energy in eV. The atom takes the photon in.</extracomment>
+        <translation>n = %1 → %2: absorbe un fotón de %3 eV</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>λ = %1&#xa0;nm en el vacío</translation>
+        <extracomment>Energy ladder: the jump&apos;s light. %1: its wavelength in vacuum, nm.</extracomment>
+        <translation>λ = %1 nm en el vacío</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>λ = %1&#xa0;nm en el aire</translation>
+        <extracomment>Energy ladder: the jump&apos;s light. %1: its wavelength in air, nm.</extracomment>
+        <translation>λ = %1 nm en el aire</translation>
     </message>
     <message>
         <source>Lyman series</source>
+        <extracomment>A spectral series&apos; name (its lower level 1), under the jump&apos;s wavelengths.</extracomment>
         <translation>serie de Lyman</translation>
     </message>
     <message>
         <source>Balmer series</source>
+        <extracomment>A spectral series&apos; name (its lower level 2), under the jump&apos;s wavelengths.</extracomment>
         <translation>serie de Balmer</translation>
     </message>
     <message>
         <source>Paschen series</source>
+        <extracomment>A spectral series&apos; name (its lower level 3), under the jump&apos;s wavelengths.</extracomment>
         <translation>serie de Paschen</translation>
     </message>
     <message>
         <source>Brackett series</source>
+        <extracomment>A spectral series&apos; name (its lower level 4), under the jump&apos;s wavelengths.</extracomment>
         <translation>serie de Brackett</translation>
     </message>
     <message>
         <source>Pfund series</source>
+        <extracomment>A spectral series&apos; name (its lower level 5), under the jump&apos;s wavelengths.</extracomment>
         <translation>serie de Pfund</translation>
     </message>
     <message>
         <source>Humphreys series</source>
+        <extracomment>A spectral series&apos; name (its lower level 6), under the jump&apos;s wavelengths.</extracomment>
         <translation>serie de Humphreys</translation>
     </message>
     <message>
         <source>ultraviolet</source>
+        <extracomment>A region of the spectrum: beside the jump&apos;s colour swatch and over the spectrum strip.</extracomment>
         <translation>ultravioleta</translation>
     </message>
     <message>
         <source>visible</source>
+        <extracomment>A region of the spectrum: beside the jump&apos;s colour swatch and over the spectrum strip.</extracomment>
         <translation>visible</translation>
     </message>
     <message>
         <source>infrared</source>
+        <extracomment>A region of the spectrum: beside the jump&apos;s colour swatch and over the spectrum strip.</extracomment>
         <translation>infrarrojo</translation>
     </message>
     <message>
         <source>%1 nm</source>
-        <translation>%1&#xa0;nm</translation>
+        <extracomment>A wavelength on an axis, a scale bar or a picked line. %1: nm.</extracomment>
+        <translation>%1 nm</translation>
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
+        <extracomment>Energy ladder: where the jump&apos;s words go until two levels are picked.</extracomment>
         <translation>elija dos niveles para ver la luz de un salto</translation>
     </message>
     <message>
         <source>the ring is not to scale; this is</source>
+        <extracomment>No longer shown; kept for older catalogues. Title of the orbits to scale.</extracomment>
         <translation>el anillo no está a escala; esto sí</translation>
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1: r = %2&#xa0;nm, λ = 2πr/n = %3&#xa0;nm</translation>
+        <extracomment>Orbits to scale: caption under the picture. %1: n; %2: the radius in nm; %3: the wavelength in nm.</extracomment>
+        <translation>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</translation>
     </message>
     <message>
         <source>the break</source>
+        <extracomment>Explore: short label inside the ring next to the bar where the wave fails to join.</extracomment>
         <translation>el salto</translation>
     </message>
     <message>
         <source>joins here — wherever you cut</source>
+        <extracomment>Explore: note under the orbit&apos;s caption for a whole n, in the cut&apos;s colour: the cut can be anywhere.</extracomment>
         <translation>se cierra aquí, corte donde corte</translation>
     </message>
     <message>
         <source>λ = %1 µm in vacuum</source>
-        <translation>λ = %1&#xa0;µm en el vacío</translation>
+        <extracomment>Energy ladder: the jump&apos;s light from 1000 nm on. %1: its wavelength in vacuum, µm.</extracomment>
+        <translation>λ = %1 µm en el vacío</translation>
     </message>
     <message>
         <source>λ = %1 µm in air</source>
-        <translation>λ = %1&#xa0;µm en el aire</translation>
+        <extracomment>Energy ladder: the jump&apos;s light from 1000 nm on. %1: its wavelength in air, µm.</extracomment>
+        <translation>λ = %1 µm en el aire</translation>
     </message>
     <message>
         <source>the wave</source>
+        <extracomment>A picture&apos;s key, beside a short line in the wave&apos;s colour.</extracomment>
         <translation>la onda</translation>
     </message>
     <message>
         <source>the orbit</source>
+        <extracomment>A picture&apos;s key, beside a short line in the orbit&apos;s colour.</extracomment>
         <translation>la órbita</translation>
     </message>
     <message>
         <source>the orbit, dashed: not allowed</source>
+        <extracomment>A picture&apos;s key, beside a short dashed line: the orbit when n is not whole.</extracomment>
         <translation>la órbita, a trazos: no permitida</translation>
     </message>
     <message>
         <source>further laps, fading</source>
+        <extracomment>Explore&apos;s key: the laps after the first, drawn fainter each time round.</extracomment>
         <translation>vueltas siguientes, cada vez más tenues</translation>
     </message>
     <message>
         <source>their mean</source>
+        <extracomment>Explore&apos;s key, beside a green line: the mean of the laps.</extracomment>
         <translation>su media</translation>
     </message>
     <message>
         <source>where the start would go on</source>
+        <extracomment>Explore&apos;s key, beside a faint dashed line after the unrolled wave&apos;s end: where its start would continue.</extracomment>
         <translation>donde seguiría el comienzo</translation>
     </message>
     <message>
         <source>nodes</source>
+        <extracomment>A picture&apos;s key, beside a small filled dot: the wave&apos;s nodes (where it is always zero).</extracomment>
         <translation>nodos</translation>
     </message>
     <message>
         <source>start and end</source>
+        <extracomment>Explore&apos;s key, beside a small ring: the unrolled wave&apos;s two ends.</extracomment>
         <translation>comienzo y final</translation>
     </message>
     <message>
         <source>one wavelength λ</source>
+        <extracomment>Explore&apos;s key, beside a bracket under the unrolled orbit.</extracomment>
         <translation>una longitud de onda λ</translation>
     </message>
     <message>
         <source>the break at the cut</source>
+        <extracomment>A picture&apos;s key, beside a thick line in the cut&apos;s colour: the bar where the wave fails to join.</extracomment>
         <translation>el salto en el corte</translation>
     </message>
     <message>
         <source>the cut</source>
+        <extracomment>A picture&apos;s key, beside a line in the cut&apos;s colour: where the whole wave is cut, for it joins anywhere.</extracomment>
         <translation>el corte</translation>
     </message>
     <message>
         <source>the level n</source>
+        <extracomment>Energy ladder&apos;s key, beside a thick line in the wave&apos;s colour: the level of the n chosen.</extracomment>
         <translation>el nivel n</translation>
     </message>
     <message>
         <source>the keys&apos; level</source>
+        <extracomment>Energy ladder&apos;s key, beside a dashed frame: the level the keyboard is on.</extracomment>
         <translation>el nivel de las flechas</translation>
     </message>
     <message>
-        <source>the photon&apos;s jump</source>
-        <translation>el salto del fotón</translation>
-    </message>
-    <message>
         <source>the waves&apos; height out from the orbit</source>
+        <extracomment>Two waves: caption over the pictures in the look that draws the waves&apos; heights.</extracomment>
         <translation>la altura de las ondas, trazada desde la órbita</translation>
     </message>
     <message>
         <source>the wave&apos;s sign and size as a colour</source>
+        <extracomment>Two waves: caption over the pictures in the look that colours a ring by the wave&apos;s sign and size.</extracomment>
         <translation>el signo y el tamaño de la onda como color</translation>
     </message>
     <message>
         <source>the square&apos;s mean over a period</source>
+        <extracomment>Two waves: caption over the pictures in the look that shows the mean of the square over a period.</extracomment>
         <translation>la media del cuadrado durante un periodo</translation>
     </message>
     <message>
         <source>their sum stands still: its nodes never move</source>
+        <extracomment>Two waves: caption; a whole n, both waves and their sum shown.</extracomment>
         <translation>su suma se queda quieta: sus nodos nunca se mueven</translation>
     </message>
     <message>
         <source>each wave breaks at the cut: their sum cannot stand</source>
-        <translation>cada onda se rompe en el corte: su suma no puede mantenerse</translation>
+        <extracomment>Two waves: caption for a non-whole n: each wave jumps at the cut, so their sum is no standing wave.</extracomment>
+        <translation>cada onda se rompe en el corte: su suma no puede ser estacionaria</translation>
     </message>
     <message>
         <source>one wave alone runs round: its crests move on</source>
+        <extracomment>Two waves: caption when one travelling wave is shown alone.</extracomment>
         <translation>una onda sola da la vuelta: sus crestas avanzan</translation>
     </message>
     <message>
         <source>running clockwise, half the height</source>
+        <extracomment>Two waves&apos; key, beside an orange line: the wave that runs clockwise, half the standing wave&apos;s height.</extracomment>
         <translation>girando en sentido horario, media altura</translation>
     </message>
     <message>
         <source>running anticlockwise, half the height</source>
+        <extracomment>Two waves&apos; key, beside a dashed blue line: the wave that runs anticlockwise.</extracomment>
         <translation>girando en sentido antihorario, media altura</translation>
     </message>
     <message>
         <source>their sum: the standing wave</source>
+        <extracomment>Two waves&apos; key, beside a thick line in the wave&apos;s colour.</extracomment>
         <translation>su suma: la onda estacionaria</translation>
     </message>
     <message>
         <source>the marker</source>
+        <extracomment>Two waves&apos; key, beside a line: the marker, a fixed angle the trace follows.</extracomment>
         <translation>el marcador</translation>
     </message>
     <message>
         <source>outwards</source>
+        <extracomment>Two waves&apos; key in the signed-brightness look: the colour where the wave is outside the orbit.</extracomment>
         <translation>hacia fuera</translation>
     </message>
     <message>
         <source>inwards</source>
+        <extracomment>Two waves&apos; key in the signed-brightness look: the colour where the wave is inside the orbit.</extracomment>
         <translation>hacia dentro</translation>
     </message>
     <message>
         <source>outer ring: clockwise</source>
+        <extracomment>Two waves&apos; key: the ring outside the orbit shows the clockwise wave.</extracomment>
         <translation>anillo exterior: sentido horario</translation>
     </message>
     <message>
         <source>on the orbit: their sum</source>
+        <extracomment>Two waves&apos; key: the ring on the orbit shows their sum.</extracomment>
         <translation>sobre la órbita: su suma</translation>
     </message>
     <message>
         <source>inner ring: anticlockwise</source>
+        <extracomment>Two waves&apos; key: the ring inside the orbit shows the anticlockwise wave.</extracomment>
         <translation>anillo interior: sentido antihorario</translation>
     </message>
     <message>
         <source>bright: found often; dark: never</source>
+        <extracomment>Two waves&apos; key in the mean-square look: bright where a measurement often finds the electron, dark where never.</extracomment>
         <translation>claro: se encuentra a menudo; oscuro: nunca</translation>
     </message>
     <message>
         <source>the marker over one period</source>
+        <extracomment>Two waves: title over the small graph of the wave&apos;s height at the marker over one period.</extracomment>
         <translation>el marcador en un periodo</translation>
     </message>
     <message>
         <source>deuterium D (Z = 1)</source>
+        <extracomment>The gas&apos;s name: the spectrum&apos;s caption, the energy ladder&apos;s title and the gas menus.</extracomment>
         <translation>deuterio D (Z = 1)</translation>
     </message>
     <message>
         <source>unknown sample</source>
+        <extracomment>Spectrum bench: caption of the sample strip whose gas the class must name.</extracomment>
         <translation>muestra desconocida</translation>
     </message>
     <message>
         <source>a hot gas: bright lines on dark</source>
-        <translation>un gas caliente: líneas brillantes sobre oscuro</translation>
+        <extracomment>Spectrum bench: caption of the emission strip, drawn dark.</extracomment>
+        <translation>un gas caliente: líneas brillantes sobre fondo oscuro</translation>
     </message>
     <message>
         <source>white light through a cool gas, its atoms in n = %1: dark lines</source>
+        <extracomment>Spectrum bench: caption of the absorption strip. %1: the level the gas&apos;s atoms are in, 1 or 2.</extracomment>
         <translation>luz blanca a través de un gas frío, sus átomos en n = %1: líneas oscuras</translation>
     </message>
     <message>
         <source>a hot solid: a continuous spectrum, no lines</source>
+        <extracomment>Spectrum bench: caption of the continuous strip.</extracomment>
         <translation>un sólido caliente: un espectro continuo, sin líneas</translation>
     </message>
     <message>
         <source>wavelength in vacuum, in nm</source>
+        <extracomment>Spectrum bench: the axis&apos;s unit, at the top right.</extracomment>
         <translation>longitud de onda en el vacío, en nm</translation>
     </message>
     <message>
         <source>wavelength in air (in vacuum below 200 nm), in nm</source>
+        <extracomment>Spectrum bench: the axis&apos;s unit, at the top right, when air wavelengths are shown.</extracomment>
         <translation>longitud de onda en el aire (en el vacío bajo 200 nm), en nm</translation>
     </message>
     <message>
         <source>all lines drawn alike: this model gives no intensities</source>
+        <extracomment>Spectrum bench: note under the strip.</extracomment>
         <translation>todas las líneas dibujadas iguales: este modelo no da intensidades</translation>
     </message>
     <message>
         <source>How many nodes does the wave have at n = %1?</source>
+        <extracomment>Question (Explore). %1: n, whole.</extracomment>
         <translation>¿Cuántos nodos tiene la onda con n = %1?</translation>
     </message>
     <message>
         <source>%1 nodes: two for each wavelength, 2n.</source>
+        <extracomment>Worked answer. %1: the number of nodes.</extracomment>
         <translation>%1 nodos: dos por cada longitud de onda, 2n.</translation>
     </message>
     <message>
         <source>What is the mean of %1 laps at n = %2, as a share of one lap?</source>
+        <extracomment>Question (Explore). %1: the number of laps; %2: n.</extracomment>
         <translation>¿Cuánto vale la media de %1 vueltas con n = %2, como parte de una vuelta?</translation>
     </message>
     <message>
         <source>|sin(πnK) / (K·sin πn)| = %1 of one lap.</source>
+        <extracomment>Worked answer; K is the number of laps. %1: the mean, such as 0.33.</extracomment>
         <translation>|sin(πnK) / (K·sin πn)| = %1 de una vuelta.</translation>
     </message>
     <message>
         <source>How far out of step, in wavelengths, does the wave come back at n = %1?</source>
+        <extracomment>Question (Explore). %1: n, not whole.</extracomment>
         <translation>¿Con cuántas longitudes de onda de desfase vuelve la onda con n = %1?</translation>
     </message>
     <message>
         <source>%1 of a wavelength: n less the nearest whole number.</source>
+        <extracomment>Worked answer. %1: a fraction of a wavelength.</extracomment>
         <translation>%1 de longitud de onda: n menos el entero más cercano.</translation>
     </message>
     <message>
         <source>Which n makes the mean of %1 laps vanish?</source>
+        <extracomment>Question with choices (Explore). %1: the number of laps.</extracomment>
         <translation>¿Qué n anula la media de %1 vueltas?</translation>
     </message>
     <message>
         <source>n = %1: n·K is whole while n is not, so the laps cancel.</source>
+        <extracomment>Worked answer; K is the number of laps. %1: n.</extracomment>
         <translation>n = %1: n·K es entero y n no, así que las vueltas se anulan.</translation>
     </message>
     <message>
-        <source>By what factor does hydrogen&apos;s real wavelength grow from n = %1 to n = %2?</source>
-        <translation>¿En qué factor crece la longitud de onda real del hidrógeno de n = %1 a n = %2?</translation>
-    </message>
-    <message>
         <source>×%1: λ = 2πa₀n/Z grows as n, while the drawn one shrinks.</source>
+        <extracomment>Worked answer. %1: the factor; the drawn wavelength is the one on the ring of fixed size.</extracomment>
         <translation>×%1: λ = 2πa₀n/Z crece como n, mientras la dibujada se encoge.</translation>
     </message>
     <message>
         <source>What is the radius of hydrogen&apos;s orbit n = %1, in nm?</source>
+        <extracomment>Question (the atom&apos;s numbers). %1: n.</extracomment>
         <translation>¿Cuál es el radio de la órbita n = %1 del hidrógeno, en nm?</translation>
     </message>
     <message>
         <source>r = n²a₀/Z = %1 nm.</source>
+        <extracomment>Worked answer. %1: the radius in nm.</extracomment>
         <translation>r = n²a₀/Z = %1 nm.</translation>
     </message>
     <message>
         <source>What is the energy of level %1 of the helium ion He⁺, in eV?</source>
+        <extracomment>Question (the atom&apos;s numbers). %1: the level.</extracomment>
         <translation>¿Cuál es la energía del nivel %1 del ion helio He⁺, en eV?</translation>
     </message>
     <message>
         <source>E = −13.606 eV × Z²/n² = %1 eV: the same as hydrogen&apos;s ground level.</source>
-        <translation>E = −13,606 eV × Z²/n² = %1 eV: la misma que el nivel fundamental del hidrógeno.</translation>
-    </message>
-    <message>
-        <source>At n = %1, at what angle from the cut, in degrees, is the first node?</source>
-        <translation>Con n = %1, ¿a qué ángulo del corte, en grados, está el primer nodo?</translation>
+        <extracomment>Worked answer. %1: the energy in eV.</extracomment>
+        <translation>E = −13,606 eV × Z²/n² = %1 eV: la misma que la del nivel fundamental del hidrógeno.</translation>
     </message>
     <message>
         <source>%1°: the nodes lie at (2k + 1)·180°/2n.</source>
+        <extracomment>Worked answer. %1: the angle in degrees.</extracomment>
         <translation>%1°: los nodos están en (2k + 1)·180°/2n.</translation>
     </message>
     <message>
-        <source>What is the mean square of one travelling wave over a period, in units of A²?</source>
-        <translation>¿Cuánto vale el cuadrado medio de una onda viajera durante un periodo, en unidades de A²?</translation>
-    </message>
-    <message>
-        <source>(½)²·½ = %1, the same all round: an even ring, not a path.</source>
-        <translation>(½)²·½ = %1, igual en todas partes: un anillo uniforme, no un camino.</translation>
-    </message>
-    <message>
-        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1?</source>
-        <translation>¿Qué momento angular, en ħ, lleva la onda que gira en sentido horario con n = %1?</translation>
-    </message>
-    <message>
-        <source>L = +%1ħ; the anticlockwise wave carries the opposite.</source>
-        <translation>L = +%1ħ; la onda antihoraria lleva el opuesto.</translation>
-    </message>
-    <message>
         <source>Which jump of hydrogen gives light of %1 nm in air?</source>
+        <extracomment>Question with choices (Spectrum bench). %1: a wavelength in nm.</extracomment>
         <translation>¿Qué salto del hidrógeno da luz de %1 nm en el aire?</translation>
     </message>
     <message>
         <source>n = %1 → %2: %3 nm in air.</source>
+        <extracomment>Worked answer. %1, %2: the levels; %3: the wavelength in nm.</extracomment>
         <translation>n = %1 → %2: %3 nm en el aire.</translation>
     </message>
     <message>
         <source>How many visible lines does a cool hydrogen gas with its atoms in n = 1 take out of white light?</source>
+        <extracomment>Question (Spectrum bench).</extracomment>
         <translation>¿Cuántas líneas visibles quita de la luz blanca un gas de hidrógeno frío con sus átomos en n = 1?</translation>
     </message>
     <message>
         <source>%1: its lines are Lyman&apos;s, all in the ultraviolet.</source>
+        <extracomment>Worked answer. %1: the number of lines, 0.</extracomment>
         <translation>%1: sus líneas son las de Lyman, todas en el ultravioleta.</translation>
     </message>
     <message>
         <source>By how many nm is deuterium&apos;s Hα shorter than hydrogen&apos;s, in air?</source>
+        <extracomment>Question (Spectrum bench). Hα is the line of the jump 3 → 2.</extracomment>
         <translation>¿Cuántos nm más corta es la Hα del deuterio que la del hidrógeno, en el aire?</translation>
     </message>
     <message>
         <source>%1 nm: the heavier deuteron recoils less.</source>
+        <extracomment>Worked answer. %1: the shift in nm. The deuteron is deuterium&apos;s nucleus.</extracomment>
         <translation>%1 nm: el deuterón, más pesado, retrocede menos.</translation>
     </message>
     <message>
         <source>Which line of the helium ion He⁺ lies within 0.3 nm of hydrogen&apos;s Hα?</source>
+        <extracomment>Question with choices (Spectrum bench).</extracomment>
         <translation>¿Qué línea del ion helio He⁺ está a menos de 0,3 nm de la Hα del hidrógeno?</translation>
     </message>
     <message>
         <source>n = %1 → %2 of He⁺, at %3 nm in air.</source>
+        <extracomment>Worked answer. %1, %2: the levels; %3: the wavelength in nm.</extracomment>
         <translation>n = %1 → %2 del He⁺, a %3 nm en el aire.</translation>
     </message>
     <message>
         <source>%1 → %2</source>
+        <extracomment>A choice of a question: a jump between two levels. %1: upper; %2: lower.</extracomment>
         <translation>%1 → %2</translation>
     </message>
     <message>
         <source>Worksheet: why n must be whole</source>
+        <extracomment>Title of a printed worksheet, and of the lesson&apos;s sheet in the page.</extracomment>
         <translation>Hoja de trabajo: por qué n debe ser entero</translation>
     </message>
     <message>
         <source>Worksheet: two waves make one</source>
+        <extracomment>Title of a printed worksheet, and of the lesson&apos;s sheet in the page.</extracomment>
         <translation>Hoja de trabajo: dos ondas hacen una</translation>
     </message>
     <message>
         <source>Worksheet: the spectrum bench</source>
+        <extracomment>Title of a printed worksheet, and of the lesson&apos;s sheet in the page.</extracomment>
         <translation>Hoja de trabajo: el banco de espectros</translation>
     </message>
     <message>
         <source>Worksheet: the atom&apos;s numbers</source>
+        <extracomment>Title of a printed worksheet, and of the lesson&apos;s sheet in the page.</extracomment>
         <translation>Hoja de trabajo: los números del átomo</translation>
     </message>
     <message>
         <source>Name:</source>
+        <extracomment>Worksheet: before a line where the student writes their name.</extracomment>
         <translation>Nombre:</translation>
     </message>
     <message>
         <source>Predict first, then check in the program.</source>
-        <translation>Predice primero y luego comprueba en el programa.</translation>
+        <extracomment>Worksheet: over the questions.</extracomment>
+        <translation>Prediga primero y luego compruebe en el programa.</translation>
     </message>
     <message>
         <source>Answers</source>
+        <extracomment>Worksheet: added to the title of the sheet with the worked answers.</extracomment>
         <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>the atom&apos;s jump</source>
+        <extracomment>Energy ladder&apos;s key, beside an arrow: the atom jumps between two levels (the photon carries the energy).</extracomment>
+        <translation>el salto del átomo</translation>
+    </message>
+    <message>
+        <source>By what factor does the electron&apos;s wavelength in hydrogen grow from n = %1 to n = %2?</source>
+        <extracomment>Question (the atom&apos;s numbers): the electron wave&apos;s wavelength, not the light&apos;s. %1, %2: two levels.</extracomment>
+        <translation>¿En qué factor crece la longitud de onda del electrón en el átomo de hidrógeno de n = %1 a n = %2?</translation>
+    </message>
+    <message>
+        <source>At n = %1, at what angle from 3 o&apos;clock (the marker&apos;s 0°), in degrees, is the first node?</source>
+        <extracomment>Question (Two waves): the angle runs clockwise from 3 o&apos;clock, where the marker&apos;s slider starts. %1: n.</extracomment>
+        <translation>Con n = %1, ¿a qué ángulo desde las 3 en punto (el 0° del marcador), en grados, está el primer nodo?</translation>
+    </message>
+    <message>
+        <source>The standing wave is A high, so each travelling wave is A/2. What is the mean square of one travelling wave over a period, in units of A²?</source>
+        <extracomment>Question (Two waves): A is the standing wave&apos;s height; each travelling wave is half of it.</extracomment>
+        <translation>La onda estacionaria tiene altura A, así que cada onda viajera tiene altura A/2. ¿Cuánto vale el cuadrado medio de una onda viajera durante un periodo, en unidades de A²?</translation>
+    </message>
+    <message>
+        <source>(½)²·½ = %1, the same all round: an even ring, not a path. The mean pictures a classical wave; a stationary state&apos;s |ψ|² does not breathe.</source>
+        <extracomment>Worked answer. %1: the mean square, 0.125. |ψ|² is the square of the wave function.</extracomment>
+        <translation>(½)²·½ = %1, igual en todas partes: un anillo uniforme, no una trayectoria. Esta media representa una onda clásica; el |ψ|² de un estado estacionario no respira.</translation>
+    </message>
+    <message>
+        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1? Count anticlockwise, as you see it, as positive.</source>
+        <extracomment>Question (Two waves). %1: n. The usual sign: anticlockwise as the viewer sees it is positive.</extracomment>
+        <translation>¿Qué momento angular, en ħ, lleva la onda que gira en sentido horario con n = %1? Cuente como positivo el sentido antihorario, tal como usted lo ve.</translation>
+    </message>
+    <message>
+        <source>L = %1ħ: seen from the front, with the axis towards you, clockwise is negative; the anticlockwise wave carries the opposite.</source>
+        <extracomment>Worked answer. %1: L in ħ with its sign, such as −4.</extracomment>
+        <translation>L = %1ħ: visto de frente, con el eje hacia usted, el sentido horario es negativo; la onda que gira en sentido antihorario lleva el momento opuesto.</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ holds only for whole n: no orbit has n = %1</source>
+        <extracomment>Explore: caption over the unrolled orbit when n is not whole (no real orbit, so no size in nm). %1: n.</extracomment>
+        <translation>2πr = n·λ solo se cumple para n entero: ninguna órbita tiene n = %1</translation>
+    </message>
+    <message>
+        <source>orbit to scale (r grows as n²); the wave&apos;s height is not</source>
+        <extracomment>Explore: small note under the ring and the unrolled orbit when they are drawn to scale.</extracomment>
+        <translation>órbita a escala (r crece como n²); la altura de la onda, no</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) of the wave</source>
+        <extracomment>Read by screen readers only (the picture&apos;s description). %n: the laps drawn.</extracomment>
+        <translation>
+            <numerusform>%n vuelta de la onda</numerusform>
+            <numerusform>%n vueltas de la onda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n node(s)</source>
+        <extracomment>Read by screen readers only (the picture&apos;s description). %n: the wave&apos;s nodes.</extracomment>
+        <translation>
+            <numerusform>%n nodo</numerusform>
+            <numerusform>%n nodos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % unrolled</source>
+        <extracomment>Read by screen readers only: how far the ring is opened into a line. %1: per cent, 0 to 100.</extracomment>
+        <translation>desenrollada un %1 por ciento</translation>
+    </message>
+    <message>
+        <source>the marker at %1°</source>
+        <extracomment>Read by screen readers only (Two waves). %1: the marker&apos;s angle in degrees.</extracomment>
+        <translation>el marcador en %1°</translation>
+    </message>
+    <message>
+        <source>each wave&apos;s height at the marker</source>
+        <extracomment>Two waves&apos; key, beside a dot: the coloured dots where the marker crosses each wave.</extracomment>
+        <translation>la altura de cada onda en el marcador</translation>
+    </message>
+    <message>
+        <source>time 0</source>
+        <extracomment>Two waves: under the left end of the small graph of the height at the marker.</extracomment>
+        <translation>tiempo 0</translation>
+    </message>
+    <message>
+        <source>one period later</source>
+        <extracomment>Two waves: under the right end of the same graph, one period after its left end.</extracomment>
+        <translation>un periodo después</translation>
+    </message>
+    <message>
+        <source>the breathing pictures a classical wave: a stationary state&apos;s |ψ|² does not breathe</source>
+        <extracomment>Two waves: note in the mean-square look. |ψ|² is the square of the wave function; a stationary state&apos;s is constant in time.</extracomment>
+        <translation>la respiración representa una onda clásica: el |ψ|² de un estado estacionario no respira</translation>
+    </message>
+    <message>
+        <source>hydrogen&apos;s levels</source>
+        <extracomment>Energy ladder of He⁺ or Li²⁺: under the short grey ticks at hydrogen&apos;s levels, for comparison.</extracomment>
+        <translation>los niveles del hidrógeno</translation>
+    </message>
+    <message>
+        <source>a hot gas: light only at its lines</source>
+        <extracomment>Spectrum bench: caption of the emission strip when it is drawn on white (projector, paper).</extracomment>
+        <translation>un gas caliente: luz solo en sus líneas</translation>
+    </message>
+    <message>
+        <source>orbits n = 1 to %1 at their true sizes</source>
+        <extracomment>Orbits to scale: title. %1: the largest n drawn.</extracomment>
+        <translation>las órbitas n = 1 a %1 a su tamaño real</translation>
+    </message>
+    <message>
+        <source>+%1ħ is right too with the axis into the screen, the way the program&apos;s angles run (clockwise).</source>
+        <extracomment>A second right answer, with the other sign convention. %1: n.</extracomment>
+        <translation>+%1ħ también es correcto con el eje hacia dentro de la pantalla, como corren los ángulos del programa (en sentido horario).</translation>
     </message>
     <message>
         <source>Why n must be whole</source>

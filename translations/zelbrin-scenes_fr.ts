@@ -5,474 +5,669 @@
     <name>zelbrin-scenes</name>
     <message>
         <source>allowed orbit</source>
+        <extracomment>Explore: caption over the ring and the unrolled orbit when n is a whole number.</extracomment>
         <translation>orbite permise</translation>
     </message>
     <message>
         <source>not an allowed orbit</source>
+        <extracomment>Explore: caption over the ring and the unrolled orbit when n is not whole.</extracomment>
         <translation>orbite non permise</translation>
     </message>
     <message>
         <source>comes back in step: the wave joins itself</source>
-        <translation>revient en phase&#xa0;: l’onde se referme</translation>
+        <extracomment>Explore: caption under the ring; the wave ends where it started.</extracomment>
+        <translation>revient en phase : l’onde se referme</translation>
     </message>
     <message>
         <source>comes back half a wavelength out of step</source>
+        <extracomment>Explore: caption under the ring; the wave&apos;s end is half a wavelength from its start.</extracomment>
         <translation>revient décalée d’une demi-longueur d’onde</translation>
     </message>
     <message>
         <source>comes back %1 of a wavelength out of step</source>
+        <extracomment>Explore: caption under the ring. %1: a fraction of a wavelength, such as 0.25.</extracomment>
         <translation>revient décalée de %1 longueur d’onde</translation>
     </message>
     <message>
         <source>radius and height of the wave not to scale</source>
+        <extracomment>Explore and Two waves: small note under the ring; the drawing is a model.</extracomment>
         <translation>rayon et hauteur de l’onde pas à l’échelle</translation>
     </message>
     <message>
         <source>model</source>
+        <extracomment>No longer shown; kept for older catalogues. Heading of a picture&apos;s key.</extracomment>
         <translation>modèle</translation>
     </message>
     <message numerus="yes">
         <source>mean of %n lap(s): %2 × one lap</source>
+        <extracomment>Explore: caption in the mean&apos;s green. %n: the laps added up; %2: the mean&apos;s size against one lap, such as 0.33.</extracomment>
         <translation>
-            <numerusform>moyenne de %n tour&#xa0;: %2 × un tour</numerusform>
-            <numerusform>moyenne de %n tours&#xa0;: %2 × un tour</numerusform>
+            <numerusform>moyenne de %n tour : %2 × un tour</numerusform>
+            <numerusform>moyenne de %n tours : %2 × un tour</numerusform>
         </translation>
     </message>
     <message>
         <source>2πr = n·λ: %1 nm = %2 × %3 nm</source>
-        <translation>2πr = n·λ&#xa0;: %1&#xa0;nm = %2 × %3&#xa0;nm</translation>
+        <extracomment>Explore: caption over the unrolled orbit of a whole n. %1: the orbit&apos;s length in nm; %2: n; %3: the wavelength in nm.</extracomment>
+        <translation>2πr = n·λ : %1 nm = %2 × %3 nm</translation>
     </message>
     <message>
         <source>%1</source>
+        <extracomment>A number alone: a wavelength&apos;s count under its bracket, an orbit&apos;s number on the to-scale picture, the zero of the marker&apos;s graph. Keep as %1.
+----------
+A number alone: an orbit&apos;s number on the to-scale picture. Keep as %1.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>%1 λ</source>
+        <extracomment>Explore: under the last bracket of the unrolled orbit, the part of a wavelength left over. %1: such as 0.5.</extracomment>
         <translation>%1 λ</translation>
     </message>
     <message>
         <source>start</source>
+        <extracomment>Explore: beside the unrolled wave&apos;s first end.</extracomment>
         <translation>début</translation>
     </message>
     <message>
         <source>end</source>
+        <extracomment>Explore: beside the unrolled wave&apos;s last end.</extracomment>
         <translation>fin</translation>
     </message>
     <message>
         <source>hydrogen H (Z = 1)</source>
+        <extracomment>The gas&apos;s name: the energy ladder&apos;s title, the spectrum&apos;s caption and the gas menus.</extracomment>
         <translation>hydrogène H (Z = 1)</translation>
     </message>
     <message>
         <source>helium ion He⁺ (Z = 2)</source>
+        <extracomment>The ion&apos;s name: the energy ladder&apos;s title, the spectrum&apos;s caption and the gas menus.</extracomment>
         <translation>ion hélium He⁺ (Z = 2)</translation>
     </message>
     <message>
         <source>lithium ion Li²⁺ (Z = 3)</source>
+        <extracomment>The ion&apos;s name: the energy ladder&apos;s title, the spectrum&apos;s caption and the gas menus.</extracomment>
         <translation>ion lithium Li²⁺ (Z = 3)</translation>
     </message>
     <message>
         <source>n = %1</source>
+        <extracomment>An energy level&apos;s number beside its line on the ladder; also n in a picture&apos;s description and a question&apos;s choice. %1: n.</extracomment>
         <translation>n = %1</translation>
     </message>
     <message>
         <source>n = ∞</source>
+        <extracomment>Energy ladder: the dashed top line, where the electron is free.</extracomment>
         <translation>n = ∞</translation>
     </message>
     <message>
         <source>%1 eV</source>
-        <translation>%1&#xa0;eV</translation>
+        <extracomment>Energy ladder: a level&apos;s energy beside its line. %1: in eV, negative, such as −13.606.</extracomment>
+        <translation>%1 eV</translation>
     </message>
     <message>
         <source>H</source>
+        <extracomment>No longer shown; kept for older catalogues. Hydrogen&apos;s chemical symbol.</extracomment>
         <translation>H</translation>
     </message>
     <message>
         <source>the top, magnified %1×</source>
+        <extracomment>Energy ladder: under the inset that shows the crowded top levels larger. %1: the magnification, such as 4.5.</extracomment>
         <translation>le haut, agrandi %1×</translation>
     </message>
     <message>
         <source>n = %1 → %2: gives off a photon of %3 eV</source>
-        <translation>n = %1 → %2&#xa0;: émet un photon de %3&#xa0;eV</translation>
+        <extracomment>Energy ladder: the jump picked, downwards. %1, %2: the levels; %3: the photon&apos;s energy in eV. The atom gives the photon off.</extracomment>
+        <translation>n = %1 → %2 : émet un photon de %3 eV</translation>
     </message>
     <message>
         <source>n = %1 → %2: takes in a photon of %3 eV</source>
-        <translation>n = %1 → %2&#xa0;: absorbe un photon de %3&#xa0;eV</translation>
+        <extracomment>Energy ladder: the jump picked, upwards. %1, %2: the levels; %3: the photon&apos;s energy in eV. The atom takes the photon in.</extracomment>
+        <translation>n = %1 → %2 : absorbe un photon de %3 eV</translation>
     </message>
     <message>
         <source>λ = %1 nm in vacuum</source>
-        <translation>λ = %1&#xa0;nm dans le vide</translation>
+        <extracomment>Energy ladder: the jump&apos;s light. %1: its wavelength in vacuum, nm.</extracomment>
+        <translation>λ = %1 nm dans le vide</translation>
     </message>
     <message>
         <source>λ = %1 nm in air</source>
-        <translation>λ = %1&#xa0;nm dans l’air</translation>
+        <extracomment>Energy ladder: the jump&apos;s light. %1: its wavelength in air, nm.</extracomment>
+        <translation>λ = %1 nm dans l’air</translation>
     </message>
     <message>
         <source>Lyman series</source>
+        <extracomment>A spectral series&apos; name (its lower level 1), under the jump&apos;s wavelengths.</extracomment>
         <translation>série de Lyman</translation>
     </message>
     <message>
         <source>Balmer series</source>
+        <extracomment>A spectral series&apos; name (its lower level 2), under the jump&apos;s wavelengths.</extracomment>
         <translation>série de Balmer</translation>
     </message>
     <message>
         <source>Paschen series</source>
+        <extracomment>A spectral series&apos; name (its lower level 3), under the jump&apos;s wavelengths.</extracomment>
         <translation>série de Paschen</translation>
     </message>
     <message>
         <source>Brackett series</source>
+        <extracomment>A spectral series&apos; name (its lower level 4), under the jump&apos;s wavelengths.</extracomment>
         <translation>série de Brackett</translation>
     </message>
     <message>
         <source>Pfund series</source>
+        <extracomment>A spectral series&apos; name (its lower level 5), under the jump&apos;s wavelengths.</extracomment>
         <translation>série de Pfund</translation>
     </message>
     <message>
         <source>Humphreys series</source>
+        <extracomment>A spectral series&apos; name (its lower level 6), under the jump&apos;s wavelengths.</extracomment>
         <translation>série de Humphreys</translation>
     </message>
     <message>
         <source>ultraviolet</source>
+        <extracomment>A region of the spectrum: beside the jump&apos;s colour swatch and over the spectrum strip.</extracomment>
         <translation>ultraviolet</translation>
     </message>
     <message>
         <source>visible</source>
+        <extracomment>A region of the spectrum: beside the jump&apos;s colour swatch and over the spectrum strip.</extracomment>
         <translation>visible</translation>
     </message>
     <message>
         <source>infrared</source>
+        <extracomment>A region of the spectrum: beside the jump&apos;s colour swatch and over the spectrum strip.</extracomment>
         <translation>infrarouge</translation>
     </message>
     <message>
         <source>%1 nm</source>
-        <translation>%1&#xa0;nm</translation>
+        <extracomment>A wavelength on an axis, a scale bar or a picked line. %1: nm.</extracomment>
+        <translation>%1 nm</translation>
     </message>
     <message>
         <source>pick two levels to see the light of a jump</source>
+        <extracomment>Energy ladder: where the jump&apos;s words go until two levels are picked.</extracomment>
         <translation>choisissez deux niveaux pour voir la lumière d’un saut</translation>
     </message>
     <message>
         <source>the ring is not to scale; this is</source>
-        <translation>l’anneau n’est pas à l’échelle&#xa0;; ceci l’est</translation>
+        <extracomment>No longer shown; kept for older catalogues. Title of the orbits to scale.</extracomment>
+        <translation>l’anneau n’est pas à l’échelle ; ceci l’est</translation>
     </message>
     <message>
         <source>n = %1: r = %2 nm, λ = 2πr/n = %3 nm</source>
-        <translation>n = %1&#xa0;: r = %2&#xa0;nm, λ = 2πr/n = %3&#xa0;nm</translation>
+        <extracomment>Orbits to scale: caption under the picture. %1: n; %2: the radius in nm; %3: the wavelength in nm.</extracomment>
+        <translation>n = %1 : r = %2 nm, λ = 2πr/n = %3 nm</translation>
     </message>
     <message>
         <source>the break</source>
+        <extracomment>Explore: short label inside the ring next to the bar where the wave fails to join.</extracomment>
         <translation>la rupture</translation>
     </message>
     <message>
         <source>joins here — wherever you cut</source>
+        <extracomment>Explore: note under the orbit&apos;s caption for a whole n, in the cut&apos;s colour: the cut can be anywhere.</extracomment>
         <translation>se referme ici — où que l’on coupe</translation>
     </message>
     <message>
         <source>λ = %1 µm in vacuum</source>
-        <translation>λ = %1&#xa0;µm dans le vide</translation>
+        <extracomment>Energy ladder: the jump&apos;s light from 1000 nm on. %1: its wavelength in vacuum, µm.</extracomment>
+        <translation>λ = %1 µm dans le vide</translation>
     </message>
     <message>
         <source>λ = %1 µm in air</source>
-        <translation>λ = %1&#xa0;µm dans l’air</translation>
+        <extracomment>Energy ladder: the jump&apos;s light from 1000 nm on. %1: its wavelength in air, µm.</extracomment>
+        <translation>λ = %1 µm dans l’air</translation>
     </message>
     <message>
         <source>the wave</source>
+        <extracomment>A picture&apos;s key, beside a short line in the wave&apos;s colour.</extracomment>
         <translation>l’onde</translation>
     </message>
     <message>
         <source>the orbit</source>
+        <extracomment>A picture&apos;s key, beside a short line in the orbit&apos;s colour.</extracomment>
         <translation>l’orbite</translation>
     </message>
     <message>
         <source>the orbit, dashed: not allowed</source>
-        <translation>l’orbite, en pointillé&#xa0;: non permise</translation>
+        <extracomment>A picture&apos;s key, beside a short dashed line: the orbit when n is not whole.</extracomment>
+        <translation>l’orbite, en pointillé : non permise</translation>
     </message>
     <message>
         <source>further laps, fading</source>
+        <extracomment>Explore&apos;s key: the laps after the first, drawn fainter each time round.</extracomment>
         <translation>tours suivants, de plus en plus pâles</translation>
     </message>
     <message>
         <source>their mean</source>
+        <extracomment>Explore&apos;s key, beside a green line: the mean of the laps.</extracomment>
         <translation>leur moyenne</translation>
     </message>
     <message>
         <source>where the start would go on</source>
+        <extracomment>Explore&apos;s key, beside a faint dashed line after the unrolled wave&apos;s end: where its start would continue.</extracomment>
         <translation>là où le début se poursuivrait</translation>
     </message>
     <message>
         <source>nodes</source>
+        <extracomment>A picture&apos;s key, beside a small filled dot: the wave&apos;s nodes (where it is always zero).</extracomment>
         <translation>nœuds</translation>
     </message>
     <message>
         <source>start and end</source>
+        <extracomment>Explore&apos;s key, beside a small ring: the unrolled wave&apos;s two ends.</extracomment>
         <translation>début et fin</translation>
     </message>
     <message>
         <source>one wavelength λ</source>
+        <extracomment>Explore&apos;s key, beside a bracket under the unrolled orbit.</extracomment>
         <translation>une longueur d’onde λ</translation>
     </message>
     <message>
         <source>the break at the cut</source>
+        <extracomment>A picture&apos;s key, beside a thick line in the cut&apos;s colour: the bar where the wave fails to join.</extracomment>
         <translation>la rupture à la coupure</translation>
     </message>
     <message>
         <source>the cut</source>
+        <extracomment>A picture&apos;s key, beside a line in the cut&apos;s colour: where the whole wave is cut, for it joins anywhere.</extracomment>
         <translation>la coupure</translation>
     </message>
     <message>
         <source>the level n</source>
+        <extracomment>Energy ladder&apos;s key, beside a thick line in the wave&apos;s colour: the level of the n chosen.</extracomment>
         <translation>le niveau n</translation>
     </message>
     <message>
         <source>the keys&apos; level</source>
+        <extracomment>Energy ladder&apos;s key, beside a dashed frame: the level the keyboard is on.</extracomment>
         <translation>le niveau des flèches</translation>
     </message>
     <message>
-        <source>the photon&apos;s jump</source>
-        <translation>le saut du photon</translation>
-    </message>
-    <message>
         <source>the waves&apos; height out from the orbit</source>
+        <extracomment>Two waves: caption over the pictures in the look that draws the waves&apos; heights.</extracomment>
         <translation>la hauteur des ondes, tracée depuis l’orbite</translation>
     </message>
     <message>
         <source>the wave&apos;s sign and size as a colour</source>
+        <extracomment>Two waves: caption over the pictures in the look that colours a ring by the wave&apos;s sign and size.</extracomment>
         <translation>le signe et la taille de l’onde en couleur</translation>
     </message>
     <message>
         <source>the square&apos;s mean over a period</source>
+        <extracomment>Two waves: caption over the pictures in the look that shows the mean of the square over a period.</extracomment>
         <translation>la moyenne du carré sur une période</translation>
     </message>
     <message>
         <source>their sum stands still: its nodes never move</source>
-        <translation>leur somme reste sur place : ses nœuds ne bougent jamais</translation>
+        <extracomment>Two waves: caption; a whole n, both waves and their sum shown.</extracomment>
+        <translation>leur somme reste sur place : ses nœuds ne bougent jamais</translation>
     </message>
     <message>
         <source>each wave breaks at the cut: their sum cannot stand</source>
-        <translation>chaque onde se rompt à la coupure : leur somme ne peut pas tenir</translation>
+        <extracomment>Two waves: caption for a non-whole n: each wave jumps at the cut, so their sum is no standing wave.</extracomment>
+        <translation>chaque onde se rompt à la coupure : leur somme ne peut pas être stationnaire</translation>
     </message>
     <message>
         <source>one wave alone runs round: its crests move on</source>
-        <translation>une onde seule fait le tour : ses crêtes avancent</translation>
+        <extracomment>Two waves: caption when one travelling wave is shown alone.</extracomment>
+        <translation>une onde seule fait le tour : ses crêtes avancent</translation>
     </message>
     <message>
         <source>running clockwise, half the height</source>
+        <extracomment>Two waves&apos; key, beside an orange line: the wave that runs clockwise, half the standing wave&apos;s height.</extracomment>
         <translation>tournant dans le sens horaire, demi-hauteur</translation>
     </message>
     <message>
         <source>running anticlockwise, half the height</source>
+        <extracomment>Two waves&apos; key, beside a dashed blue line: the wave that runs anticlockwise.</extracomment>
         <translation>tournant dans le sens antihoraire, demi-hauteur</translation>
     </message>
     <message>
         <source>their sum: the standing wave</source>
-        <translation>leur somme : l’onde stationnaire</translation>
+        <extracomment>Two waves&apos; key, beside a thick line in the wave&apos;s colour.</extracomment>
+        <translation>leur somme : l’onde stationnaire</translation>
     </message>
     <message>
         <source>the marker</source>
+        <extracomment>Two waves&apos; key, beside a line: the marker, a fixed angle the trace follows.</extracomment>
         <translation>le repère</translation>
     </message>
     <message>
         <source>outwards</source>
+        <extracomment>Two waves&apos; key in the signed-brightness look: the colour where the wave is outside the orbit.</extracomment>
         <translation>vers l’extérieur</translation>
     </message>
     <message>
         <source>inwards</source>
+        <extracomment>Two waves&apos; key in the signed-brightness look: the colour where the wave is inside the orbit.</extracomment>
         <translation>vers l’intérieur</translation>
     </message>
     <message>
         <source>outer ring: clockwise</source>
-        <translation>anneau extérieur : sens horaire</translation>
+        <extracomment>Two waves&apos; key: the ring outside the orbit shows the clockwise wave.</extracomment>
+        <translation>anneau extérieur : sens horaire</translation>
     </message>
     <message>
         <source>on the orbit: their sum</source>
-        <translation>sur l’orbite : leur somme</translation>
+        <extracomment>Two waves&apos; key: the ring on the orbit shows their sum.</extracomment>
+        <translation>sur l’orbite : leur somme</translation>
     </message>
     <message>
         <source>inner ring: anticlockwise</source>
-        <translation>anneau intérieur : sens antihoraire</translation>
+        <extracomment>Two waves&apos; key: the ring inside the orbit shows the anticlockwise wave.</extracomment>
+        <translation>anneau intérieur : sens antihoraire</translation>
     </message>
     <message>
         <source>bright: found often; dark: never</source>
-        <translation>clair : trouvé souvent ; sombre : jamais</translation>
+        <extracomment>Two waves&apos; key in the mean-square look: bright where a measurement often finds the electron, dark where never.</extracomment>
+        <translation>clair : trouvé souvent ; sombre : jamais</translation>
     </message>
     <message>
         <source>the marker over one period</source>
+        <extracomment>Two waves: title over the small graph of the wave&apos;s height at the marker over one period.</extracomment>
         <translation>le repère sur une période</translation>
     </message>
     <message>
         <source>deuterium D (Z = 1)</source>
+        <extracomment>The gas&apos;s name: the spectrum&apos;s caption, the energy ladder&apos;s title and the gas menus.</extracomment>
         <translation>deutérium D (Z = 1)</translation>
     </message>
     <message>
         <source>unknown sample</source>
+        <extracomment>Spectrum bench: caption of the sample strip whose gas the class must name.</extracomment>
         <translation>échantillon inconnu</translation>
     </message>
     <message>
         <source>a hot gas: bright lines on dark</source>
-        <translation>un gaz chaud : des raies brillantes sur fond sombre</translation>
+        <extracomment>Spectrum bench: caption of the emission strip, drawn dark.</extracomment>
+        <translation>un gaz chaud : des raies brillantes sur fond sombre</translation>
     </message>
     <message>
         <source>white light through a cool gas, its atoms in n = %1: dark lines</source>
-        <translation>lumière blanche à travers un gaz froid, ses atomes en n = %1 : des raies sombres</translation>
+        <extracomment>Spectrum bench: caption of the absorption strip. %1: the level the gas&apos;s atoms are in, 1 or 2.</extracomment>
+        <translation>lumière blanche à travers un gaz froid, ses atomes en n = %1 : des raies sombres</translation>
     </message>
     <message>
         <source>a hot solid: a continuous spectrum, no lines</source>
-        <translation>un solide chaud : un spectre continu, sans raies</translation>
+        <extracomment>Spectrum bench: caption of the continuous strip.</extracomment>
+        <translation>un solide chaud : un spectre continu, sans raies</translation>
     </message>
     <message>
         <source>wavelength in vacuum, in nm</source>
+        <extracomment>Spectrum bench: the axis&apos;s unit, at the top right.</extracomment>
         <translation>longueur d’onde dans le vide, en nm</translation>
     </message>
     <message>
         <source>wavelength in air (in vacuum below 200 nm), in nm</source>
+        <extracomment>Spectrum bench: the axis&apos;s unit, at the top right, when air wavelengths are shown.</extracomment>
         <translation>longueur d’onde dans l’air (dans le vide sous 200 nm), en nm</translation>
     </message>
     <message>
         <source>all lines drawn alike: this model gives no intensities</source>
-        <translation>toutes les raies tracées pareilles : ce modèle ne donne pas d’intensités</translation>
+        <extracomment>Spectrum bench: note under the strip.</extracomment>
+        <translation>toutes les raies tracées pareilles : ce modèle ne donne pas d’intensités</translation>
     </message>
     <message>
         <source>How many nodes does the wave have at n = %1?</source>
-        <translation>Combien de nœuds l’onde a-t-elle pour n = %1 ?</translation>
+        <extracomment>Question (Explore). %1: n, whole.</extracomment>
+        <translation>Combien de nœuds l’onde a-t-elle pour n = %1 ?</translation>
     </message>
     <message>
         <source>%1 nodes: two for each wavelength, 2n.</source>
-        <translation>%1 nœuds : deux par longueur d’onde, 2n.</translation>
+        <extracomment>Worked answer. %1: the number of nodes.</extracomment>
+        <translation>%1 nœuds : deux par longueur d’onde, 2n.</translation>
     </message>
     <message>
         <source>What is the mean of %1 laps at n = %2, as a share of one lap?</source>
-        <translation>Que vaut la moyenne de %1 tours pour n = %2, en part d’un tour ?</translation>
+        <extracomment>Question (Explore). %1: the number of laps; %2: n.</extracomment>
+        <translation>Que vaut la moyenne de %1 tours pour n = %2, en part d’un tour ?</translation>
     </message>
     <message>
         <source>|sin(πnK) / (K·sin πn)| = %1 of one lap.</source>
+        <extracomment>Worked answer; K is the number of laps. %1: the mean, such as 0.33.</extracomment>
         <translation>|sin(πnK) / (K·sin πn)| = %1 d’un tour.</translation>
     </message>
     <message>
         <source>How far out of step, in wavelengths, does the wave come back at n = %1?</source>
-        <translation>De combien de longueurs d’onde l’onde revient-elle décalée pour n = %1 ?</translation>
+        <extracomment>Question (Explore). %1: n, not whole.</extracomment>
+        <translation>De combien de longueurs d’onde l’onde revient-elle décalée pour n = %1 ?</translation>
     </message>
     <message>
         <source>%1 of a wavelength: n less the nearest whole number.</source>
-        <translation>%1 de longueur d’onde : n moins l’entier le plus proche.</translation>
+        <extracomment>Worked answer. %1: a fraction of a wavelength.</extracomment>
+        <translation>%1 de longueur d’onde : n moins l’entier le plus proche.</translation>
     </message>
     <message>
         <source>Which n makes the mean of %1 laps vanish?</source>
-        <translation>Quel n annule la moyenne de %1 tours ?</translation>
+        <extracomment>Question with choices (Explore). %1: the number of laps.</extracomment>
+        <translation>Quel n annule la moyenne de %1 tours ?</translation>
     </message>
     <message>
         <source>n = %1: n·K is whole while n is not, so the laps cancel.</source>
-        <translation>n = %1 : n·K est entier alors que n ne l’est pas, donc les tours s’annulent.</translation>
-    </message>
-    <message>
-        <source>By what factor does hydrogen&apos;s real wavelength grow from n = %1 to n = %2?</source>
-        <translation>De quel facteur croît la vraie longueur d’onde de l’hydrogène de n = %1 à n = %2 ?</translation>
+        <extracomment>Worked answer; K is the number of laps. %1: n.</extracomment>
+        <translation>n = %1 : n·K est entier alors que n ne l’est pas, donc les tours s’annulent.</translation>
     </message>
     <message>
         <source>×%1: λ = 2πa₀n/Z grows as n, while the drawn one shrinks.</source>
-        <translation>×%1 : λ = 2πa₀n/Z croît comme n, tandis que celle du dessin diminue.</translation>
+        <extracomment>Worked answer. %1: the factor; the drawn wavelength is the one on the ring of fixed size.</extracomment>
+        <translation>×%1 : λ = 2πa₀n/Z croît comme n, tandis que celle du dessin diminue.</translation>
     </message>
     <message>
         <source>What is the radius of hydrogen&apos;s orbit n = %1, in nm?</source>
-        <translation>Quel est le rayon de l’orbite n = %1 de l’hydrogène, en nm ?</translation>
+        <extracomment>Question (the atom&apos;s numbers). %1: n.</extracomment>
+        <translation>Quel est le rayon de l’orbite n = %1 de l’hydrogène, en nm ?</translation>
     </message>
     <message>
         <source>r = n²a₀/Z = %1 nm.</source>
+        <extracomment>Worked answer. %1: the radius in nm.</extracomment>
         <translation>r = n²a₀/Z = %1 nm.</translation>
     </message>
     <message>
         <source>What is the energy of level %1 of the helium ion He⁺, in eV?</source>
-        <translation>Quelle est l’énergie du niveau %1 de l’ion hélium He⁺, en eV ?</translation>
+        <extracomment>Question (the atom&apos;s numbers). %1: the level.</extracomment>
+        <translation>Quelle est l’énergie du niveau %1 de l’ion hélium He⁺, en eV ?</translation>
     </message>
     <message>
         <source>E = −13.606 eV × Z²/n² = %1 eV: the same as hydrogen&apos;s ground level.</source>
-        <translation>E = −13,606 eV × Z²/n² = %1 eV : la même que le niveau fondamental de l’hydrogène.</translation>
-    </message>
-    <message>
-        <source>At n = %1, at what angle from the cut, in degrees, is the first node?</source>
-        <translation>Pour n = %1, à quel angle de la coupure, en degrés, est le premier nœud ?</translation>
+        <extracomment>Worked answer. %1: the energy in eV.</extracomment>
+        <translation>E = −13,606 eV × Z²/n² = %1 eV : la même que celle du niveau fondamental de l’hydrogène.</translation>
     </message>
     <message>
         <source>%1°: the nodes lie at (2k + 1)·180°/2n.</source>
-        <translation>%1° : les nœuds sont en (2k + 1)·180°/2n.</translation>
-    </message>
-    <message>
-        <source>What is the mean square of one travelling wave over a period, in units of A²?</source>
-        <translation>Que vaut le carré moyen d’une onde progressive sur une période, en unités de A² ?</translation>
-    </message>
-    <message>
-        <source>(½)²·½ = %1, the same all round: an even ring, not a path.</source>
-        <translation>(½)²·½ = %1, le même partout : un anneau uniforme, pas un chemin.</translation>
-    </message>
-    <message>
-        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1?</source>
-        <translation>Quel moment cinétique, en ħ, porte l’onde qui tourne dans le sens horaire pour n = %1 ?</translation>
-    </message>
-    <message>
-        <source>L = +%1ħ; the anticlockwise wave carries the opposite.</source>
-        <translation>L = +%1ħ ; l’onde antihoraire porte l’opposé.</translation>
+        <extracomment>Worked answer. %1: the angle in degrees.</extracomment>
+        <translation>%1° : les nœuds sont en (2k + 1)·180°/2n.</translation>
     </message>
     <message>
         <source>Which jump of hydrogen gives light of %1 nm in air?</source>
-        <translation>Quel saut de l’hydrogène donne une lumière de %1 nm dans l’air ?</translation>
+        <extracomment>Question with choices (Spectrum bench). %1: a wavelength in nm.</extracomment>
+        <translation>Quel saut de l’hydrogène donne une lumière de %1 nm dans l’air ?</translation>
     </message>
     <message>
         <source>n = %1 → %2: %3 nm in air.</source>
-        <translation>n = %1 → %2 : %3 nm dans l’air.</translation>
+        <extracomment>Worked answer. %1, %2: the levels; %3: the wavelength in nm.</extracomment>
+        <translation>n = %1 → %2 : %3 nm dans l’air.</translation>
     </message>
     <message>
         <source>How many visible lines does a cool hydrogen gas with its atoms in n = 1 take out of white light?</source>
-        <translation>Combien de raies visibles un gaz d’hydrogène froid, ses atomes en n = 1, retire-t-il de la lumière blanche ?</translation>
+        <extracomment>Question (Spectrum bench).</extracomment>
+        <translation>Combien de raies visibles un gaz d’hydrogène froid, ses atomes en n = 1, retire-t-il de la lumière blanche ?</translation>
     </message>
     <message>
         <source>%1: its lines are Lyman&apos;s, all in the ultraviolet.</source>
-        <translation>%1 : ses raies sont celles de Lyman, toutes dans l’ultraviolet.</translation>
+        <extracomment>Worked answer. %1: the number of lines, 0.</extracomment>
+        <translation>%1 : ses raies sont celles de Lyman, toutes dans l’ultraviolet.</translation>
     </message>
     <message>
         <source>By how many nm is deuterium&apos;s Hα shorter than hydrogen&apos;s, in air?</source>
-        <translation>De combien de nm la raie Hα du deutérium est-elle plus courte que celle de l’hydrogène, dans l’air ?</translation>
+        <extracomment>Question (Spectrum bench). Hα is the line of the jump 3 → 2.</extracomment>
+        <translation>De combien de nm la raie Hα du deutérium est-elle plus courte que celle de l’hydrogène, dans l’air ?</translation>
     </message>
     <message>
         <source>%1 nm: the heavier deuteron recoils less.</source>
-        <translation>%1 nm : le deutéron, plus lourd, recule moins.</translation>
+        <extracomment>Worked answer. %1: the shift in nm. The deuteron is deuterium&apos;s nucleus.</extracomment>
+        <translation>%1 nm : le deutéron, plus lourd, recule moins.</translation>
     </message>
     <message>
         <source>Which line of the helium ion He⁺ lies within 0.3 nm of hydrogen&apos;s Hα?</source>
-        <translation>Quelle raie de l’ion hélium He⁺ se trouve à moins de 0,3 nm de la raie Hα de l’hydrogène ?</translation>
+        <extracomment>Question with choices (Spectrum bench).</extracomment>
+        <translation>Quelle raie de l’ion hélium He⁺ se trouve à moins de 0,3 nm de la raie Hα de l’hydrogène ?</translation>
     </message>
     <message>
         <source>n = %1 → %2 of He⁺, at %3 nm in air.</source>
+        <extracomment>Worked answer. %1, %2: the levels; %3: the wavelength in nm.</extracomment>
         <translation>n = %1 → %2 de He⁺, à %3 nm dans l’air.</translation>
     </message>
     <message>
         <source>%1 → %2</source>
+        <extracomment>A choice of a question: a jump between two levels. %1: upper; %2: lower.</extracomment>
         <translation>%1 → %2</translation>
     </message>
     <message>
         <source>Worksheet: why n must be whole</source>
-        <translation>Fiche : pourquoi n doit être entier</translation>
+        <extracomment>Title of a printed worksheet, and of the lesson&apos;s sheet in the page.</extracomment>
+        <translation>Fiche : pourquoi n doit être entier</translation>
     </message>
     <message>
         <source>Worksheet: two waves make one</source>
-        <translation>Fiche : deux ondes en font une</translation>
+        <extracomment>Title of a printed worksheet, and of the lesson&apos;s sheet in the page.</extracomment>
+        <translation>Fiche : deux ondes en font une</translation>
     </message>
     <message>
         <source>Worksheet: the spectrum bench</source>
-        <translation>Fiche : le banc de spectres</translation>
+        <extracomment>Title of a printed worksheet, and of the lesson&apos;s sheet in the page.</extracomment>
+        <translation>Fiche : le banc de spectres</translation>
     </message>
     <message>
         <source>Worksheet: the atom&apos;s numbers</source>
-        <translation>Fiche : les nombres de l’atome</translation>
+        <extracomment>Title of a printed worksheet, and of the lesson&apos;s sheet in the page.</extracomment>
+        <translation>Fiche : les nombres de l’atome</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <extracomment>Worksheet: before a line where the student writes their name.</extracomment>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Predict first, then check in the program.</source>
+        <extracomment>Worksheet: over the questions.</extracomment>
         <translation>Prédisez d’abord, puis vérifiez dans le programme.</translation>
     </message>
     <message>
         <source>Answers</source>
+        <extracomment>Worksheet: added to the title of the sheet with the worked answers.</extracomment>
         <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>the atom&apos;s jump</source>
+        <extracomment>Energy ladder&apos;s key, beside an arrow: the atom jumps between two levels (the photon carries the energy).</extracomment>
+        <translation>le saut de l’atome</translation>
+    </message>
+    <message>
+        <source>By what factor does the electron&apos;s wavelength in hydrogen grow from n = %1 to n = %2?</source>
+        <extracomment>Question (the atom&apos;s numbers): the electron wave&apos;s wavelength, not the light&apos;s. %1, %2: two levels.</extracomment>
+        <translation>De quel facteur croît la longueur d’onde de l’électron dans l’atome d’hydrogène de n = %1 à n = %2 ?</translation>
+    </message>
+    <message>
+        <source>At n = %1, at what angle from 3 o&apos;clock (the marker&apos;s 0°), in degrees, is the first node?</source>
+        <extracomment>Question (Two waves): the angle runs clockwise from 3 o&apos;clock, where the marker&apos;s slider starts. %1: n.</extracomment>
+        <translation>Pour n = %1, à quel angle depuis 3 heures (le 0° du repère), en degrés, est le premier nœud ?</translation>
+    </message>
+    <message>
+        <source>The standing wave is A high, so each travelling wave is A/2. What is the mean square of one travelling wave over a period, in units of A²?</source>
+        <extracomment>Question (Two waves): A is the standing wave&apos;s height; each travelling wave is half of it.</extracomment>
+        <translation>L’onde stationnaire a une hauteur A, chaque onde progressive a donc une hauteur A/2. Que vaut le carré moyen d’une onde progressive sur une période, en unités de A² ?</translation>
+    </message>
+    <message>
+        <source>(½)²·½ = %1, the same all round: an even ring, not a path. The mean pictures a classical wave; a stationary state&apos;s |ψ|² does not breathe.</source>
+        <extracomment>Worked answer. %1: the mean square, 0.125. |ψ|² is the square of the wave function.</extracomment>
+        <translation>(½)²·½ = %1, le même partout : un anneau uniforme, pas une trajectoire. Cette moyenne représente une onde classique ; le |ψ|² d’un état stationnaire ne respire pas.</translation>
+    </message>
+    <message>
+        <source>What angular momentum, in ħ, does the clockwise wave carry at n = %1? Count anticlockwise, as you see it, as positive.</source>
+        <extracomment>Question (Two waves). %1: n. The usual sign: anticlockwise as the viewer sees it is positive.</extracomment>
+        <translation>Quel moment cinétique, en ħ, porte l’onde qui tourne dans le sens horaire pour n = %1 ? Comptez positif le sens antihoraire, tel que vous le voyez.</translation>
+    </message>
+    <message>
+        <source>L = %1ħ: seen from the front, with the axis towards you, clockwise is negative; the anticlockwise wave carries the opposite.</source>
+        <extracomment>Worked answer. %1: L in ħ with its sign, such as −4.</extracomment>
+        <translation>L = %1ħ : vu de face, l’axe pointant vers vous, le sens horaire est négatif ; l’onde qui tourne dans le sens antihoraire porte le moment opposé.</translation>
+    </message>
+    <message>
+        <source>2πr = n·λ holds only for whole n: no orbit has n = %1</source>
+        <extracomment>Explore: caption over the unrolled orbit when n is not whole (no real orbit, so no size in nm). %1: n.</extracomment>
+        <translation>2πr = n·λ ne vaut que pour n entier : aucune orbite n’a n = %1</translation>
+    </message>
+    <message>
+        <source>orbit to scale (r grows as n²); the wave&apos;s height is not</source>
+        <extracomment>Explore: small note under the ring and the unrolled orbit when they are drawn to scale.</extracomment>
+        <translation>orbite à l’échelle (r croît comme n²) ; la hauteur de l’onde, non</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lap(s) of the wave</source>
+        <extracomment>Read by screen readers only (the picture&apos;s description). %n: the laps drawn.</extracomment>
+        <translation>
+            <numerusform>%n tour de l’onde</numerusform>
+            <numerusform>%n tours de l’onde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n node(s)</source>
+        <extracomment>Read by screen readers only (the picture&apos;s description). %n: the wave&apos;s nodes.</extracomment>
+        <translation>
+            <numerusform>%n nœud</numerusform>
+            <numerusform>%n nœuds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % unrolled</source>
+        <extracomment>Read by screen readers only: how far the ring is opened into a line. %1: per cent, 0 to 100.</extracomment>
+        <translation>déroulée à %1 pour cent</translation>
+    </message>
+    <message>
+        <source>the marker at %1°</source>
+        <extracomment>Read by screen readers only (Two waves). %1: the marker&apos;s angle in degrees.</extracomment>
+        <translation>le repère à %1°</translation>
+    </message>
+    <message>
+        <source>each wave&apos;s height at the marker</source>
+        <extracomment>Two waves&apos; key, beside a dot: the coloured dots where the marker crosses each wave.</extracomment>
+        <translation>la hauteur de chaque onde au repère</translation>
+    </message>
+    <message>
+        <source>time 0</source>
+        <extracomment>Two waves: under the left end of the small graph of the height at the marker.</extracomment>
+        <translation>temps 0</translation>
+    </message>
+    <message>
+        <source>one period later</source>
+        <extracomment>Two waves: under the right end of the same graph, one period after its left end.</extracomment>
+        <translation>une période plus tard</translation>
+    </message>
+    <message>
+        <source>the breathing pictures a classical wave: a stationary state&apos;s |ψ|² does not breathe</source>
+        <extracomment>Two waves: note in the mean-square look. |ψ|² is the square of the wave function; a stationary state&apos;s is constant in time.</extracomment>
+        <translation>la respiration représente une onde classique : le |ψ|² d’un état stationnaire ne respire pas</translation>
+    </message>
+    <message>
+        <source>hydrogen&apos;s levels</source>
+        <extracomment>Energy ladder of He⁺ or Li²⁺: under the short grey ticks at hydrogen&apos;s levels, for comparison.</extracomment>
+        <translation>les niveaux de l’hydrogène</translation>
+    </message>
+    <message>
+        <source>a hot gas: light only at its lines</source>
+        <extracomment>Spectrum bench: caption of the emission strip when it is drawn on white (projector, paper).</extracomment>
+        <translation>un gaz chaud : de la lumière seulement à ses raies</translation>
+    </message>
+    <message>
+        <source>orbits n = 1 to %1 at their true sizes</source>
+        <extracomment>Orbits to scale: title. %1: the largest n drawn.</extracomment>
+        <translation>les orbites n = 1 à %1 à leur vraie taille</translation>
+    </message>
+    <message>
+        <source>+%1ħ is right too with the axis into the screen, the way the program&apos;s angles run (clockwise).</source>
+        <extracomment>A second right answer, with the other sign convention. %1: n.</extracomment>
+        <translation>+%1ħ est juste aussi si l’axe pointe dans l’écran, comme tournent les angles du programme (sens horaire).</translation>
     </message>
     <message>
         <source>Why n must be whole</source>

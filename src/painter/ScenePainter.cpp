@@ -3,7 +3,9 @@
 
 #include <QConicalGradient>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QLinearGradient>
 #include <QPen>
 #include <QPolygonF>
@@ -83,16 +85,49 @@ struct ItemPainter {
     }
     void operator()(const scenes::Label& label) const
     {
+        // A description is for the screen reader, not the eye.
+        if (label.Role == scenes::Role::Description)
+            return;
         QFont font;
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(label.Size))));
         Painter.setFont(font);
         Painter.setPen(ToQColor(label.Colour));
-        // A box far larger than any text, placed so that its aligned corner or
-        // edge lies on the anchor.
+        const QString text = Text(label);
+        Painter.setLayoutDirection(HasRightToLeftLetters(text) ? Qt::RightToLeft : Qt::LeftToRight);
+        // Each row aligned as the label is, the block's aligned edge on the anchor.
+        const QStringList rows = Rows(text, font, label.WrapWidth);
+        const double step = scenes::RowSpacing * label.Size;
+        const double first = label.Vertical == scenes::VerticalAlign::Top      ? 0
+                             : label.Vertical == scenes::VerticalAlign::Middle ? -(rows.size() - 1) * step / 2
+                                                                               : -(rows.size() - 1) * step;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            DrawRow(label, rows[i], label.Anchor.Y + first + static_cast<double>(i) * step);
+    }
+    // The label's words laid greedily into rows no wider than `wrap` (one row where it is 0).
+    static QStringList Rows(const QString& text, const QFont& font, double wrap)
+    {
+        const QFontMetricsF metrics(font);
+        if (!(wrap > 0) || metrics.horizontalAdvance(text) <= wrap)
+            return {text};
+        QStringList rows;
+        QString row;
+        for (const QString& word : text.split(QLatin1Char(' '))) {
+            const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+            if (!row.isEmpty() && metrics.horizontalAdvance(longer) > wrap) {
+                rows << row;
+                row = word;
+            } else {
+                row = longer;
+            }
+        }
+        return rows << row;
+    }
+    // One row with its aligned corner or edge at (anchor x, y), in a box far larger than any text.
+    void DrawRow(const scenes::Label& label, const QString& row, double y) const
+    {
         constexpr double Big = 1 << 14;
-        const QPointF a = ToQPoint(label.Anchor);
         Qt::Alignment flags = Qt::AlignAbsolute;
-        double left = a.x(), top = a.y();
+        double left = label.Anchor.X, top = y;
         switch (label.Horizontal) {
         case scenes::HorizontalAlign::Left: flags |= Qt::AlignLeft; break;
         case scenes::HorizontalAlign::Centre: flags |= Qt::AlignHCenter, left -= Big / 2; break;
@@ -103,9 +138,7 @@ struct ItemPainter {
         case scenes::VerticalAlign::Middle: flags |= Qt::AlignVCenter, top -= Big / 2; break;
         case scenes::VerticalAlign::Bottom: flags |= Qt::AlignBottom, top -= Big; break;
         }
-        const QString text = Text(label);
-        Painter.setLayoutDirection(HasRightToLeftLetters(text) ? Qt::RightToLeft : Qt::LeftToRight);
-        Painter.drawText(QRectF(left, top, Big, Big), static_cast<int>(flags), text);
+        Painter.drawText(QRectF(left, top, Big, Big), static_cast<int>(flags), row);
     }
     void operator()(const scenes::FilledRect& rect) const
     {

@@ -6,8 +6,12 @@
 // round, dashes are DashLength by DashGap widths with flat ends, a bracket
 // ends flat (its ticks exactly Depth long), a dot's ring
 // and every line take their width from the scene, hatches are HatchWidth
-// lines HatchSpacing apart on a grid fixed to the picture, and a label's
-// anchor is the corner or edge its aligns name.
+// lines HatchSpacing apart on a grid fixed to the picture, a label's
+// anchor is the corner or edge its aligns name (of the whole block, for a
+// label wrapped at its spaces into rows RowSpacing font heights apart, each
+// row no wider than its wrap width by the font's own measure), and a label of the
+// description role is not drawn (it is the picture's words for a screen
+// reader).
 #include <QImage>
 #include <QPainter>
 #include <QString>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "SceneLayout.h"
@@ -26,8 +27,7 @@ constexpr double RangeBracketFromLines = 8;
 constexpr double InsetNumbersRoom = 6;     // inside the inset, left of its lines
 constexpr double InsetEnergiesRoom = 7.5;  // and right of them
 constexpr double InsetShareOfAxis = 0.45;  // the inset's height against the axis's
-constexpr double InfoRoom = 14.7;          // under the inset: the jump's words, swatch and strip
-constexpr double KeyRoom = 3.4;            // and the key to the marks, three rows at most
+constexpr double InsetMagnification = 3;   // the least it magnifies before the words under it give way
 constexpr double KeySize = 0.85;           // the key's font
 constexpr double InfoFromInset = 2.2;
 constexpr double LabelFromLine = 0.5;      // a level's labels from its line's ends
@@ -35,6 +35,21 @@ constexpr double WordsStep = 1.4;          // from one of the jump's lines of wo
 constexpr double SwatchWidth = 3, SwatchHeight = 1.2;
 constexpr double StripHatchWidth = 2.5;    // the hatch for ultraviolet and infrared beside the strip
 constexpr double StripHeight = 1.2;
+constexpr double StripRoom = 0.4 + StripHeight + 0.3 + LineSpacing;  // the strip and its ends' wavelengths
+constexpr double FootRoom = 0.5;           // under the key
+
+// The ladder's columns across, in font heights: wide as above; narrow (a
+// phone, large text), as tight as the labels' estimated widths allow:
+// "n = 10" 4, "−0.136 eV" 6 and "−13.606 eV" 6.6 with their gaps.
+struct Columns {
+    double Numbers;        // from the margin to the lines, hydrogen's column included
+    double Lines;          // the least line length
+    double ToInset;        // from the lines to the inset: their energies and the range bracket
+    double InsetNumbers;   // inside the inset, left of its lines
+    double InsetEnergies;  // and right of them
+};
+constexpr Columns WideColumns{LinesFromMargin, MinLineLength, InsetFromLines, InsetNumbersRoom, InsetEnergiesRoom};
+Columns NarrowColumns(int32_t z) { return {(z > 1 ? ReferenceWidth : 0) + 5.5, 3, 9, 4.5, 6.5}; }
 
 Label Text(Role role, TextId id, PointF anchor, HorizontalAlign h, VerticalAlign v, double size, Colour colour,
            std::vector<TextArg> args = {})
@@ -77,6 +92,88 @@ TextId IonName(int32_t z)
     return z == 1 ? TextId::Hydrogen : z == 2 ? TextId::HeliumIon : TextId::LithiumIon;
 }
 
+// The gas's name: deuterium shares hydrogen's charge, not its name.
+TextId GasName(const LadderSettings& settings)
+{
+    return settings.Deuterium && settings.NuclearCharge == 1 ? TextId::Deuterium : IonName(settings.NuclearCharge);
+}
+
+bool HasJumpOf(const LadderSettings& settings);
+
+// The rows of the key: the current level, the keyboard's, the jump.
+int KeyRows(const LadderSettings& settings);
+
+// The jump's light, with the deuteron's mass for deuterium.
+atom::Transition LightOf(const LadderSettings& settings)
+{
+    const int32_t upper = std::max(settings.From, settings.To), lower = std::min(settings.From, settings.To);
+    return settings.Deuterium && settings.NuclearCharge == 1 ? atom::TransitionOf(atom::Gas::Deuterium, upper, lower)
+                                                             : atom::TransitionOf(settings.NuclearCharge, upper, lower);
+}
+
+TextId SeriesText(int32_t lower);
+
+// The words under the inset, a line each: the hint to pick a jump, or the
+// jump with its photon's energy, its wavelengths (in µm from 1000 nm on:
+// "38.8699 µm", not "38869.91 nm") and its series.
+std::vector<Worded> InfoWords(const LadderSettings& settings, int lean = 0)
+{
+    if (lean >= 4 || !settings.JumpWords)
+        return {};
+    if (!HasJumpOf(settings))
+        return {{TextId::PickTwoLevels, {}}};
+    const atom::Transition light = LightOf(settings);
+    std::vector<Worded> words{{settings.From > settings.To ? TextId::JumpDown : TextId::JumpUp,
+                               {{double(settings.From), 0}, {double(settings.To), 0}, {light.EnergyEv, 3}}}};
+    auto wavelength = [&](TextId nm, TextId um, double metres) {
+        words.push_back(metres >= 1e-6 ? Worded{um, {{metres * 1e6, 4}}} : Worded{nm, {{metres * 1e9, 2}}});
+    };
+    wavelength(TextId::VacuumWavelength, TextId::VacuumWavelengthMicrometres, light.VacuumWavelengthM);
+    if (light.HasAirWavelength)
+        wavelength(TextId::AirWavelength, TextId::AirWavelengthMicrometres, light.AirWavelengthM);
+    if (!light.Series.empty())
+        words.push_back({SeriesText(light.Lower), {}});
+    // Leanest: the jump and its photon, and the wavelength it is seen at (in air where there is one).
+    if (lean >= 3)
+        return {words[0], words[light.HasAirWavelength ? 2 : 1]};
+    return words;
+}
+
+// One of those words as a label at font f, wrapped to `room` where it is wider.
+Label InfoLabel(const Worded& words, double f, double room)
+{
+    Label label = MakeLabel(Role::Jump, words.Text, {}, HorizontalAlign::Left, VerticalAlign::Top, f, 0, words.Args);
+    if (EstimatedWidth(label) > room)
+        label.WrapWidth = std::max(1.0, room);
+    return label;
+}
+
+// The widest of those words at font f.
+double InfoWidth(const LadderSettings& settings, double f)
+{
+    double widest = 0;
+    for (const Worded& w : InfoWords(settings))
+        widest = std::max(widest, EstimatedWidth(InfoLabel(w, f, 0)));
+    return widest;
+}
+
+// The height the jump's words (or the hint, each wrapped to `room`),
+// swatch, strip and key take under the inset, in font heights (the key's
+// rows in the key's font).
+double InfoHeight(const LadderSettings& settings, double keyShare, double f, double room, int lean)
+{
+    // A lesson's own words there keep the room they ask for, however lean the rest.
+    if (!settings.JumpWords)
+        return InfoFromInset + settings.InfoFonts + FootRoom;
+    double words = 0;
+    for (const Worded& w : InfoWords(settings, lean))
+        words += WordsStep * EstimatedRows(InfoLabel(w, f, room));
+    const double swatch = HasJumpOf(settings) && lean < 3 ? SwatchHeight + 0.6 : 0;
+    return lean >= 4 ? InfoFromInset + FootRoom  // the inset's magnification under its frame
+                     : InfoFromInset + words + swatch + (lean < 1 ? StripRoom : 0) +
+                           (lean < 2 ? KeyRows(settings) * LineSpacing * keyShare : 0) + FootRoom;
+}
+
 TextId SeriesText(int32_t lower)
 {
     static constexpr TextId Names[] = {TextId::LymanSeries,    TextId::BalmerSeries, TextId::PaschenSeries,
@@ -94,6 +191,16 @@ TextId RegionText(atom::SpectralRegion region)
 }
 
 bool IsLevel(int32_t n) { return n >= atom::MinLevel && n <= atom::MaxLevel; }
+
+bool HasJumpOf(const LadderSettings& settings)
+{
+    return IsLevel(settings.From) && IsLevel(settings.To) && settings.From != settings.To;
+}
+
+// Room for the current level's and the keyboard's rows whether or not they
+// are shown, so that the layout, and so the level a point picks, does not
+// change as they come and go; the jump's with the jump.
+int KeyRows(const LadderSettings& settings) { return 2 + (HasJumpOf(settings) ? 1 : 0); }
 
 double EnergyOf(int32_t z, int32_t n) { return atom::LevelOf(z, n).EnergyEv; }
 
@@ -138,9 +245,7 @@ struct Ladder {
         HasJump = IsLevel(settings.From) && IsLevel(settings.To) && settings.From != settings.To;
         LightInk = Ink.Text;
         if (HasJump) {
-            const int32_t upper = std::max(settings.From, settings.To), lower = std::min(settings.From, settings.To);
-            Light = settings.Deuterium && settings.NuclearCharge == 1 ? atom::TransitionOf(atom::Gas::Deuterium, upper, lower)
-                                                                      : atom::TransitionOf(settings.NuclearCharge, upper, lower);
+            Light = LightOf(settings);
             if (Light.Look.Region == atom::SpectralRegion::Visible)
                 LightInk = Light.Look.Rgb;
         }
@@ -160,8 +265,8 @@ void AddTitleAndReference(Ladder& d)
     const LadderLayout& l = d.Layout;
     const double f = l.FontSize, margin = f;
     const int32_t z = d.Settings.NuclearCharge;
-    d.Add(Text(Role::Caption, IonName(z), {margin, margin}, HorizontalAlign::Left, VerticalAlign::Top, 1.1 * f,
-               d.Ink.Text));
+    d.Add(Text(Role::Caption, GasName(d.Settings), {margin, margin}, HorizontalAlign::Left, VerticalAlign::Top,
+               1.1 * f, d.Ink.Text));
     if (z == 1)
         return;
     for (int32_t k = atom::MinLevel; k <= atom::MaxLevel; ++k) {
@@ -169,9 +274,15 @@ void AddTitleAndReference(Ladder& d)
         d.Add(Line(Role::Reference, k, {d.Ink.Rule, ScaledLine(d.Settings.Look, 1.5), false},
                    {{margin, y}, {margin + ReferenceWidth * f, y}}));
     }
-    d.Add(Text(Role::Reference, TextId::HydrogenSymbol,
-               {margin + ReferenceWidth / 2 * f, l.Axis.BottomY + l.LabelGap / 2 + 2}, HorizontalAlign::Centre,
-               VerticalAlign::Top, d.LabelSize, d.Ink.Rule));
+    // Named just under the lowest of them, hydrogen's ground level, in the
+    // gap below the ion's level that shares it (level Z), where the eye finds
+    // the ticks; where that gap is too small for a row clear of the next
+    // level's labels, under the axis.
+    const double size = d.LabelSize, ground = l.Axis.Y(EnergyOf(1, 1)), next = l.Axis.Y(EnergyOf(z, z - 1));
+    const double under = ground + 0.7 * size;
+    const double y = under + LineSpacing * size <= next - 0.6 * size ? under : l.Axis.BottomY + 0.7 * size;
+    d.Add(Text(Role::Reference, TextId::HydrogenLevels, {margin, y}, HorizontalAlign::Left, VerticalAlign::Top, size,
+               d.Ink.Note));
 }
 
 // The current level's mark: a dot at its line's start, beside the thick line.
@@ -264,9 +375,16 @@ void AddInset(Ladder& d)
     if (d.HasJump && std::min(d.Settings.From, d.Settings.To) >= l.InsetLowest)
         AddJumpArrow(d, l.InsetAxis, l.InsetLineLeft, l.InsetLineRight);
     const double magnification = (l.InsetAxis.BottomY - l.InsetAxis.TopY) / (lowY - l.Axis.TopY);
-    if (std::isfinite(magnification))
-        d.Add(Text(Role::Inset, TextId::Magnified, {l.InsetLeft, frameBottom + 0.3 * f}, HorizontalAlign::Left,
-                   VerticalAlign::Top, d.LabelSize, d.Ink.Rule, {{magnification, magnification < 10 ? 1 : 0}}));
+    if (std::isfinite(magnification)) {
+        // Under the frame from its left, or where it is wider than the frame, ending at its right.
+        Label note = Text(Role::Inset, TextId::Magnified, {l.InsetLeft, frameBottom + 0.3 * f}, HorizontalAlign::Left,
+                          VerticalAlign::Top, d.LabelSize, d.Ink.Rule, {{magnification, magnification < 10 ? 1 : 0}});
+        if (EstimatedWidth(note) > l.InsetRight - l.InsetLeft) {
+            note.Anchor.X = l.InsetRight;
+            note.Horizontal = HorizontalAlign::Right;
+        }
+        d.Add(note);
+    }
 }
 
 // The jump's words and swatch under the inset; the height below them.
@@ -275,30 +393,16 @@ double AddJumpWords(Ladder& d)
     const LadderLayout& l = d.Layout;
     const double f = l.FontSize;
     double y = l.InfoTop;
-    auto say = [&](TextId id, std::vector<TextArg> args) {
-        d.Add(Text(Role::Jump, id, {l.InfoLeft, y}, HorizontalAlign::Left, VerticalAlign::Top, f, d.Ink.Text,
-                   std::move(args)));
-        y += WordsStep * f;
-    };
-    if (!d.HasJump) {
-        say(TextId::PickTwoLevels, {});
-        return y;
+    for (const Worded& words : InfoWords(d.Settings, l.Lean)) {
+        Label said = InfoLabel(words, f, l.InfoRight - l.InfoLeft);
+        said.Anchor = {l.InfoLeft, y};
+        said.Colour = d.Ink.Text;
+        d.Add(said);
+        y += WordsStep * f * EstimatedRows(said);
     }
+    if (!d.HasJump || l.Lean >= 3)
+        return y;
     const atom::Transition& line = d.Light;
-    say(d.Settings.From > d.Settings.To ? TextId::JumpDown : TextId::JumpUp,
-        {{double(d.Settings.From), 0}, {double(d.Settings.To), 0}, {line.EnergyEv, 3}});
-    // From 1000 nm on in micrometres: "38.8699 µm", not "38869.91 nm".
-    auto wavelength = [&](TextId nm, TextId um, double metres) {
-        if (metres >= 1e-6)
-            say(um, {{metres * 1e6, 4}});
-        else
-            say(nm, {{metres * 1e9, 2}});
-    };
-    wavelength(TextId::VacuumWavelength, TextId::VacuumWavelengthMicrometres, line.VacuumWavelengthM);
-    if (line.HasAirWavelength)
-        wavelength(TextId::AirWavelength, TextId::AirWavelengthMicrometres, line.AirWavelengthM);
-    if (!line.Series.empty())
-        say(SeriesText(line.Lower), {});
     const double w = SwatchWidth * f, h = SwatchHeight * f;
     if (line.Look.Region == atom::SpectralRegion::Visible)
         d.Add(Rect(Role::Swatch, line.Look.Rgb, l.InfoLeft, y, w, h));
@@ -368,9 +472,10 @@ void AddLadderKey(Ladder& d, double y)
         entries.push_back({Kind::Line, d.CurrentStroke, 0, TextId::KeyCurrentLevel});
     if (IsLevel(d.Settings.Cursor))
         entries.push_back({Kind::Line, d.CursorStroke, 0, TextId::KeyCursor});
+    // An arrow, as the jump is drawn: never the current level's line, even in one red.
     if (d.HasJump)
-        entries.push_back({Kind::Line, {d.LightInk, ScaledLine(d.Settings.Look, 3), false}, 0, TextId::KeyPhoton});
-    const double size = KeySize * d.Layout.FontSize;
+        entries.push_back({Kind::Arrow, {d.LightInk, ScaledLine(d.Settings.Look, 3), false}, 0, TextId::KeyPhoton});
+    const double size = SmallerFont(d.Settings.Look, d.Layout.FontSize, KeySize);
     AddKey(d.Out, entries, {d.Layout.InfoLeft + KeyWidth(entries, size), y}, size, d.Ink.Text);
 }
 
@@ -389,22 +494,40 @@ std::vector<size_t> SpacedLabels(const std::vector<double>& ys, double gap, cons
     return labelled;
 }
 
-LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings& settings)
+namespace {
+
+// The ladder laid out leaving out `lean` of its parts (LadderLayout::Lean).
+LadderLayout LadderLayoutAt(int32_t width, int32_t height, const LadderSettings& settings, int lean)
 {
     const int32_t z = settings.NuclearCharge;
     const double ground = EnergyOf(z, 1);  // throws outside Z 1 to 3
     LadderLayout l;
+    l.Lean = lean;
     const double f = FontSize(FontRule::Ladder, width, height, settings.Look);
     l.FontSize = f;
     l.LabelGap = std::max(MinLabelGap, 1.2 * f);
     const double margin = f;
-    // Room for the title above, the reference column's name below, and half
-    // a label at either end.
+    const double keyShare = SmallerFont(settings.Look, f, KeySize) / f;
+    // Wide, the jump's words go under the inset; where they would not fit
+    // there (a phone, large text), under both the axis and the inset, across
+    // the picture, and the columns are narrow.
+    const double wideLines = std::max(MinLineLength * f, LineShareOfWidth * width);
+    const double wideInset = margin + (WideColumns.Numbers + WideColumns.ToInset) * f + wideLines;
+    const double insetLeast = (InsetNumbersRoom + MinLineLength + InsetEnergiesRoom) * f;
+    const bool wide = width - margin - wideInset >= std::max(insetLeast, InfoWidth(settings, f));
+    const Columns columns = wide ? WideColumns : NarrowColumns(z);
+    const double info = InfoHeight(settings, keyShare, f, wide ? width - margin - wideInset : width - 2 * margin, lean) * f;
+    l.LineLeft = margin + columns.Numbers * f;
+    // Narrow, the lines as long as the wide ones where the inset keeps its least width.
+    const double narrowLines = std::clamp(width - 2 * margin - (columns.Numbers + columns.ToInset) * f - insetLeast,
+                                          columns.Lines * f, std::max(columns.Lines * f, wideLines));
+    l.LineRight = l.LineLeft + (wide ? wideLines : narrowLines);
+    // Room for the title above, the reference column's name (or the jump's
+    // words) below, and half a label at either end.
     const double top = margin + TitleRoom * f + l.LabelGap / 2;
-    const double bottom = std::max(top + 1, height - margin - ReferenceNameRoom * f - l.LabelGap / 2);
+    const double foot = wide ? margin + ReferenceNameRoom * f : info;
+    const double bottom = std::max(top + 1, height - foot - l.LabelGap / 2);
     l.Axis = {ground, top, bottom};
-    l.LineLeft = margin + LinesFromMargin * f;
-    l.LineRight = l.LineLeft + std::max(MinLineLength * f, LineShareOfWidth * width);
     std::vector<double> ys;
     for (int32_t n = atom::MinLevel; n <= atom::MaxLevel; ++n)
         ys.push_back(l.Axis.Y(EnergyOf(z, n)));
@@ -413,40 +536,113 @@ LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings
     while (run < labelled.size() && labelled[run] == run)
         ++run;
     l.LastLabelled = std::max<int32_t>(1, static_cast<int32_t>(run));
-    l.HasInset = l.LastLabelled < atom::MaxLevel;
+    // An inset only where its numbers, lines and energies have room beside the axis.
+    const double insetRoom = width - margin - (l.LineRight + columns.ToInset * f);
+    l.HasInset = l.LastLabelled < atom::MaxLevel &&
+                 insetRoom >= (columns.InsetNumbers + 1 + columns.InsetEnergies) * f;
     // A jump among the crowded levels: the inset reaches down to its lower level only.
     const int32_t lower = std::min(settings.From, settings.To);
     const bool jumpAbove = IsLevel(settings.From) && IsLevel(settings.To) && settings.From != settings.To;
     l.InsetLowest = jumpAbove && lower > l.LastLabelled ? lower : l.LastLabelled;
-    l.InsetLeft = l.LineRight + InsetFromLines * f;
+    l.InsetLeft = l.LineRight + columns.ToInset * f;
     l.InsetRight = std::max(l.InsetLeft + 1, width - margin);
-    l.InsetLineLeft = l.InsetLeft + InsetNumbersRoom * f;
-    l.InsetLineRight = std::max(l.InsetLineLeft + f, l.InsetRight - InsetEnergiesRoom * f);
+    l.InsetLineLeft = l.InsetLeft + columns.InsetNumbers * f;
+    l.InsetLineRight = std::max(l.InsetLineLeft + f, l.InsetRight - columns.InsetEnergies * f);
     const double frameTop = top - l.LabelGap / 2;
     // The inset takes under half the axis's height, less where the jump's
-    // words, swatch, strip and key would not fit under it.
+    // words, swatch, strip and key would not fit under it; with the words
+    // under both, as tall as the axis beside it.
     const double frameBottom =
-        std::max(frameTop + 3 * l.LabelGap, std::min(frameTop + InsetShareOfAxis * (bottom - top) + l.LabelGap,
-                                                      height - (InfoRoom + KeyRoom) * f));
+        wide ? std::max(frameTop + 3 * l.LabelGap,
+                        std::min(frameTop + InsetShareOfAxis * (bottom - top) + l.LabelGap, height - info))
+             : std::max(frameTop + 3 * l.LabelGap, bottom + l.LabelGap / 2);
     l.InsetAxis = {EnergyOf(z, l.InsetLowest), frameTop + l.LabelGap / 2 + 2, frameBottom - l.LabelGap / 2 - 2};
-    l.InfoLeft = l.InsetLeft;
-    l.InfoRight = l.InsetRight;
-    l.InfoTop = (l.HasInset ? frameBottom : frameTop) + InfoFromInset * f;
+    l.InfoLeft = wide ? l.InsetLeft : margin;
+    l.InfoRight = wide ? l.InsetRight : std::max(margin + 1, width - margin);
+    l.InfoTop = (wide && l.HasInset ? frameBottom : wide ? frameTop : bottom + l.LabelGap / 2) + InfoFromInset * f;
     return l;
 }
+
+// How many times the inset magnifies the top of the axis it shows.
+double Magnification(const LadderLayout& l)
+{
+    return (l.InsetAxis.BottomY - l.InsetAxis.TopY) / (l.Axis.Y(l.InsetAxis.LowestEnergyEv) - l.Axis.TopY);
+}
+
+// Whether the layout's words, swatch, strip and key end inside the picture,
+// and a narrow one keeps an axis of three labels' height.
+bool Fits(const LadderLayout& l, int32_t height, const LadderSettings& settings)
+{
+    const double f = l.FontSize, keyShare = SmallerFont(settings.Look, f, KeySize) / f;
+    const double info = InfoHeight(settings, keyShare, f, l.InfoRight - l.InfoLeft, l.Lean) * f;
+    return l.InfoTop - InfoFromInset * f + info <= height + 1e-9 && l.Axis.BottomY - l.Axis.TopY >= 3 * l.LabelGap;
+}
+
+}  // namespace
+
+LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings& settings)
+{
+    // The least that fits, keeping the inset's magnification (where a
+    // projector's large text and a jump's words would squeeze it into a bar);
+    // else, of those that fit, the one that magnifies most.
+    std::optional<LadderLayout> best;
+    for (int lean = 0; lean <= LadderLeanest; ++lean) {
+        const LadderLayout l = LadderLayoutAt(width, height, settings, lean);
+        if (!Fits(l, height, settings))
+            continue;
+        if (!l.HasInset || Magnification(l) >= InsetMagnification)
+            return l;
+        if (!best || Magnification(l) > Magnification(*best))
+            best = l;
+    }
+    return best ? *best : LadderLayoutAt(width, height, settings, LadderLeanest);
+}
+
+namespace {
+
+// What the ladder shows, for a screen reader: the gas, each level's energy
+// once, the current level, the jump and its light (all its words, whatever
+// the picture has room for); not the inset again, nor the keyboard's level,
+// which the control says itself.
+void DescribeLadder(Ladder& d)
+{
+    const LadderSettings& settings = d.Settings;
+    Describe(d.Out, GasName(settings));
+    for (int32_t n = atom::MinLevel; n <= atom::MaxLevel; ++n) {
+        Describe(d.Out, TextId::LevelNumber, {{double(n), 0}});
+        Describe(d.Out, TextId::LevelEnergy, {{EnergyOf(settings.NuclearCharge, n), 3}});
+    }
+    if (settings.NuclearCharge > 1)
+        Describe(d.Out, TextId::HydrogenLevels);
+    if (IsLevel(settings.Current)) {
+        Describe(d.Out, TextId::KeyCurrentLevel);
+        Describe(d.Out, TextId::LevelNumber, {{double(settings.Current), 0}});
+    }
+    for (const Worded& words : InfoWords(settings))
+        Describe(d.Out, words.Text, words.Args);
+    if (d.HasJump)
+        Describe(d.Out, RegionText(d.Light.Look.Region));
+}
+
+}  // namespace
 
 Scene LadderScene(int32_t width, int32_t height, const LadderSettings& settings)
 {
     Ladder d(width, height, settings);
     const LadderLayout& l = d.Layout;
+    DescribeLadder(d);
     AddTitleAndReference(d);
     AddLevelColumn(d, l.Axis, atom::MinLevel, l.LineLeft, l.LineRight, Role::Level);
     if (d.HasJump)
         AddJumpArrow(d, l.Axis, l.LineLeft, l.LineRight);
     if (l.HasInset)
         AddInset(d);
-    if (settings.JumpWords)
-        AddLadderKey(d, AddStrip(d, AddJumpWords(d)));
+    if (settings.JumpWords) {
+        const double words = AddJumpWords(d);
+        const double strip = l.Lean < 1 ? AddStrip(d, words) : words;
+        if (l.Lean < 2)
+            AddLadderKey(d, strip);
+    }
     return std::move(d.Out);
 }
 
@@ -497,7 +693,9 @@ Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings)
     const Inks ink = InksFor(colours);
     const double f = FontSize(FontRule::Scale, width, height, look);
     const double margin = f;
-    const double gap = std::max(MinLabelGap, 0.8 * f * 1.2);
+    // The notes' and numbers' sizes, no smaller than the least font.
+    const double note = SmallerFont(look, f, 0.9), number = SmallerFont(look, f, 0.8);
+    const double gap = std::max(MinLabelGap, number * 1.2);
 
     Scene scene;
     scene.Width = width;
@@ -505,13 +703,40 @@ Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings)
     scene.Background = colours.Background;
     auto add = [&scene](auto item) { scene.Items.emplace_back(std::move(item)); };
 
-    add(Text(Role::Caption, TextId::ToScale, {margin, margin}, HorizontalAlign::Left, VerticalAlign::Top, f,
-             ink.Text));
-    add(Text(Role::Caption, IonName(z), {margin, margin + 1.4 * f}, HorizontalAlign::Left, VerticalAlign::Top,
-             0.9 * f, ink.Rule));
+    // The captions, wrapped where a narrow picture has no room for them in a
+    // row: the title and the ion above, the orbit's numbers below.
+    const auto wrapped = [&](Label label) {
+        if (EstimatedWidth(label) > width - 2 * margin)
+            label.WrapWidth = std::max(1.0, width - 2 * margin);
+        return label;
+    };
+    const auto rows = [](const Label& label) { return static_cast<double>(EstimatedRows(label)); };
+    const Label title = wrapped(Text(Role::Caption, TextId::OrbitsToScale, {margin, margin}, HorizontalAlign::Left,
+                                     VerticalAlign::Top, f, ink.Text, {{double(n), 0}}));
+    const Label ion = wrapped(Text(Role::Caption, IonName(z), {margin, margin + 1.4 * f * rows(title)},
+                                   HorizontalAlign::Left, VerticalAlign::Top, note, ink.Rule));
+    const Label numbers =
+        wrapped(Text(Role::Caption, TextId::OrbitAtScale, {margin, height - margin}, HorizontalAlign::Left,
+                     VerticalAlign::Bottom, note, ink.Text,
+                     {{double(n), 0}, {orbit.RadiusM * 1e9, 4}, {orbit.WavelengthM * 1e9, 4}}));
+    // Where they leave the orbits too little room (a small picture, large
+    // text), the ion's name goes, then the orbit's numbers (which the
+    // picture's neighbours give too).
+    int lean = 0;
+    double top = 0, bottom = 0;
+    for (;; ++lean) {
+        const double below = lean >= 2 ? -1.2 * f : LineSpacing * note * (rows(numbers) - 1);
+        top = lean >= 1 ? title.Anchor.Y + 1.4 * f * rows(title) : ion.Anchor.Y + 1.4 * f * rows(ion);
+        bottom = height - margin - 3.2 * f - below;
+        if (bottom - top >= 4 * f || lean == 2)
+            break;
+    }
+    add(title);
+    if (lean < 1)
+        add(ion);
+    const double below = bottom - (height - margin - 3.2 * f);
 
     // Orbit n fills the room between the captions, less the brackets' ring.
-    const double top = margin + 2.8 * f, bottom = height - margin - 3.2 * f;
     const double cx = (width - 1) / 2.0, cy = (top + bottom) / 2;
     const double radius = std::max(1.0, std::min(width - 2 * margin, bottom - top) / 2 - 1.2 * f);
     const double pixelsPerNm = radius / (orbit.RadiusM * 1e9);
@@ -531,7 +756,7 @@ Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings)
     // Each orbit's number inside its top, where there is room from the one inside.
     for (const size_t i : SpacedLabels(radii, gap, {0}))
         add(Text(Role::Orbit, TextId::OrbitNumber, {cx, cy - radii[i] + 0.15 * f}, HorizontalAlign::Centre,
-                 VerticalAlign::Top, 0.8 * f, ink.Text, {{double(i + 1), 0}}));
+                 VerticalAlign::Top, number, ink.Text, {{double(i + 1), 0}}));
 
     // n brackets round orbit n, from the top clockwise, each a 1/n of the
     // orbit: one wavelength 2πr/n at the picture's scale, just outside it.
@@ -552,7 +777,7 @@ Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings)
 
     // The scale bar, a round number of nm at most 45% of the picture's width.
     const ScaleLength length = ScaleBarLength(0.45 * (width - 2 * margin) / pixelsPerNm);
-    const double barY = height - margin - 2.2 * f;
+    const double barY = height - margin - 2.2 * f + below;
     Bracket bar;
     bar.Role = Role::ScaleBar;
     bar.Stroke = {ink.Text, ScaledLine(look, 2), false};
@@ -562,10 +787,9 @@ Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings)
     bar.Depth = 0.4 * f;
     add(bar);
     add(Text(Role::ScaleBar, TextId::Nanometres, {bar.To.X + 0.5 * f, barY}, HorizontalAlign::Left,
-             VerticalAlign::Middle, 0.9 * f, ink.Text, {{length.Nm, length.Decimals}}));
-    add(Text(Role::Caption, TextId::OrbitAtScale, {margin, height - margin}, HorizontalAlign::Left,
-             VerticalAlign::Bottom, 0.9 * f, ink.Text,
-             {{double(n), 0}, {orbit.RadiusM * 1e9, 4}, {orbit.WavelengthM * 1e9, 4}}));
+             VerticalAlign::Middle, note, ink.Text, {{length.Nm, length.Decimals}}));
+    if (lean < 2)
+        add(numbers);
     return scene;
 }
 

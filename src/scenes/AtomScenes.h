@@ -25,8 +25,10 @@ struct LadderSettings {
     bool Deuterium = false;  // Z = 1: the jump's light with the deuteron's mass
     SceneLook Look;      // levels in the orbit's colour, the current one in the wave's
     // The jump's words, swatch, strip and key under the inset; off where a
-    // lesson writes its own there (LadderLayout's Info).
+    // lesson writes its own there (LadderLayout's Info), in the room it asks
+    // for: InfoFonts font heights.
     bool JumpWords = true;
+    double InfoFonts = 0;
 };
 
 struct ScaleSettings {
@@ -51,7 +53,13 @@ struct LadderLayout {
     double InsetLineLeft = 0, InsetLineRight = 0;
     double InfoLeft = 0, InfoTop = 0;       // the jump's words, swatch and spectrum below the inset
     double InfoRight = 0;
+    // What a picture too small for all of it leaves out, the least needed
+    // first: 1 the strip, 2 the key as well, 3 the swatch and all the jump's
+    // words but its first two, 4 every word under the inset (a front end
+    // says the jump in words of its own).
+    int Lean = 0;
 };
+inline constexpr int LadderLeanest = 4;
 // Throws std::out_of_range unless Z is 1 to 3.
 LadderLayout LadderLayoutFor(int32_t width, int32_t height, const LadderSettings& settings);
 
@@ -84,8 +92,8 @@ ScaleLength ScaleBarLength(double maxNm);
 
 // The orbits 1 to n of Z drawn about the picture's centre at their true
 // relative size (radius ∝ n²/Z), orbit n the largest; a scale bar in nm;
-// orbit n carries n λ brackets, each 2πr/n of it long; captioned "the ring
-// is not to scale; this is". Throws std::out_of_range outside Z 1 to 3,
+// orbit n carries n λ brackets, each 2πr/n of it long; titled as the
+// orbits at their true sizes. Throws std::out_of_range outside Z 1 to 3,
 // n 1 to 10.
 Scene ScaleScene(int32_t width, int32_t height, const ScaleSettings& settings);
 

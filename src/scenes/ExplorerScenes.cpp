@@ -20,6 +20,9 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 // The to-scale ring is the fit's at this n, smaller as n² below it.
 constexpr double ScaleReferenceN = 10;
+// The unrolled wave's nodes and ends, in line widths: small dots and larger rings.
+constexpr double NodeRadius = 1.5;
+constexpr double EndRadius = 2.5;
 // Room the break's label wants inside the ring, in font heights.
 constexpr double BreakLabelRoom = 4;
 // The unrolled view: room at each side for the ends' labels and the ghost.
@@ -83,8 +86,27 @@ struct Frame {
 
     template <typename T>
     void Add(T item) { Out.Items.emplace_back(std::move(item)); }
-    double Note() const { return NoteSize * FontSize; }
+    double Note() const { return SmallerFont(Settings.Look, FontSize, NoteSize); }
 };
+
+// The orbit's size as drawn: to scale, or (the radius and the wave's height alike) not.
+Label ScaleNote(const ExplorerSettings& settings, double size, const Inks& ink)
+{
+    return Text(settings.ToScale ? TextId::OrbitToScale : TextId::NotToScale, {}, HorizontalAlign::Left,
+                VerticalAlign::Top, SmallerFont(settings.Look, size, NoteSize), ink.Note);
+}
+
+// The captions' words, and n (and the laps) before them, as the picture's
+// description: what it shows, not its key.
+void DescribeState(Scene& scene, const ExplorerSettings& settings, const Captions& c, std::vector<Worded> more)
+{
+    Describe(scene, TextId::LevelNumber, {{settings.QuantumNumber, 2}});
+    for (const Worded& words : more)
+        Describe(scene, words.Text, words.Args);
+    for (const std::vector<Label>* rows : {&c.Top, &c.Bottom})
+        for (const Label& row : *rows)
+            Describe(scene, row.Text, row.Args);
+}
 
 // The ring's captions and key, before they are placed.
 Captions RingCaptions(const ExplorerSettings& settings, double size, const Inks& ink, double laps)
@@ -93,16 +115,16 @@ Captions RingCaptions(const ExplorerSettings& settings, double size, const Inks&
     const SceneColours& colours = settings.Look.Colours;
     const bool whole = IsWhole(n);
     Captions c;
+    c.Least = LeastFont(settings.Look);
     c.Top.push_back(OrbitCaption(n, size, ink.Text));
     if (whole)
-        c.Top.push_back(Text(TextId::JoinsAnywhere, {}, HorizontalAlign::Left, VerticalAlign::Top, NoteSize * size,
-                             ink.JoinBar));
+        c.Top.push_back(Text(TextId::JoinsAnywhere, {}, HorizontalAlign::Left, VerticalAlign::Top,
+                             SmallerFont(settings.Look, size, NoteSize), ink.JoinBar));
     if (settings.SumLaps)
         c.Top.push_back(Text(TextId::LapsMean, {}, HorizontalAlign::Left, VerticalAlign::Top, size, ink.Sum,
                              {{double(settings.Laps), 0}, {LapsFactor(n, settings.Laps), 2}}));
     c.Bottom.push_back(StepCaption(n, size, ink.Text));
-    c.Bottom.push_back(Text(TextId::NotToScale, {}, HorizontalAlign::Left, VerticalAlign::Top, NoteSize * size, ink.Note));
-    c.Corner.push_back(Text(TextId::Model, {}, HorizontalAlign::Right, VerticalAlign::Top, size, ink.Note));
+    c.Bottom.push_back(ScaleNote(settings, size, ink));
     using Kind = KeyEntry::Kind;
     c.Key.push_back({Kind::Line, {colours.Wave, line, false}, 0, TextId::KeyWave});
     c.Key.push_back({Kind::Line, {colours.Orbit, line, !whole}, 0, whole ? TextId::KeyOrbit : TextId::KeyOrbitDashed});
@@ -115,14 +137,21 @@ Captions RingCaptions(const ExplorerSettings& settings, double size, const Inks&
     return c;
 }
 
-SceneFit ScaledToN(SceneFit fit, const ExplorerSettings& settings)
+// To scale, the radius is n²/100 of the one the picture gives at n = 10
+// (its labels laid out for that n), so that it follows n² exactly however
+// the labels of this n lie; no larger than its own room allows.
+template <typename LayoutOf>
+std::pair<SceneFit, Layout> ScaledToN(std::pair<SceneFit, Layout> own, const ExplorerSettings& settings,
+                                      LayoutOf layoutOf)
 {
     if (!settings.ToScale)
-        return fit;
+        return own;
+    ExplorerSettings reference = settings;
+    reference.QuantumNumber = ScaleReferenceN;
     const double share = settings.QuantumNumber / ScaleReferenceN;
-    fit.Radius *= share * share;
-    fit.Amplitude = fit.Radius / 4;
-    return fit;
+    own.first.Radius = std::min(own.first.Radius, layoutOf(reference).first.Radius * share * share);
+    own.first.Amplitude = own.first.Radius / 4;
+    return own;
 }
 
 double RingFont(int32_t width, int32_t height, const ExplorerSettings& settings)
@@ -137,9 +166,10 @@ Captions FittedRingCaptions(int32_t width, const ExplorerSettings& settings, dou
 }
 
 // The ring's fit and where its labels go, at a font of f.
-std::pair<SceneFit, Layout> RingLayoutAt(int32_t width, int32_t height, const ExplorerSettings& settings, double f)
+std::pair<SceneFit, Layout> RingLayoutAt(int32_t width, int32_t height, const ExplorerSettings& settings, double f,
+                                         int lean)
 {
-    const Captions c = FittedRingCaptions(width, settings, f, InksFor(settings.Look.Colours));
+    const Captions c = Leaner(FittedRingCaptions(width, settings, f, InksFor(settings.Look.Colours)), lean);
     std::pair<SceneFit, Layout> best{{}, {}};
     std::vector<Layout> layouts = Layouts(width, height, f / 2, c);
     if (const auto between = BetweenTheLabels(width, height, f / 2, c, false, 1))
@@ -149,19 +179,28 @@ std::pair<SceneFit, Layout> RingLayoutAt(int32_t width, int32_t height, const Ex
         if (layout.Box.Width > 0 && layout.Box.Height > 0 && fit.Radius > best.first.Radius)
             best = {fit, layout};
     }
-    if (best.first.Radius == 0)
-        best = {FitIn({0, 0, double(width), double(height)}), Layouts(width, height, f / 2, c).back()};
+    // Nowhere clear of the labels: the stacked layout's room, however small,
+    // so that the texts give way further.
+    if (best.first.Radius == 0) {
+        Layout stacked = Layouts(width, height, f / 2, c).back();
+        stacked.Box.Height = std::max(1.0, stacked.Box.Height);
+        best = {FitIn(stacked.Box), stacked};
+    }
     return best;
+}
+
+std::pair<SceneFit, Layout> UnscaledRingLayout(int32_t width, int32_t height, const ExplorerSettings& settings)
+{
+    const double wanted = RingFont(width, height, settings);
+    return settings.Labels ? MakeRoom(RingFit(width, height).Radius, wanted, LeastFont(settings.Look),
+                                      [&](double f, int lean) { return RingLayoutAt(width, height, settings, f, lean); })
+                           : std::pair{RingFit(width, height), Layout{{0, 0, double(width), double(height)}, {}, wanted}};
 }
 
 std::pair<SceneFit, Layout> RingLayout(int32_t width, int32_t height, const ExplorerSettings& settings)
 {
-    const double wanted = RingFont(width, height, settings);
-    auto best = settings.Labels ? GiveWay(RingFit(width, height).Radius, wanted,
-                                          [&](double f) { return RingLayoutAt(width, height, settings, f); })
-                                : std::pair{RingFit(width, height), Layout{{0, 0, double(width), double(height)}, {}, wanted}};
-    best.first = ScaledToN(best.first, settings);
-    return best;
+    return ScaledToN(UnscaledRingLayout(width, height, settings), settings,
+                     [&](const ExplorerSettings& s) { return UnscaledRingLayout(width, height, s); });
 }
 
 // The ring's point at `turns` of the orbit from the cut, `radius` from the centre.
@@ -360,8 +399,14 @@ Scene ExploreScene(int32_t width, int32_t height, const ExplorerSettings& settin
     f.Add(orbit);
     AddRingWaves(f);
     AddJoin(f);
-    if (settings.Labels)
-        PlaceCaptions(f.Out, FittedRingCaptions(width, settings, f.FontSize, f.Ink), layout, f.Margin, f.Ink.Text, false);
+    if (settings.Labels) {
+        const Captions c = FittedRingCaptions(width, settings, f.FontSize, f.Ink);
+        std::vector<Worded> laps;
+        if (settings.Laps > 1)
+            laps.push_back({TextId::DescribeLaps, {{double(settings.Laps), 0}}});
+        DescribeState(f.Out, settings, c, laps);
+        PlaceCaptions(f.Out, Leaner(c, layout.Lean), layout, f.Margin, f.Ink.Text, false);
+    }
     return std::move(f.Out);
 }
 
@@ -428,23 +473,35 @@ Captions UnrolledCaptions(const ExplorerSettings& settings, double size, const I
     const SceneColours& colours = settings.Look.Colours;
     const bool whole = IsWhole(n);
     const ExplorerNumbers numbers = Numbers(n, 1, {}, settings.NuclearCharge);
+    const bool alone = !settings.Paired;
     Captions c;
-    c.Top.push_back(Text(TextId::Circumference, {}, HorizontalAlign::Centre, VerticalAlign::Top, size, ink.Text,
-                         {{numbers.CircumferenceNm, 3}, {n, 2}, {numbers.WavelengthNm, 3}}));
-    c.Top.push_back(StepCaption(n, size, ink.Text));
-    c.Bottom.push_back(OrbitCaption(n, size, ink.Text));
+    c.Least = LeastFont(settings.Look);
+    // Bohr's orbit in nm where there is one; a non-whole n has none, so no size.
     if (whole)
-        c.Bottom.push_back(Text(TextId::JoinsAnywhere, {}, HorizontalAlign::Left, VerticalAlign::Top, NoteSize * size,
-                                ink.JoinBar));
-    c.Bottom.push_back(Text(TextId::NotToScale, {}, HorizontalAlign::Left, VerticalAlign::Top, NoteSize * size, ink.Note));
+        c.Top.push_back(Text(TextId::Circumference, {}, HorizontalAlign::Centre, VerticalAlign::Top, size, ink.Text,
+                             {{numbers.CircumferenceNm, 3}, {n, 2}, {numbers.WavelengthNm, 3}}));
+    else
+        c.Top.push_back(Text(TextId::CircumferenceNotWhole, {}, HorizontalAlign::Centre, VerticalAlign::Top, size,
+                             ink.Text, {{n, 2}}));
+    // What the ring beside it says already, only when it stands alone.
+    if (alone) {
+        c.Top.push_back(StepCaption(n, size, ink.Text));
+        c.Bottom.push_back(OrbitCaption(n, size, ink.Text));
+        if (whole)
+            c.Bottom.push_back(Text(TextId::JoinsAnywhere, {}, HorizontalAlign::Left, VerticalAlign::Top,
+                                    SmallerFont(settings.Look, size, NoteSize), ink.JoinBar));
+        c.Bottom.push_back(ScaleNote(settings, size, ink));
+    }
     using Kind = KeyEntry::Kind;
-    c.Key.push_back({Kind::Line, {colours.Wave, line, false}, 0, TextId::KeyWave});
-    c.Key.push_back({Kind::Line, {colours.Orbit, line, !whole}, 0, whole ? TextId::KeyOrbit : TextId::KeyOrbitDashed});
-    c.Key.push_back({Kind::Dot, {ink.Text, line, false}, 1.5 * line, TextId::KeyNodes});
-    c.Key.push_back({Kind::Dot, {colours.Wave, line, false}, 2 * line, TextId::KeyEnds});
+    if (alone) {
+        c.Key.push_back({Kind::Line, {colours.Wave, line, false}, 0, TextId::KeyWave});
+        c.Key.push_back({Kind::Line, {colours.Orbit, line, !whole}, 0, whole ? TextId::KeyOrbit : TextId::KeyOrbitDashed});
+    }
+    c.Key.push_back({Kind::Dot, {ink.Text, line, false}, NodeRadius * line, TextId::KeyNodes});
+    c.Key.push_back({Kind::Dot, {colours.Wave, line, false}, EndRadius * line, TextId::KeyEnds, false});
     if (!whole)
         c.Key.push_back({Kind::Line, {MixColours(colours.Wave, colours.Background, 0.5), line, true}, 0, TextId::KeyTail});
-    if (whole)
+    if (whole && alone)
         c.Key.push_back({Kind::Line, {ink.JoinBar, line, false}, 0, TextId::KeyCut});
     if (std::clamp(settings.Unroll, 0.0, 1.0) == 1)
         c.Key.push_back({Kind::Bracket, {ink.Note, ScaledLine(settings.Look, 1), false}, 0, TextId::KeyWavelength});
@@ -495,9 +552,10 @@ bool ClearOfBottomRows(const SceneFit& fit, double height, double f, const Capti
     return (ringBeside || fit.CentreY + fit.Radius + fit.Amplitude + 1.6 * f <= rowsTop) && lineAbove;
 }
 
-std::pair<SceneFit, Layout> UnrolledLayoutAt(int32_t width, int32_t height, const ExplorerSettings& settings, double f)
+std::pair<SceneFit, Layout> UnrolledLayoutAt(int32_t width, int32_t height, const ExplorerSettings& settings, double f,
+                                             int lean)
 {
-    const Captions c = UnrolledLayoutCaptions(width, settings, f);
+    const Captions c = Leaner(UnrolledLayoutCaptions(width, settings, f), lean);
     std::pair<SceneFit, Layout> best{{}, {}};
     for (const Layout& layout : Layouts(width, height, f / 2, c)) {
         // The top rows are centred over the drawing, so they lie in its band;
@@ -529,19 +587,29 @@ std::pair<SceneFit, Layout> UnrolledLayoutAt(int32_t width, int32_t height, cons
             }
         }
     }
-    if (best.first.Radius == 0)
-        best = {UnrolledFitIn({0, 0, double(width), double(height)}, f), Layouts(width, height, f / 2, c).back()};
+    if (best.first.Radius == 0) {
+        Layout stacked = Layouts(width, height, f / 2, c).back();
+        stacked.Box.Height = std::max(1.0, stacked.Box.Height);
+        best = {UnrolledFitIn(stacked.Box, f), stacked};
+    }
+    return best;
+}
+
+std::pair<SceneFit, Layout> UnscaledUnrolledLayout(int32_t width, int32_t height, const ExplorerSettings& settings)
+{
+    const double wanted = UnrolledFont(width, height, settings);
+    std::pair<SceneFit, Layout> best{UnrolledFitIn({0, 0, double(width), double(height)}, wanted),
+                                     Layout{{0, 0, double(width), double(height)}, {}, wanted}};
+    if (settings.Labels)
+        best = MakeRoom(best.first.Radius, wanted, LeastFont(settings.Look),
+                        [&](double f, int lean) { return UnrolledLayoutAt(width, height, settings, f, lean); });
     return best;
 }
 
 std::pair<SceneFit, Layout> UnrolledLayout(int32_t width, int32_t height, const ExplorerSettings& settings)
 {
-    const double wanted = UnrolledFont(width, height, settings);
-    if (!settings.Labels)
-        return {UnrolledFitIn({0, 0, double(width), double(height)}, wanted),
-                Layout{{0, 0, double(width), double(height)}, {}, wanted}};
-    const double bare = UnrolledFitIn({0, 0, double(width), double(height)}, wanted).Radius;
-    return GiveWay(bare, wanted, [&](double f) { return UnrolledLayoutAt(width, height, settings, f); });
+    return ScaledToN(UnscaledUnrolledLayout(width, height, settings), settings,
+                     [&](const ExplorerSettings& s) { return UnscaledUnrolledLayout(width, height, s); });
 }
 
 // λ brackets under the straight baseline: 1..⌊n⌋ whole, then the part left over.
@@ -551,6 +619,7 @@ void AddBrackets(Frame& f, const Bend& bend)
     const double size = f.FontSize;
     const double offset = -(f.Fit.Amplitude + 0.6 * size);
     const int whole = f.Figures.WholeWavelengths;
+    double labelled = -INFINITY;  // the right edge of the last number
     for (int j = 1; j <= whole + 1; ++j) {
         const double from = (j - 1) * lambda;
         const double to = j <= whole ? j * lambda : c;
@@ -564,13 +633,18 @@ void AddBrackets(Frame& f, const Bend& bend)
         bracket.Side = bend.Normal((from + to) / 2);
         bracket.Depth = 0.4 * size;
         f.Add(bracket);
-        const PointF label = bend.At((from + to) / 2, offset - 0.3 * size);
-        if (j <= whole)
-            f.Add(Text(TextId::WavelengthNumber, label, HorizontalAlign::Centre, VerticalAlign::Top, f.Note(),
-                       f.Ink.Note, {{double(j), 0}}));
-        else
-            f.Add(Text(TextId::WavelengthPart, label, HorizontalAlign::Centre, VerticalAlign::Top, f.Note(),
-                       f.Ink.Note, {{n - whole, 2}}));
+        // Numbered where the number has room from the last one (every bracket
+        // but on a drawing small against its font).
+        const PointF at = bend.At((from + to) / 2, offset - 0.3 * size);
+        const Label label = j <= whole ? Text(TextId::WavelengthNumber, at, HorizontalAlign::Centre, VerticalAlign::Top,
+                                              f.Note(), f.Ink.Note, {{double(j), 0}})
+                                       : Text(TextId::WavelengthPart, at, HorizontalAlign::Centre, VerticalAlign::Top,
+                                              f.Note(), f.Ink.Note, {{n - whole, 2}});
+        const double half = EstimatedWidth(label) / 2;
+        if (at.X - half >= labelled + 0.3 * size) {
+            f.Add(label);
+            labelled = at.X + half;
+        }
     }
 }
 
@@ -636,12 +710,15 @@ void AddUnrolledWave(Frame& f, const Bend& bend)
         f.Add(d);
     };
     for (const double s : NodePositions(n, c))
-        dot(Role::Node, f.Ink.Text, bend.At(s, 0), 1.5 * f.Line, true);
+        dot(Role::Node, f.Ink.Text, bend.At(s, 0), NodeRadius * f.Line, true);
+    // Rings, so that an end never passes for a node where the wave and the
+    // text are one ink (the projector's and the paper's black).
     for (const PointF p : {start, end})
-        dot(Role::End, colours.Wave, p, 2 * f.Line, true);
+        dot(Role::End, colours.Wave, p, EndRadius * f.Line, false);
     if (!f.Figures.Whole)
+        // Filled and faint: unlike the ends' rings beside it.
         dot(Role::Ghost, MixColours(colours.Wave, colours.Background, 0.5), bend.At(c, f.Fit.Amplitude * f.CosPhase),
-            2 * f.Line, false);
+            2 * f.Line, true);
 }
 
 // The ends' names outside the wave, on the side the normal points to; where
@@ -664,7 +741,13 @@ void AddEndNames(Frame& f, const Bend& bend)
         } else if (v == VerticalAlign::Middle) {
             h = normal.X < 0 ? HorizontalAlign::Right : HorizontalAlign::Left;
         }
-        f.Add(Text(id, anchor, h, v, size, f.Ink.Text));
+        // Inside the picture, however near its edge the end lies.
+        Label name = Text(id, anchor, h, v, size, f.Ink.Text);
+        const double wide = EstimatedWidth(name), left = h == HorizontalAlign::Left     ? anchor.X
+                                                         : h == HorizontalAlign::Centre ? anchor.X - wide / 2
+                                                                                        : anchor.X - wide;
+        name.Anchor.X += std::clamp(left, 0.0, std::max(0.0, f.Out.Width - wide)) - left;
+        f.Add(name);
     }
 }
 
@@ -704,7 +787,17 @@ Scene UnrolledScene(int32_t width, int32_t height, const ExplorerSettings& setti
         // The key no larger than the layout made room for.
         Captions c = FitToWidth(UnrolledCaptions(settings, f.FontSize, f.Ink), width, f.FontSize);
         c.KeySize = std::min(c.KeySize, UnrolledLayoutCaptions(width, settings, f.FontSize).KeySize);
-        PlaceCaptions(f.Out, c, layout, f.Margin, f.Ink.Text, true);
+        std::vector<Worded> state;
+        if (unroll < 1)
+            state.push_back({TextId::DescribeUnroll, {{100 * unroll, 0}}});
+        state.push_back({TextId::DescribeNodes, {{double(f.Figures.Nodes), 0}}});
+        // The pair's unrolled orbit says how it comes back and its scale too, for a screen reader.
+        Captions described = c;
+        if (settings.Paired)
+            described.Top.insert(described.Top.end(), {StepCaption(settings.QuantumNumber, f.FontSize, f.Ink.Text),
+                                                        ScaleNote(settings, f.FontSize, f.Ink)});
+        DescribeState(f.Out, settings, described, state);
+        PlaceCaptions(f.Out, Leaner(c, layout.Lean), layout, f.Margin, f.Ink.Text, true);
     }
     return std::move(f.Out);
 }

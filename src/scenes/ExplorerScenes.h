@@ -24,8 +24,12 @@ struct ExplorerSettings {
     bool SumLaps = false;       // draw the mean of the K laps
     double Unroll = 1;          // unrolled view: 0 the ring, 1 the straight line
     int32_t NuclearCharge = 1;  // Z, for the orbit's true numbers (2πr and λ in nm)
-    bool ToScale = false;       // the ring's radius follows n² (R at n = 10 the fit's)
+    bool ToScale = false;       // the orbit's radius follows n² (R at n = 10 the fit's), ring and unrolled alike
     bool Labels = true;         // captions and key; without them the ring is the classic fit
+    // Shown beside the ring (as the page and the worksheets show them): the
+    // unrolled orbit then leaves out the captions and key entries the ring
+    // gives, so that the pair says each thing once.
+    bool Paired = false;
     SceneLook Look;
 };
 
@@ -64,14 +68,17 @@ ExplorerNumbers Numbers(double quantumNumber, int laps, const SceneFit& fit, int
 double JoinBreakAtPhase(const ExplorerNumbers& numbers, double phase);
 
 // The ring: the wave once round from the cut (and further laps, their mean),
-// the orbit circle (dashed unless n is whole), the join bar at the cut, and
-// the captions.
+// the orbit circle (dashed unless n is whole), the join bar at the cut, the
+// captions, and a description of the state (n, the laps, whether it joins,
+// to scale or not).
 Scene ExploreScene(int32_t width, int32_t height, const ExplorerSettings& settings);
 
 // The unrolled orbit: the ring cut and bent, at constant length, into a
 // straight baseline as Unroll goes from 0 to 1, carrying the same wave; its
-// nodes, both ends, the ghost of the start, "2πr = n·λ", and once straight
-// the λ brackets. Distances are measured from the cut, so the wave along the
+// nodes, both ends (rings, unlike the nodes' dots), the ghost of the start,
+// "2πr = n·λ" for a whole n (no size for a non-whole one, which has no
+// orbit), and once straight the λ brackets; to scale, its length follows n²
+// as the ring's radius does. Distances are measured from the cut, so the wave along the
 // baseline is the same wherever the cut is; the ring here has the cut at the
 // bottom and opens downwards.
 Scene UnrolledScene(int32_t width, int32_t height, const ExplorerSettings& settings);

@@ -18,7 +18,7 @@ bool IsWholeNumber(double v) { return std::isfinite(v) && v == std::floor(v); }
 // Reduced first: a huge angle would lose the precision the picture needs.
 double Phase(double phase) { return std::remainder(phase, 2 * std::numbers::pi); }
 
-ExplorerSettings ExplorerFrom(const SceneValues& v, double phase, const SceneLook& look)
+ExplorerSettings ExplorerFrom(const SceneValues& v, double phase, const SceneLook& look, Showing showing)
 {
     ExplorerSettings s;
     s.QuantumNumber = v[control::QuantumNumber];
@@ -29,18 +29,21 @@ ExplorerSettings ExplorerFrom(const SceneValues& v, double phase, const SceneLoo
     s.Unroll = v[control::Unroll];
     s.NuclearCharge = v.Whole(control::NuclearCharge);
     s.ToScale = v.On(control::ToScale);
+    s.Paired = showing == Showing::Paired;
     s.Look = look;
     return s;
 }
 
-Scene BuildExplore(int32_t width, int32_t height, const SceneValues& v, double phase, const SceneLook& look)
+Scene BuildExplore(int32_t width, int32_t height, const SceneValues& v, double phase, const SceneLook& look,
+                   Showing showing)
 {
-    return ExploreScene(width, height, ExplorerFrom(v, phase, look));
+    return ExploreScene(width, height, ExplorerFrom(v, phase, look, showing));
 }
 
-Scene BuildUnrolled(int32_t width, int32_t height, const SceneValues& v, double phase, const SceneLook& look)
+Scene BuildUnrolled(int32_t width, int32_t height, const SceneValues& v, double phase, const SceneLook& look,
+                    Showing showing)
 {
-    return UnrolledScene(width, height, ExplorerFrom(v, phase, look));
+    return UnrolledScene(width, height, ExplorerFrom(v, phase, look, showing));
 }
 
 LadderSettings LadderFrom(const SceneValues& v, const SceneLook& look)
@@ -55,12 +58,12 @@ LadderSettings LadderFrom(const SceneValues& v, const SceneLook& look)
     return s;
 }
 
-Scene BuildLadder(int32_t width, int32_t height, const SceneValues& v, double, const SceneLook& look)
+Scene BuildLadder(int32_t width, int32_t height, const SceneValues& v, double, const SceneLook& look, Showing)
 {
     return LadderScene(width, height, LadderFrom(v, look));
 }
 
-Scene BuildScale(int32_t width, int32_t height, const SceneValues& v, double, const SceneLook& look)
+Scene BuildScale(int32_t width, int32_t height, const SceneValues& v, double, const SceneLook& look, Showing)
 {
     ScaleSettings s;
     s.NuclearCharge = v.Whole(control::NuclearCharge);
@@ -69,7 +72,7 @@ Scene BuildScale(int32_t width, int32_t height, const SceneValues& v, double, co
     return ScaleScene(width, height, s);
 }
 
-WavesSettings WavesFrom(const SceneValues& v, double phase, const SceneLook& look)
+WavesSettings WavesFrom(const SceneValues& v, double phase, const SceneLook& look, Showing showing)
 {
     WavesSettings s;
     s.QuantumNumber = v[control::QuantumNumber];
@@ -78,21 +81,24 @@ WavesSettings WavesFrom(const SceneValues& v, double phase, const SceneLook& loo
     s.Show = {(shown & 1) != 0, (shown & 2) != 0, (shown & 4) != 0};
     s.Drawing = static_cast<WavesDrawing>(v.Whole(control::Drawing));
     s.MarkerDegrees = v[control::Marker];
+    s.Paired = showing == Showing::Paired;
     s.Look = look;
     return s;
 }
 
-Scene BuildWaves(int32_t width, int32_t height, const SceneValues& v, double phase, const SceneLook& look)
+Scene BuildWaves(int32_t width, int32_t height, const SceneValues& v, double phase, const SceneLook& look,
+                 Showing showing)
 {
-    return WavesScene(width, height, WavesFrom(v, phase, look));
+    return WavesScene(width, height, WavesFrom(v, phase, look, showing));
 }
 
-Scene BuildWavesUnrolled(int32_t width, int32_t height, const SceneValues& v, double phase, const SceneLook& look)
+Scene BuildWavesUnrolled(int32_t width, int32_t height, const SceneValues& v, double phase, const SceneLook& look,
+                         Showing showing)
 {
-    return WavesUnrolledScene(width, height, WavesFrom(v, phase, look));
+    return WavesUnrolledScene(width, height, WavesFrom(v, phase, look, showing));
 }
 
-Scene BuildSpectrum(int32_t width, int32_t height, const SceneValues& v, double, const SceneLook& look)
+Scene BuildSpectrum(int32_t width, int32_t height, const SceneValues& v, double, const SceneLook& look, Showing)
 {
     SpectrumSettings s;
     s.Gas = atom::Gases[v.Whole(control::Gas)];
@@ -110,7 +116,7 @@ Scene BuildSpectrum(int32_t width, int32_t height, const SceneValues& v, double,
 
 // The bench's ladder of its gas, with the picked line's jump as the source
 // makes it: down in a hot gas, up in a cool one; no level of its own.
-Scene BuildGasLadder(int32_t width, int32_t height, const SceneValues& v, double, const SceneLook& look)
+Scene BuildGasLadder(int32_t width, int32_t height, const SceneValues& v, double, const SceneLook& look, Showing)
 {
     const atom::Gas gas = atom::Gases[v.Whole(control::Gas)];
     const bool up = static_cast<SpectrumMode>(v.Whole(control::Source)) == SpectrumMode::Absorption;
@@ -200,13 +206,16 @@ bool Contains(std::span<const Control* const> controls, const Control* control)
 struct LookInput {
     bool Projector = false;
     SceneColours Colours;
+    double PixelRatio = 1;
+    double TextScale = 1;
 };
 
 // The look's layout: one row per value, in the order the binding takes
-// them; a new one (a pixel ratio, a text scale) is a row, a field above
-// and its use in LookFrom.
+// them, with the value a front end gives where it has none; a new one is a
+// row, a field above and its use in LookFrom.
 struct LookSetting {
     std::string_view Name;
+    double Default;
     bool (*Read)(double value, LookInput& look);
 };
 
@@ -227,17 +236,38 @@ bool ReadProjector(double value, LookInput& look)
     return value == 0 || value == 1;
 }
 
+bool ReadPixelRatio(double value, LookInput& look)
+{
+    look.PixelRatio = value;
+    return std::isfinite(value) && range::PixelRatio.Contains(value);
+}
+
+bool ReadTextScale(double value, LookInput& look)
+{
+    look.TextScale = value;
+    return std::isfinite(value) && range::TextScale.Contains(value);
+}
+
+constexpr SceneColours DeskColours{};
 constexpr LookSetting LookLayout[] = {
-    {"projector", ReadProjector},
-    {"background", ReadColour<&SceneColours::Background>},
-    {"wave", ReadColour<&SceneColours::Wave>},
-    {"orbit", ReadColour<&SceneColours::Orbit>},
+    {"projector", 0, ReadProjector},
+    {"background", RgbFromColour(DeskColours.Background), ReadColour<&SceneColours::Background>},
+    {"wave", RgbFromColour(DeskColours.Wave), ReadColour<&SceneColours::Wave>},
+    {"orbit", RgbFromColour(DeskColours.Orbit), ReadColour<&SceneColours::Orbit>},
+    {"pixelRatio", 1, ReadPixelRatio},
+    {"textScale", 1, ReadTextScale},
 };
 constexpr auto LookNameList = [] {
     std::array<std::string_view, std::size(LookLayout)> names{};
     for (size_t i = 0; i < names.size(); ++i)
         names[i] = LookLayout[i].Name;
     return names;
+}();
+constexpr auto LookDefaultList = [] {
+    std::array<double, std::size(LookLayout)> defaults{};
+    for (size_t i = 0; i < defaults.size(); ++i)
+        defaults[i] = LookLayout[i].Default;
+    return defaults;
 }();
 
 }  // namespace
@@ -338,6 +368,8 @@ std::optional<Refusal> Check(const SceneRow& scene, std::span<const double> valu
 
 std::span<const std::string_view> LookNames() { return LookNameList; }
 
+std::span<const double> LookDefaults() { return LookDefaultList; }
+
 std::optional<SceneLook> LookFrom(std::span<const double> values)
 {
     LookInput input;
@@ -346,9 +378,10 @@ std::optional<SceneLook> LookFrom(std::span<const double> values)
     for (size_t i = 0; i < values.size(); ++i)
         if (!LookLayout[i].Read(values[i], input))
             return std::nullopt;
-    if (input.Projector)
-        return ProjectorLook();
-    return SceneLook{input.Colours};
+    SceneLook look = input.Projector ? ProjectorLook() : SceneLook{input.Colours};
+    look.PixelRatio = input.PixelRatio;
+    look.TextScale *= input.TextScale;
+    return look;
 }
 
 }  // namespace zelbrin::scenes

@@ -163,10 +163,16 @@ private:
     std::span<const double> values_;
 };
 
+// How a front end shows a scene: alone (the tool's picture of one scene),
+// or paired, beside its lesson's other scene (the page's views and the
+// worksheets), where the ring and its unrolled orbit say each caption and
+// key entry once between them (ExplorerSettings and WavesSettings' Paired).
+enum class Showing { Alone, Paired };
+
 // Builds a scene of width × height pixels from its checked values, at the
-// phase (radians, any) in the look.
+// phase (radians, any) in the look, shown as `showing` says.
 using SceneBuilder = Scene (*)(int32_t width, int32_t height, const SceneValues& values, double phase,
-                               const SceneLook& look);
+                               const SceneLook& look, Showing showing);
 
 struct SceneRow {
     std::string_view Name;     // "waves_unrolled"
@@ -217,9 +223,14 @@ std::optional<Refusal> Check(const SceneRow& scene, std::span<const double> valu
 // The look as the binding takes it, one double each in LookNames()'s
 // order: the projector 0 or 1 (its colours, thicker lines and larger
 // texts, whatever the colours), then the background, wave and orbit
-// colours as 0xRRGGBB. Its layout is one table in Lessons.cpp. Nothing for
-// a value out of its kind's range.
+// colours as 0xRRGGBB, then the display: device pixels a CSS pixel
+// (range::PixelRatio) and the page's own text size against its default
+// (range::TextScale, times the projector's). Its layout is one table in
+// Lessons.cpp, each value with the default a front end gives where it has
+// none (LookDefaults(), in the same order: the desk's look at 1 : 1).
+// Nothing for a value out of its kind's range.
 std::span<const std::string_view> LookNames();
+std::span<const double> LookDefaults();
 std::optional<SceneLook> LookFrom(std::span<const double> values);
 
 }  // namespace zelbrin::scenes

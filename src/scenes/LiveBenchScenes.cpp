@@ -121,20 +121,21 @@ void AddSetupWords(Scene& scene, const Setup& p, const LiveSetupSettings& s, con
 {
     const double f = p.Font, below = p.BeamY + p.BoxHeight / 2 + 0.4 * f;
     const double column = 0.3 * width;
-    scene.Items.emplace_back(Shrunk(SourceWords(s.Atom, {p.Margin, below}, f, ink.Text), column));
+    const double least = LeastFont(s.Look);
+    scene.Items.emplace_back(Shrunk(SourceWords(s.Atom, {p.Margin, below}, f, ink.Text), column, least));
     scene.Items.emplace_back(Shrunk(MakeLabel(Role::Detector, TextId::LiveDetectorThrough, {width - p.Margin, below},
                                               HorizontalAlign::Right, VerticalAlign::Top, f, ink.Text,
                                               {{double(s.Passed), 0}}),
-                                    column));
+                                    column, least));
     scene.Items.emplace_back(Shrunk(MakeLabel(Role::Detector, TextId::LiveDetectorSide,
                                               {p.SideLeft + p.SideWidth + 0.5 * f, p.SideTop + p.SideHeight / 2},
                                               HorizontalAlign::Left, VerticalAlign::Middle, f, ink.Text,
                                               {{double(s.GivenOff), 0}}),
-                                    width - p.Margin - (p.SideLeft + p.SideWidth + 0.5 * f)));
+                                    width - p.Margin - (p.SideLeft + p.SideWidth + 0.5 * f), least));
     const double under = p.BeamY + p.AtomRadius + 0.4 * f;
     const Label gas = Shrunk(MakeLabel(Role::Caption, GasName(s.Atom.Gas), {p.AtomX, under}, HorizontalAlign::Centre,
-                                       VerticalAlign::Top, NoteSize * f, ink.Text),
-                             p.DetectorLeft - p.SourceRight - f);
+                                       VerticalAlign::Top, SmallerFont(s.Look, f, NoteSize), ink.Text),
+                             p.DetectorLeft - p.SourceRight - f, least);
     scene.Items.emplace_back(gas);
     scene.Items.emplace_back(live::StateLabel(s.State, {p.AtomX, under + LineSpacing * gas.Size},
                                               HorizontalAlign::Centre, VerticalAlign::Top, 1.2 * f,
@@ -153,10 +154,10 @@ void AddFlights(Scene& scene, const Setup& p, const LiveSetupSettings& s, const 
     }
 }
 
-void AddSetupKey(Scene& scene, const Setup& p, const Inks& ink, int32_t width, int32_t height)
+void AddSetupKey(Scene& scene, const Setup& p, const Inks& ink, const SceneLook& look, int32_t width, int32_t height)
 {
     using Kind = KeyEntry::Kind;
-    const double size = NoteSize * p.Font;
+    const double size = SmallerFont(look, p.Font, NoteSize);
     // A green photon for "in its colour".
     const std::vector<KeyEntry> entries = {
         {Kind::Dot, {live::PhotonColour(520, ink.Text), 1, false}, 0.3 * p.Font, TextId::LiveKeyPhoton},
@@ -166,7 +167,7 @@ void AddSetupKey(Scene& scene, const Setup& p, const Inks& ink, int32_t width, i
     AddKey(scene, entries, {p.Margin + KeyWidth(entries, size), keyTop}, size, ink.Text);
     scene.Items.emplace_back(Shrunk(MakeLabel(Role::Caption, TextId::LiveSlowed, {width - p.Margin, height - p.Margin},
                                               HorizontalAlign::Right, VerticalAlign::Bottom, size, ink.Note),
-                                    width - 3 * p.Margin - KeyWidth(entries, size)));
+                                    width - 3 * p.Margin - KeyWidth(entries, size), LeastFont(look)));
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ Scene LiveSetupScene(int32_t width, int32_t height, const LiveSetupSettings& set
     AddApparatus(scene, p, settings, ink);
     AddFlights(scene, p, settings, ink);
     AddSetupWords(scene, p, settings, ink, width);
-    AddSetupKey(scene, p, ink, width, height);
+    AddSetupKey(scene, p, ink, settings.Look, width, height);
     return scene;
 }
 
@@ -308,7 +309,7 @@ Scene LiveStripScene(int32_t width, int32_t height, const LiveStripSettings& set
                                      lineWidth, c.Lines[k], top, l));
     }
     // The words: which detector and how many, the scale, the resolution.
-    const double f = l.FontSize, margin = f / 2;
+    const double f = l.FontSize, margin = f / 2, note = SmallerFont(settings.Look, f, NoteSize);
     int64_t photons = settings.Through ? 0 : counts.GivenOff();
     if (settings.Through)
         for (const uint32_t n : counts.PassedLight())
@@ -317,9 +318,9 @@ Scene LiveStripScene(int32_t width, int32_t height, const LiveStripSettings& set
                                        {margin, margin + LineSpacing * f}, HorizontalAlign::Left, VerticalAlign::Top, f,
                                        ink.Text, {{double(photons), 0}}));
     scene.Items.emplace_back(MakeLabel(Role::ScaleBar, TextId::LiveStripScale, {margin, height - margin},
-                                       HorizontalAlign::Left, VerticalAlign::Bottom, NoteSize * f, ink.Note, {{top, 0}}));
+                                       HorizontalAlign::Left, VerticalAlign::Bottom, note, ink.Note, {{top, 0}}));
     scene.Items.emplace_back(MakeLabel(Role::Detector, TextId::LiveStripResolution, {width - margin, height - margin},
-                                       HorizontalAlign::Right, VerticalAlign::Bottom, NoteSize * f, ink.Note,
+                                       HorizontalAlign::Right, VerticalAlign::Bottom, note, ink.Note,
                                        {{settings.ResolutionNm, 3}}));
     return scene;
 }

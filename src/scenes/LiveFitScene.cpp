@@ -35,7 +35,7 @@ void AddAxes(Scene& scene, const Plot& p, double f, const Inks& ink, const Scene
 {
     const Stroke axis{ink.Text, ScaledLine(look, 1.5), false}, tick{ink.Rule, ScaledLine(look, 1), false};
     scene.Items.emplace_back(Line(Role::ScaleBar, 0, axis, {{p.Left, p.Top}, {p.Left, p.Bottom}, {p.Right, p.Bottom}}));
-    const double size = NoteSize * f;
+    const double size = SmallerFont(look, f, NoteSize);
     for (int k = 0; k <= 4; ++k) {
         const double x = p.X(k / 4.0);
         scene.Items.emplace_back(Line(Role::ScaleBar, 0, tick, {{x, p.Bottom}, {x, p.Bottom + 0.4 * f}}));
@@ -105,15 +105,16 @@ Scene LiveFitScene(int32_t width, int32_t height, const LiveFitSettings& setting
     if (fit.Points > 0)
         row(TextId::LiveFitResult, f, ink.Text,
             {{double(fit.Points), 0}, {fit.Rydberg, decimals}, {fit.RydbergSigma, decimals}});
-    row(TextId::LiveFitModel, NoteSize * f, ink.Note, {{atom::ModelRydberg(settings.Gas), 0}});
+    const double note = SmallerFont(look, f, NoteSize);
+    row(TextId::LiveFitModel, note, ink.Note, {{atom::ModelRydberg(settings.Gas), 0}});
     if (fit.Points < 2)
-        row(TextId::LiveFitMore, NoteSize * f, ink.Note);
+        row(TextId::LiveFitMore, note, ink.Note);
     if (settings.Air)
-        row(TextId::LiveFitAir, NoteSize * f, ink.Note);
+        row(TextId::LiveFitAir, note, ink.Note);
     double y = margin;
     for (Label& label : rows) {
         label.Anchor = {margin, y};
-        label = Shrunk(label, width - 2 * margin);
+        label = Shrunk(label, width - 2 * margin, LeastFont(look));
         y += LineSpacing * label.Size;
         scene.Items.emplace_back(label);
     }

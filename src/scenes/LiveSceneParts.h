@@ -11,8 +11,8 @@ namespace zelbrin::scenes::live {
 
 // The state's name ("2p", "free") as a label.
 Label StateLabel(atom::State state, PointF at, HorizontalAlign h, VerticalAlign v, double size, Colour colour);
-// The label made smaller, down to MinFontSize, until its estimated width fits `room`.
-Label Shrunk(Label label, double room);
+// The label made smaller, down to `least` (the look's LeastFont), until its estimated width fits `room`.
+Label Shrunk(Label label, double room, double least);
 Polyline Line(Role role, int index, Stroke stroke, std::vector<PointF> points);
 // A line from `from` to `to` with an arrowhead `head` long at `to`.
 Polyline Arrow(Role role, int index, Stroke stroke, PointF from, PointF to, double head);

@@ -41,11 +41,11 @@ Label StateLabel(atom::State state, PointF at, HorizontalAlign h, VerticalAlign 
     return MakeLabel(Role::State, StateText(state), at, h, v, size, colour, std::move(args));
 }
 
-Label Shrunk(Label label, double room)
+Label Shrunk(Label label, double room, double least)
 {
     const double wide = EstimatedWidth(label);
     if (wide > room && room > 0)
-        label.Size = std::max(MinFontSize, label.Size * room / wide);
+        label.Size = std::max(least, label.Size * room / wide);
     return label;
 }
 
@@ -140,6 +140,7 @@ Captions RingCaptions(const LiveRingSettings& s, double f, const Inks& ink)
         return MakeLabel(Role::Caption, id, {}, HorizontalAlign::Left, VerticalAlign::Top, size, colour, std::move(args));
     };
     Captions c;
+    c.Least = LeastFont(s.Look);
     c.Top.push_back(StateLabel(s.State, {}, HorizontalAlign::Left, VerticalAlign::Top, 1.3 * f, colours.Wave));
     if (!atom::IsBound(s.State)) {
         c.Top.push_back(row(TextId::LiveElectronLeft, f, ink.Text));
@@ -150,9 +151,9 @@ Captions RingCaptions(const LiveRingSettings& s, double f, const Inks& ink)
         else
             c.Bottom.push_back(LifetimeLabel(atom::Lifetime(s.Gas, s.State), f, ink.Text));
         if (s.State == atom::State{2, 0})
-            c.Bottom.push_back(row(TextId::LiveWaitsForTwo, NoteSize * f, ink.Text));
+            c.Bottom.push_back(row(TextId::LiveWaitsForTwo, SmallerFont(s.Look, f, NoteSize), ink.Text));
     }
-    c.Bottom.push_back(row(TextId::LiveSlowed, NoteSize * f, ink.Note));
+    c.Bottom.push_back(row(TextId::LiveSlowed, SmallerFont(s.Look, f, NoteSize), ink.Note));
     return c;
 }
 
@@ -219,49 +220,6 @@ std::vector<LiveJump> LiveJumps(std::span<const atom::LiveEvent> events)
 
 namespace {
 
-// The ladder's parts shared by its drawing: its layout and where states lie.
-struct LiveLadder {
-    const LiveLadderSettings& Settings;
-    LadderSettings Bench;
-    LadderLayout Layout;
-    Inks Ink;
-    int32_t Z = 1;
-
-    LiveLadder(int32_t width, int32_t height, const LiveLadderSettings& settings)
-        : Settings(settings), Bench(BenchOf(settings)), Layout(LadderLayoutFor(width, height, Bench)),
-          Ink(InksFor(settings.Look.Colours)), Z(atom::ChargeOf(settings.Gas))
-    {
-    }
-
-    static LadderSettings BenchOf(const LiveLadderSettings& s)
-    {
-        LadderSettings bench;
-        bench.NuclearCharge = atom::ChargeOf(s.Gas);
-        bench.Current = atom::IsBound(s.State) ? s.State.N : 0;
-        bench.Deuterium = s.Gas == atom::Gas::Deuterium;
-        bench.Look = s.Look;
-        bench.JumpWords = false;
-        return bench;
-    }
-
-    bool InInset(atom::State state) const { return Layout.HasInset && (!atom::IsBound(state) || state.N >= Layout.InsetLowest); }
-    bool OnMain(atom::State state) const { return !atom::IsBound(state) || state.N <= Layout.LastLabelled; }
-
-    // A state's point on the main axis (inset false) or in the inset; the
-    // free electron just above the limit, over `near`'s column.
-    PointF At(atom::State state, bool inset, atom::State near = atom::GroundState) const
-    {
-        const atom::EnergyLadder& axis = inset ? Layout.InsetAxis : Layout.Axis;
-        const double left = inset ? Layout.InsetLineLeft : Layout.LineLeft;
-        const double right = inset ? Layout.InsetLineRight : Layout.LineRight;
-        const atom::State column = atom::IsBound(state) ? state : near;
-        const double x = left + (right - left) * (column.L + 0.5) / atom::MaxLevel;
-        if (!atom::IsBound(state))
-            return {x, axis.TopY - 0.5 * Layout.LabelGap};
-        return {x, axis.Y(atom::LevelOf(Z, state.N).EnergyEv)};
-    }
-};
-
 // A jump's stroke and the key's words for it.
 struct JumpInk {
     Stroke Ink;
@@ -284,6 +242,124 @@ JumpInk InkOf(const LiveJump& jump, const SceneLook& look, const Inks& ink)
     default: return {{photon, bold, false}, TextId::LiveKeyGivenOff};
     }
 }
+
+// The last jump's words: what happened, with its energies, and a photon's
+// wavelengths (in µm from 1000 nm), a row each; none before a jump.
+std::vector<Worded> LastJumpWords(const LiveLadderSettings& settings)
+{
+    std::vector<Worded> words;
+    if (settings.Jumps.empty())
+        return words;
+    const LiveJump& jump = settings.Jumps.back();
+    const atom::LiveEvent& e = jump.Step;
+    const double from = e.Before.N, to = e.After.N;
+    auto say = [&](TextId id, std::vector<TextArg> args) { words.push_back({id, std::move(args)}); };
+    switch (e.Kind) {
+    case atom::LiveEventKind::Absorbed: say(TextId::JumpUp, {{from, 0}, {to, 0}, {e.Photon.EnergyEv, 4}}); break;
+    case atom::LiveEventKind::Emitted: say(TextId::JumpDown, {{from, 0}, {to, 0}, {e.Photon.EnergyEv, 4}}); break;
+    case atom::LiveEventKind::Excited:
+        say(TextId::LiveLifted, {{e.SourceEv, 2}, {e.SourceEv - e.ElectronEv, 4}, {e.ElectronEv, 4}});
+        break;
+    case atom::LiveEventKind::TwoPhotons:
+        say(TextId::LiveTwoPhotons, {{e.Photon.EnergyEv, 3}, {jump.SecondPhotonEv, 3}});
+        break;
+    case atom::LiveEventKind::Ionised:
+        if (e.Source == atom::LiveSource::Electrons)
+            say(TextId::LiveFreedByElectron, {{e.SourceEv, 2}, {e.ElectronEv, 4}});
+        else
+            say(TextId::LiveFreedByPhoton, {{e.SourceEv, 4}, {e.ElectronEv, 4}});
+        break;
+    case atom::LiveEventKind::Recombined: say(TextId::LiveCaught, {{e.ElectronEv, 4}, {e.Photon.EnergyEv, 4}}); break;
+    default: break;
+    }
+    const bool line = e.Kind == atom::LiveEventKind::Absorbed || e.Kind == atom::LiveEventKind::Emitted ||
+                      e.Kind == atom::LiveEventKind::Recombined;
+    if (line && e.HasPhoton) {
+        auto wavelength = [&](TextId nm, TextId um, double valueNm) {
+            if (valueNm >= 1000)
+                say(um, {{valueNm / 1000, 5}});
+            else
+                say(nm, {{valueNm, 4}});
+        };
+        wavelength(TextId::VacuumWavelength, TextId::VacuumWavelengthMicrometres, e.Photon.VacuumNm);
+        if (settings.Air && e.Photon.AirNm > 0)
+            wavelength(TextId::AirWavelength, TextId::AirWavelengthMicrometres, e.Photon.AirNm);
+    }
+    return words;
+}
+
+// The key under them: the atom's state, then each kind of jump drawn, once.
+std::vector<KeyEntry> LiveKeyEntries(const LiveLadderSettings& settings, const Inks& ink, double f)
+{
+    using Kind = KeyEntry::Kind;
+    const SceneLook& look = settings.Look;
+    std::vector<KeyEntry> entries;
+    entries.push_back({Kind::Dot, {look.Colours.Wave, ScaledLine(look, 2), false}, 0.3 * f, TextId::LiveKeyState});
+    const std::vector<LiveJump>& jumps = settings.Jumps;
+    for (size_t i = jumps.size() > LiveLadderJumps ? jumps.size() - LiveLadderJumps : 0; i < jumps.size(); ++i) {
+        const JumpInk jumpInk = InkOf(jumps[i], look, ink);
+        if (std::none_of(entries.begin(), entries.end(), [&](const KeyEntry& k) { return k.Text == jumpInk.Key; }))
+            entries.push_back({Kind::Line, jumpInk.Ink, 0, jumpInk.Key});
+    }
+    return entries;
+}
+
+// The gap between the words and the key, in font heights.
+constexpr double WordsGap = 0.4;
+
+// The room the words and the key take under the inset, in font heights of
+// the ladder's font f, which the bench's ladder leaves for them.
+double InfoFontsOf(const LiveLadderSettings& settings, double f)
+{
+    const std::vector<Worded> words = LastJumpWords(settings);
+    const double wordRows = words.empty() ? 0 : LineSpacing * double(words.size()) + WordsGap;
+    const double keyRows = double(LiveKeyEntries(settings, InksFor(settings.Look.Colours), f).size());
+    return wordRows + keyRows * LineSpacing * SmallerFont(settings.Look, f, NoteSize) / f;
+}
+
+// The ladder's parts shared by its drawing: its layout and where states lie.
+struct LiveLadder {
+    const LiveLadderSettings& Settings;
+    LadderSettings Bench;
+    LadderLayout Layout;
+    Inks Ink;
+    int32_t Z = 1;
+
+    LiveLadder(int32_t width, int32_t height, const LiveLadderSettings& settings)
+        : Settings(settings), Bench(BenchOf(settings, width, height)), Layout(LadderLayoutFor(width, height, Bench)),
+          Ink(InksFor(settings.Look.Colours)), Z(atom::ChargeOf(settings.Gas))
+    {
+    }
+
+    static LadderSettings BenchOf(const LiveLadderSettings& s, int32_t width, int32_t height)
+    {
+        LadderSettings bench;
+        bench.NuclearCharge = atom::ChargeOf(s.Gas);
+        bench.Current = atom::IsBound(s.State) ? s.State.N : 0;
+        bench.Deuterium = s.Gas == atom::Gas::Deuterium;
+        bench.Look = s.Look;
+        bench.JumpWords = false;
+        bench.InfoFonts = InfoFontsOf(s, FontSize(FontRule::Ladder, width, height, s.Look));
+        return bench;
+    }
+
+    bool InInset(atom::State state) const { return Layout.HasInset && (!atom::IsBound(state) || state.N >= Layout.InsetLowest); }
+    bool OnMain(atom::State state) const { return !atom::IsBound(state) || state.N <= Layout.LastLabelled; }
+
+    // A state's point on the main axis (inset false) or in the inset; the
+    // free electron just above the limit, over `near`'s column.
+    PointF At(atom::State state, bool inset, atom::State near = atom::GroundState) const
+    {
+        const atom::EnergyLadder& axis = inset ? Layout.InsetAxis : Layout.Axis;
+        const double left = inset ? Layout.InsetLineLeft : Layout.LineLeft;
+        const double right = inset ? Layout.InsetLineRight : Layout.LineRight;
+        const atom::State column = atom::IsBound(state) ? state : near;
+        const double x = left + (right - left) * (column.L + 0.5) / atom::MaxLevel;
+        if (!atom::IsBound(state))
+            return {x, axis.TopY - 0.5 * Layout.LabelGap};
+        return {x, axis.Y(atom::LevelOf(Z, state.N).EnergyEv)};
+    }
+};
 
 void AddJumps(Scene& scene, const LiveLadder& d)
 {
@@ -313,8 +389,10 @@ void AddColumns(Scene& scene, const LiveLadder& d)
 {
     const LadderLayout& l = d.Layout;
     const double column = (l.LineRight - l.LineLeft) / atom::MaxLevel;
-    const double size = std::min(0.8 * l.FontSize, column / (EmPerCharacter * TranslationSlack));
-    if (size >= 0.6 * MinFontSize)
+    // Only where a letter of the least font fits its column.
+    const double fit = column / (EmPerCharacter * TranslationSlack), least = LeastFont(d.Settings.Look);
+    const double size = std::max(least, std::min(0.8 * l.FontSize, fit));
+    if (fit >= least)
         for (int32_t k = 0; k < atom::MaxLevel; ++k)
             scene.Items.emplace_back(MakeLabel(Role::State, LetterText(k),
                                                {l.LineLeft + column * (k + 0.5), l.Axis.BottomY + 0.35 * l.FontSize},
@@ -364,72 +442,28 @@ void AddState(Scene& scene, const LiveLadder& d)
     scene.Items.emplace_back(mark);
 }
 
-// The last jump's words: what happened, with its energies, and a photon's
-// wavelengths (in µm from 1000 nm), as rows from `y`; the height below them.
+// The last jump's words under the inset, as rows from `y`; the height below them.
 double AddWords(Scene& scene, const LiveLadder& d, double y)
 {
     const LadderLayout& l = d.Layout;
     const double f = l.FontSize, room = l.InfoRight - l.InfoLeft;
-    auto say = [&](TextId id, std::vector<TextArg> args) {
-        const Label label = Shrunk(MakeLabel(Role::Jump, id, {l.InfoLeft, y}, HorizontalAlign::Left, VerticalAlign::Top,
-                                             f, d.Ink.Text, std::move(args)),
-                                   room);
+    const std::vector<Worded> words = LastJumpWords(d.Settings);
+    if (words.empty())
+        return y;
+    for (const Worded& w : words) {
+        const Label label = Shrunk(MakeLabel(Role::Jump, w.Text, {l.InfoLeft, y}, HorizontalAlign::Left,
+                                             VerticalAlign::Top, f, d.Ink.Text, w.Args),
+                                   room, LeastFont(d.Settings.Look));
         scene.Items.emplace_back(label);
         y += LineSpacing * label.Size;
-    };
-    if (d.Settings.Jumps.empty())
-        return y;
-    const LiveJump& jump = d.Settings.Jumps.back();
-    const atom::LiveEvent& e = jump.Step;
-    const double from = e.Before.N, to = e.After.N;
-    switch (e.Kind) {
-    case atom::LiveEventKind::Absorbed: say(TextId::JumpUp, {{from, 0}, {to, 0}, {e.Photon.EnergyEv, 4}}); break;
-    case atom::LiveEventKind::Emitted: say(TextId::JumpDown, {{from, 0}, {to, 0}, {e.Photon.EnergyEv, 4}}); break;
-    case atom::LiveEventKind::Excited:
-        say(TextId::LiveLifted, {{e.SourceEv, 2}, {e.SourceEv - e.ElectronEv, 4}, {e.ElectronEv, 4}});
-        break;
-    case atom::LiveEventKind::TwoPhotons:
-        say(TextId::LiveTwoPhotons, {{e.Photon.EnergyEv, 3}, {jump.SecondPhotonEv, 3}});
-        break;
-    case atom::LiveEventKind::Ionised:
-        if (e.Source == atom::LiveSource::Electrons)
-            say(TextId::LiveFreedByElectron, {{e.SourceEv, 2}, {e.ElectronEv, 4}});
-        else
-            say(TextId::LiveFreedByPhoton, {{e.SourceEv, 4}, {e.ElectronEv, 4}});
-        break;
-    case atom::LiveEventKind::Recombined: say(TextId::LiveCaught, {{e.ElectronEv, 4}, {e.Photon.EnergyEv, 4}}); break;
-    default: break;
     }
-    const bool line = e.Kind == atom::LiveEventKind::Absorbed || e.Kind == atom::LiveEventKind::Emitted ||
-                      e.Kind == atom::LiveEventKind::Recombined;
-    if (line && e.HasPhoton) {
-        auto wavelength = [&](TextId nm, TextId um, double valueNm) {
-            if (valueNm >= 1000)
-                say(um, {{valueNm / 1000, 5}});
-            else
-                say(nm, {{valueNm, 4}});
-        };
-        wavelength(TextId::VacuumWavelength, TextId::VacuumWavelengthMicrometres, e.Photon.VacuumNm);
-        if (d.Settings.Air && e.Photon.AirNm > 0)
-            wavelength(TextId::AirWavelength, TextId::AirWavelengthMicrometres, e.Photon.AirNm);
-    }
-    return y + 0.4 * f;
+    return y + WordsGap * f;
 }
 
 void AddLiveKey(Scene& scene, const LiveLadder& d, double y)
 {
-    using Kind = KeyEntry::Kind;
-    const SceneLook& look = d.Settings.Look;
-    const double size = NoteSize * d.Layout.FontSize;
-    std::vector<KeyEntry> entries;
-    entries.push_back({Kind::Dot, {look.Colours.Wave, ScaledLine(look, 2), false}, 0.3 * d.Layout.FontSize,
-                       TextId::LiveKeyState});
-    const std::vector<LiveJump>& jumps = d.Settings.Jumps;
-    for (size_t i = jumps.size() > LiveLadderJumps ? jumps.size() - LiveLadderJumps : 0; i < jumps.size(); ++i) {
-        const JumpInk ink = InkOf(jumps[i], look, d.Ink);
-        if (std::none_of(entries.begin(), entries.end(), [&](const KeyEntry& k) { return k.Text == ink.Key; }))
-            entries.push_back({Kind::Line, ink.Ink, 0, ink.Key});
-    }
+    const double size = SmallerFont(d.Settings.Look, d.Layout.FontSize, NoteSize);
+    const std::vector<KeyEntry> entries = LiveKeyEntries(d.Settings, d.Ink, d.Layout.FontSize);
     AddKey(scene, entries, {d.Layout.InfoLeft + KeyWidth(entries, size), y}, size, d.Ink.Text);
 }
 
@@ -444,6 +478,12 @@ Scene LiveLadderScene(int32_t width, int32_t height, const LiveLadderSettings& s
 {
     const LiveLadder d(width, height, settings);
     Scene scene = LadderScene(width, height, d.Bench);
+    // The bench's description (its gas, levels and the atom's level) is
+    // the picture's text alternative: the atom's state and what it last did too.
+    const Label state = StateLabel(settings.State, {}, HorizontalAlign::Left, VerticalAlign::Top, 1, 0);
+    Describe(scene, state.Text, state.Args);
+    for (const Worded& words : LastJumpWords(settings))
+        Describe(scene, words.Text, words.Args);
     AddColumns(scene, d);
     AddJumps(scene, d);
     AddState(scene, d);

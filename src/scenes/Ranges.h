@@ -69,6 +69,11 @@ inline constexpr RealRange LiveRate{0, atom::LiveMaxRate, 0};
 inline constexpr RealRange LiveResolutionNm{0, atom::LiveMaxResolutionNm, 0.001};
 inline constexpr WholeRange LiveSeed{0, 2147483647};
 inline constexpr WholeRange LiveParticles{1, 1000000};
+// The display a scene is built for (SceneLook): device pixels a CSS pixel
+// (a browser's zoom from 25 % to 800 % on a dense screen), and the page's
+// own text size against its default.
+inline constexpr RealRange PixelRatio{0.25, 8};
+inline constexpr RealRange TextScale{0.5, 4};
 }  // namespace range
 
 }  // namespace zelbrin::scenes

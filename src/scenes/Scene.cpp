@@ -49,6 +49,7 @@ constexpr std::array<RoleRow, RoleCount> Roles = {{
     {Role::Detector, "detector"},
     {Role::Particle, "particle"},
     {Role::Continuum, "continuum"},
+    {Role::Description, "description"},
 }};
 
 constexpr bool InRoleOrder()
@@ -84,6 +85,15 @@ Label MakeLabel(Role role, TextId id, PointF anchor, HorizontalAlign h, Vertical
     label.Text = id;
     label.Args = std::move(args);
     return label;
+}
+
+std::vector<Label> DescriptionOf(const Scene& scene) { return ItemsOf<Label>(scene, Role::Description); }
+
+void Describe(Scene& scene, TextId id, std::vector<TextArg> args)
+{
+    // Anchored at the origin, never drawn; its size is the least a label takes.
+    scene.Items.emplace_back(
+        MakeLabel(Role::Description, id, {}, HorizontalAlign::Left, VerticalAlign::Top, 1, 0, std::move(args)));
 }
 
 }  // namespace zelbrin::scenes

@@ -65,8 +65,12 @@ enum class Role {
     Detector,       // a detector (Index: 0 straight through, 1 to the side), and its count
     Particle,       // a photon or an electron on its way
     Continuum,      // photons counted on the strip that belong to no line
+    // Words that describe the picture's state for a screen reader, as labels
+    // that no painter draws: where a scene has them, they are its text
+    // alternative, in order.
+    Description,
 };
-inline constexpr int RoleCount = static_cast<int>(Role::Continuum) + 1;
+inline constexpr int RoleCount = static_cast<int>(Role::Description) + 1;
 
 // The role's name for the page, in lower camel case ("joinBar").
 std::string_view RoleName(Role role);
@@ -121,7 +125,10 @@ struct Bracket {
 };
 
 // A text: its id and numeric arguments, never a finished string, so that
-// each front end translates it (SceneTexts.h).
+// each front end translates it (SceneTexts.h). With a wrap width, it is
+// broken at its spaces into rows no wider than that (a longer word stays
+// whole), each row RowSpacing font heights below the last and aligned by
+// Horizontal; the anchor is then the whole block's corner or edge.
 struct Label {
     scenes::Role Role = scenes::Role::Caption;
     zelbrin::Colour Colour = 0;
@@ -131,7 +138,11 @@ struct Label {
     double Size = 12;  // font height in pixels
     TextId Text = TextId::Model;
     std::vector<TextArg> Args;
+    double WrapWidth = 0;  // pixels; 0 for one row however long
 };
+
+// The distance between the rows of a wrapped label, in font heights.
+inline constexpr double RowSpacing = 1.3;
 
 // A filled rectangle, Left and Top the pixel-centre coordinates of its
 // corner (so Left = x − 0.5 starts at the edge of column x); hatched, it
@@ -204,6 +215,12 @@ std::vector<T> ItemsOf(const Scene& scene, Role role)
 
 // The label's text in English, its numbers with a decimal point.
 inline std::string EnglishText(const Label& label) { return EnglishText(label.Text, label.Args); }
+
+// The words a screen reader is given for the scene: its description's
+// labels, in order (none where a scene has no description).
+std::vector<Label> DescriptionOf(const Scene& scene);
+// A description's words, added to a scene (painters skip them).
+void Describe(Scene& scene, TextId id, std::vector<TextArg> args = {});
 
 // A label in one call, for the scene builders.
 Label MakeLabel(Role role, TextId id, PointF anchor, HorizontalAlign h, VerticalAlign v, double size, Colour colour,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Orbit.h"
 
@@ -19,9 +20,21 @@ size_t Characters(const std::string& utf8)
     return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// An entry's words beside its sample: a row centred on it, or wrapped rows from its height down.
 Label KeyText(const KeyEntry& entry, double size, Colour text, PointF anchor)
 {
-    return MakeLabel(Role::Key, entry.Text, anchor, HorizontalAlign::Left, VerticalAlign::Middle, size, text);
+    Label words = MakeLabel(Role::Key, entry.Text, anchor, HorizontalAlign::Left, VerticalAlign::Middle, size, text);
+    words.WrapWidth = entry.Wrap;
+    if (EstimatedRows(words) > 1) {
+        words.Vertical = VerticalAlign::Top;
+        words.Anchor.Y -= 0.6 * size;
+    }
+    return words;
+}
+
+double EntryHeight(const KeyEntry& entry, double size)
+{
+    return LineSpacing * size * EstimatedRows(KeyText(entry, size, 0, {}));
 }
 
 }  // namespace
@@ -31,17 +44,55 @@ double EstimatedWidth(const Label& label)
     return static_cast<double>(Characters(EnglishText(label))) * EmPerCharacter * label.Size * TranslationSlack;
 }
 
+namespace {
+
+// The estimated widths of the rows a wrapped label's words fill, greedily.
+std::vector<double> RowWidths(const Label& label)
+{
+    const double perCharacter = EmPerCharacter * label.Size * TranslationSlack;
+    const std::string text = EnglishText(label);
+    if (!(label.WrapWidth > 0))
+        return {static_cast<double>(Characters(text)) * perCharacter};
+    std::vector<double> rows;
+    double row = -1;  // characters in the row, -1 before its first word
+    for (size_t at = 0; at <= text.size();) {
+        const size_t space = std::min(text.find(' ', at), text.size());
+        const double word = static_cast<double>(Characters(text.substr(at, space - at)));
+        if (row >= 0 && (row + 1 + word) * perCharacter > label.WrapWidth) {
+            rows.push_back(row * perCharacter);
+            row = -1;
+        }
+        row = row < 0 ? word : row + 1 + word;
+        at = space + 1;
+    }
+    rows.push_back(std::max(0.0, row) * perCharacter);
+    return rows;
+}
+
+}  // namespace
+
+int EstimatedRows(const Label& label) { return static_cast<int>(RowWidths(label).size()); }
+
+double BlockWidth(const Label& label)
+{
+    const std::vector<double> rows = RowWidths(label);
+    return *std::max_element(rows.begin(), rows.end());
+}
+
 double KeyWidth(const std::vector<KeyEntry>& entries, double size)
 {
     double widest = 0;
     for (const KeyEntry& entry : entries)
-        widest = std::max(widest, EstimatedWidth(KeyText(entry, size, 0, {})));
+        widest = std::max(widest, BlockWidth(KeyText(entry, size, 0, {})));
     return entries.empty() ? 0 : (SampleLength + SampleGap) * size + widest;
 }
 
 double KeyHeight(const std::vector<KeyEntry>& entries, double size)
 {
-    return static_cast<double>(entries.size()) * LineSpacing * size;
+    double height = 0;
+    for (const KeyEntry& entry : entries)
+        height += EntryHeight(entry, size);
+    return height;
 }
 
 void AddKey(Scene& scene, const std::vector<KeyEntry>& entries, PointF corner, double size, Colour text)
@@ -66,7 +117,18 @@ void AddKey(Scene& scene, const std::vector<KeyEntry>& entries, PointF corner, d
             sample.Centre = {(x0 + x1) / 2, y};
             sample.Radius = entry.DotRadius;
             sample.Width = entry.Ink.Width;
+            sample.Filled = entry.Filled;
             scene.Items.emplace_back(sample);
+            break;
+        }
+        case KeyEntry::Kind::Arrow: {
+            // Along the sample, its head at the right: a jump, unlike a level's plain line.
+            const double head = 0.45 * size;
+            Polyline sample;
+            sample.Role = Role::Key;
+            sample.Stroke = entry.Ink;
+            sample.Points = {{x0, y}, {x1, y}, {x1 - head, y - 0.5 * head}, {x1, y}, {x1 - head, y + 0.5 * head}};
+            scene.Items.emplace_back(std::move(sample));
             break;
         }
         case KeyEntry::Kind::Bracket: {
@@ -82,7 +144,7 @@ void AddKey(Scene& scene, const std::vector<KeyEntry>& entries, PointF corner, d
         }
         }
         scene.Items.emplace_back(KeyText(entry, size, text, {x1 + SampleGap * size, y}));
-        y += LineSpacing * size;
+        y += EntryHeight(entry, size);
     }
 }
 
@@ -90,7 +152,7 @@ double RowsHeight(const std::vector<Label>& rows)
 {
     double height = 0;
     for (const Label& row : rows)
-        height += LineSpacing * row.Size;
+        height += LineSpacing * row.Size * EstimatedRows(row);
     return height;
 }
 
@@ -98,7 +160,7 @@ double WidestOf(const std::vector<Label>& rows)
 {
     double widest = 0;
     for (const Label& row : rows)
-        widest = std::max(widest, EstimatedWidth(row));
+        widest = std::max(widest, BlockWidth(row));
     return widest;
 }
 
@@ -109,13 +171,33 @@ Captions FitToWidth(Captions c, double width, double size)
         for (Label& row : *rows) {
             const double wide = EstimatedWidth(row);
             if (wide > room)
-                row.Size = std::max(MinFontSize, row.Size * room / wide);
+                row.Size = std::max(std::min(row.Size, c.Least), row.Size * room / wide);
+            if (EstimatedWidth(row) > room)
+                row.WrapWidth = room;
         }
     }
-    c.KeySize = NoteSize * size;
+    c.KeySize = std::max(c.Least, NoteSize * size);
     const double keyWide = KeyWidth(c.Key, c.KeySize);
     if (keyWide > room)
-        c.KeySize = std::max(MinFontSize, c.KeySize * room / keyWide);
+        c.KeySize = std::max(c.Least, c.KeySize * room / keyWide);
+    // Still too wide at the least font: the longest entries wrapped beside their samples.
+    const double words = std::max(1.0, room - (SampleLength + SampleGap) * c.KeySize);
+    for (KeyEntry& entry : c.Key)
+        if (EstimatedWidth(KeyText(entry, c.KeySize, 0, {})) > words)
+            entry.Wrap = words;
+    return c;
+}
+
+Captions Leaner(Captions c, int lean)
+{
+    if (lean <= 0)
+        return c;
+    static constexpr TextId Notes[] = {TextId::NotToScale, TextId::OrbitToScale, TextId::JoinsAnywhere,
+                                       TextId::WavesRealWave};
+    for (std::vector<Label>* rows : {&c.Top, &c.Bottom, &c.Corner})
+        std::erase_if(*rows, [](const Label& row) { return std::find(std::begin(Notes), std::end(Notes), row.Text) != std::end(Notes); });
+    if (lean >= 2)
+        c.Key.clear();
     return c;
 }
 
@@ -231,16 +313,25 @@ std::optional<Layout> BetweenTheLabels(double width, double height, double margi
 
 void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin, Colour text, bool centreTop)
 {
-    centreTop = centreTop && !layout.TopAtLeft;
     const double keySize = c.KeySize;
     const double width = scene.Width, height = scene.Height;
+    // Rows centred over the drawing, unless they would reach the key at the
+    // top right: then at the left, as the layout made room for them there.
+    if (centreTop && layout.Key == KeyPlace::TopRight && !c.Key.empty()) {
+        const double keyLeft = width - margin - std::max(KeyWidth(c.Key, keySize), WidestOf(c.Corner));
+        const double keyBottom = margin + RowsHeight(c.Corner) + KeyHeight(c.Key, keySize);
+        const double centre = layout.Box.Left + layout.Box.Width / 2;
+        if (centre + WidestOf(c.Top) / 2 > keyLeft - margin && margin < keyBottom)
+            centreTop = false;
+    }
+    centreTop = centreTop && !layout.TopAtLeft;
     double y = margin;
     for (Label& row : c.Top) {
         row.Anchor = centreTop ? PointF{layout.Box.Left + layout.Box.Width / 2, y} : PointF{margin, y};
         row.Horizontal = centreTop ? HorizontalAlign::Centre : HorizontalAlign::Left;
         row.Vertical = VerticalAlign::Top;
         scene.Items.emplace_back(row);
-        y += LineSpacing * row.Size;
+        y += LineSpacing * row.Size * EstimatedRows(row);
     }
     double bottom = height - margin;
     if (layout.Key == KeyPlace::Bottom) {
@@ -255,7 +346,7 @@ void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin
             note.Horizontal = HorizontalAlign::Right;
             note.Vertical = VerticalAlign::Top;
             scene.Items.emplace_back(note);
-            corner += LineSpacing * note.Size;
+            corner += LineSpacing * note.Size * EstimatedRows(note);
         }
         AddKey(scene, c.Key, PointF{width - margin, corner}, keySize, text);
     }
@@ -264,7 +355,7 @@ void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin
         row->Horizontal = HorizontalAlign::Left;
         row->Vertical = VerticalAlign::Bottom;
         scene.Items.emplace_back(*row);
-        bottom -= LineSpacing * row->Size;
+        bottom -= LineSpacing * row->Size * EstimatedRows(*row);
     }
 }
 

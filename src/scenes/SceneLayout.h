@@ -21,18 +21,25 @@ namespace zelbrin::scenes {
 inline constexpr double EmPerCharacter = 0.55;
 inline constexpr double TranslationSlack = 1.2;
 double EstimatedWidth(const Label& label);
+// A wrapped label's rows, and its block's width, by the same estimate: its
+// English words laid greedily into rows of its wrap width (1 row, the
+// estimated width, unwrapped).
+int EstimatedRows(const Label& label);
+double BlockWidth(const Label& label);
 
 // A row of text is this many font heights high.
-inline constexpr double LineSpacing = 1.3;
+inline constexpr double LineSpacing = RowSpacing;
 
 // One entry of a key: a sample of what it stands for (a short line in the
 // item's stroke, a dot, or a bracket) and its words.
 struct KeyEntry {
-    enum class Kind { Line, Dot, Bracket };
+    enum class Kind { Line, Dot, Bracket, Arrow };
     Kind Sample = Kind::Line;
-    Stroke Ink;             // the line's or bracket's stroke; a dot's colour
+    Stroke Ink;             // the line's, bracket's or arrow's stroke; a dot's colour (and a ring's width)
     double DotRadius = 3;   // a dot's
     TextId Text = TextId::KeyWave;
+    bool Filled = true;     // a dot filled, or a ring
+    double Wrap = 0;        // its words wrapped into rows this wide (pixels); 0 for one row
 };
 
 // The key's size for entries at a font height.
@@ -62,13 +69,16 @@ struct Captions {
     std::vector<KeyEntry> Key;
     std::vector<Label> Corner;  // above the key, at the top right
     double KeySize = 12;        // the key's font height
+    double Least = MinFontSize; // no text made smaller than this to fit (the look's LeastFont)
 };
 
 double RowsHeight(const std::vector<Label>& rows);
 double WidestOf(const std::vector<Label>& rows);
 
 // Each caption, and the key as a whole, no wider than the picture less its
-// margins (by the estimated widths): those too wide are made smaller.
+// margins (by the estimated widths): those too wide are made smaller, down
+// to the least font and no further, and a caption still too wide at that
+// font is wrapped into rows.
 Captions FitToWidth(Captions c, double width, double size);
 
 // The box a drawing may take, and a label's box.
@@ -84,7 +94,15 @@ struct Layout {
     KeyPlace Key = KeyPlace::TopRight;
     double Font = 12;        // the captions' font height it was laid out for
     bool TopAtLeft = false;  // the top rows at the left even where a scene centres them
+    int Lean = 0;            // how much was left out to give the drawing room (Leaner)
 };
+
+// The captions with what a crowded picture can best do without left out,
+// so that its drawing keeps its size: at 1 the notes (the scale, where a
+// whole wave joins, what a mean pictures), at 2 the key as well. A scene's
+// description keeps them all.
+inline constexpr int LeanestLevel = 2;
+Captions Leaner(Captions c, int lean);
 
 // The classic fit (R = ¾ of the smaller half-side, A = ¼ R, both rounded)
 // of a room, placed in it.
@@ -113,18 +131,32 @@ void PlaceCaptions(Scene& scene, Captions c, const Layout& layout, double margin
 
 // The texts give way to the drawing: from the wanted font down by this step,
 // the first layout (by layoutAt(font)) that leaves the drawing this share of
-// `bare`, its radius without texts, or the smallest font's.
+// `bare`, its radius without texts, or the least font's (`leastFont`).
 inline constexpr double FontGiveWay = 0.85;
 inline constexpr double KeptRadiusShare = 0.5;
 
 template <typename LayoutAt>
-std::pair<SceneFit, Layout> GiveWay(double bare, double wanted, LayoutAt layoutAt)
+std::pair<SceneFit, Layout> GiveWay(double bare, double wanted, double leastFont, LayoutAt layoutAt)
 {
     const double least = KeptRadiusShare * bare;
-    for (double f = wanted;; f = std::max(MinFontSize, f * FontGiveWay)) {
+    for (double f = std::max(wanted, leastFont);; f = std::max(leastFont, f * FontGiveWay)) {
         std::pair<SceneFit, Layout> tried = layoutAt(f);
         tried.second.Font = f;
-        if (tried.first.Radius >= least || f <= MinFontSize)
+        if (tried.first.Radius >= least || f <= leastFont)
+            return tried;
+    }
+}
+
+// As GiveWay, and where even the least font leaves the drawing too small,
+// with leaner captions (layoutAt(font, lean)), down to the leanest.
+template <typename LayoutAt>
+std::pair<SceneFit, Layout> MakeRoom(double bare, double wanted, double leastFont, LayoutAt layoutAt)
+{
+    for (int lean = 0;; ++lean) {
+        std::pair<SceneFit, Layout> tried =
+            GiveWay(bare, wanted, leastFont, [&](double f) { return layoutAt(f, lean); });
+        tried.second.Lean = lean;
+        if (tried.first.Radius >= KeptRadiusShare * bare || lean == LeanestLevel)
             return tried;
     }
 }

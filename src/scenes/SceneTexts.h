@@ -263,14 +263,35 @@ enum class TextId {
     LiveFitModel,
     LiveFitAir,
     LiveFitMore,
+    // Honest marks: the words of a state as it is, and what each mark means.
+    CircumferenceNotWhole,
+    OrbitToScale,
+    DescribeLaps,
+    DescribeNodes,
+    DescribeUnroll,
+    DescribeMarker,
+    KeyMarkerHeights,
+    TraceTimeStart,
+    TraceTimeEnd,
+    WavesRealWave,
+    HydrogenLevels,
+    SourceHotGasOnLight,
+    OrbitsToScale,
+    ChallengeMomentumOther,
 };
-inline constexpr int TextIdCount = static_cast<int>(TextId::LiveFitMore) + 1;
+inline constexpr int TextIdCount = static_cast<int>(TextId::ChallengeMomentumOther) + 1;
 
 // A number in a text, shown with at most Decimals digits after the point
 // (trailing zeros dropped).
 struct TextArg {
     double Value = 0;
     int Decimals = 0;
+};
+
+// A text with its numbers, before any front end words it.
+struct Worded {
+    TextId Text = TextId::Model;
+    std::vector<TextArg> Args;
 };
 
 // The English pattern, the source text translators see.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "SceneLayout.h"
 
@@ -78,8 +79,9 @@ FilledRect Rect(Role role, Colour colour, double left, double top, double width,
 }
 
 // The band of colours from `top`, `height` high: the visible band as one
-// gradient, the ultraviolet and infrared hatched.
-void AddColours(Strip& s, double top, double height)
+// gradient, the ultraviolet and infrared hatched; `behindLines`, the
+// continuous spectrum that dark lines are drawn on.
+void AddColours(Strip& s, double top, double height, bool behindLines)
 {
     const bool air = s.Settings.Air;
     const double visibleFrom = VisibleEdgeNm(atom::VisibleFromM, air), visibleTo = VisibleEdgeNm(atom::VisibleToM, air);
@@ -108,15 +110,37 @@ void AddColours(Strip& s, double top, double height)
     const double fromNm = s.L.NmAt(left), toNm = s.L.NmAt(right);
     for (int i = 0; i <= VisibleStops; ++i) {
         const double t = double(i) / VisibleStops, nm = fromNm + t * (toNm - fromNm);
-        // The colour of light of this wavelength as the eye sees it, in air.
+        // The colour of light of this wavelength as the eye sees it, in air;
+        // behind dark lines no dimmer than lets them stand out (the violet
+        // end and the deep red fade almost to black).
         const double airM = air ? nm * 1e-9 : atom::AirWavelength(nm * 1e-9);
-        band.Stops.emplace_back(t, atom::ColourOfWavelength(std::clamp(airM, atom::VisibleFromM, atom::VisibleToM)).Rgb);
+        const Colour colour = atom::ColourOfWavelength(std::clamp(airM, atom::VisibleFromM, atom::VisibleToM)).Rgb;
+        band.Stops.emplace_back(t, behindLines ? StandingOut(colour, clBlack) : colour);
     }
     s.Add(std::move(band));
 }
 
-// The regions' names over the strip, each where it has room.
-void AddRegionNames(Strip& s, double baseline)
+// A label's box by the estimated width, its height LineSpacing fonts.
+struct Box {
+    double Left, Top, Right, Bottom;
+    bool Meets(const Box& b) const { return Left < b.Right && b.Left < Right && Top < b.Bottom && b.Top < Bottom; }
+};
+
+Box BoxOf(const Label& label)
+{
+    const double w = EstimatedWidth(label), h = LineSpacing * label.Size;
+    const double left = label.Horizontal == HorizontalAlign::Left     ? label.Anchor.X
+                        : label.Horizontal == HorizontalAlign::Centre ? label.Anchor.X - w / 2
+                                                                      : label.Anchor.X - w;
+    const double top = label.Vertical == VerticalAlign::Top      ? label.Anchor.Y
+                       : label.Vertical == VerticalAlign::Middle ? label.Anchor.Y - h / 2
+                                                                 : label.Anchor.Y - h;
+    return {left, top, left + w, top + h};
+}
+
+// The regions' names over the strip, each where it has room and clear of
+// the picked line's wavelength (`kept`, none if nothing is picked).
+void AddRegionNames(Strip& s, double baseline, const std::optional<Label>& kept)
 {
     const bool air = s.Settings.Air;
     const double visibleFrom = VisibleEdgeNm(atom::VisibleFromM, air), visibleTo = VisibleEdgeNm(atom::VisibleToM, air);
@@ -132,7 +156,7 @@ void AddRegionNames(Strip& s, double baseline)
             continue;
         Label name = MakeLabel(Role::Spectrum, region.Id, {(left + right) / 2, baseline}, HorizontalAlign::Centre,
                                VerticalAlign::Bottom, f, s.Ink.Note);
-        if (EstimatedWidth(name) <= right - left)
+        if (EstimatedWidth(name) <= right - left && !(kept && BoxOf(name).Meets(BoxOf(*kept))))
             s.Add(name);
     }
 }
@@ -146,7 +170,10 @@ void AddLines(Strip& s, const std::vector<SpectrumLine>& lines)
         if (line.ShownNm < s.L.FromNm || line.ShownNm > s.L.ToNm)
             continue;
         const bool visible = line.Light.Look.Region == atom::SpectralRegion::Visible;
-        const Colour colour = dark ? clBlack : visible ? line.Light.Look.Rgb : s.Ink.Text;
+        // A bright line in its colour, yet never too faint to see against the strip.
+        const Colour colour = dark      ? clBlack
+                              : visible ? StandingOut(line.Light.Look.Rgb, s.Settings.Look.Colours.Background)
+                                        : s.Ink.Text;
         const double column = std::round(s.L.XOf(line.ShownNm) - (width - 1) / 2);
         FilledRect mark = Rect(Role::LineMark, colour, column - 0.5, s.L.Top, width, s.L.Bottom - s.L.Top);
         mark.Index = 100 * line.Light.Upper + line.Light.Lower;
@@ -154,13 +181,32 @@ void AddLines(Strip& s, const std::vector<SpectrumLine>& lines)
     }
 }
 
-// The picked line: ticks above and below the strip, and its wavelength.
-void AddPicked(Strip& s, const std::vector<SpectrumLine>& lines)
+const SpectrumLine* PickedLine(const Strip& s, const std::vector<SpectrumLine>& lines)
 {
     const auto picked = std::find_if(lines.begin(), lines.end(), [&](const SpectrumLine& line) {
         return line.Light.Upper == s.Settings.PickedUpper && line.Light.Lower == s.Settings.PickedLower;
     });
     if (picked == lines.end() || picked->ShownNm < s.L.FromNm || picked->ShownNm > s.L.ToNm)
+        return nullptr;
+    return &*picked;
+}
+
+// The picked line's wavelength just over the strip, in the regions' row
+// (clear of the captions above it): beside its tick, towards the middle.
+Label PickedLabel(const Strip& s, const SpectrumLine& picked)
+{
+    const double x = s.L.XOf(picked.ShownNm), f = s.L.FontSize, beside = 0.5 * f;
+    const bool left = x < (s.L.Left + s.L.Right) / 2;
+    return MakeLabel(Role::Jump, TextId::Nanometres, {left ? x + beside : x - beside, s.L.Top - 0.1 * f},
+                     left ? HorizontalAlign::Left : HorizontalAlign::Right, VerticalAlign::Bottom, f, s.Ink.JoinBar,
+                     {{picked.ShownNm, 2}});
+}
+
+// The picked line: ticks above and below the strip, and its wavelength.
+void AddPicked(Strip& s, const std::vector<SpectrumLine>& lines)
+{
+    const SpectrumLine* picked = PickedLine(s, lines);
+    if (!picked)
         return;
     const double x = s.L.XOf(picked->ShownNm), f = s.L.FontSize, reach = 0.6 * f;
     const Stroke stroke{s.Ink.JoinBar, ScaledLine(s.Settings.Look, 2), false};
@@ -172,10 +218,7 @@ void AddPicked(Strip& s, const std::vector<SpectrumLine>& lines)
     below.Points = {{x - reach / 2, s.L.Bottom + reach}, {x, s.L.Bottom + 2}, {x + reach / 2, s.L.Bottom + reach}};
     s.Add(above);
     s.Add(below);
-    const double middle = (s.L.Left + s.L.Right) / 2;
-    s.Add(MakeLabel(Role::Jump, TextId::Nanometres, {x, s.L.Top - reach - 0.2 * f},
-                    x < middle ? HorizontalAlign::Left : HorizontalAlign::Right, VerticalAlign::Bottom, f, s.Ink.JoinBar,
-                    {{picked->ShownNm, 2}}));
+    s.Add(PickedLabel(s, *picked));
 }
 
 // Ticks and their wavelengths under the strip (or under its guide).
@@ -193,10 +236,91 @@ void AddAxis(Strip& s, double top)
         mark.Stroke = tick;
         mark.Points = {{x, top}, {x, top + 0.4 * f}};
         s.Add(mark);
-        s.Add(MakeLabel(Role::ScaleBar, TextId::Nanometres, {x, top + 0.5 * f}, HorizontalAlign::Centre,
-                        VerticalAlign::Top, f, s.Ink.Text, {{nm, decimals}}));
+        // Centred under its tick, yet inside the picture at its ends.
+        Label label = MakeLabel(Role::ScaleBar, TextId::Nanometres, {x, top + 0.5 * f}, HorizontalAlign::Centre,
+                                VerticalAlign::Top, f, s.Ink.Text, {{nm, decimals}});
+        const double half = EstimatedWidth(label) / 2, edge = 0.25 * f;
+        label.Anchor.X = std::clamp(x, std::min(half + edge, s.Out.Width / 2.0), std::max(s.Out.Width - half - edge, s.Out.Width / 2.0));
+        s.Add(label);
     }
 }
+
+// The captions over the strip: the gas (or the unknown sample), the source
+// and the units. A hot gas's strip is the background's colour: dark, or the
+// projector's and paper's white.
+Label GasCaption(const SpectrumSettings& settings, double f, Colour ink)
+{
+    return Caption(settings.Named ? GasText(settings.Gas) : TextId::UnknownSample, {}, HorizontalAlign::Left,
+                   VerticalAlign::Top, f, ink);
+}
+
+Label SourceCaption(const SpectrumSettings& settings, double f, Colour ink)
+{
+    const bool onLight = IsLightColour(settings.Look.Colours.Background);
+    switch (settings.Mode) {
+    case SpectrumMode::Emission:
+        return Caption(onLight ? TextId::SourceHotGasOnLight : TextId::SourceHotGas, {}, HorizontalAlign::Left,
+                       VerticalAlign::Top, f, ink);
+    case SpectrumMode::Absorption:
+        return Caption(TextId::SourceCoolGas, {}, HorizontalAlign::Left, VerticalAlign::Top, f, ink,
+                       {{double(settings.Lower), 0}});
+    default:
+        return Caption(TextId::SourceHotSolid, {}, HorizontalAlign::Left, VerticalAlign::Top, f, ink);
+    }
+}
+
+Label UnitsCaption(const SpectrumSettings& settings, double f, Colour ink)
+{
+    return Caption(settings.Air ? TextId::UnitsAir : TextId::UnitsVacuum, {}, HorizontalAlign::Right,
+                   VerticalAlign::Top, SmallerFont(settings.Look, f, NoteSize), ink);
+}
+
+Label NoteCaption(const SpectrumSettings& settings, double f, Colour ink)
+{
+    return Caption(TextId::LinesAlike, {}, HorizontalAlign::Left, VerticalAlign::Bottom,
+                   SmallerFont(settings.Look, f, NoteSize), ink);
+}
+
+// A caption wrapped into rows no wider than `room` where it is wider.
+Label Within(Label label, double room)
+{
+    if (EstimatedWidth(label) > room)
+        label.WrapWidth = std::max(1.0, room);
+    return label;
+}
+
+double RowsOf(const Label& label) { return LineSpacing * label.Size * EstimatedRows(label); }
+
+// The captions over the strip placed: the gas, the source under it, the
+// units at the right of the source's row, else of the gas's, else on rows of
+// their own under the source where they would meet either; and the height
+// they take.
+struct Header {
+    std::vector<Label> Rows;
+    double Height = 0;
+};
+
+Header HeaderFor(int32_t width, const SpectrumSettings& settings, double f, const Inks& ink, int lean)
+{
+    const double margin = f / 2, room = width - 2 * margin;
+    Label gas = Within(GasCaption(settings, f, ink.Text), room), source = Within(SourceCaption(settings, f, ink.Text), room);
+    Label units = Within(UnitsCaption(settings, f, ink.Note), room);
+    gas.Anchor = {margin, margin};
+    source.Anchor = {margin, margin + RowsOf(gas)};
+    double under = source.Anchor.Y + RowsOf(source);
+    const auto fits = [&](const Label& beside) { return BlockWidth(beside) + BlockWidth(units) + f <= room; };
+    units.Anchor = {width - margin, fits(source) ? source.Anchor.Y : fits(gas) ? gas.Anchor.Y : under};
+    if (lean >= 3)
+        return {{gas}, RowsOf(gas)};
+    if (lean >= 2)
+        return {{gas, source}, under - margin};
+    if (units.Anchor.Y == under)
+        under += RowsOf(units);
+    return {{gas, source, units}, under - margin};
+}
+
+// The strip's least height, in font heights, before the words give way.
+constexpr double LeastStripFonts = 2;
 
 }  // namespace
 
@@ -228,17 +352,24 @@ std::vector<SpectrumLine> SpectrumLines(const SpectrumSettings& settings)
 SpectrumLayout SpectrumLayoutFor(int32_t width, int32_t height, const SpectrumSettings& settings)
 {
     SpectrumLayout l;
-    l.FontSize = std::max(MinFontSize, std::min(FontSize(FontRule::Ladder, width, height, settings.Look),
-                                                 height / 16.0 * settings.Look.TextScale));
+    l.FontSize = std::max(LeastFont(settings.Look), std::min(FontSize(FontRule::Ladder, width, height, settings.Look),
+                                                             height / 16.0 * settings.Look.TextScale));
     const double f = l.FontSize;
     l.Left = 2.5 * f;
     l.Right = std::max(l.Left + 1, width - 2.5 * f);
-    // Captions above: the gas and the source, the units; the regions' names.
-    l.Top = 0.5 * f + 3 * LineSpacing * f + 0.3 * f;
-    // Below: the guide (under a dark strip), the axis and the note.
     const double guide = settings.Mode == SpectrumMode::Emission ? (0.3 + GuideFonts) * f : 0;
-    const double below = guide + 0.2 * f + 1.9 * f + LineSpacing * NoteSize * f + 0.5 * f;
-    l.Bottom = std::max(l.Top + std::min(4.0, double(height)), height - below);
+    for (l.Lean = 0; l.Lean <= 3; ++l.Lean) {
+        // Captions above: the gas and the source, the units; the regions' names.
+        l.Top = 0.5 * f + HeaderFor(width, settings, f, {}, l.Lean).Height + LineSpacing * f + 0.3 * f;
+        // Below: the guide (under a dark strip), the axis and the note (on rows
+        // of its own where it is wider than the picture).
+        const bool note = settings.Mode != SpectrumMode::Continuous && l.Lean < 1;
+        const double below =
+            guide + 0.2 * f + 1.9 * f + (note ? RowsOf(Within(NoteCaption(settings, f, 0), width - f)) : 0) + 0.5 * f;
+        l.Bottom = std::max(l.Top + std::min(4.0, double(height)), height - below);
+        if (l.Bottom - l.Top >= LeastStripFonts * f || l.Lean == 3)
+            break;
+    }
     l.FromNm = std::clamp(settings.FromNm, SpectrumMinNm, SpectrumMaxNm - SpectrumNarrowestNm);
     l.ToNm = std::clamp(settings.ToNm, l.FromNm + SpectrumNarrowestNm, SpectrumMaxNm);
     return l;
@@ -252,31 +383,24 @@ Scene SpectrumScene(int32_t width, int32_t height, const SpectrumSettings& setti
     s.Out.Background = settings.Look.Colours.Background;
     const SpectrumLayout& l = s.L;
     const double f = l.FontSize, margin = f / 2;
-    // The gas and the source; the units.
-    double y = margin;
-    s.Add(Caption(settings.Named ? GasText(settings.Gas) : TextId::UnknownSample, {margin, y}, HorizontalAlign::Left,
-                  VerticalAlign::Top, f, s.Ink.Text));
-    y += LineSpacing * f;
-    const TextId source = settings.Mode == SpectrumMode::Emission     ? TextId::SourceHotGas
-                          : settings.Mode == SpectrumMode::Absorption ? TextId::SourceCoolGas
-                                                                      : TextId::SourceHotSolid;
-    if (!settings.Counted)
-        s.Add(Caption(source, {margin, y}, HorizontalAlign::Left, VerticalAlign::Top, f, s.Ink.Text,
-                      source == TextId::SourceCoolGas ? std::vector<TextArg>{{double(settings.Lower), 0}}
-                                                      : std::vector<TextArg>{}));
-    s.Add(Caption(settings.Air ? TextId::UnitsAir : TextId::UnitsVacuum, {width - margin, y}, HorizontalAlign::Right,
-                  VerticalAlign::Top, NoteSize * f, s.Ink.Note));
-    AddRegionNames(s, l.Top - 0.25 * f);
+    // The gas and the source; the units. A counted strip (the live atom's)
+    // writes its own words in the source's row.
+    const TextId source = SourceCaption(settings, f, 0).Text;
+    for (const Label& row : HeaderFor(width, settings, f, s.Ink, l.Lean).Rows)
+        if (!settings.Counted || row.Text != source)
+            s.Add(row);
     // The strip: dark for the hot gas, the colours behind the others; the
     // guide under a dark strip shows where the colours lie.
     const std::vector<SpectrumLine> lines = settings.Counted ? std::vector<SpectrumLine>{} : SpectrumLines(settings);
+    const SpectrumLine* picked = PickedLine(s, lines);
+    AddRegionNames(s, l.Top - 0.25 * f, picked ? std::optional<Label>(PickedLabel(s, *picked)) : std::nullopt);
     double axisTop = l.Bottom + 0.2 * f;
     if (settings.Mode == SpectrumMode::Emission) {
         s.Add(Rect(Role::Spectrum, settings.Look.Colours.Background, l.Left, l.Top, l.Right - l.Left, l.Bottom - l.Top));
-        AddColours(s, l.Bottom + 0.3 * f, GuideFonts * f);
+        AddColours(s, l.Bottom + 0.3 * f, GuideFonts * f, false);
         axisTop = l.Bottom + (0.5 + GuideFonts) * f;
     } else {
-        AddColours(s, l.Top, l.Bottom - l.Top);
+        AddColours(s, l.Top, l.Bottom - l.Top, true);
     }
     AddLines(s, lines);
     Polyline frame;
@@ -286,9 +410,11 @@ Scene SpectrumScene(int32_t width, int32_t height, const SpectrumSettings& setti
     s.Add(frame);
     AddPicked(s, lines);
     AddAxis(s, axisTop);
-    if (settings.Mode != SpectrumMode::Continuous && !settings.Counted)
-        s.Add(Caption(TextId::LinesAlike, {margin, height - margin}, HorizontalAlign::Left, VerticalAlign::Bottom,
-                      NoteSize * f, s.Ink.Note));
+    if (settings.Mode != SpectrumMode::Continuous && !settings.Counted && l.Lean < 1) {
+        Label note = Within(NoteCaption(settings, f, s.Ink.Note), width - f);
+        note.Anchor = {margin, height - margin};
+        s.Add(note);
+    }
     return std::move(s.Out);
 }
 

@@ -66,6 +66,10 @@ struct SpectrumLayout {
     double Left = 0, Right = 1, Top = 0, Bottom = 1;
     double FromNm = 0, ToNm = 1;
     double FontSize = 12;
+    // What a picture too low for all its words leaves out to keep the strip
+    // at least two font heights high: 1 the note under it, 2 the units as
+    // well, 3 the source's words too.
+    int Lean = 0;
     double XOf(double nm) const { return Left + (Right - Left) * (nm - FromNm) / (ToNm - FromNm); }
     double NmAt(double x) const { return FromNm + (ToNm - FromNm) * (x - Left) / (Right - Left); }
 };

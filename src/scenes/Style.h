@@ -17,11 +17,15 @@ struct SceneColours {
 };
 
 // The colours and how large lines and texts are drawn: 1 on a desk; a
-// classroom's projector asks for more.
+// classroom's projector asks for more. A scene is built in the device's
+// pixels but sized in CSS pixels, as the page's own text is: a pixel ratio
+// of 2 (a browser zoomed to 200 %, or a dense screen) draws every line and
+// the least text twice as many pixels wide, so that they grow with the zoom.
 struct SceneLook {
     SceneColours Colours;
-    double LineScale = 1;  // every line width times this
-    double TextScale = 1;  // every font height times this
+    double LineScale = 1;   // every line width times this
+    double TextScale = 1;   // every font height times this: the projector's, times the page's own text size
+    double PixelRatio = 1;  // device pixels a CSS pixel
 };
 
 // A classroom's projector: white background, black wave, dark blue orbit,
@@ -46,19 +50,39 @@ struct Inks {
 };
 Inks InksFor(const SceneColours& colours);
 
-// The width of the lessons' lines, before the look's scale.
+// The width of the lessons' lines in CSS pixels, before the look's scale.
 inline constexpr double LineWidth = 2;
-inline double ScaledLine(const SceneLook& look, double width) { return width * look.LineScale; }
+inline double ScaledLine(const SceneLook& look, double width) { return width * look.LineScale * look.PixelRatio; }
 
-// A picture's font height: its smaller side over the rule's divisor, at
-// least MinFontSize, times the look's text scale.
+// No text of a picture is smaller than this many CSS pixels times the look's
+// text scale: readable from a classroom's back row at 100 %, on a laptop or
+// a phone alike, and larger in the projector's look.
+inline constexpr double MinFontSize = 12;
+// That least font height in the scene's (the device's) pixels.
+inline double LeastFont(const SceneLook& look) { return MinFontSize * look.TextScale * look.PixelRatio; }
+// A smaller text than `size` (a note, a key), `share` of it, yet no smaller than the least.
+inline double SmallerFont(const SceneLook& look, double size, double share)
+{
+    return size * share > LeastFont(look) ? size * share : LeastFont(look);
+}
+
+// A picture's font height in its pixels: its smaller side over the rule's
+// divisor, times the look's text scale, and at least the least font.
 enum class FontRule { Explorer = 26, Scale = 30, Ladder = 40 };
-inline constexpr double MinFontSize = 10;
 double FontSize(FontRule rule, int32_t width, int32_t height, const SceneLook& look);
 
 // The colour a share t of the way from a to b, channel by channel.
 Colour MixColours(Colour a, Colour b, double t);
 // Whether text on this colour is drawn dark (Rec. 709 luma above half).
 bool IsLightColour(Colour c);
+
+// The contrast a mark needs against what lies next to it (WCAG 2's 3 : 1
+// for graphics), and the ratio of two colours by WCAG 2's relative luminance.
+inline constexpr double MarkContrast = 3;
+double ContrastRatio(Colour a, Colour b);
+// The colour itself where it stands out from the background by `ratio`;
+// otherwise made brighter (on a dark background: its channels raised, then
+// towards white) or darker (on a light one: towards black) just until it does.
+Colour StandingOut(Colour colour, Colour background, double ratio = MarkContrast);
 
 }  // namespace zelbrin::scenes

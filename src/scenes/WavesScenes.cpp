@@ -27,6 +27,9 @@ constexpr int32_t TraceLeastSide = 400;
 // share of its room's height.
 constexpr double UnrolledSideShare = 0.06;
 constexpr double UnrolledHeightShare = 0.28;
+// The nodes' dots and the marker's, in line widths.
+constexpr double NodeRadius = 1.5;
+constexpr double MarkerDotRadius = 2.5;
 
 enum class Which { Sum, Clockwise, Anticlockwise };
 
@@ -106,15 +109,15 @@ Label Caption(TextId id, double size, Colour colour)
     return MakeLabel(Role::Caption, id, {}, HorizontalAlign::Left, VerticalAlign::Top, size, colour);
 }
 
-// The captions and key of either picture.
-Captions WavesCaptions(const WavesSettings& settings, double size)
+// Which picture's captions: the ring's or the unrolled orbit's, of a pair;
+// or either standing alone, which says everything.
+enum class Part { Ring, Unrolled, Alone };
+
+// The waves shown and how they are drawn: the ring's words of a pair.
+void AddWhatIsDrawn(Captions& c, const WavesSettings& settings, double size, const Inks& ink)
 {
-    const Inks ink = InksFor(settings.Look.Colours);
-    const SceneColours& colours = settings.Look.Colours;
-    const double line = ScaledLine(settings.Look, LineWidth);
     const bool whole = IsWhole(settings.QuantumNumber);
     const WavesShown& show = settings.Show;
-    Captions c;
     const TextId drawing = settings.Drawing == WavesDrawing::Displacement ? TextId::WavesDisplacement
                            : settings.Drawing == WavesDrawing::Brightness ? TextId::WavesSigned
                                                                           : TextId::WavesAverage;
@@ -122,9 +125,24 @@ Captions WavesCaptions(const WavesSettings& settings, double size)
     const bool oneWay = !show.Sum && show.Clockwise != show.Anticlockwise;
     c.Top.push_back(Caption(oneWay ? TextId::WavesOneWay : whole ? TextId::WavesStands : TextId::WavesCannotStand,
                             size, ink.Text));
-    c.Bottom.push_back(Caption(TextId::NotToScale, NoteSize * size, ink.Note));
-    c.Corner.push_back(MakeLabel(Role::Caption, TextId::Model, {}, HorizontalAlign::Right, VerticalAlign::Top, size,
-                                 ink.Note));
+}
+
+// The scale and, for the mean square, what it pictures: the unrolled orbit's notes of a pair.
+void AddNotes(Captions& c, const WavesSettings& settings, double size, const Inks& ink)
+{
+    const double note = SmallerFont(settings.Look, size, NoteSize);
+    if (settings.Drawing == WavesDrawing::Average)
+        c.Bottom.push_back(Caption(TextId::WavesRealWave, note, ink.Note));
+    c.Bottom.push_back(Caption(TextId::NotToScale, note, ink.Note));
+}
+
+// The key's entries for the waves themselves (their lines, or their rings and colours).
+void AddWavesKey(Captions& c, const WavesSettings& settings, const Inks& ink)
+{
+    const SceneColours& colours = settings.Look.Colours;
+    const double line = ScaledLine(settings.Look, LineWidth);
+    const bool whole = IsWhole(settings.QuantumNumber);
+    const WavesShown& show = settings.Show;
     using Kind = KeyEntry::Kind;
     if (settings.Drawing == WavesDrawing::Displacement) {
         if (show.Clockwise)
@@ -149,9 +167,58 @@ Captions WavesCaptions(const WavesSettings& settings, double size)
         if (show.Anticlockwise)
             c.Key.push_back({Kind::Line, {ink.Rule, line, false}, 0, TextId::KeyInnerBand});
     }
-    c.Key.push_back({Kind::Dot, {ink.Text, line, false}, 1.5 * line, TextId::KeyNodes});
+}
+
+// The key's entries for the marks on the waves: the nodes, the marker and its dots.
+void AddMarksKey(Captions& c, const WavesSettings& settings, const Inks& ink)
+{
+    const double line = ScaledLine(settings.Look, LineWidth);
+    using Kind = KeyEntry::Kind;
+    if (ShowsNodes(settings.Show))
+        c.Key.push_back({Kind::Dot, {ink.Text, line, false}, NodeRadius * line, TextId::KeyNodes});
     c.Key.push_back({Kind::Line, {ink.Text, line, false}, 0, TextId::KeyMarker});
+    // The dots sit where the marker crosses each wave drawn as a line.
+    if (settings.Drawing == WavesDrawing::Displacement) {
+        const Colour dot = settings.Show.Sum ? settings.Look.Colours.Wave
+                           : settings.Show.Clockwise ? ink.Clockwise : ink.Anticlockwise;
+        c.Key.push_back({Kind::Dot, {dot, line, false}, MarkerDotRadius * line, TextId::KeyMarkerHeights});
+    }
+}
+
+// The captions and key of a picture: all of them alone; split between the two of a pair.
+Captions WavesCaptions(const WavesSettings& settings, double size, Part part)
+{
+    const Inks ink = InksFor(settings.Look.Colours);
+    Captions c;
+    c.Least = LeastFont(settings.Look);
+    if (part != Part::Unrolled) {
+        AddWhatIsDrawn(c, settings, size, ink);
+        AddWavesKey(c, settings, ink);
+    }
+    if (part != Part::Ring) {
+        AddNotes(c, settings, size, ink);
+        AddMarksKey(c, settings, ink);
+    }
     return c;
+}
+
+Part RingPart(const WavesSettings& settings) { return settings.Paired ? Part::Ring : Part::Alone; }
+Part UnrolledPart(const WavesSettings& settings) { return settings.Paired ? Part::Unrolled : Part::Alone; }
+
+// What the picture shows, for a screen reader: n, the marker, how the waves
+// are drawn and whether they stand, the nodes, and the notes.
+void DescribeWaves(Scene& scene, const WavesSettings& settings, double size)
+{
+    Describe(scene, TextId::LevelNumber, {{settings.QuantumNumber, 2}});
+    const Captions all = WavesCaptions(settings, size, Part::Alone);
+    for (const Label& row : all.Top)
+        Describe(scene, row.Text, row.Args);
+    if (ShowsNodes(settings.Show))
+        Describe(scene, TextId::DescribeNodes,
+                 {{double(NodePositions(settings.QuantumNumber, 1).size()), 0}});
+    Describe(scene, TextId::DescribeMarker, {{settings.MarkerDegrees, 0}});
+    for (const Label& row : all.Bottom)
+        Describe(scene, row.Text, row.Args);
 }
 
 double WavesFont(int32_t width, int32_t height, const WavesSettings& settings)
@@ -166,7 +233,12 @@ std::optional<Room> TraceRoom(int32_t width, int32_t height, double font, const 
 {
     if (std::min(width, height) < TraceLeastSide)
         return std::nullopt;
-    const double w = TraceWidthShare * width, h = TraceHeightShare * height, margin = font / 2;
+    // A share of the picture, yet wide enough for its title and tall enough
+    // for its two rows of words round a frame three rows high.
+    const double note = std::max(c.Least, NoteSize * font), margin = font / 2;
+    const Label title = MakeLabel(Role::Trace, TextId::TraceTitle, {}, HorizontalAlign::Left, VerticalAlign::Top, note, 0);
+    const double w = std::min(width - 2 * margin, std::max(TraceWidthShare * width, EstimatedWidth(title)));
+    const double h = std::max(TraceHeightShare * height, (2 * LineSpacing + 3) * note);
     double foot = height - margin;
     const bool keyBelow = key == KeyPlace::Bottom;
     const double footWidth = std::max(WidestOf(c.Bottom), keyBelow ? KeyWidth(c.Key, c.KeySize) : 0) + 2 * margin;
@@ -188,8 +260,8 @@ RingLayoutResult WavesRingLayout(int32_t width, int32_t height, const WavesSetti
     if (!settings.Labels)
         return {FitIn(whole), Layout{whole, KeyPlace::TopRight, wanted}, std::nullopt};
     std::optional<Room> trace;
-    auto layoutAt = [&](double f) {
-        const Captions c = FitToWidth(WavesCaptions(settings, f), width, f);
+    auto layoutAt = [&](double f, int lean) {
+        const Captions c = Leaner(FitToWidth(WavesCaptions(settings, f, RingPart(settings)), width, f), lean);
         // The key at the top right, or under the notes at the foot's left.
         std::optional<std::pair<SceneFit, Layout>> best;
         for (const KeyPlace key : {KeyPlace::TopRight, KeyPlace::Bottom}) {
@@ -210,7 +282,7 @@ RingLayoutResult WavesRingLayout(int32_t width, int32_t height, const WavesSetti
         const Layout stacked = Layouts(width, height, f / 2, c).back();
         return std::pair{FitIn(stacked.Box), stacked};
     };
-    const auto [fit, place] = GiveWay(FitIn(whole).Radius, wanted, layoutAt);
+    const auto [fit, place] = MakeRoom(FitIn(whole).Radius, wanted, LeastFont(settings.Look), layoutAt);
     // layoutAt's last call was for the font GiveWay returned.
     return {fit, place, trace};
 }
@@ -292,7 +364,7 @@ Dot NodeDot(const Frame& f, PointF at)
     node.Role = Role::Node;
     node.Colour = f.Ink.Text;
     node.Centre = at;
-    node.Radius = 1.5 * f.Line;
+    node.Radius = NodeRadius * f.Line;
     return node;
 }
 
@@ -309,7 +381,7 @@ void AddMarker(Frame& f, PointF from, PointF to, const std::vector<std::pair<Whi
         dot.Role = Role::Marker;
         dot.Colour = f.StrokeOf(which).Colour;
         dot.Centre = at;
-        dot.Radius = 2.5 * f.Line;
+        dot.Radius = MarkerDotRadius * f.Line;
         f.Add(dot);
     }
 }
@@ -318,17 +390,37 @@ void AddMarker(Frame& f, PointF from, PointF to, const std::vector<std::pair<Whi
 // its room: the frame, the zero line, a curve a wave, and a line at now.
 void AddTrace(Frame& f, const Room& room)
 {
-    const double title = LineSpacing * NoteSize * f.Font;
-    const double left = room.Left, right = room.Left + room.Width, top = room.Top + title,
-                 bottom = room.Top + room.Height, middle = (top + bottom) / 2, half = 0.42 * (bottom - top);
-    Label heading = MakeLabel(Role::Trace, TextId::TraceTitle, {left, room.Top}, HorizontalAlign::Left,
-                              VerticalAlign::Top, NoteSize * f.Font, f.Ink.Note);
-    // No wider than the trace: made smaller where it would be, left out
-    // where even the smallest font is too wide.
-    if (const double wide = EstimatedWidth(heading); wide > room.Width)
-        heading.Size = heading.Size * room.Width / wide;
-    if (heading.Size >= MinFontSize)
-        f.Add(heading);
+    const double note = SmallerFont(f.Settings.Look, f.Font, NoteSize), row = LineSpacing * note;
+    const double left = room.Left, right = room.Left + room.Width, top = room.Top + row,
+                 bottom = room.Top + room.Height - row, middle = (top + bottom) / 2, half = 0.42 * (bottom - top);
+    // Its words: the title over it, the zero on its middle line, the time
+    // under its ends; each no wider than its share of the trace (made
+    // smaller where it would be), and left out where even the least font is
+    // too wide. The two times in one size.
+    const double least = LeastFont(f.Settings.Look);
+    const auto label = [&](TextId id, PointF at, HorizontalAlign h, VerticalAlign v, std::vector<TextArg> args = {}) {
+        return MakeLabel(Role::Trace, id, at, h, v, note, f.Ink.Note, std::move(args));
+    };
+    const auto fitted = [&](std::vector<Label> labels, double room) {
+        double wide = 0;
+        for (const Label& l : labels)
+            wide += EstimatedWidth(l) + (wide > 0 ? note : 0);
+        const double size = wide > room ? note * room / wide : note;
+        if (size < least - 1e-9)
+            return;
+        for (Label& l : labels) {
+            l.Size = size;
+            f.Add(l);
+        }
+    };
+    fitted({label(TextId::TraceTitle, {left, room.Top}, HorizontalAlign::Left, VerticalAlign::Top)}, room.Width);
+    const PointF under{0, bottom + 0.15 * note};
+    fitted({label(TextId::TraceTimeStart, {left, under.Y}, HorizontalAlign::Left, VerticalAlign::Top),
+            label(TextId::TraceTimeEnd, {right, under.Y}, HorizontalAlign::Right, VerticalAlign::Top)},
+           room.Width);
+    fitted({label(TextId::WavelengthNumber, {left + 0.3 * note, (top + bottom) / 2 - 0.1 * note}, HorizontalAlign::Left,
+                  VerticalAlign::Bottom, {{0, 0}})},
+           room.Width);
     Polyline frame;
     frame.Role = Role::Trace;
     frame.Stroke = {f.Ink.Rule, ScaledLine(f.Settings.Look, 1), false};
@@ -361,6 +453,8 @@ void AddTrace(Frame& f, const Room& room)
 
 }  // namespace
 
+bool ShowsNodes(const WavesShown& show) { return show.Sum || (show.Clockwise && show.Anticlockwise); }
+
 WavesValues WavesAt(double quantumNumber, double phase, double turns)
 {
     const double phaseTurns = phase / (2 * Pi), along = quantumNumber * turns;
@@ -390,8 +484,9 @@ Scene WavesScene(int32_t width, int32_t height, const WavesSettings& settings)
     f.Add(orbit);
     AddRingWaves(f, fit);
     AddRingJoin(f, fit);
-    for (const double node : NodePositions(settings.QuantumNumber, 1))
-        f.Add(NodeDot(f, RingPoint(fit, node, fit.Radius)));
+    if (ShowsNodes(settings.Show))
+        for (const double node : NodePositions(settings.QuantumNumber, 1))
+            f.Add(NodeDot(f, RingPoint(fit, node, fit.Radius)));
     const double marker = settings.MarkerDegrees / 360, A = fit.Amplitude, R = fit.Radius;
     std::vector<std::pair<Which, PointF>> heights;
     if (settings.Drawing == WavesDrawing::Displacement)
@@ -399,10 +494,13 @@ Scene WavesScene(int32_t width, int32_t height, const WavesSettings& settings)
             heights.emplace_back(which, RingPoint(fit, marker, R + A * ValueOf(f.At(marker), which)));
     AddMarker(f, RingPoint(fit, marker, R - 1.3 * A), RingPoint(fit, marker, R + 1.3 * A), heights);
     if (settings.Labels) {
+        DescribeWaves(f.Out, settings, f.Font);
         if (layout.Trace)
             AddTrace(f, *layout.Trace);
-        PlaceCaptions(f.Out, FitToWidth(WavesCaptions(settings, f.Font), width, f.Font), layout.Place, f.Font / 2,
-                      f.Ink.Text, false);
+        PlaceCaptions(f.Out,
+                      Leaner(FitToWidth(WavesCaptions(settings, f.Font, RingPart(settings)), width, f.Font),
+                             layout.Place.Lean),
+                      layout.Place, f.Font / 2, f.Ink.Text, false);
     }
     return std::move(f.Out);
 }
@@ -423,9 +521,10 @@ Strip StripIn(const Room& room)
     return {room.Left + side, length, room.Top + room.Height / 2, std::max(1.0, a)};
 }
 
-std::pair<Strip, Layout> UnrolledLayoutAt(int32_t width, int32_t height, const WavesSettings& settings, double f)
+std::pair<Strip, Layout> UnrolledLayoutAt(int32_t width, int32_t height, const WavesSettings& settings, double f,
+                                          int lean)
 {
-    const Captions c = FitToWidth(WavesCaptions(settings, f), width, f);
+    const Captions c = Leaner(FitToWidth(WavesCaptions(settings, f, UnrolledPart(settings)), width, f), lean);
     std::vector<Layout> layouts = Layouts(width, height, f / 2, c);
     if (const auto between = BetweenTheLabels(width, height, f / 2, c, true, 3))
         layouts.push_back(*between);
@@ -442,6 +541,7 @@ std::pair<Strip, Layout> UnrolledLayoutAt(int32_t width, int32_t height, const W
             best = {strip, banded};
     }
     best.second.Font = f;
+    best.second.Lean = lean;
     return best;
 }
 
@@ -453,10 +553,16 @@ Scene WavesUnrolledScene(int32_t width, int32_t height, const WavesSettings& set
     const double bare = StripIn(whole).A;
     double font = WavesFont(width, height, settings);
     std::pair<Strip, Layout> layout{StripIn(whole), Layout{whole, KeyPlace::TopRight, font}};
-    // The texts give way to the drawing, as round the ring.
-    for (; settings.Labels; font = std::max(MinFontSize, font * FontGiveWay)) {
-        layout = UnrolledLayoutAt(width, height, settings, font);
-        if (layout.first.A >= KeptRadiusShare * bare || font <= MinFontSize)
+    // The texts give way to the drawing, then the notes and the key, as round the ring.
+    const double least = LeastFont(settings.Look);
+    const double wanted = font;
+    for (int lean = 0; settings.Labels && lean <= LeanestLevel; ++lean) {
+        for (font = std::max(wanted, least);; font = std::max(least, font * FontGiveWay)) {
+            layout = UnrolledLayoutAt(width, height, settings, font, lean);
+            if (layout.first.A >= KeptRadiusShare * bare || font <= least)
+                break;
+        }
+        if (layout.first.A >= KeptRadiusShare * bare)
             break;
     }
     const Strip& s = layout.first;
@@ -503,17 +609,22 @@ Scene WavesUnrolledScene(int32_t width, int32_t height, const WavesSettings& set
             f.Add(bar);
         }
     }
-    for (const double node : NodePositions(settings.QuantumNumber, 1))
-        f.Add(NodeDot(f, {s.XAt(node), s.Y}));
+    if (ShowsNodes(settings.Show))
+        for (const double node : NodePositions(settings.QuantumNumber, 1))
+            f.Add(NodeDot(f, {s.XAt(node), s.Y}));
     const double marker = settings.MarkerDegrees / 360;
     std::vector<std::pair<Which, PointF>> heights;
     if (settings.Drawing == WavesDrawing::Displacement)
         for (const Which which : Shown(settings.Show))
             heights.emplace_back(which, PointF{s.XAt(marker), s.Y - s.A * ValueOf(f.At(marker), which)});
     AddMarker(f, {s.XAt(marker), s.Y - 1.3 * s.A}, {s.XAt(marker), s.Y + 1.3 * s.A}, heights);
-    if (settings.Labels)
-        PlaceCaptions(f.Out, FitToWidth(WavesCaptions(settings, f.Font), width, f.Font), layout.second, f.Font / 2,
-                      f.Ink.Text, true);
+    if (settings.Labels) {
+        DescribeWaves(f.Out, settings, f.Font);
+        PlaceCaptions(f.Out,
+                      Leaner(FitToWidth(WavesCaptions(settings, f.Font, UnrolledPart(settings)), width, f.Font),
+                             layout.second.Lean),
+                      layout.second, f.Font / 2, f.Ink.Text, true);
+    }
     return std::move(f.Out);
 }
 

@@ -39,8 +39,17 @@ struct WavesSettings {
     WavesDrawing Drawing = WavesDrawing::Displacement;
     double MarkerDegrees = range::DefaultMarkerDegrees;  // the marker's angle, range::AngleOnceRound
     bool Labels = true;         // captions, key and trace
+    // Shown side by side (as the page and the worksheets show them): the
+    // ring says what the waves are and how they are drawn, the unrolled
+    // orbit what the nodes, the marker and its dots are, each once.
+    bool Paired = false;
     SceneLook Look;
 };
+
+// Whether the picture has nodes to show: where the standing wave is always
+// zero, so only with the sum drawn, or both waves whose sum it is; a single
+// travelling wave has none, its zeros run round with it.
+bool ShowsNodes(const WavesShown& show);
 
 // In units of the standing wave's height A, at θ = 2π·turns from the cut:
 // clockwise ½·cos(nθ − φ), anticlockwise ½·cos(nθ + φ), their sum

@@ -47,6 +47,7 @@ public:
         Put(static_cast<double>(l.Text), static_cast<double>(l.Args.size()));
         for (const TextArg& arg : l.Args)
             Put(arg.Value, arg.Decimals);
+        Put(l.WrapWidth);
     }
     void operator()(const FilledRect& r)
     {
@@ -140,7 +141,8 @@ std::string RangesJson()
         json += RangeJson(name, of->Range) + ',';
     return json + RangeJson("cutSlider", AngleOnceRound) + ',' +
            RangeJson("sceneSide", SceneSide.Min, SceneSide.Max) + ',' +
-           RangeJson("toneSamples", ToneSamples.Min, ToneSamples.Max) +
+           RangeJson("toneSamples", ToneSamples.Min, ToneSamples.Max) + ',' + RangeJson("pixelRatio", PixelRatio) + ',' +
+           RangeJson("textScale", TextScale) +
            ",\"toneSampleRate\":" + Number(ToneSampleRate) + ",\"toneLapsPerSecond\":" + Number(ToneLapsPerSecond) +
            ",\"phaseSteps\":" + Number(PhaseSteps) + '}';
 }
@@ -222,7 +224,10 @@ std::string LessonJson(const LessonRow& lesson)
 std::string LessonsJson()
 {
     std::string json = ",\"look\":" + List(static_cast<int>(LookNames().size()), [](int i) { return LookNames()[i]; }) +
-                       ",\"scenes\":[";
+                       ",\"lookDefaults\":{";
+    for (size_t i = 0; i < LookNames().size(); ++i)
+        json += (i ? "," : "") + JsonString(LookNames()[i]) + ':' + Number(LookDefaults()[i]);
+    json += "},\"scenes\":[";
     for (size_t i = 0; i < SceneRows().size(); ++i)
         json += (i ? "," : "") + SceneJson(*SceneRows()[i]);
     json += "],\"lessons\":[";
@@ -266,7 +271,8 @@ std::string Vocabulary()
            ",\"flags\":{\"dashed\":" + Number(Dashed) + ",\"filled\":" + Number(Filled) +
            ",\"hatched\":" + Number(Hatched) + ",\"straight\":" + Number(Straight) + "}" +
            ",\"painter\":{\"dash\":" + Number(DashLength) + ",\"gap\":" + Number(DashGap) +
-           ",\"hatchSpacing\":" + Number(HatchSpacing) + ",\"hatchWidth\":" + Number(HatchWidth) + "}" +
+           ",\"hatchSpacing\":" + Number(HatchSpacing) + ",\"hatchWidth\":" + Number(HatchWidth) +
+           ",\"rowSpacing\":" + Number(RowSpacing) + "}" +
            ",\"texts\":" + TextsJson() + ",\"ranges\":" + RangesJson() + ",\"choices\":" + ChoicesJson() +
            LessonsJson() + '}';
 }

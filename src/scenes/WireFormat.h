@@ -13,7 +13,8 @@
 //     dot       centre x, centre y, radius
 //     bracket   from x, from y, to x, to y, side x, side y, depth
 //     label     anchor x, anchor y, horizontal, vertical, text id, argument
-//               count, then value, decimals for each argument
+//               count, then value, decimals for each argument, then the
+//               wrap width (0 for none)
 //     rectangle left, top, width, height, hatch colour
 //     band      centre x, centre y, radius, from x, from y, to x, to y, stop
 //               count, then t, colour for each stop
@@ -39,7 +40,8 @@ void Flatten(const Scene& scene, std::vector<double>& out);
 // As JSON: the kinds, roles, aligns and flags by name; every text's English
 // pattern, and for a counting text its two English forms (one, other); the
 // painter's contract (dashes, hatches,
-// caps); and the ranges every front end uses (Ranges.h).
+// caps, a wrapped label's row spacing); and the ranges every front end uses
+// (Ranges.h).
 std::string Vocabulary();
 
 // A JSON string of UTF-8 text with no control characters: quotes and

@@ -91,7 +91,7 @@ WriteResult WriteExplorerOutput(const RenderOptions& options, const painter::Lab
         return WriteOutput(options.Output,
                            scenes::WavFile(scenes::ToneSamples(options.QuantumNumber.AsDouble(), count)));
     }
-    // A lesson's command draws its scene from the values given and its rows' defaults.
+    // A lesson's command draws its scene, alone, from the values given and its rows' defaults.
     const scenes::SceneRow* scene = SceneOf(RowOf(options.Action));
     if (!scene)
         return {NotWritten, {"not a lesson's command", {}}};
@@ -99,7 +99,8 @@ WriteResult WriteExplorerOutput(const RenderOptions& options, const painter::Lab
     for (const scenes::Control* control : scene->Controls)
         values.push_back(options.ValueOf(*control));
     const scenes::SceneValues checked(scene->Controls, values);
-    return WriteScene(scene->Build(options.Width, options.Height, checked, PhaseAfter(options.Steps), LookFor(options)),
+    return WriteScene(scene->Build(options.Width, options.Height, checked, PhaseAfter(options.Steps), LookFor(options),
+                                    scenes::Showing::Alone),
                       text, options.Output);
 }
 

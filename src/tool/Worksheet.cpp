@@ -26,26 +26,33 @@ constexpr int Resolution = 72;
 constexpr double Margin = 50;
 constexpr double TitleSize = 18;
 constexpr double BodySize = 11;
-constexpr double AnswerLines = 2;      // ruled lines to write on
-constexpr double LineGap = 22;         // between them
+constexpr double AnswerLines = 3;      // ruled lines to write on, room for the working
+constexpr double LineGap = 20;         // between them: 7 mm, room for a hand
 constexpr double PictureHeight = 210;  // the band of pictures
+constexpr double ChoiceIndent = 14;    // the choices, the rules and the answers under a question
 // Scenes are built at this many pixels a point, then scaled down, so that
 // their lines and texts keep the proportions of a screen's.
 constexpr double PixelsPerPoint = 2;
+// A CSS pixel is three quarters of a point: the pictures' least text, 12
+// CSS pixels, prints at 9 pt.
+constexpr double PointsPerCssPixel = 0.75;
 
-// Paper's colours: white, a black wave, a dark blue orbit, at a desk's sizes.
+// Paper's colours: white, a black wave, a dark blue orbit, at a desk's sizes
+// and its texts no smaller than 9 pt.
 scenes::SceneLook PaperLook()
 {
     scenes::SceneLook look = scenes::ProjectorLook();
     look.LineScale = 1;
     look.TextScale = 1;
+    look.PixelRatio = PixelsPerPoint * PointsPerCssPixel;
     return look;
 }
 
 // A picture of a lesson's worksheet: its scene by name, its share of the
 // band (a divisor of its width or height; 0 for what the pictures before
 // it leave), the phase and the values it sets, the others its rows'
-// defaults. A lesson with no pictures here has none on its sheet.
+// defaults. A lesson with no pictures here has none on its sheet; those it
+// has are shown together, a pair saying each caption and key entry once.
 struct Setting {
     const scenes::Control* Of;
     double Value;
@@ -63,11 +70,13 @@ const std::vector<SheetPicture>& SheetPictures()
     using namespace scenes::control;
     using scenes::Lesson;
     const double breathing = 2 * std::numbers::pi * 2 / 20;
+    // The atom's numbers at one n: its orbit to scale and its level, whose jump down gives Hα.
+    constexpr double n = 3;
     static const std::vector<SheetPicture> pictures = {
         {Lesson::WhyWhole, "explore", 2, 1, 0, {{&QuantumNumber, 3.5}}},
         {Lesson::WhyWhole, "unrolled", 0, 1, 0, {{&QuantumNumber, 3.5}}},
-        {Lesson::Numbers, "scale", 3, 1, 0, {}},
-        {Lesson::Numbers, "ladder", 0, 1, 0, {{&Level, 3}, {&JumpFrom, 3}, {&JumpTo, 2}}},
+        {Lesson::Numbers, "scale", 3, 1, 0, {{&Level, n}}},
+        {Lesson::Numbers, "ladder", 0, 1, 0, {{&Level, n}, {&JumpFrom, n}, {&JumpTo, 2}}},
         {Lesson::TwoWaves, "waves", 2, 1, breathing, {}},
         {Lesson::TwoWaves, "waves_unrolled", 0, 1, breathing, {}},
         {Lesson::Spectrum, "spectrum", 1, 2, 0, {{&Air, 1}, {&FromNm, 350}, {&ToNm, 700}}},
@@ -100,18 +109,22 @@ std::vector<scenes::Scene> Pictures(scenes::Lesson lesson, double width, double 
         const int32_t pictureWidth = picture.WidthDivisor ? w / picture.WidthDivisor : w - used;
         used = picture.WidthDivisor == 1 ? 0 : used + pictureWidth;
         scenes.push_back(row.Build(pictureWidth, h / picture.HeightDivisor, scenes::SceneValues(row.Controls, values),
-                                   picture.Phase, look));
+                                   picture.Phase, look, scenes::Showing::Paired));
     }
     return scenes;
 }
 
-// A page of text flowing down, to a new page where the next block would not fit.
+// A page of text flowing down, to a new page where the next block would not
+// fit; set left to right, or right to left (its paragraphs from the right
+// margin, indents from the right, choices from the right) in a language
+// written so.
 class Sheet {
 public:
-    Sheet(QPdfWriter& writer, QPainter& painter, const painter::LabelText& text)
-        : writer_(writer), painter_(painter), text_(text),
+    Sheet(QPdfWriter& writer, QPainter& painter, const painter::LabelText& text, Qt::LayoutDirection direction)
+        : writer_(writer), painter_(painter), text_(text), direction_(direction),
           width_(writer.width() - 2 * Margin), bottom_(writer.height() - Margin)
     {
+        painter_.setLayoutDirection(direction_);
     }
 
     QString Words(const scenes::Worded& worded) const
@@ -136,25 +149,35 @@ public:
 
     void Paragraph(const QString& words, double size, bool bold = false, double indent = 0, double after = 6)
     {
-        QFont font;
-        font.setPointSizeF(size);
-        font.setBold(bold);
-        painter_.setFont(font);
-        const QRectF box(Margin + indent, 0, width_ - indent, 1e6);
-        const QRectF needed = painter_.boundingRect(box, Qt::TextWordWrap, words);
-        Need(needed.height());
-        painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(Margin + indent, y_, width_ - indent, needed.height()), Qt::TextWordWrap, words);
-        y_ += needed.height() + after;
+        const double height = TextHeight(words, size, bold, width_ - indent);
+        Need(height);
+        Write(words, size, bold, Across(indent, width_ - indent), width_ - indent, height);
+        y_ += height + after;
+    }
+
+    // The choices of a question side by side in columns of equal width, in
+    // the sheet's reading order, each wrapped within its own column.
+    void Choices(const QStringList& choices, double size, double indent, double after = 6)
+    {
+        const double column = (width_ - indent) / std::max<qsizetype>(1, choices.size()), gap = 10;
+        double height = 0;
+        for (const QString& choice : choices)
+            height = std::max(height, TextHeight(choice, size, false, column - gap));
+        Need(height);
+        for (qsizetype i = 0; i < choices.size(); ++i)
+            Write(choices[i], size, false, Across(indent + static_cast<double>(i) * column, column - gap), column - gap,
+                  height);
+        y_ += height + after;
     }
 
     void Rules(int count, double indent)
     {
         Need(count * LineGap);
         painter_.setPen(QPen(QColor(0x90, 0x90, 0x90), 0.6));
+        const double from = direction_ == Qt::RightToLeft ? Margin : Margin + indent;
         for (int i = 0; i < count; ++i) {
             y_ += LineGap;
-            painter_.drawLine(QPointF(Margin + indent, y_), QPointF(Margin + width_, y_));
+            painter_.drawLine(QPointF(from, y_), QPointF(from + width_ - indent, y_));
         }
         y_ += 8;
     }
@@ -182,9 +205,40 @@ public:
     }
 
 private:
+    // A box `width` wide, `offset` in from the sheet's leading margin (the
+    // right one, right to left): its left edge.
+    double Across(double offset, double width) const
+    {
+        return direction_ == Qt::RightToLeft ? Margin + width_ - offset - width : Margin + offset;
+    }
+
+    void UseFont(double size, bool bold)
+    {
+        QFont font;
+        font.setPointSizeF(size);
+        font.setBold(bold);
+        painter_.setFont(font);
+    }
+
+    double TextHeight(const QString& words, double size, bool bold, double width)
+    {
+        UseFont(size, bold);
+        return painter_.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, words).height();
+    }
+
+    // Aligned to the leading edge: left, or right in a right-to-left sheet
+    // (Qt mirrors AlignLeft by the painter's layout direction).
+    void Write(const QString& words, double size, bool bold, double left, double width, double height)
+    {
+        UseFont(size, bold);
+        painter_.setPen(Qt::black);
+        painter_.drawText(QRectF(left, y_, width, height), Qt::TextWordWrap | Qt::AlignLeft, words);
+    }
+
     QPdfWriter& writer_;
     QPainter& painter_;
     const painter::LabelText& text_;
+    Qt::LayoutDirection direction_;
     double width_;
     double bottom_;
     double y_ = Margin;
@@ -214,7 +268,8 @@ std::string WorksheetPdf(scenes::Lesson lesson, bool answers, Paper paper, const
         writer.setCreator(QStringLiteral("zelbrin-render"));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
-        Sheet sheet(writer, painter, text);
+        // The language's direction, as its title is written.
+        Sheet sheet(writer, painter, text, title.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         sheet.Paragraph(title, TitleSize, true, 0, 4);
         sheet.Paragraph(sheet.Words({scenes::TextId::WorksheetName, {}}) + QStringLiteral(" ") + QString(48, QChar('_')),
                         BodySize, false, 0, 10);
@@ -229,12 +284,16 @@ std::string WorksheetPdf(scenes::Lesson lesson, bool answers, Paper paper, const
                 QStringList choices;
                 for (size_t i = 0; i < challenge.Choices.size(); ++i)
                     choices << QStringLiteral("%1) %2").arg(QChar('a' + static_cast<int>(i))).arg(sheet.Words(challenge.Choices[i]));
-                sheet.Paragraph(choices.join(QStringLiteral("     ")), BodySize, false, 14);
+                sheet.Choices(choices, BodySize, ChoiceIndent);
             }
-            if (answers)
-                sheet.Paragraph(sheet.Words(challenge.Explained), BodySize, true, 14, 10);
-            else
-                sheet.Rules(static_cast<int>(AnswerLines), 14);
+            if (answers) {
+                // Every right answer, each with its own working (the sign of L both ways).
+                sheet.Paragraph(sheet.Words(challenge.Explained), BodySize, true, ChoiceIndent, challenge.Also.empty() ? 10 : 4);
+                for (const scenes::AlsoRight& also : challenge.Also)
+                    sheet.Paragraph(sheet.Words(also.Explained), BodySize, true, ChoiceIndent, 10);
+            } else {
+                sheet.Rules(static_cast<int>(AnswerLines), ChoiceIndent);
+            }
         }
     }
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));

@@ -20,11 +20,12 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double BohrRadiusNm = 5.29177210903e-2;
 
+// The painted labels of a text (not the description's words).
 std::vector<Label> LabelsWith(const Scene& scene, TextId text)
 {
     std::vector<Label> found;
     for (const Primitive& item : scene.Items)
-        if (const Label* p = std::get_if<Label>(&item); p && p->Text == text)
+        if (const Label* p = std::get_if<Label>(&item); p && p->Text == text && p->Role != Role::Description)
             found.push_back(*p);
     return found;
 }
@@ -127,6 +128,94 @@ TEST(LadderReference, HeavierIonsLevelsLieOnHydrogens)
     }
 }
 
+// Hydrogen's ticks are named where they are: just under the lowest of them
+// (hydrogen's ground level, on the ion's level Z), at their column's left,
+// in a text as large as the levels', not a far small "H" under the axis.
+TEST(LadderReference, NamedBesideItsTicks)
+{
+    for (const int z : {2, 3}) {
+        for (const auto& [w, h] : {std::pair{800, 500}, std::pair{1089, 375}, std::pair{1643, 531}}) {
+            const Scene scene = LadderScene(w, h, Ladder(z));
+            const std::map<int, double> hydrogen = LevelHeights(scene, Role::Reference);
+            const auto names = LabelsWith(scene, TextId::HydrogenLevels);
+            ASSERT_EQ(names.size(), 1u) << "Z = " << z;
+            const Label& name = names[0];
+            const double tickLeft = ItemsOf<Polyline>(scene, Role::Reference).at(0).Points.front().X;
+            EXPECT_NEAR(name.Anchor.X, tickLeft, 1e-9);
+            EXPECT_GT(name.Anchor.Y, hydrogen.at(1)) << "under the ground tick";
+            EXPECT_LT(name.Anchor.Y - hydrogen.at(1), 1.5 * name.Size) << "just under it, Z = " << z << " " << w << "x" << h;
+            const auto level = LabelsWith(scene, TextId::LevelNumber);
+            ASSERT_FALSE(level.empty());
+            EXPECT_GE(name.Size, level.front().Size);
+        }
+        EXPECT_TRUE(LabelsWith(LadderScene(800, 500, Ladder(z)), TextId::HydrogenSymbol).empty());
+    }
+}
+
+// The words a screen reader gets: the gas, each level's energy once (not
+// the inset's again), the current level, the jump's words; the keyboard's
+// level, which the control says itself, never.
+TEST(LadderDescription, EachLevelOnceAndTheJump)
+{
+    LadderSettings settings = Ladder(2, 4, 6, 4);
+    settings.Cursor = 7;
+    const std::vector<Label> words = DescriptionOf(LadderScene(1089, 375, settings));
+    std::vector<std::string> said;
+    for (const Label& w : words)
+        said.push_back(EnglishText(w));
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "helium ion He⁺ (Z = 2)");
+    // E = −13.605693 eV × Z²/n² (CODATA 2018's Rydberg energy; He⁺'s reduced mass is not in the levels).
+    for (int n = 1; n <= 10; ++n) {
+        const std::string energy = FormatNumber({-13.605693122994 * 4 / (n * n), 3}) + " eV";
+        EXPECT_EQ(std::count(said.begin(), said.end(), energy), 1) << energy;
+    }
+    // The photon: hcR∞·Z²(1/4² − 1/6²) with He⁺'s reduced mass (alpha particle 7294.29954142 mₑ, CODATA 2018).
+    const double photon = 13.605693122994 * 4 * (1.0 / 16 - 1.0 / 36) / (1 + 1 / 7294.29954142);
+    EXPECT_NE(std::find(said.begin(), said.end(), "n = 6 → 4: gives off a photon of " + FormatNumber({photon, 3}) + " eV"),
+              said.end());
+    for (const Label& w : words)
+        EXPECT_NE(w.Text, TextId::KeyCursor);
+}
+
+// The inset keeps its magnification in the projector's large text, with a
+// jump's words under it too (audit H4: "magnified 1.1×", levels 4 to 10 one
+// bar), measured from the lines: a level's depth under the limit in the
+// inset against its depth on the main axis.
+TEST(LadderInset, KeepsItsMagnificationInTheProjectorsLook)
+{
+    for (const auto& [w, h] : {std::pair{1089, 375}, std::pair{1643, 531}, std::pair{800, 500}})
+        for (const auto& [from, to] : {std::pair{0, 0}, std::pair{3, 2}})
+            for (const bool projector : {false, true}) {
+                LadderSettings settings = Ladder(1, 4, from, to);
+                if (projector)
+                    settings.Look = zelbrin::scenes::ProjectorLook();
+                const Scene scene = LadderScene(w, h, settings);
+                const auto limits = ItemsOf<Polyline>(scene, Role::Limit);
+                const std::map<int, double> main = MainLevels(scene), inset = LevelHeights(scene, Role::InsetLevel);
+                ASSERT_EQ(limits.size(), 2u);
+                ASSERT_FALSE(inset.empty());
+                const int k = inset.begin()->first;
+                const double magnified = (inset.at(k) - limits[1].Points[0].Y) / (main.at(k) - limits[0].Points[0].Y);
+                EXPECT_GE(magnified, 3) << w << "x" << h << (projector ? " projector" : "") << " jump " << from;
+            }
+}
+
+// The bench's ladder is titled by its gas: deuterium shares hydrogen's Z, not its name.
+TEST(LadderTitle, NamesTheGasDeuteriumToo)
+{
+    for (const auto& [z, deuterium, title] : {std::tuple{1, false, TextId::Hydrogen}, std::tuple{1, true, TextId::Deuterium},
+                                              std::tuple{2, false, TextId::HeliumIon}, std::tuple{3, false, TextId::LithiumIon}}) {
+        LadderSettings settings = Ladder(z, 0, 3, 2);
+        settings.Deuterium = deuterium;
+        const Scene scene = LadderScene(1089, 438, settings);
+        EXPECT_EQ(LabelsWith(scene, title).size(), 1u) << TextPattern(title);
+        if (deuterium) {
+            EXPECT_TRUE(LabelsWith(scene, TextId::Hydrogen).empty());
+        }
+    }
+}
+
 class LadderLabels : public testing::TestWithParam<std::tuple<int, Size>> {};
 
 // Within each column (level numbers, energies; main axis, inset) labels
@@ -160,7 +249,7 @@ TEST_P(LadderLabels, AtLeastTwelvePixelsApartFromTheBottomUp)
             EXPECT_EQ(numbers[i], numbers[0] + int(i));
         if (role == Role::Level) {
             EXPECT_EQ(numbers.front(), 1);
-            EXPECT_EQ(numbers.back(), LadderLayoutFor(size.Width, size.Height, Ladder(z)).LastLabelled);
+            EXPECT_EQ(numbers.back(), LadderLayoutFor(size.Width, size.Height, Ladder(z, 0)).LastLabelled);
         }
     }
     EXPECT_EQ(LabelsWith(scene, TextId::LevelAtLimit).size(), ItemsOf<Polyline>(scene, Role::Limit).size());
@@ -339,6 +428,12 @@ TEST(LadderMarks, CurrentCursorAndPhotonApart)
     for (const Label& label : ItemsOf<Label>(scene, Role::Key))
         key.push_back(label.Text);
     EXPECT_EQ(key, (std::vector<TextId>{TextId::KeyCurrentLevel, TextId::KeyCursor, TextId::KeyPhoton}));
+    // Hα's jump and the current level are both red by default: the key's
+    // sample of the jump is an arrow (a head of two barbs), the level's a line.
+    const auto samples = ItemsOf<Polyline>(scene, Role::Key);
+    ASSERT_EQ(samples.size(), 3u);
+    EXPECT_EQ(samples[0].Points.size(), 2u) << "the level n: a line";
+    EXPECT_EQ(samples[2].Points.size(), 5u) << "the jump: an arrow";
     // Without a cursor there is none, and the key leaves it out.
     const Scene plain = LadderScene(800, 500, Ladder(1, 4));
     EXPECT_TRUE(ItemsOf<Polyline>(plain, Role::Cursor).empty());
@@ -417,7 +512,9 @@ TEST_P(ScaleOrbits, RadiiAreTrueToTheScaleBar)
     EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
         << nm;
     EXPECT_LE(nm * pixelsPerNm, 0.45 * 400);
-    EXPECT_EQ(LabelsWith(scene, TextId::ToScale).size(), 1u);
+    const auto title = LabelsWith(scene, TextId::OrbitsToScale);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].Args.at(0).Value, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScaleOrbits, testing::Combine(testing::Values(1, 2, 3), testing::Values(1, 2, 4, 7, 10)),

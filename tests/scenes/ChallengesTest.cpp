@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 #include <set>
@@ -100,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         // (2k + 1)·180°/2n at k = 0, n = 3.
         Expected{"first-node", 180.0 / 6, 1e-12},
         Expected{"travelling-mean", 0.125, 1e-12},
-        Expected{"momentum", 4, 0},
+        // L = r × p along the axis towards the viewer: the clockwise wave, seen
+        // from the front, turns the negative way, L = −nħ (Bohr's L = nħ in size).
+        Expected{"momentum", -4, 0},
         // 486.1 nm is Hβ, 4 → 2: choice 1 of 3→2, 4→2, 5→2, 4→3.
         Expected{"which-jump", 1, 0},
         Expected{"cool-gas", 0, 0},
@@ -114,6 +118,64 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return name;
     });
+
+// The other convention, stated (the axis into the screen, the way the
+// program's angles run), is right too, and answered with its own words.
+TEST(Challenges, TheMomentumsOtherSignIsRightWithItsOwnExplanation)
+{
+    const Challenge c = ById().at("momentum");
+    ASSERT_EQ(c.Also.size(), 1u);
+    EXPECT_TRUE(IsRight(c, -4));
+    EXPECT_TRUE(IsRight(c, 4));
+    for (const double wrong : {0.0, 8.0, -8.0, 3.0})
+        EXPECT_FALSE(IsRight(c, wrong)) << wrong;
+    EXPECT_EQ(ExplanationFor(c, -4).Text, TextId::ChallengeMomentumAnswer);
+    EXPECT_EQ(EnglishText(ExplanationFor(c, -4).Text, ExplanationFor(c, -4).Args).find("L = -4ħ:"), 0u);
+    EXPECT_EQ(ExplanationFor(c, 4).Text, TextId::ChallengeMomentumOther);
+    EXPECT_EQ(EnglishText(ExplanationFor(c, 4).Text, ExplanationFor(c, 4).Args).find("+4ħ is right too"), 0u);
+    EXPECT_EQ(ExplanationFor(c, 7).Text, TextId::ChallengeMomentumAnswer) << "a wrong answer gets the question's";
+    const std::string json = ChallengesJson();
+    EXPECT_NE(json.find("\"also\":[{\"answer\":4,\"explained\":{\"text\":" +
+                        std::to_string(static_cast<int>(TextId::ChallengeMomentumOther))),
+              std::string::npos)
+        << json;
+}
+
+// A measured number given to two significant figures is right (0.48 for
+// 0.4763 nm), and one unit further off in the second figure is not (0.47).
+// The figures are rounded here with printf's %.2g, not by the program.
+TEST(Challenges, TwoSignificantFiguresAreRightAndOneUnitOffIsNot)
+{
+    int measured = 0;
+    for (const Challenge& c : Challenges()) {
+        if (!c.Choices.empty() || c.Tolerance == 0)
+            continue;  // a choice, or a count that is exact
+        ++measured;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2g", c.Answer);
+        const double twoFigures = std::strtod(text, nullptr);
+        const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(twoFigures))) - 1);
+        EXPECT_TRUE(IsRight(c, twoFigures)) << c.Id << ": " << text << " for " << c.Answer;
+        const double away = twoFigures >= c.Answer ? twoFigures + unit : twoFigures - unit;
+        EXPECT_FALSE(IsRight(c, away)) << c.Id << ": " << away;
+    }
+    EXPECT_GE(measured, 8);
+    EXPECT_TRUE(IsRight(ById().at("radius"), 0.48));
+    EXPECT_FALSE(IsRight(ById().at("radius"), 0.47));
+}
+
+// Worded for the view they are in: the two waves' angle from 3 o'clock
+// (where the marker's 0° is, as Two waves has no cut), and A defined.
+TEST(Challenges, TwoWavesQuestionsNameWhatTheViewShows)
+{
+    const auto all = ById();
+    for (const char* id : {"first-node", "travelling-mean", "momentum"}) {
+        const std::string question(TextPattern(all.at(id).Question.Text));
+        EXPECT_EQ(question.find("cut"), std::string::npos) << id << ": " << question;
+    }
+    EXPECT_NE(std::string(TextPattern(all.at("first-node").Question.Text)).find("3 o'clock"), std::string::npos);
+    EXPECT_NE(std::string(TextPattern(all.at("travelling-mean").Question.Text)).find("A/2"), std::string::npos);
+}
 
 TEST(Challenges, TheLinesTheyNameAreTheReferenceOnes)
 {

@@ -3,7 +3,9 @@
 // (R = 105, A = 26), where the break at the cut and the laps are measured.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <numbers>
 #include <string>
 
@@ -331,10 +333,14 @@ TEST_P(Unrolled, EndsEqualExactlyWhenNIsWhole)
             const Polyline wave = OnlyItem<Polyline>(scene, Role::Wave);
             if (unroll == 1) {
                 // A level baseline: the ends' heights are their offsets.
+                // A non-whole wave comes back A·|1 − cos 2πn|·|cos φ| from where it started.
+                const double a = UnrolledFit(W, H, settings).Amplitude;
                 if (whole)
                     EXPECT_EQ(wave.Points.front().Y, wave.Points.back().Y) << "phase " << phase;
                 else
-                    EXPECT_GT(std::fabs(wave.Points.front().Y - wave.Points.back().Y), 0.5) << "phase " << phase;
+                    EXPECT_NEAR(std::fabs(wave.Points.front().Y - wave.Points.back().Y),
+                                a * std::fabs(1 - std::cos(2 * Pi * n)) * std::fabs(std::cos(phase)), 1e-9)
+                        << "phase " << phase;
             }
             EXPECT_EQ(ItemsOf<Polyline>(scene, Role::Ghost).size(), whole ? 0u : 1u);
             // Both ends ticked; for a whole n the ticks mark the cut, where it joins.
@@ -626,12 +632,30 @@ TEST_P(OrbitInNm, FromBohrsFormulasAtEverySize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OrbitInNm,
-                         testing::Values(OrbitCase{1, 4}, OrbitCase{1, 1}, OrbitCase{2, 3.5}, OrbitCase{3, 10}),
+                         testing::Values(OrbitCase{1, 4}, OrbitCase{1, 1}, OrbitCase{2, 3}, OrbitCase{3, 10}),
                          [](const auto& info) { return "Z" + std::to_string(info.param.Z) + "_" + NameOf(info.param.N); });
+
+// A non-whole n has no orbit: its caption states the rule and gives no
+// size in nm (the numbers' panel says "there is no such orbit" too).
+TEST(OrbitInNm, NoneForANonWholeN)
+{
+    for (const double n : {0.5, 3.5, 4.25, 9.99}) {
+        int rule = 0;
+        for (const Label& label : ItemsOf<Label>(UnrolledScene(800, 500, With(n)), Role::Caption)) {
+            EXPECT_NE(label.Text, TextId::Circumference) << n;
+            EXPECT_EQ(EnglishText(label).find(" nm"), std::string::npos) << EnglishText(label);
+            if (label.Text == TextId::CircumferenceNotWhole) {
+                ++rule;
+                EXPECT_EQ(label.Args.at(0).Value, n);
+            }
+        }
+        EXPECT_EQ(rule, 1) << n;
+    }
+}
 
 // To scale, the ring's radius follows n²: the drawn wavelength 2πR/n grows
 // with n, as the orbit's λ = 2πa₀n/Z does.
-TEST(ToScale, RadiusFollowsNSquaredAndWavelengthGrows)
+TEST(ToScale, RadiusFollowsNSquaredAndWavelengthGrows_Ring)
 {
     auto radius = [](double n) {
         ExplorerSettings settings = Bare(n);
@@ -648,6 +672,138 @@ TEST(ToScale, RadiusFollowsNSquaredAndWavelengthGrows)
     }
     // Off, the ring's size is the same for every n.
     EXPECT_EQ(OnlyItem<Circle>(ExploreScene(W, H, Bare(2)), Role::Orbit).Radius, 105);
+}
+
+// The unrolled orbit to scale: its length 2πR follows n² with the ring's
+// (both at R(10) n²/100), so its λ brackets, 2πR/n each, grow with n; and
+// neither picture says "not to scale" while both say they are to scale.
+TEST(ToScale, UnrolledLengthFollowsNSquaredAndBracketsGrow)
+{
+    auto at = [](double n) {
+        ExplorerSettings settings = With(n);
+        settings.ToScale = true;
+        return settings;
+    };
+    const double full = 2 * Pi * UnrolledFit(800, 500, at(10)).Radius;
+    double last = 0;
+    for (const double n : {2.0, 3.0, 5.0, 8.0, 10.0}) {
+        const Scene scene = UnrolledScene(800, 500, at(n));
+        EXPECT_NEAR(Length(OnlyItem<Polyline>(scene, Role::Orbit)), full * n * n / 100, 1e-6) << n;
+        const auto brackets = ItemsOf<Bracket>(scene, Role::LambdaBracket);
+        ASSERT_EQ(brackets.size(), size_t(n));
+        const double lambda = Distance(brackets[0].From, brackets[0].To);
+        EXPECT_NEAR(lambda, full * n / 100, 1e-6) << n;
+        EXPECT_GT(lambda, last) << n;
+        last = lambda;
+        for (const Scene& picture : {scene, ExploreScene(800, 500, at(n))}) {
+            EXPECT_TRUE(ItemsOf<Label>(picture, Role::Caption).size() > 0);
+            for (const Label& label : ItemsOf<Label>(picture, Role::Caption))
+                EXPECT_NE(label.Text, TextId::NotToScale) << n;
+            const auto described = DescriptionOf(picture);
+            EXPECT_TRUE(std::any_of(described.begin(), described.end(),
+                                    [](const Label& l) { return l.Text == TextId::OrbitToScale; }));
+        }
+    }
+}
+
+// Beside the ring, the unrolled orbit says only what the ring does not: no
+// caption and no key entry twice in the pair, and together all of the
+// unrolled orbit's own (standing alone, as the tool draws it, it says all).
+struct PairCase {
+    double N;
+    int Laps;
+};
+
+class Pair : public testing::TestWithParam<PairCase> {};
+
+TEST_P(Pair, SaysEachThingOnce)
+{
+    ExplorerSettings settings = With(GetParam().N);
+    settings.Laps = GetParam().Laps;
+    settings.SumLaps = settings.Laps > 1;
+    settings.Paired = true;
+    // The captions and the key: not the drawing's own marks (its ends' names, the brackets' numbers).
+    auto words = [](const Scene& scene) {
+        std::multiset<TextId> texts;
+        for (const Role role : {Role::Caption, Role::Key})
+            for (const Label& label : ItemsOf<Label>(scene, role))
+                if (label.Text != TextId::Start && label.Text != TextId::End && label.Text != TextId::WavelengthNumber &&
+                    label.Text != TextId::WavelengthPart)
+                    texts.insert(label.Text);
+        return texts;
+    };
+    const std::multiset<TextId> ring = words(ExploreScene(544, 375, settings));
+    const std::multiset<TextId> unrolled = words(UnrolledScene(544, 375, settings));
+    std::multiset<TextId> both = ring;
+    both.insert(unrolled.begin(), unrolled.end());
+    for (const TextId text : both)
+        EXPECT_EQ(both.count(text), 1u) << TextPattern(text);
+    settings.Paired = false;
+    for (const TextId text : words(UnrolledScene(544, 375, settings)))
+        EXPECT_EQ(both.count(text), 1u) << "the pair leaves out " << TextPattern(text);
+    EXPECT_EQ(both.count(TextId::Model), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Pair, testing::Values(PairCase{4, 1}, PairCase{3.5, 1}, PairCase{4.5, 5}),
+                         [](const auto& info) { return NameOf(info.param.N) + "_laps" + std::to_string(info.param.Laps); });
+
+// The words a screen reader gets describe the state: n and the laps, how
+// it comes back, whether it is to scale; not the key's list, and none of
+// them is painted.
+TEST(Description, TheStateNotTheKey)
+{
+    ExplorerSettings settings = With(4.5);
+    settings.Laps = 5;
+    settings.SumLaps = true;
+    settings.Paired = true;
+    for (const Scene& scene : {ExploreScene(544, 375, settings), UnrolledScene(544, 375, settings)}) {
+        const std::vector<Label> words = DescriptionOf(scene);
+        ASSERT_FALSE(words.empty());
+        EXPECT_EQ(words.front().Text, TextId::LevelNumber);
+        EXPECT_EQ(EnglishText(words.front()), "n = 4.5");
+        std::set<TextId> said;
+        for (const Label& l : words)
+            said.insert(l.Text);
+        EXPECT_TRUE(said.count(TextId::HalfOutOfStep));
+        EXPECT_TRUE(said.count(TextId::NotToScale));
+        for (const Label& key : ItemsOf<Label>(scene, Role::Key))
+            EXPECT_FALSE(said.count(key.Text)) << TextPattern(key.Text);
+        EXPECT_FALSE(said.count(TextId::Model));
+    }
+    const auto ring = DescriptionOf(ExploreScene(544, 375, settings));
+    EXPECT_TRUE(std::any_of(ring.begin(), ring.end(), [](const Label& l) {
+        return l.Text == TextId::DescribeLaps && EnglishText(l) == "5 laps of the wave";
+    }));
+    // The unrolled orbit counts its nodes (cos(n·s/R) = 0 below C: 9 at n = 4.5) and says how far it is unrolled.
+    settings.Unroll = 0.5;
+    const auto unrolled = DescriptionOf(UnrolledScene(544, 375, settings));
+    std::vector<std::string> texts;
+    for (const Label& l : unrolled)
+        texts.push_back(EnglishText(l));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "9 nodes"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "50 % unrolled"), texts.end());
+}
+
+// Nodes are small filled dots and the ends rings, so that they never look
+// alike where the wave and the text share one ink (the projector's and
+// paper's black); the key's samples are drawn the same way.
+TEST(Unrolled, NodesAndEndsAreDrawnApartInEveryLook)
+{
+    for (const SceneLook& look : {SceneLook{}, zelbrin::scenes::ProjectorLook()}) {
+        ExplorerSettings settings = With(4);
+        settings.Look = look;
+        const Scene scene = UnrolledScene(800, 500, settings);
+        for (const Dot& node : ItemsOf<Dot>(scene, Role::Node))
+            EXPECT_TRUE(node.Filled);
+        const auto ends = ItemsOf<Dot>(scene, Role::End);
+        ASSERT_EQ(ends.size(), 2u);
+        for (const Dot& end : ends)
+            EXPECT_FALSE(end.Filled);
+        std::vector<bool> samples;
+        for (const Dot& sample : ItemsOf<Dot>(scene, Role::Key))
+            samples.push_back(sample.Filled);
+        EXPECT_EQ(samples, (std::vector<bool>{true, false})) << "nodes, then start and end";
+    }
 }
 
 // By the widths the layout estimates, no caption or key entry lies on the
@@ -667,7 +823,8 @@ struct Box {
 
 Box BoxOf(const Label& label)
 {
-    const double w = EstimatedWidth(label), h = label.Size * 1.2;
+    // A wrapped caption's block: its rows, each a row spacing apart.
+    const double w = BlockWidth(label), h = label.Size * (1.2 + RowSpacing * (EstimatedRows(label) - 1));
     const double left = label.Horizontal == HorizontalAlign::Left     ? label.Anchor.X
                         : label.Horizontal == HorizontalAlign::Centre ? label.Anchor.X - w / 2
                                                                       : label.Anchor.X - w;
@@ -696,7 +853,8 @@ TEST_P(LabelsClear, OfTheWaveAndOfEachOther)
     std::vector<Box> boxes;
     std::vector<std::string> texts;
     for (const Primitive& item : ring.Items)
-        if (const Label* label = std::get_if<Label>(&item); label && label->Role != Role::JoinBar) {
+        if (const Label* label = std::get_if<Label>(&item);
+            label && label->Role != Role::JoinBar && label->Role != Role::Description) {
             boxes.push_back(BoxOf(*label));
             texts.push_back(EnglishText(*label));
         }

@@ -44,12 +44,12 @@ std::vector<double> ValuesOf(const SceneRow& scene, std::initializer_list<std::p
 }
 
 Scene BuiltByRow(const char* name, const std::vector<double>& values, double phase, const SceneLook& look,
-                 int32_t width = 500, int32_t height = 400)
+                 int32_t width = 500, int32_t height = 400, Showing showing = Showing::Alone)
 {
     const SceneRow* scene = FindScene(name);
     EXPECT_TRUE(scene) << name;
     EXPECT_FALSE(Check(*scene, values)) << name;
-    return scene->Build(width, height, SceneValues(scene->Controls, values), phase, look);
+    return scene->Build(width, height, SceneValues(scene->Controls, values), phase, look, showing);
 }
 
 const SceneLook Projector = ProjectorLook();
@@ -140,6 +140,37 @@ TEST(SceneRows, BuildWhatTheirBuildersBuild)
     }
 }
 
+// Shown as their lesson shows them, the ring and its unrolled orbit, and the
+// two waves' pair, are built paired (each caption and key entry once
+// between the two); alone, as the tool draws one, each has its own.
+TEST(SceneRows, BuildPairedAsTheirLessonShowsThem)
+{
+    using namespace control;
+    ExplorerSettings explorer;
+    explorer.QuantumNumber = 3.5;
+    explorer.Paired = true;
+    WavesSettings waves;
+    waves.QuantumNumber = 3;
+    waves.Paired = true;
+    const auto explorerValues = ValuesOf(*FindScene("explore"), {{&QuantumNumber, 3.5}});
+    const auto unrolledValues = ValuesOf(*FindScene("unrolled"), {{&QuantumNumber, 3.5}});
+    const auto wavesValues = ValuesOf(*FindScene("waves"), {{&QuantumNumber, 3}});
+    const auto paired = [](const char* name, const std::vector<double>& v) {
+        return Flat(BuiltByRow(name, v, 0, Desk, 500, 400, Showing::Paired));
+    };
+    const auto alone = [](const char* name, const std::vector<double>& v) {
+        return Flat(BuiltByRow(name, v, 0, Desk, 500, 400, Showing::Alone));
+    };
+    EXPECT_EQ(paired("explore", explorerValues), Flat(ExploreScene(500, 400, explorer)));
+    EXPECT_EQ(paired("unrolled", unrolledValues), Flat(UnrolledScene(500, 400, explorer)));
+    EXPECT_EQ(paired("waves", wavesValues), Flat(WavesScene(500, 400, waves)));
+    EXPECT_EQ(paired("waves_unrolled", wavesValues), Flat(WavesUnrolledScene(500, 400, waves)));
+    // The pair leaves out of one picture what the other says.
+    EXPECT_NE(alone("unrolled", unrolledValues), paired("unrolled", unrolledValues));
+    EXPECT_NE(alone("waves", wavesValues), paired("waves", wavesValues));
+    EXPECT_NE(alone("waves_unrolled", wavesValues), paired("waves_unrolled", wavesValues));
+}
+
 // Built from every default, every scene of every lesson is a scene its
 // checks let through, with at least one item.
 TEST(SceneRows, EveryLessonsScenesBuildFromTheDefaults)
@@ -148,7 +179,7 @@ TEST(SceneRows, EveryLessonsScenesBuildFromTheDefaults)
         for (const SceneRow* scene : lesson.Scenes) {
             const std::vector<double> values = ValuesOf(*scene);
             EXPECT_FALSE(Check(*scene, values)) << scene->Name;
-            const Scene built = scene->Build(640, 480, SceneValues(scene->Controls, values), 0, Desk);
+            const Scene built = scene->Build(640, 480, SceneValues(scene->Controls, values), 0, Desk, Showing::Paired);
             EXPECT_EQ(built.Width, 640);
             EXPECT_FALSE(built.Items.empty()) << scene->Name;
         }
@@ -305,21 +336,46 @@ TEST(Lessons, NameEachControlOnceAndAskTheirOwnQuestions)
 TEST(Look, ReadsItsLayout)
 {
     const auto look = [](std::vector<double> v) { return LookFrom(v); };
-    const auto colours = look({0, 0x102030, 0xff0000, 0xffff00});
+    const auto colours = look({0, 0x102030, 0xff0000, 0xffff00, 1, 1});
     ASSERT_TRUE(colours);
     EXPECT_EQ(colours->Colours.Background, ColourFromRgb(0x102030));
     EXPECT_EQ(colours->Colours.Orbit, ColourFromRgb(0xffff00));
     EXPECT_EQ(colours->LineScale, 1);
+    EXPECT_EQ(colours->PixelRatio, 1);
+    EXPECT_EQ(colours->TextScale, 1);
     // The projector's look, whatever colours come with it.
-    const auto projector = look({1, 0x102030, 0xff0000, 0xffff00});
+    const auto projector = look({1, 0x102030, 0xff0000, 0xffff00, 1, 1});
     ASSERT_TRUE(projector);
     EXPECT_EQ(projector->Colours.Background, ProjectorLook().Colours.Background);
     EXPECT_EQ(projector->LineScale, ProjectorLineScale);
-    for (const auto& refused : std::vector<std::vector<double>>{{0.5, 0, 0, 0}, {2, 0, 0, 0}, {0, 0x1000000, 0, 0},
-                                                                 {0, -1, 0, 0}, {0, 0, 1.5, 0}, {0, 0, 0},
-                                                                 {0, 0, 0, 0, 0}, {0, 0, 0, std::nan("")}})
+    // The display: the pixel ratio as given, the page's text scale times the projector's.
+    const auto zoomed = look({1, 0, 0, 0, 2.5, 1.25});
+    ASSERT_TRUE(zoomed);
+    EXPECT_EQ(zoomed->PixelRatio, 2.5);
+    EXPECT_DOUBLE_EQ(zoomed->TextScale, ProjectorTextScale * 1.25);
+    const auto desk = look({0, 0, 0, 0, 0.25, 4});
+    ASSERT_TRUE(desk);
+    EXPECT_EQ(desk->PixelRatio, 0.25);
+    EXPECT_EQ(desk->TextScale, 4);
+    for (const auto& refused : std::vector<std::vector<double>>{
+             {0.5, 0, 0, 0, 1, 1}, {2, 0, 0, 0, 1, 1}, {0, 0x1000000, 0, 0, 1, 1}, {0, -1, 0, 0, 1, 1},
+             {0, 0, 1.5, 0, 1, 1}, {0, 0, 0, std::nan(""), 1, 1}, {0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0.24, 1},
+             {0, 0, 0, 0, 8.01, 1}, {0, 0, 0, 0, std::nan(""), 1}, {0, 0, 0, 0, 1, 0.49}, {0, 0, 0, 0, 1, 4.01},
+             {0, 0, 0, 0, 1, std::numeric_limits<double>::infinity()}, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 1, 1, 1},
+             {0, 0, 0, 0}})
         EXPECT_FALSE(look(refused)) << refused.size();
-    EXPECT_EQ(LookNames().size(), 4u);
+    EXPECT_EQ(LookNames().size(), 6u);
+    // Its defaults are the desk's look at one device pixel a CSS pixel.
+    const std::vector<double> defaults(LookDefaults().begin(), LookDefaults().end());
+    ASSERT_EQ(defaults.size(), LookNames().size());
+    const auto byDefault = look(defaults);
+    ASSERT_TRUE(byDefault);
+    EXPECT_EQ(byDefault->Colours.Background, SceneLook{}.Colours.Background);
+    EXPECT_EQ(byDefault->Colours.Wave, SceneLook{}.Colours.Wave);
+    EXPECT_EQ(byDefault->Colours.Orbit, SceneLook{}.Colours.Orbit);
+    EXPECT_EQ(byDefault->PixelRatio, 1);
+    EXPECT_EQ(byDefault->TextScale, 1);
+    EXPECT_EQ(byDefault->LineScale, 1);
 }
 
 // The vocabulary carries the rows: one lesson's, written out.
@@ -338,7 +394,10 @@ TEST(Lessons, AreInTheVocabulary)
     EXPECT_NE(vocabulary.find("\"choices\":[{\"name\":\"H\",\"text\":" +
                               std::to_string(static_cast<int>(TextId::Hydrogen)) + "},{\"name\":\"D\""),
               std::string::npos);
-    EXPECT_NE(vocabulary.find("\"look\":[\"projector\",\"background\",\"wave\",\"orbit\"]"), std::string::npos);
+    EXPECT_NE(vocabulary.find("\"look\":[\"projector\",\"background\",\"wave\",\"orbit\",\"pixelRatio\",\"textScale\"],"
+                              "\"lookDefaults\":{\"projector\":0,\"background\":0,\"wave\":16711680,\"orbit\":16776960,"
+                              "\"pixelRatio\":1,\"textScale\":1}"),
+              std::string::npos);
 }
 
 }  // namespace

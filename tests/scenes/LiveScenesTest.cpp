@@ -192,7 +192,13 @@ TEST(Ladder, TheLastJumpsWords)
     EXPECT_TRUE(Shows(vacuum, "λ = 656.4696 nm in vacuum"));
     EXPECT_FALSE(Shows(vacuum, "λ = 656.2883 nm in air"));
     EXPECT_TRUE(Shows(LiveLadderScene(1200, 800, Ladder({2, 1}, {HAlpha}, true)), "λ = 656.2883 nm in air"));
+    // Not drawn, nor said to a screen reader, which hears the atom's state and its last jump.
     EXPECT_FALSE(HasText(vacuum, TextId::PickTwoLevels)) << "the bench's own words left out";
+    std::vector<std::string> described;
+    for (const Label& l : DescriptionOf(vacuum))
+        described.push_back(EnglishText(l));
+    for (const char* said : {"2p", "n = 3 → 2: gives off a photon of 1.8887 eV", "λ = 656.4696 nm in vacuum"})
+        EXPECT_NE(std::find(described.begin(), described.end(), said), described.end()) << said;
     EXPECT_TRUE(Shows(vacuum, "a photon given off"));
     EXPECT_TRUE(Shows(vacuum, "the atom's state"));
 
@@ -448,6 +454,51 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryScene,
                          testing::Combine(testing::ValuesIn(atom::Gases),
                                           testing::Values(std::pair{1920, 1080}, std::pair{800, 500}, std::pair{320, 240},
                                                           std::pair{1, 1})));
+
+// No text of a live picture under 12 CSS pixels (times the look's text
+// scale), as the lessons' pictures: at a laptop's and a phone's sizes in
+// CSS pixels, built for pixel ratios 1 to 3, at the desk and the projector.
+TEST(EveryLiveScene, NoTextUnderTheLeast)
+{
+    atom::LiveSettings run;
+    run.Source = atom::LiveSource::Electrons;
+    run.ElectronEv = atom::LiveElectronMaxEv(run.Gas);
+    atom::LiveAtom atom(run, 9);
+    atom::LiveTally tally(run.Gas);
+    std::vector<atom::LiveEvent> events;
+    for (int i = 0; i < 50; ++i) {
+        events = atom.Fire();
+        tally.Add(events);
+    }
+    for (const bool projector : {false, true})
+        for (const double ratio : {1.0, 2.0, 3.0})
+            for (const auto& [cssW, cssH] : {std::pair{800, 500}, std::pair{360, 300}}) {
+                SceneLook look = projector ? ProjectorLook() : SceneLook{};
+                look.PixelRatio = ratio;
+                const auto w = static_cast<int32_t>(cssW * ratio), h = static_cast<int32_t>(cssH * ratio);
+                LiveLadderSettings ladder;
+                ladder.Jumps = LiveJumps(events);
+                ladder.State = atom.Now();
+                ladder.Look = look;
+                LiveSetupSettings setup;
+                setup.Atom = run;
+                setup.Flights = {{LiveFlight::Path::Side, 0.5, false, 121}};
+                setup.Look = look;
+                LiveStripSettings strip;
+                strip.Look = look;
+                const double least = 12 * look.TextScale * ratio;
+                for (const Scene& scene : {LiveRingScene(w, h, {run.Gas, {3, 1}, 1, look}), LiveLadderScene(w, h, ladder),
+                                           LiveSetupScene(w, h, setup), LiveStripScene(w, h, strip, tally),
+                                           LiveFitScene(w, h, {run.Gas, true, 0.05, look}, tally)})
+                    for (const Primitive& item : scene.Items) {
+                        const Label* label = std::get_if<Label>(&item);
+                        if (!label || label->Role == Role::Description)
+                            continue;
+                        EXPECT_GE(label->Size, least - 1e-9) << EnglishText(*label) << " at " << cssW << " × " << cssH
+                                                              << ", ratio " << ratio << (projector ? ", projector" : "");
+                    }
+            }
+}
 
 }  // namespace
 

@@ -6,10 +6,12 @@
 // axis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
 
+#include "SceneLayout.h"
 #include "SpectrumScenes.h"
 
 using namespace zelbrin;
@@ -167,6 +169,118 @@ TEST(SpectrumStrip, VisibleLinesInTheirColoursAndPicking)
     ASSERT_GE(at, 0);
     EXPECT_EQ(lines[static_cast<size_t>(at)].Light.Upper, 3);
     EXPECT_EQ(SpectrumLineAt(W, H, settings, l.XOf(600)), -1) << "no line near 600 nm";
+}
+
+// WCAG 2's relative luminance of 0x00BBGGRR (sRGB's transfer undone, then
+// 0.2126 R + 0.7152 G + 0.0722 B) and the contrast ratio (L1 + 0.05)/(L2 + 0.05).
+double Luminance(Colour c)
+{
+    const auto linear = [](uint32_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c & 0xFF) + 0.7152 * linear((c >> 8) & 0xFF) + 0.0722 * linear((c >> 16) & 0xFF);
+}
+
+double Contrast(Colour a, Colour b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The continuum's colour where a line's column lies: the band's nearest stop.
+Colour ContinuumAt(const Scene& scene, double x)
+{
+    for (const ColourBand& band : ItemsOf<ColourBand>(scene, Role::Spectrum)) {
+        const double t = (x - band.From.X) / (band.To.X - band.From.X);
+        if (t < 0 || t > 1)
+            continue;
+        auto nearest = band.Stops.front();
+        for (const auto& stop : band.Stops)
+            if (std::fabs(stop.first - t) < std::fabs(nearest.first - t))
+                nearest = stop;
+        return nearest.second;
+    }
+    return 0;
+}
+
+struct ContrastCase {
+    std::string Name;
+    atom::Gas Gas;
+    SpectrumMode Mode;
+    Colour Background;
+};
+
+class LineContrast : public testing::TestWithParam<ContrastCase> {};
+
+// Every visible line, the violet ones the faintest, stands 3 : 1 against
+// what lies beside it (WCAG 2.2, 1.4.11): a bright line against the dark
+// strip or the projector's white, a dark one against the continuum.
+TEST_P(LineContrast, AtLeastThreeToOneAgainstTheStrip)
+{
+    const ContrastCase& c = GetParam();
+    SpectrumSettings settings = Settings(c.Gas, c.Mode, 370, 790, true, 2);
+    settings.Look.Colours.Background = c.Background;
+    const Scene scene = SpectrumScene(W, H, settings);
+    int visible = 0;
+    for (const FilledRect& mark : Marks(scene)) {
+        const double nm = VacuumNm(c.Gas == atom::Gas::HeliumIon ? 7294.29954142 : 1836.15267343,
+                                   c.Gas == atom::Gas::HeliumIon ? 2 : 1, mark.Index / 100, mark.Index % 100);
+        if (AirNm(nm) < 380 || AirNm(nm) > 780)
+            continue;
+        ++visible;
+        const Colour beside = c.Mode == SpectrumMode::Emission ? c.Background : ContinuumAt(scene, CentreOf(mark));
+        EXPECT_GE(Contrast(mark.Colour, beside), 3) << mark.Index << " at " << AirNm(nm) << " nm";
+    }
+    EXPECT_GE(visible, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LineContrast,
+    testing::Values(ContrastCase{"hydrogen_emission_dark", atom::Gas::Hydrogen, SpectrumMode::Emission, 0x000000},
+                    ContrastCase{"hydrogen_emission_white", atom::Gas::Hydrogen, SpectrumMode::Emission, 0xFFFFFF},
+                    ContrastCase{"helium_emission_dark", atom::Gas::HeliumIon, SpectrumMode::Emission, 0x000000},
+                    ContrastCase{"hydrogen_absorption", atom::Gas::Hydrogen, SpectrumMode::Absorption, 0x000000},
+                    ContrastCase{"hydrogen_absorption_white", atom::Gas::Hydrogen, SpectrumMode::Absorption, 0xFFFFFF}),
+    [](const auto& info) { return info.param.Name; });
+
+// A picked line's wavelength never stands over a region's name (audit L1:
+// "1945.1 nm" over "infrared"), wherever the line is.
+TEST(SpectrumStrip, PickedWavelengthClearOfTheRegionsNames)
+{
+    for (const auto& [upper, lower] : {std::pair{8, 4}, std::pair{7, 3}, std::pair{3, 2}, std::pair{5, 1}, std::pair{6, 3}}) {
+        SpectrumSettings settings = Settings(atom::Gas::Hydrogen, SpectrumMode::Emission, 10, 2000, true);
+        settings.PickedUpper = upper;
+        settings.PickedLower = lower;
+        const Scene scene = SpectrumScene(1089, 313, settings);
+        const auto picked = ItemsOf<Label>(scene, Role::Jump);
+        ASSERT_EQ(picked.size(), 1u);
+        const double w = EstimatedWidth(picked[0]), h = LineSpacing * picked[0].Size;
+        const double left = picked[0].Horizontal == HorizontalAlign::Left ? picked[0].Anchor.X : picked[0].Anchor.X - w;
+        for (const Label& name : ItemsOf<Label>(scene, Role::Spectrum)) {
+            if (name.Text != TextId::Ultraviolet && name.Text != TextId::Visible && name.Text != TextId::Infrared)
+                continue;
+            const double nw = EstimatedWidth(name), nh = LineSpacing * name.Size;
+            const bool apart = left + w <= name.Anchor.X - nw / 2 || name.Anchor.X + nw / 2 <= left ||
+                               picked[0].Anchor.Y - h >= name.Anchor.Y || name.Anchor.Y - nh >= picked[0].Anchor.Y;
+            EXPECT_TRUE(apart) << EnglishText(picked[0]) << " over " << EnglishText(name);
+        }
+    }
+}
+
+// A hot gas's strip is the background's colour: said as dark only where it
+// is (the projector's and paper's strip is white).
+TEST(SpectrumStrip, TheHotGasCaptionSaysWhatTheStripShows)
+{
+    for (const auto& [background, words] :
+         {std::pair{Colour{0x000000}, TextId::SourceHotGas}, std::pair{Colour{0xFFFFFF}, TextId::SourceHotGasOnLight}}) {
+        SpectrumSettings settings = Settings(atom::Gas::Hydrogen, SpectrumMode::Emission);
+        settings.Look.Colours.Background = background;
+        int said = 0;
+        for (const Label& caption : ItemsOf<Label>(SpectrumScene(W, H, settings), Role::Caption))
+            said += caption.Text == words;
+        EXPECT_EQ(said, 1) << TextPattern(words);
+    }
 }
 
 TEST(SpectrumStrip, AxisStepsAndRanges)

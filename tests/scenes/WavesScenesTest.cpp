@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 #include <string>
@@ -273,6 +274,95 @@ TEST(WavesScene, MarkerAndTrace)
     EXPECT_NEAR(now.Points[0].X, frame.Points[0].X + 0.2 * (frame.Points[1].X - frame.Points[0].X), 1e-9);
     // On a small picture there is no room for it.
     EXPECT_TRUE(Items<Polyline>(WavesScene(240, 240, settings), Role::Trace).empty());
+}
+
+// Nodes belong to the standing wave: none drawn or keyed where a single
+// travelling wave is shown, whose zeros run round with it, in any look, on
+// either picture; there with the sum, or both waves whose sum it is.
+struct ShownCase {
+    std::string Name;
+    WavesShown Show;
+    bool Nodes;
+};
+
+class NodesOfTheStandingWave : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(NodesOfTheStandingWave, OnlyWhereThereIsOne)
+{
+    const ShownCase& c = GetParam();
+    for (const WavesDrawing drawing : {WavesDrawing::Displacement, WavesDrawing::Brightness, WavesDrawing::Average}) {
+        WavesSettings settings = Settings(4, 3, drawing);
+        settings.Show = c.Show;
+        for (const bool paired : {false, true}) {
+            settings.Paired = paired;
+            for (const Scene& scene : {WavesScene(W, H, settings), WavesUnrolledScene(W, 320, settings)}) {
+                EXPECT_EQ(Items<Dot>(scene, Role::Node).size(), c.Nodes ? 8u : 0u) << WavesDrawingNames[int(drawing)];
+                for (const Label& key : Items<Label>(scene, Role::Key))
+                    EXPECT_TRUE(c.Nodes || key.Text != TextId::KeyNodes) << WavesDrawingNames[int(drawing)];
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NodesOfTheStandingWave,
+                         testing::Values(ShownCase{"clockwise_alone", {true, false, false}, false},
+                                         ShownCase{"anticlockwise_alone", {false, true, false}, false},
+                                         ShownCase{"both_waves", {true, true, false}, true},
+                                         ShownCase{"the_sum_alone", {false, false, true}, true},
+                                         ShownCase{"all_three", {true, true, true}, true}),
+                         [](const auto& info) { return info.param.Name; });
+
+// Side by side, the ring keys the waves and the unrolled orbit the marks on
+// them (nodes, the marker, its dots): no entry twice, none missing.
+TEST(WavesPair, EachKeyEntryOnce)
+{
+    WavesSettings settings = Settings(4, 3);
+    const auto keys = [](const Scene& scene) {
+        std::multiset<TextId> texts;
+        for (const Label& key : Items<Label>(scene, Role::Key))
+            texts.insert(key.Text);
+        return texts;
+    };
+    const std::multiset<TextId> alone = keys(WavesScene(W, H, settings));
+    settings.Paired = true;
+    std::multiset<TextId> pair = keys(WavesScene(W, H, settings));
+    const std::multiset<TextId> unrolled = keys(WavesUnrolledScene(W, 320, settings));
+    pair.insert(unrolled.begin(), unrolled.end());
+    EXPECT_EQ(pair, alone);
+    EXPECT_EQ(unrolled, (std::multiset<TextId>{TextId::KeyNodes, TextId::KeyMarker, TextId::KeyMarkerHeights}));
+}
+
+// The trace says its time (from 0 at its left to one period at its right)
+// and its zero, each inside its frame's width.
+TEST(WavesScene, TheTraceNamesItsTimeAndZero)
+{
+    const Scene scene = WavesScene(W, H, Settings(2, 4));
+    const Polyline frame = Items<Polyline>(scene, Role::Trace).at(0);
+    const double left = frame.Points[0].X, right = frame.Points[1].X, bottom = frame.Points[2].Y;
+    std::map<TextId, Label> words;
+    for (const Label& label : Items<Label>(scene, Role::Trace))
+        words[label.Text] = label;
+    ASSERT_TRUE(words.count(TextId::TraceTimeStart) && words.count(TextId::TraceTimeEnd) && words.count(TextId::TraceTitle));
+    EXPECT_NEAR(words[TextId::TraceTimeStart].Anchor.X, left, 1e-9);
+    EXPECT_NEAR(words[TextId::TraceTimeEnd].Anchor.X, right, 1e-9);
+    EXPECT_GT(words[TextId::TraceTimeStart].Anchor.Y, bottom) << "under the frame";
+    ASSERT_TRUE(words.count(TextId::WavelengthNumber));
+    EXPECT_EQ(EnglishText(words[TextId::WavelengthNumber]), "0");
+    const Polyline zero = Items<Polyline>(scene, Role::Trace).at(1);
+    EXPECT_NEAR(words[TextId::WavelengthNumber].Anchor.Y, zero.Points[0].Y, 0.5 * words[TextId::WavelengthNumber].Size)
+        << "on the zero line";
+}
+
+// The mean square's look says what it pictures: a classical wave, as a
+// stationary state's |ψ|² does not breathe.
+TEST(WavesScene, TheMeanSquareSaysWhatItPictures)
+{
+    for (const WavesDrawing drawing : {WavesDrawing::Displacement, WavesDrawing::Brightness, WavesDrawing::Average}) {
+        int said = 0;
+        for (const Label& label : Items<Label>(WavesScene(W, H, Settings(4, 0, drawing)), Role::Caption))
+            said += label.Text == TextId::WavesRealWave;
+        EXPECT_EQ(said, drawing == WavesDrawing::Average ? 1 : 0) << WavesDrawingNames[int(drawing)];
+    }
 }
 
 TEST(WavesUnrolled, TheSameWavesLaidStraight)

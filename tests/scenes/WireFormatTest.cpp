@@ -46,7 +46,7 @@ std::vector<ReadItem> Read(const std::vector<double>& b)
         case 0: length = 1 + 2 * static_cast<size_t>(b[at]); break;
         case 1: case 2: length = 3; break;
         case 3: length = 7; break;
-        case 4: length = 6 + 2 * static_cast<size_t>(b[at + 5]); break;
+        case 4: length = 7 + 2 * static_cast<size_t>(b[at + 5]); break;
         case 5: length = 5; break;
         case 6: length = 8 + 2 * static_cast<size_t>(b[at + 7]); break;
         default: return {};
@@ -84,6 +84,7 @@ TEST(WireFormat, EveryKindComesBackWhole)
     ring.Width = 3;
     Label label = MakeLabel(Role::Jump, TextId::JumpUp, {9, 10}, HorizontalAlign::Right, VerticalAlign::Middle, 14,
                             0x00FFFFFF, {{2, 0}, {3, 0}, {1.889, 3}});
+    label.WrapWidth = 120;
     FilledRect hatch{.Role = Role::Swatch, .Index = 1, .Colour = 0x00010203, .Left = 0.5, .Top = 1.5, .Width = 30,
                      .Height = 12, .Hatched = true, .HatchColour = 0x000A0B0C};
     Bracket bracket;
@@ -124,7 +125,7 @@ TEST(WireFormat, EveryKindComesBackWhole)
     EXPECT_EQ(items[4].Kind, KindOf<Label>());
     EXPECT_EQ(items[4].Width, 14) << "a label's width is its font height";
     EXPECT_EQ(items[4].Body, (std::vector<double>{9, 10, 2, 1, static_cast<double>(TextId::JumpUp), 3, 2, 0, 3, 0,
-                                                  1.889, 3}));
+                                                  1.889, 3, 120}));
     EXPECT_EQ(items[5].Flags, Hatched);
     EXPECT_EQ(items[5].Body, (std::vector<double>{0.5, 1.5, 30, 12, 0x0C0B0A}));
     EXPECT_EQ(items[6].Kind, KindOf<ColourBand>());

@@ -84,7 +84,7 @@ describe('the numbers', () => {
   test('the to-scale picture names itself and its scale', async () => {
     await openExplore();
     const label = await page.$eval('#atom-scale', (canvas) => canvas.getAttribute('aria-label'));
-    assert.match(label, /the ring is not to scale; this is/);
+    assert.match(label, /orbits n = 1 to 4 at their true sizes/);
     assert.match(label, /n = 4: r = 0\.8467 nm, λ = 2πr\/n = 1\.33 nm/);
     assert.match(label, /\d nm/);
   });
@@ -146,7 +146,8 @@ describe('the ladder', () => {
       };
       const rgba = (colour) => [colour >> 16, (colour >> 8) & 0xff, colour & 0xff, 255];
       const spectrum = rects.filter((rect) => rect.role === 'spectrum' && !rect.hatched && rect.w >= 2);
-      // The current level, the keys' level and the photon's jump: three marks of their own, each in the key.
+      // The current level, the keys' level and the atom's jump: three marks of their own, each in the key
+      // (the jump's an arrow, as it is drawn: never the level's line, even in one red).
       const words = (item) => window.zelbrinPage.painter.labelText(item, window.zelbrinPage.i18n);
       return [pixel(rects.find((rect) => rect.role === 'swatch')),
         spectrum.map((rect) => ({ painted: pixel(rect), colour: rgba(rect.colour) })),
@@ -155,11 +156,12 @@ describe('the ladder', () => {
           cursorDashed: scene.items.find((item) => item.role === 'cursor')?.dashed,
           arrowHead: scene.items.find((item) => item.role === 'jump' && item.kind === 'polyline')?.points.length,
           key: scene.items.filter((item) => item.role === 'key' && item.kind === 'label').map(words),
+          jumpSample: scene.items.filter((item) => item.role === 'key' && item.kind === 'polyline').pop()?.points.length,
         }];
     });
     assert.deepEqual(swatch, [255, 0, 0, 255]);
     assert.deepEqual(marks, { currentDot: true, cursorDashed: true, arrowHead: 5,
-      key: ['the level n', 'the keys\' level', 'the photon\'s jump'] });
+      key: ['the level n', 'the keys\' level', 'the atom\'s jump'], jumpSample: 5 });
     assert.ok(bands.length > 0);
     for (const band of bands) assert.deepEqual(band.painted, band.colour);
     await page.keyboard.press('Escape');

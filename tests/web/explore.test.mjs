@@ -459,7 +459,7 @@ describe('the pictures', () => {
       assert.ok(Math.min(...distances) < orbit.radius * 0.75 && Math.max(...distances) > orbit.radius * 1.25, 'across the wave');
       assert.equal((await paintedScene(1)).items.filter((item) => item.role === 'cutMark').length, 2, 'both unrolled ends');
     }
-    assert.match(await attribute('#explore-unrolled', 'aria-label'), /joins here — wherever you cut/);
+    assert.match(await ringWords(), /joins here — wherever you cut/);
   });
 
   test('the projector: white picture, black wave, dark blue orbit, lines twice as thick, texts half as large again', async () => {
@@ -471,6 +471,7 @@ describe('the pictures', () => {
       const look = ({ items }) => ({
         line: Math.max(...items.filter((item) => item.kind !== 'label' && item.kind !== 'rectangle').map((item) => item.width)),
         text: Math.max(...items.filter((item) => item.kind === 'label' && item.role === 'caption').map((item) => item.width)),
+        least: Math.min(...items.filter((item) => item.kind === 'label' && item.role !== 'description').map((item) => item.width)),
       });
       return [...explore.pictures, numbers.ladderPicture, numbers.scale].map((picture) => picture.scene && look(picture.scene));
     });
@@ -478,8 +479,11 @@ describe('the pictures', () => {
       for (const [i, name] of names.entries()) {
         if (!name) continue;
         assert.equal(projected[i].line, 2 * desk[i].line, `${name}'s lines`);
+        // Every text at least the projector's least, half as large again as the desk's (12 CSS px):
+        // a caption as wide as the picture is made smaller on its own down to it.
         if (Number.isFinite(desk[i].text)) {
-          assert.ok(projected[i].text >= 1.5 * desk[i].text - 1e-9, `${name}'s texts: ${projected[i].text} against ${desk[i].text}`);
+          assert.ok(projected[i].least >= 1.5 * 12 - 1e-9, `${name}'s least text: ${projected[i].least}`);
+          assert.ok(projected[i].text >= desk[i].text - 1e-9, `${name}'s texts: ${projected[i].text} against ${desk[i].text}`);
         }
       }
     };
@@ -524,9 +528,11 @@ describe('says what it shows', () => {
     await page.click('#explore-sum');
     assert.deepEqual(await keyTexts(0), ['the wave', 'the orbit, dashed: not allowed', 'further laps, fading', 'their mean',
       'the break at the cut']);
-    assert.deepEqual(await keyTexts(1), ['the wave', 'the orbit, dashed: not allowed', 'nodes', 'start and end',
-      'where the start would go on', 'one wavelength λ']);
-    assert.match(await ringWords(), /the wave; the orbit, dashed: not allowed/);
+    // The unrolled orbit beside it keys only what the ring does not show.
+    assert.deepEqual(await keyTexts(1), ['nodes', 'start and end', 'where the start would go on', 'one wavelength λ']);
+    // Its words say the state, not the key.
+    assert.match(await ringWords(), /^The wave round the orbit: n = 3.5; 5 laps of the wave; not an allowed orbit; /);
+    assert.doesNotMatch(await ringWords(), /the wave; the orbit|model/);
   });
 
   test('the drag shows: a visible hint, a grab cursor, and why laps matter', async () => {
@@ -557,7 +563,7 @@ describe('real numbers, not pixels', () => {
   test('2πr = n·λ in nm for the chosen atom, the same in every window', async () => {
     for (const [viewport, n, z] of [[{ width: 1366, height: 657 }, 4, 1], [{ width: 1920, height: 1080 }, 4, 1],
       [{ width: 390, height: 844, isMobile: true, hasTouch: true }, 4, 1], [{ width: 1366, height: 657 }, 3, 2],
-      [{ width: 1024, height: 768 }, 2.5, 3]]) {
+      [{ width: 1024, height: 768 }, 2, 3]]) {
       await openExplore({ viewport, hash: `#explore&n=${n}&z=${z}` });
       const c = circumference(n, z);
       const caption = `2πr = n·λ: ${fixed(c, 3)} nm = ${fixed(n, 2)} × ${fixed(c / n, 3)} nm`;
@@ -643,14 +649,22 @@ describe('in a classroom', () => {
     for (const [which, picture] of explore.pictures.entries()) {
       const context = picture.canvas.getContext('2d');
       const scene = picture.scene;
-      const boxes = scene.items.filter((item) => item.kind === 'label').map((item) => {
+      // Each painted row of each label (a description is not painted; a wrapped label is rows).
+      const boxes = scene.items.filter((item) => item.kind === 'label' && item.role !== 'description').flatMap((item) => {
         const text = painter.labelText(item, i18n);
         context.font = `${item.width}px system-ui, sans-serif`;
         context.textAlign = item.horizontal;
         context.textBaseline = item.vertical;
-        const m = context.measureText(text);
-        return { text, left: item.anchor.x - m.actualBoundingBoxLeft, right: item.anchor.x + m.actualBoundingBoxRight,
-          top: item.anchor.y - m.actualBoundingBoxAscent, bottom: item.anchor.y + m.actualBoundingBoxDescent };
+        const rows = painter.rows(context, text, item.wrap);
+        const step = painter.contract.rowSpacing * item.width;
+        const first = item.vertical === 'top' ? 0 : item.vertical === 'middle' ? -((rows.length - 1) * step) / 2
+          : -(rows.length - 1) * step;
+        return rows.map((row, k) => {
+          const m = context.measureText(row);
+          const y = item.anchor.y + first + k * step;
+          return { text: row, left: item.anchor.x - m.actualBoundingBoxLeft, right: item.anchor.x + m.actualBoundingBoxRight,
+            top: y - m.actualBoundingBoxAscent, bottom: y + m.actualBoundingBoxDescent };
+        });
       });
       const inside = (b, p) => p.x > b.left + 1 && p.x < b.right - 1 && p.y > b.top + 1 && p.y < b.bottom - 1;
       for (const [i, a] of boxes.entries()) {

@@ -200,6 +200,47 @@ describe('the rules that bind two controls', () => {
   });
 });
 
+// The display travels in the generic export's look: what the positional
+// exports build after zelbrin_scene_display, and never the module's own
+// setting; a look not given is the desk's at one device pixel a CSS pixel.
+describe('the generic export\'s display', () => {
+  const at = (ratio, scale, build) => {
+    try {
+      assert.ok(core.sceneDisplay(ratio, scale));
+      return [...build()];
+    } finally {
+      core.sceneDisplay(1, 1);
+    }
+  };
+  const displays = [
+    ['explore', { n: 3.5, laps: 3, sum: 1 }, 3, 1],
+    ['waves_unrolled', { n: 3, show: 7 }, 2, 1.5],
+    ['ladder', { n: 3, from: 3, to: 2 }, 1.25, 2],
+    ['spectrum', { gas: 1, air: 1, from: 400, to: 700 }, 0.5, 1],
+  ];
+  for (const [name, settings, pixelRatio, textScale] of displays) {
+    test(`${name} at ${pixelRatio} device pixels a CSS pixel, text × ${textScale}`, () => {
+      const all = { ...pageDefaults, ...settings };
+      for (const look of [Desk, Projector]) {
+        // Copied at once: a scene's view is valid until the next scene.
+        const byRow = [...core.lessonScene(name, 480, 360, settings, { look: { ...look, pixelRatio, textScale } })];
+        assert.ok(byRow.length);
+        assert.deepEqual(byRow, at(pixelRatio, textScale, () => core.scene(name, 480, 360, ...own[name](all, 0),
+          ...lookArgs(look))));
+        // The module's display is the positional exports' alone.
+        const plain = [...core.lessonScene(name, 480, 360, settings, { look })];
+        assert.deepEqual(at(pixelRatio, textScale, () => core.lessonScene(name, 480, 360, settings, { look })), plain);
+        assert.notDeepEqual(plain, byRow);
+      }
+    });
+  }
+  test('a look not given is the desk\'s at 1 : 1', () => {
+    assert.deepEqual(Object.keys(vocabulary.lookDefaults), [...vocabulary.look]);
+    assert.deepEqual([...core.lessonScene('explore', 480, 360)],
+      [...core.lessonScene('explore', 480, 360, {}, { look: { ...Desk, pixelRatio: 1, textScale: 1 } })]);
+  });
+});
+
 describe('the generic export refuses what is not a scene\'s call', () => {
   test('sizes, phases and looks out of range', () => {
     const ok = core.lessonScene('explore', 294, 281);
@@ -209,7 +250,9 @@ describe('the generic export refuses what is not a scene\'s call', () => {
     }
     assert.equal(core.lessonScene('explore', 294, 281, {}, { phase: Number.NaN }), null);
     assert.equal(core.lessonScene('explore', 294, 281, {}, { phase: Infinity }), null);
-    for (const look of [{ background: 0x1000000 }, { wave: -1 }, { orbit: 1.5 }, { projector: 2 }, { background: Number.NaN }]) {
+    for (const look of [{ background: 0x1000000 }, { wave: -1 }, { orbit: 1.5 }, { projector: 2 }, { background: Number.NaN },
+      { pixelRatio: 0.2 }, { pixelRatio: 8.5 }, { pixelRatio: Number.NaN }, { textScale: 0.4 }, { textScale: 4.5 },
+      { textScale: Infinity }]) {
       assert.equal(core.lessonScene('explore', 294, 281, {}, { look }), null, JSON.stringify(look));
     }
   });

@@ -21,8 +21,9 @@ const core = await context.createZelbrinCore();
 const vocabulary = core.vocabulary();
 const painter = new ScenePainter(vocabulary);
 
-// A 2D context that records what is drawn.
-const recordingContext = () => {
+// A 2D context that records what is drawn; its texts `perCharacter` pixels a
+// character wide (none: nothing is ever wrapped).
+const recordingContext = (perCharacter = 0) => {
   const calls = [];
   const record = (name) => (...args) => calls.push([name, ...args]);
   const methods = ['beginPath', 'moveTo', 'lineTo', 'stroke', 'arc', 'fill', 'fillRect', 'fillText', 'save', 'restore',
@@ -32,7 +33,8 @@ const recordingContext = () => {
     return { addColorStop: record('addColorStop') };
   };
   return { calls, ...Object.fromEntries(methods.map((name) => [name, record(name)])),
-    createConicGradient: gradient('createConicGradient'), createLinearGradient: gradient('createLinearGradient') };
+    createConicGradient: gradient('createConicGradient'), createLinearGradient: gradient('createLinearGradient'),
+    measureText: (text) => ({ width: text.length * perCharacter }) };
 };
 // Texts as their pattern and arguments, so that each label's can be checked.
 const words = {
@@ -96,13 +98,53 @@ describe('every scene through the real module', () => {
           // A counting text's count is its first argument.
           if (text.plural) assert.match(written, new RegExp(`\\|n=${Math.round(label.args[0].value)}\\|`));
         }
+        // Every label written once, but a description, which is the screen reader's.
         const drawn = recordingContext();
         painter.paint(drawn, scene, words);
-        assert.equal(drawn.calls.filter(([name]) => name === 'fillText').length, labels.length, 'every label written');
+        const painted = labels.filter((label) => label.role !== 'description');
+        assert.equal(drawn.calls.filter(([name]) => name === 'fillText').length, painted.length, 'every label written');
         assert.ok(drawn.calls.some(([name]) => name === 'stroke'), 'lines drawn');
+        // A wrapped label: its words in rows no wider than its wrap width (a longer word alone), in order.
+        const perCharacter = 7;
+        const wrapped = recordingContext(perCharacter);
+        painter.paint(wrapped, scene, words);
+        const rows = wrapped.calls.filter(([name]) => name === 'fillText').map(([, text]) => text);
+        let at = 0;
+        for (const label of painted) {
+          const text = painter.labelText(label, words);
+          const mine = [];
+          while (at < rows.length && mine.join(' ').length < text.length) mine.push(rows[at++]);
+          assert.equal(mine.join(' '), text, 'the rows make the label');
+          if (!(label.wrap > 0)) assert.equal(mine.length, 1, 'one row unwrapped');
+          for (const row of mine) {
+            assert.ok(mine.length === 1 || !row.includes(' ') || row.length * perCharacter <= label.wrap, row);
+          }
+        }
       });
     }
   }
+
+  test('the display: texts sized in CSS pixels, the pixel ratio and the text scale their factors', () => {
+    const smallest = () => {
+      const scene = painter.read(core.scene('explore', 600, 400, 4, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red, Yellow));
+      return Math.min(...scene.items.filter((item) => item.kind === 'label' && item.role !== 'description')
+        .map((item) => item.width));
+    };
+    try {
+      // At least 12 CSS px: 12 device pixels at 1, 36 at a phone's 3, 45 with its text half as large again.
+      assert.ok(smallest() >= 12, `${smallest()}`);
+      assert.ok(core.sceneDisplay(3, 1));
+      assert.ok(smallest() >= 36, `${smallest()}`);
+      assert.ok(core.sceneDisplay(3, 1.25));
+      assert.ok(smallest() >= 45, `${smallest()}`);
+      for (const [ratio, scale] of [[0, 1], [9, 1], [Number.NaN, 1], [1, 0.4], [1, 5], [1, Infinity]]) {
+        assert.equal(core.sceneDisplay(ratio, scale), false, `${ratio}, ${scale} refused`);
+      }
+      assert.ok(smallest() >= 45, 'a refused display keeps the last');
+    } finally {
+      core.sceneDisplay(1, 1);
+    }
+  });
 
   test('refused values give no scene and no number', () => {
     const explore = (n, laps = 1, z = 1) => core.scene('explore', 294, 281, n, 0, 0, laps, 0, 1, z, 0, 0, Black, Red, Yellow);

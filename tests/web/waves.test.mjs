@@ -110,8 +110,9 @@ describe('what is shown', () => {
     }
     const dots = scene.items.filter((item) => item.role === 'marker' && item.kind === 'dot').map((dot) => radial(dot.centre));
     const at = (30 * Math.PI) / 180;
-    assert.deepEqual(dots.map((d) => Math.round(d * 1e6)), [forms.anticlockwise(at), forms.clockwise(at), forms.wave(at)]
-      .map((v) => Math.round(A * v * 1e6)));
+    // To a millionth of a pixel, a node's zero without its sign.
+    const micro = (v) => Math.round(v * 1e6) + 0;
+    assert.deepEqual(dots.map(micro), [forms.anticlockwise(at), forms.clockwise(at), forms.wave(at)].map((v) => micro(A * v)));
     // Nodes at θ = (2k + 1)π/2n: six of them.
     const nodes = scene.items.filter((item) => item.role === 'node');
     assert.equal(nodes.length, 6);
@@ -154,11 +155,13 @@ describe('the three drawings', () => {
   test('displacement, signed brightness and the mean of the square, each with its key and its words', async () => {
     await openWaves();
     await stopped();
-    const keys = async () => page.evaluate(() => window.zelbrinPage.lessons.waves.pictures[0].scene.items
+    const keys = async (which = 0) => page.evaluate((index) => window.zelbrinPage.lessons.waves.pictures[index].scene.items
       .filter((item) => item.kind === 'label' && item.role === 'key')
-      .map((item) => window.zelbrinPage.painter.labelText(item, window.zelbrinPage.i18n)));
+      .map((item) => window.zelbrinPage.painter.labelText(item, window.zelbrinPage.i18n)), which);
+    // The ring keys the waves, the unrolled orbit beside it the marks on them.
     assert.deepEqual(await keys(), ['running clockwise, half the height', 'running anticlockwise, half the height',
-      'their sum: the standing wave', 'nodes', 'the marker']);
+      'their sum: the standing wave']);
+    assert.deepEqual(await keys(1), ['nodes', 'the marker', 'each wave\'s height at the marker']);
     await page.click('#waves-look-brightness');
     assert.equal((await values()).look, 'brightness');
     assert.match(await statusText(), /^Signed brightness/);
@@ -184,7 +187,9 @@ describe('the three drawings', () => {
       .getImageData(Math.round(x), Math.round(y), 1, 1).data].slice(0, 3), { x: centre.x, y: centre.y - radius });
     assert.ok(top[0] > 230 && top[1] < 30 && top[2] < 30, `${top}`);
     assert.match(await attribute('#waves-ring', 'aria-describedby'), /waves-ring-words/);
-    assert.match(await page.$eval('#waves-ring-words', (words) => words.textContent), /^The two waves round the orbit: .*bright: found often/);
+    // Its words say what it shows: n, the look, that the sum stands, its nodes and the marker, and what the mean pictures.
+    assert.match(await page.$eval('#waves-ring-words', (words) => words.textContent),
+      /^The two waves round the orbit: n = 4; the square's mean over a period; their sum stands still: its nodes never move; 8 nodes; the marker at 45°; the breathing pictures a classical wave/);
   });
 });
 

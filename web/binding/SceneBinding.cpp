@@ -51,13 +51,30 @@ bool SizeInRange(int32_t width, int32_t height)
     return range::SceneSide.Contains(width) && range::SceneSide.Contains(height);
 }
 
-// The look: the projector's (its colours, thicker lines, larger texts), or
-// the three colours as 0xRRGGBB; false when a colour has its top byte set.
+// The display the page's canvases are painted for, as zelbrin_scene_display
+// last set it: the scenes of the positional exports, whose looks have no
+// room for it, and every layout a view picks by pointing in, are built for
+// it. The generic export reads it from its look instead, and holds none.
+struct Display {
+    double PixelRatio = 1;
+    double TextScale = 1;
+};
+Display& CurrentDisplay()
+{
+    static Display display;
+    return display;
+}
+
+// The look of a positional export: the projector's (its colours, thicker
+// lines, larger texts), or the three colours as 0xRRGGBB, for the current
+// display; false when a colour has its top byte set.
 bool LookFrom(int32_t projector, uint32_t background, uint32_t wave, uint32_t orbit, SceneLook& look)
 {
     if (background > 0xFFFFFFu || wave > 0xFFFFFFu || orbit > 0xFFFFFFu)
         return false;
     look = projector ? ProjectorLook() : SceneLook{{ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)}};
+    look.PixelRatio = CurrentDisplay().PixelRatio;
+    look.TextScale *= CurrentDisplay().TextScale;
     return true;
 }
 
@@ -87,6 +104,8 @@ bool ExplorerFrom(const ExplorerArguments& a, ExplorerSettings& settings)
     settings.Unroll = a.Unroll;
     settings.NuclearCharge = a.NuclearCharge;
     settings.ToScale = a.ToScale != 0;
+    // The page shows the ring and the unrolled orbit side by side.
+    settings.Paired = true;
     return true;
 }
 
@@ -136,6 +155,8 @@ bool WavesFrom(double n, double phase, int32_t show, int32_t drawing, double mar
     settings.Show = {(show & 1) != 0, (show & 2) != 0, (show & 4) != 0};
     settings.Drawing = static_cast<WavesDrawing>(drawing);
     settings.MarkerDegrees = marker;
+    // The page shows the ring and the unrolled orbit side by side.
+    settings.Paired = true;
     return true;
 }
 
@@ -212,6 +233,19 @@ EMSCRIPTEN_KEEPALIVE const char* zelbrin_scene_vocabulary()
     return vocabulary.c_str();
 }
 
+// The display the positional exports' next scenes, and the layouts of the
+// pointing exports (zelbrin_ladder_level_at, zelbrin_spectrum_layout), are
+// built for: device pixels a CSS pixel and the page's text size against its
+// default (range::PixelRatio, TextScale). 1 when taken, 0 (and the display
+// kept) when a value is refused. zelbrin_scene takes both in its look.
+EMSCRIPTEN_KEEPALIVE int32_t zelbrin_scene_display(double pixelRatio, double textScale)
+{
+    if (!web::IsFiniteIn(pixelRatio, range::PixelRatio) || !web::IsFiniteIn(textScale, range::TextScale))
+        return 0;
+    web::CurrentDisplay() = {pixelRatio, textScale};
+    return 1;
+}
+
 // The lessons' questions, their answers worked out by the core, as JSON
 // (Challenges.h), NUL-terminated UTF-8 that stays valid.
 EMSCRIPTEN_KEEPALIVE const char* zelbrin_challenges()
@@ -239,7 +273,9 @@ EMSCRIPTEN_KEEPALIVE double* zelbrin_scene_input(int32_t count)
 // whole), the phase in radians, its values in its row's control order
 // (Lessons.h: a number or whole number as itself, a switch 0 or 1, a choice
 // its index, a set its bits), each checked against its row and then the
-// scene's rules, and the look in the layout the vocabulary names.
+// scene's rules, and the look in the layout the vocabulary names (the
+// display too). Built as the page shows a lesson's scenes: a pair side by
+// side, each caption and key entry said once between them.
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene(double scene, double width, double height, double phase,
                                                  const double* values, int32_t count, const double* look,
                                                  int32_t lookCount)
@@ -253,7 +289,7 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene(double scene, double width, dou
     if (given.size() != row.Controls.size() || Check(row, given) || !chosen)
         return nullptr;
     return web::Publish(row.Build(static_cast<int32_t>(width), static_cast<int32_t>(height),
-                                  SceneValues(row.Controls, given), phase, *chosen));
+                                  SceneValues(row.Controls, given), phase, *chosen, Showing::Paired));
 }
 
 // A lesson's settings (by its index in the vocabulary's lesson list, in its

@@ -37,6 +37,10 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
     return all.subarray(start >> 3, (start >> 3) + all[start >> 3]);
   },
 
+  // The display the next scenes are built for: device pixels a CSS pixel and
+  // the page's text size against its default; false where one is refused.
+  sceneDisplay(pixelRatio, textScale) { return this.lessonExports.zelbrin_scene_display(pixelRatio, textScale) === 1; },
+
   // Whether n is whole and how far out of step, the laps' factor, the whole
   // wavelengths and nodes, and Bohr's 2πr and λ in nm for this n and Z.
   explorerNumbers(n, laps, z = 1) {
@@ -102,15 +106,17 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
   // A lesson's scene by name ('waves_unrolled'), from its settings by field
   // (a field not given takes its row's default; a switch true or false, a
   // choice its name, a set its names or its bits), at the phase in radians
-  // and in the look ({ projector, background, wave, orbit }, colours
-  // 0xRRGGBB): its flattened scene, as scene() gives it; null where the core
-  // refused a value or a rule.
+  // and in the look ({ projector, background, wave, orbit, pixelRatio,
+  // textScale }, colours 0xRRGGBB, the display's device pixels a CSS pixel
+  // and the page's text size against its default; a key not given takes
+  // the vocabulary's lookDefaults): its flattened scene, as scene() gives
+  // it; null where the core refused a value or a rule.
   lessonScene(name, width, height, settings = {}, { phase = 0, look = {} } = {}) {
     const rows = this.lessonRows();
     const index = rows.scenes.findIndex((scene) => scene.name === name);
     if (index < 0) return null;
     const values = rows.scenes[index].controls.map((field) => valueOf(rows.sceneControls[name][field], settings[field]));
-    const lookValues = rows.look.map((key) => Number(look[key] ?? 0));
+    const lookValues = rows.look.map((key) => Number(look[key] ?? rows.lookDefaults[key]));
     const at = this.input([...values, ...lookValues]);
     if (!at) return null;
     const start = this.lessonExports.zelbrin_scene(index, width, height, phase, at, values.length,
@@ -137,17 +143,18 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
     return rule ? { rule: rule.name, fields: rule.controls } : { lesson: name };
   },
 
-  // The vocabulary's scenes, lessons and look, with each scene's controls by
-  // field (a scene's controls are those of the lesson that shows it).
+  // The vocabulary's scenes, lessons and look (its names and defaults),
+  // with each scene's controls by field (a scene's controls are those of
+  // the lesson that shows it).
   lessonRows() {
     if (!this.lessonRowsRead) {
-      const { scenes, lessons, look } = this.vocabulary();
+      const { scenes, lessons, look, lookDefaults } = this.vocabulary();
       const sceneControls = {};
       for (const lesson of lessons) {
         const byField = Object.fromEntries(lesson.controls.map((control) => [control.field, control]));
         for (const scene of lesson.scenes) sceneControls[scene.name] ??= byField;
       }
-      this.lessonRowsRead = { scenes, lessons, look, sceneControls };
+      this.lessonRowsRead = { scenes, lessons, look, lookDefaults, sceneControls };
     }
     return this.lessonRowsRead;
   },

@@ -21,6 +21,21 @@ export const viewColours = () => {
   return { background: rgbOf('background'), wave: rgbOf('wavefunction'), orbit: rgbOf('circle') };
 };
 
+// The display the pictures are built for, as the look names it: device
+// pixels a CSS pixel, and the page's text size against the size its style
+// sheet sets (:root, 15 px), so that the pictures' texts grow with both;
+// the text scale never below 1, where no text of a picture is under 12 CSS
+// px, and each within the core's range (the vocabulary's ranges).
+const PageTextPixels = 15;
+export const sceneDisplay = ({ pixelRatio, textScale }) => {
+  const within = (value, { min, max }) => Math.min(max, Math.max(min, value));
+  const scale = parseFloat(getComputedStyle(document.documentElement).fontSize) / PageTextPixels;
+  return {
+    pixelRatio: within(window.devicePixelRatio || 1, pixelRatio),
+    textScale: Number.isFinite(scale) ? within(Math.max(1, scale), textScale) : 1,
+  };
+};
+
 export class SceneCanvas {
   // build(width, height) gives the flattened scene at that size (null when
   // the core refused); name(words) the canvas's accessible name from the
@@ -37,6 +52,9 @@ export class SceneCanvas {
   paint() {
     if (!this.shown()) return null;
     const [width, height] = deviceSize(this.canvas, this.painter.ranges.sceneSide);
+    // Texts sized in CSS pixels, so that they grow with the zoom and the page's own text size.
+    const { pixelRatio, textScale } = sceneDisplay(this.painter.ranges);
+    this.page.core.sceneDisplay(pixelRatio, textScale);
     const scene = this.painter.read(this.build(width, height));
     if (!scene) return null;
     if (this.canvas.width !== width) this.canvas.width = width;
@@ -45,8 +63,10 @@ export class SceneCanvas {
     this.painter.paint(this.context, scene, this.page.i18n);
     this.scene = scene;
     // Its text alternative: the scene's own words, which change with what it
-    // shows, not with the breathing.
-    const words = scene.items.filter((item) => item.kind === 'label')
+    // shows, not with the breathing: its description where it has one (the
+    // state in words), or else every label.
+    const described = scene.items.filter((item) => item.role === 'description');
+    const words = (described.length ? described : scene.items.filter((item) => item.kind === 'label'))
       .map((item) => this.painter.labelText(item, this.page.i18n));
     const label = this.name(words.join('; '));
     if (this.words) {

@@ -73,6 +73,7 @@ const ItemReaders = {
     const count = take();
     item.args = [];
     for (let k = 0; k < count; ++k) item.args.push({ value: take(), decimals: take() });
+    item.wrap = take();
   },
   rectangle(item, take, point, names) {
     Object.assign(item, { left: take(), top: take(), w: take(), h: take(), hatch: take() });
@@ -197,13 +198,38 @@ export class ScenePainter {
   }
 
   paintLabel(context, item, words) {
+    // A description is the picture's words for a screen reader, never drawn.
+    if (item.role === 'description') return;
     const text = this.labelText(item, words);
     context.fillStyle = cssColour(item.colour);
     context.font = `${item.width}px system-ui, sans-serif`;
     context.textAlign = item.horizontal;
     context.textBaseline = item.vertical;
     context.direction = RightToLeftLetters.test(text) ? 'rtl' : 'ltr';
-    context.fillText(text, item.anchor.x, item.anchor.y);
+    // Each row aligned as the label is, the block's aligned edge on the anchor.
+    const rows = this.rows(context, text, item.wrap);
+    const step = this.contract.rowSpacing * item.width;
+    const first = item.vertical === 'top' ? 0 : item.vertical === 'middle' ? -((rows.length - 1) * step) / 2
+      : -(rows.length - 1) * step;
+    rows.forEach((row, i) => context.fillText(row, item.anchor.x, item.anchor.y + first + i * step));
+  }
+
+  // The words laid greedily into rows no wider than `wrap` (one row where it is 0).
+  rows(context, text, wrap) {
+    if (!(wrap > 0) || context.measureText(text).width <= wrap) return [text];
+    const rows = [];
+    let row = '';
+    for (const word of text.split(' ')) {
+      const longer = row ? `${row} ${word}` : word;
+      if (row && context.measureText(longer).width > wrap) {
+        rows.push(row);
+        row = word;
+      } else {
+        row = longer;
+      }
+    }
+    rows.push(row);
+    return rows;
   }
 
   // Filled; hatched, thin lines rising to the right on a grid fixed to the

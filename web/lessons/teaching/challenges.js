@@ -27,10 +27,13 @@ export class Challenges {
     return /^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/.test(text) ? Number(text) : Number.NaN;
   }
 
+  // The answer `given` matches: the question's own, or another right one
+  // under a convention it states (the sign of L); null for a wrong one.
   right(challenge, given) {
-    if (!Number.isFinite(given)) return false;
-    return challenge.choices.length ? given === challenge.answer
-      : Math.abs(given - challenge.answer) <= challenge.tolerance + 1e-9;
+    if (!Number.isFinite(given)) return null;
+    if (challenge.choices.length) return given === challenge.answer ? challenge : null;
+    const near = (answer) => Math.abs(given - answer) <= challenge.tolerance + 1e-9;
+    return near(challenge.answer) ? challenge : challenge.also.find(({ answer }) => near(answer)) ?? null;
   }
 
   item(challenge, number, status) {
@@ -78,8 +81,9 @@ export class Challenges {
   check(challenge, control, status) {
     const { tr } = this.page;
     const given = this.given(challenge, control);
+    const right = this.right(challenge, given);
     const said = !Number.isFinite(given) ? tr('Here it is: %1', this.words(challenge.explained))
-      : this.right(challenge, given) ? tr('Right: %1', this.words(challenge.explained))
+      : right ? tr('Right: %1', this.words(right.explained))
         : tr('Not quite: %1', this.words(challenge.explained));
     // The view takes the address (its own status line says what it shows);
     // the lesson's line says how the answer did.
