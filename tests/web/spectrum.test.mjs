@@ -25,12 +25,17 @@ async function openSpectrum({ hash = '#spectrum', query = '', viewport = { width
 const statusText = () => page.$eval('#spectrum-status', (status) => status.textContent);
 const items = () => page.$$eval('#spectrum-lines li', (lines) => lines.map((line) => line.textContent));
 const values = () => page.evaluate(() => ({ ...window.zelbrinPage.lessons.spectrum.values }));
+// The picked line as "upper-lower".
+const picked = async () => {
+  const { pickedUpper, pickedLower } = await values();
+  return `${pickedUpper}-${pickedLower}`;
+};
 const Visible = '#spectrum&gas=H&mode=emission&air=1&from=380&to=780';
 
 describe('opening', () => {
   test('#spectrum with its settings, the strip sized to its box, from the atom and from Explore', async () => {
     await openSpectrum({ hash: Visible });
-    assert.deepEqual(await page.evaluate(() => location.hash), `${Visible.replace('&air', '&lower=1&air')}&sample=`);
+    assert.deepEqual(await page.evaluate(() => location.hash), `${Visible.replace('&air', '&lower=1&air')}&sample=&projector=0`);
     const size = await page.$eval('#spectrum-strip', (strip) => [strip.width, strip.height,
       Math.round(strip.clientWidth * devicePixelRatio), Math.round(strip.clientHeight * devicePixelRatio)]);
     assert.deepEqual(size.slice(0, 2), size.slice(2));
@@ -64,13 +69,13 @@ describe('the lines', () => {
     await openSpectrum({ hash: Visible });
     await page.focus('#spectrum-lines');
     await page.keyboard.press('End');
-    assert.equal((await values()).picked, '3-2');
+    assert.equal(await picked(), '3-2');
     assert.equal(await statusText(), '656.29 nm: n = 3 → 2, Balmer series, visible; photon of 1.889 eV; '
       + 'λ = 656.47 nm in vacuum; λ = 656.29 nm in air');
     assert.equal(await page.$eval('#spectrum-lines', (list) => list.getAttribute('aria-activedescendant')), 'spectrum-line-3-2');
     assert.equal(await page.$eval('#spectrum-line-3-2', (item) => item.getAttribute('aria-selected')), 'true');
     await page.keyboard.press('ArrowUp');
-    assert.equal((await values()).picked, '4-2');
+    assert.equal(await picked(), '4-2');
     const jump = await page.evaluate(() => window.zelbrinPage.lessons.spectrum.pictures.ladder.scene.items
       .filter((item) => item.role === 'jump' && item.kind === 'label')
       .map((item) => window.zelbrinPage.painter.labelText(item, window.zelbrinPage.i18n)));
@@ -92,7 +97,7 @@ describe('the lines', () => {
       return { x: rect.left + x / ratio, y: rect.top + rect.height / 3, toX: (value) => value };
     }, 656.2883);
     await page.mouse.click(at.x, at.y);
-    assert.equal((await values()).picked, '3-2');
+    assert.equal(await picked(), '3-2');
     await page.mouse.move(at.x - 200, at.y);
     await page.mouse.down();
     await page.mouse.move(at.x + 5, at.y, { steps: 5 });

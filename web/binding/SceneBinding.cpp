@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lessons' scenes, numbers and tone for the page, as plain C exports
-// (zelbrin_scene, zelbrin_lesson_check, zelbrin_scene_*, zelbrin_explorer_*,
+// (zelbrin_scene, zelbrin_lesson_check, zelbrin_scene_vocabulary and its
+// input, zelbrin_explorer_*, zelbrin_ladder_*, zelbrin_spectrum_*,
 // zelbrin_atom_*, zelbrin_tone_*);
 // core-loader.js wraps them. The failure rule is AtomBinding.cpp's: every
 // value is checked against the scenes' ranges (Ranges.h) first, and a
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <numbers>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,7 +27,6 @@
 #include "Ranges.h"
 #include "SpectrumScenes.h"
 #include "Tone.h"
-#include "WavesScenes.h"
 #include "WireFormat.h"
 
 namespace zelbrin::web {
@@ -61,52 +60,10 @@ bool LookFrom(int32_t projector, uint32_t background, uint32_t wave, uint32_t or
     return true;
 }
 
-// The explorer's values after the size, as the page passes them.
-struct ExplorerArguments {
-    double N, Phase, CutDegrees;
-    int32_t Laps, Sum;
-    double Unroll;
-    int32_t NuclearCharge, ToScale, Projector;
-    uint32_t Background, Wave, Orbit;
-};
-
-// The explorer's settings from the page's arguments, or false when one is refused.
-bool ExplorerFrom(const ExplorerArguments& a, ExplorerSettings& settings)
-{
-    if (!IsFiniteIn(a.N, range::QuantumNumber) || !std::isfinite(a.Phase) || !std::isfinite(a.CutDegrees) ||
-        !range::Laps.Contains(a.Laps) || !IsFiniteIn(a.Unroll, range::Unroll) ||
-        !range::NuclearCharge.Contains(a.NuclearCharge) ||
-        !LookFrom(a.Projector, a.Background, a.Wave, a.Orbit, settings.Look))
-        return false;
-    settings.QuantumNumber = a.N;
-    // Reduced first: a huge angle would lose the precision the picture needs.
-    settings.Phase = std::remainder(a.Phase, 2 * std::numbers::pi);
-    settings.CutDegrees = std::remainder(a.CutDegrees, 360);
-    settings.Laps = a.Laps;
-    settings.SumLaps = a.Sum != 0;
-    settings.Unroll = a.Unroll;
-    settings.NuclearCharge = a.NuclearCharge;
-    settings.ToScale = a.ToScale != 0;
-    return true;
-}
-
-using ExplorerBuilder = Scene (*)(int32_t, int32_t, const ExplorerSettings&);
-
-const double* PublishExplorer(ExplorerBuilder build, int32_t width, int32_t height, const ExplorerArguments& a)
-{
-    ExplorerSettings settings;
-    if (!SizeInRange(width, height) || !ExplorerFrom(a, settings))
-        return nullptr;
-    return Publish(build(width, height, settings));
-}
-
-// The ladder's settings, or false when one is refused.
-bool LadderFrom(int32_t z, int32_t current, int32_t from, int32_t to, int32_t cursor, int32_t projector,
-                uint32_t background, uint32_t wave, uint32_t orbit, LadderSettings& settings);
-
 // A level, or 0 for none.
 bool IsLevelOrNone(int32_t n) { return n == 0 || range::Level.Contains(n); }
 
+// The ladder's settings (for a point on it), or false when one is refused.
 bool LadderFrom(int32_t z, int32_t current, int32_t from, int32_t to, int32_t cursor, int32_t projector,
                 uint32_t background, uint32_t wave, uint32_t orbit, LadderSettings& settings)
 {
@@ -118,24 +75,6 @@ bool LadderFrom(int32_t z, int32_t current, int32_t from, int32_t to, int32_t cu
     settings.From = from;
     settings.To = to;
     settings.Cursor = cursor;
-    return true;
-}
-
-// The two waves' settings: show as bits (1 clockwise, 2 anticlockwise,
-// 4 their sum, at least one), the drawing by its index in
-// WavesDrawingNames; or false when one is refused.
-bool WavesFrom(double n, double phase, int32_t show, int32_t drawing, double marker, int32_t projector,
-               uint32_t background, uint32_t wave, uint32_t orbit, WavesSettings& settings)
-{
-    if (!IsFiniteIn(n, range::QuantumNumber) || !std::isfinite(phase) || show < 1 || show > 7 || drawing < 0 ||
-        drawing >= int32_t(std::size(WavesDrawingNames)) || !IsFiniteIn(marker, range::CutDegrees) ||
-        !LookFrom(projector, background, wave, orbit, settings.Look))
-        return false;
-    settings.QuantumNumber = n;
-    settings.Phase = std::remainder(phase, 2 * std::numbers::pi);
-    settings.Show = {(show & 1) != 0, (show & 2) != 0, (show & 4) != 0};
-    settings.Drawing = static_cast<WavesDrawing>(drawing);
-    settings.MarkerDegrees = marker;
     return true;
 }
 
@@ -279,27 +218,6 @@ EMSCRIPTEN_KEEPALIVE int32_t zelbrin_lesson_check(double lesson, const double* v
     return static_cast<int32_t>(1 + row.Controls.size() + static_cast<size_t>(rule));
 }
 
-// The ring, and the unrolled orbit: width × height pixels, n, the phase in
-// radians, the cut in degrees, laps, sum 0 or 1, unroll, Z (for the
-// orbit's numbers in nm), to scale 0 or 1, projector 0 or 1, colours 0xRRGGBB.
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_explore(int32_t width, int32_t height, double n, double phase,
-                                                         double cutDegrees, int32_t laps, int32_t sum, double unroll,
-                                                         int32_t z, int32_t toScale, int32_t projector,
-                                                         uint32_t background, uint32_t wave, uint32_t orbit)
-{
-    return web::PublishExplorer(ExploreScene, width, height,
-                                {n, phase, cutDegrees, laps, sum, unroll, z, toScale, projector, background, wave, orbit});
-}
-
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_unrolled(int32_t width, int32_t height, double n, double phase,
-                                                          double cutDegrees, int32_t laps, int32_t sum, double unroll,
-                                                          int32_t z, int32_t toScale, int32_t projector,
-                                                          uint32_t background, uint32_t wave, uint32_t orbit)
-{
-    return web::PublishExplorer(UnrolledScene, width, height,
-                                {n, phase, cutDegrees, laps, sum, unroll, z, toScale, projector, background, wave, orbit});
-}
-
 // The explorer's numbers for n, K laps and Z, as seven doubles: whole (0 or
 // 1), out of step, the laps' factor, whole wavelengths, nodes, and Bohr's
 // 2πr and λ in nm for this n. Valid until the next call.
@@ -316,33 +234,6 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_explorer_numbers(double n, int32_t la
     return out;
 }
 
-// The ladder of Z with level `current` highlighted, the jump from level
-// `from` to `to` and the keyboard's level `cursor` (each 0 for none).
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_ladder(int32_t width, int32_t height, int32_t z, int32_t current,
-                                                        int32_t from, int32_t to, int32_t cursor, int32_t projector,
-                                                        uint32_t background, uint32_t wave, uint32_t orbit)
-{
-    LadderSettings settings;
-    if (!web::SizeInRange(width, height) ||
-        !web::LadderFrom(z, current, from, to, cursor, projector, background, wave, orbit, settings))
-        return nullptr;
-    return web::Publish(LadderScene(width, height, settings));
-}
-
-// Orbits 1 … n of Z to scale.
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_scale(int32_t width, int32_t height, int32_t z, int32_t n,
-                                                       int32_t projector, uint32_t background, uint32_t wave,
-                                                       uint32_t orbit)
-{
-    ScaleSettings settings;
-    if (!web::SizeInRange(width, height) || !range::NuclearCharge.Contains(z) || !range::Level.Contains(n) ||
-        !web::LookFrom(projector, background, wave, orbit, settings.Look))
-        return nullptr;
-    settings.NuclearCharge = z;
-    settings.QuantumNumber = n;
-    return web::Publish(ScaleScene(width, height, settings));
-}
-
 // The level under a point of the ladder of this size, as it is drawn with
 // this jump and look; 0 for none, -1 for a refused value.
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_ladder_level_at(int32_t width, int32_t height, int32_t z, int32_t from,
@@ -353,48 +244,6 @@ EMSCRIPTEN_KEEPALIVE int32_t zelbrin_ladder_level_at(int32_t width, int32_t heig
         !std::isfinite(x) || !std::isfinite(y))
         return -1;
     return LadderLevelAt(width, height, settings, {x, y});
-}
-
-// The two travelling waves and their sum, on the ring and on the unrolled
-// orbit: n, the phase in radians, show bits, the drawing, the marker in
-// degrees, projector 0 or 1, colours 0xRRGGBB (as WavesFrom takes them).
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_waves(int32_t width, int32_t height, double n, double phase,
-                                                       int32_t show, int32_t drawing, double marker, int32_t projector,
-                                                       uint32_t background, uint32_t wave, uint32_t orbit)
-{
-    WavesSettings settings;
-    if (!web::SizeInRange(width, height) ||
-        !web::WavesFrom(n, phase, show, drawing, marker, projector, background, wave, orbit, settings))
-        return nullptr;
-    return web::Publish(WavesScene(width, height, settings));
-}
-
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_waves_unrolled(int32_t width, int32_t height, double n, double phase,
-                                                                int32_t show, int32_t drawing, double marker,
-                                                                int32_t projector, uint32_t background, uint32_t wave,
-                                                                uint32_t orbit)
-{
-    WavesSettings settings;
-    if (!web::SizeInRange(width, height) ||
-        !web::WavesFrom(n, phase, show, drawing, marker, projector, background, wave, orbit, settings))
-        return nullptr;
-    return web::Publish(WavesUnrolledScene(width, height, settings));
-}
-
-// The bench's strip of width × height pixels (as SpectrumFrom takes its
-// values), in a look: projector 0 or 1, colours 0xRRGGBB.
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_spectrum(int32_t width, int32_t height, int32_t gas, int32_t mode,
-                                                          int32_t lower, int32_t air, double fromNm, double toNm,
-                                                          int32_t pickedUpper, int32_t pickedLower, int32_t named,
-                                                          int32_t projector, uint32_t background, uint32_t wave,
-                                                          uint32_t orbit)
-{
-    SpectrumSettings settings;
-    if (!web::SizeInRange(width, height) ||
-        !web::SpectrumFrom(gas, mode, lower, air, fromNm, toNm, pickedUpper, pickedLower, named, settings) ||
-        !web::LookFrom(projector, background, wave, orbit, settings.Look))
-        return nullptr;
-    return web::Publish(SpectrumScene(width, height, settings));
 }
 
 // The source's lines, shortest first: a count, then per line upper, lower,
@@ -432,20 +281,6 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_spectrum_layout(int32_t width, int32_
     const double values[4] = {l.Left, l.Right, l.FromNm, l.ToNm};
     std::copy(std::begin(values), std::end(values), out);
     return out;
-}
-
-// The ladder of a gas by the bench's code, with a jump (from, to) and no
-// level of its own highlighted.
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_gas_ladder(int32_t width, int32_t height, int32_t gas, int32_t from,
-                                                            int32_t to, int32_t projector, uint32_t background,
-                                                            uint32_t wave, uint32_t orbit)
-{
-    LadderSettings settings;
-    if (!web::SizeInRange(width, height) || gas < 0 || gas > 3 ||
-        !web::LadderFrom(atom::ChargeOf(atom::Gases[gas]), 0, from, to, 0, projector, background, wave, orbit, settings))
-        return nullptr;
-    settings.Deuterium = atom::Gases[gas] == atom::Gas::Deuterium;
-    return web::Publish(LadderScene(width, height, settings));
 }
 
 // Level n of Z as five doubles: radius (m), speed (m/s), wavelength (m),

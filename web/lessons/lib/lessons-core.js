@@ -26,17 +26,6 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
 
   doubles(start, count) { return new Float64Array(this.lessonHeap.buffer, start, count); },
 
-  // scene('explore', ...) calls zelbrin_scene_explore and gives its
-  // flattened scene as a view on the module's memory, valid until the next
-  // scene; any zelbrin_scene_* builder goes the same way. null where the
-  // core refused a value.
-  scene(builder, ...args) {
-    const start = this.lessonExports[`zelbrin_scene_${builder}`](...args);
-    if (!start) return null;
-    const all = new Float64Array(this.lessonHeap.buffer);
-    return all.subarray(start >> 3, (start >> 3) + all[start >> 3]);
-  },
-
   // Whether n is whole and how far out of step, the laps' factor, the whole
   // wavelengths and nodes, and Bohr's 2πr and λ in nm for this n and Z.
   explorerNumbers(n, laps, z = 1) {
@@ -103,8 +92,9 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
   // (a field not given takes its row's default; a switch true or false, a
   // choice its name, a set its names or its bits), at the phase in radians
   // and in the look ({ projector, background, wave, orbit }, colours
-  // 0xRRGGBB): its flattened scene, as scene() gives it; null where the core
-  // refused a value or a rule.
+  // 0xRRGGBB): its flattened scene (WireFormat.h) as a view on the module's
+  // memory, valid until the next scene; null where the core refused a value
+  // or a rule.
   lessonScene(name, width, height, settings = {}, { phase = 0, look = {} } = {}) {
     const rows = this.lessonRows();
     const index = rows.scenes.findIndex((scene) => scene.name === name);

@@ -11,16 +11,6 @@ const deviceSize = (canvas, { min, max }) => {
   return [side(canvas.clientWidth), side(canvas.clientHeight)];
 };
 
-// The colours of the lessons' pictures: the classic view's (the core puts
-// the projector's in place of them when asked).
-export const viewColours = () => {
-  const rgbOf = (id) => {
-    const value = document.getElementById(id).value;
-    return /^#[0-9a-f]{6}$/i.test(value) ? parseInt(value.slice(1), 16) : 0;
-  };
-  return { background: rgbOf('background'), wave: rgbOf('wavefunction'), orbit: rgbOf('circle') };
-};
-
 export class SceneCanvas {
   // build(width, height) gives the flattened scene at that size (null when
   // the core refused); name(words) the canvas's accessible name from the
