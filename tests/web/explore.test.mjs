@@ -792,6 +792,11 @@ describe('shareable by a link', () => {
     ['#explore&n=4.5&laps=x&cut=400', 'laps=x, cut=400', 4.5],
     ['#explore&n=3,5&sum=yes', 'n=3,5, sum=yes', 4],
     ['#explore&colour=red&n=2', 'colour=red', 2],
+    // A hair outside a bound, or a sign, as the render tool refuses them.
+    ['#explore&n=10.0000000000000000001&cut=-0', 'n=10.0000000000000000001, cut=-0', 4],
+    // A jump the tool refuses: two equal levels, or half a jump.
+    ['#explore&ladder=1&from=3&to=3&n=2', 'from=3, to=3', 2],
+    ['#explore&ladder=1&from=5&to=0&n=3', 'from=5, to=0', 3],
   ]) {
     test(`a bad value is left out and said: ${hash}`, async () => {
       await openExplore({ hash });

@@ -171,4 +171,16 @@ describe('its words', () => {
     assert.equal(await statusText(), 'The address\'s gas=Xe, mode=laser was left out: it is not a value this view takes.');
     assert.equal((await values()).gas, 'H');
   });
+
+  // A range the tool refuses (reversed, or narrower than 1 nm) is left out
+  // whole, and the strip shows the default range instead.
+  for (const [range, from, to] of [['from=600&to=300', 600, 300], ['from=500&to=500.5', 500, 500.5]]) {
+    test(`a range the core refuses is left out and said: ${range}`, async () => {
+      await openSpectrum({ hash: `#spectrum&gas=H&${range}` });
+      assert.equal(await statusText(), `The address's from=${from}, to=${to} was left out: it is not a value this view takes.`);
+      const v = await values();
+      assert.deepEqual([v.from, v.to], [10, 2000]);
+      assert.ok(await page.evaluate(() => window.zelbrinPage.lessons.spectrum.pictures.strip.scene), 'a strip drawn');
+    });
+  }
 });
