@@ -884,3 +884,28 @@ describe('breathing and the tone', () => {
       assert.equal(await attribute('#explore-listen', 'aria-pressed'), 'false');
     });
 });
+
+describe('a control is its row', () => {
+  test('a control the template lays out no input for gets one of its own, labelled and ranged by its row', async () => {
+    ({ page, problems } = await session.open(openPage));
+    // As a lesson would be with a new row and no input in the template yet.
+    await page.evaluate(() => document.getElementById('explore-unroll').parentElement.remove());
+    await page.click('#explore-open');
+    const made = await page.evaluate(() => {
+      const input = document.querySelector('#explore-more #explore-unroll');
+      const row = window.zelbrinPage.core.lessonRows().lessons[0].controls.find((control) => control.field === 'unroll');
+      return input && { type: input.type, min: Number(input.min), max: Number(input.max), step: Number(input.step),
+        value: Number(input.value), label: input.labels[0]?.textContent, shown: !document.getElementById('explore-more').hidden,
+        row: { min: row.min, max: row.max, step: row.step, value: row.default },
+        labelText: window.zelbrinPage.painter.names.texts[row.label].pattern };
+    });
+    assert.ok(made, 'an input in the view\'s own panel');
+    assert.deepEqual({ min: made.min, max: made.max, step: made.step, value: made.value }, made.row);
+    assert.deepEqual([made.type, made.label, made.shown], ['range', made.labelText, true]);
+    await page.focus('#explore-unroll');
+    await page.keyboard.press('Home');
+    assert.equal((await viewValues()).unroll, 0);
+    assert.match(await page.evaluate(() => location.hash), /&unroll=0&/);
+    assert.equal(await attribute('#explore-unroll', 'aria-valuetext'), '0 per cent unrolled');
+  });
+});
