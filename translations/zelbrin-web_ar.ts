@@ -424,8 +424,8 @@
         <translation>الحلقة بمقياس حقيقي (r يزداد مثل n²)</translation>
     </message>
     <message>
-        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
-        <translation>في «استكشف» يحفظ العنوان ما يعرضه المنظر: «نسخ الرابط» ينسخه لمشاركة المنظر كما هو.</translation>
+        <source>In every lesson, the address holds what the view shows: Copy link copies it, to share the view as it is; Escape goes back to the atom, but not from a field you type in.</source>
+        <translation>في كل درس يحفظ العنوان ما يعرضه المنظر: «نسخ الرابط» ينسخه لمشاركة المنظر كما هو؛ وEsc يعود إلى الذرة، إلا من حقل تكتب فيه.</translation>
     </message>
     <message>
         <source>r = %1 nm, E = %2 eV</source>
@@ -889,6 +889,18 @@
     <message>
         <source>The lessons cannot start: %1.</source>
         <translation>لا يمكن بدء الدروس: %1.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>الدروس</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard; as the page is a file here, it opens only on this computer.</source>
+        <translation>رابط هذا المنظر في الحافظة؛ ولأن الصفحة هنا ملف، فلا يُفتح إلا على هذا الحاسوب.</translation>
     </message>
 </context>
 </TS>

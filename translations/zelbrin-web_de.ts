@@ -408,8 +408,8 @@
         <translation>Ring maßstabsgetreu (r wächst wie n²)</translation>
     </message>
     <message>
-        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
-        <translation>In „Erkunden“ hält die Adresse fest, was die Ansicht zeigt: „Link kopieren“ kopiert sie, um die Ansicht so zu teilen, wie sie ist.</translation>
+        <source>In every lesson, the address holds what the view shows: Copy link copies it, to share the view as it is; Escape goes back to the atom, but not from a field you type in.</source>
+        <translation>In jeder Lektion hält die Adresse fest, was die Ansicht zeigt: „Link kopieren“ kopiert sie, um die Ansicht so zu teilen, wie sie ist; Esc führt zurück zum Atom, aber nicht aus einem Feld, in das man tippt.</translation>
     </message>
     <message>
         <source>r = %1 nm, E = %2 eV</source>
@@ -869,6 +869,18 @@
     <message>
         <source>The lessons cannot start: %1.</source>
         <translation>Die Lektionen können nicht starten: %1.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard; as the page is a file here, it opens only on this computer.</source>
+        <translation>Der Link zu dieser Ansicht liegt in der Zwischenablage; da die Seite hier eine Datei ist, öffnet er sich nur auf diesem Computer.</translation>
     </message>
 </context>
 </TS>

@@ -408,8 +408,8 @@
         <translation>Anillo a escala (r crece como n²)</translation>
     </message>
     <message>
-        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
-        <translation>En «Explorar», la dirección guarda lo que muestra la vista: «Copiar el enlace» la copia, para compartir la vista tal como está.</translation>
+        <source>In every lesson, the address holds what the view shows: Copy link copies it, to share the view as it is; Escape goes back to the atom, but not from a field you type in.</source>
+        <translation>En cada lección, la dirección guarda lo que muestra la vista: «Copiar el enlace» la copia, para compartir la vista tal como está; Esc vuelve al átomo, salvo desde un campo en el que se escribe.</translation>
     </message>
     <message>
         <source>r = %1 nm, E = %2 eV</source>
@@ -869,6 +869,18 @@
     <message>
         <source>The lessons cannot start: %1.</source>
         <translation>Las lecciones no pueden iniciarse: %1.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lecciones</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard; as the page is a file here, it opens only on this computer.</source>
+        <translation>El enlace a esta vista está en el portapapeles; como aquí la página es un archivo, solo se abre en este ordenador.</translation>
     </message>
 </context>
 </TS>

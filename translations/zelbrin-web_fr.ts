@@ -408,8 +408,8 @@
         <translation>Anneau à l’échelle (r croît comme n²)</translation>
     </message>
     <message>
-        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
-        <translation>Dans « Explorer », l’adresse garde ce que montre la vue : « Copier le lien » la copie, pour partager la vue telle quelle.</translation>
+        <source>In every lesson, the address holds what the view shows: Copy link copies it, to share the view as it is; Escape goes back to the atom, but not from a field you type in.</source>
+        <translation>Dans chaque leçon, l’adresse garde ce que montre la vue : « Copier le lien » la copie, pour partager la vue telle quelle ; Échap ramène à l’atome, sauf depuis un champ où l’on écrit.</translation>
     </message>
     <message>
         <source>r = %1 nm, E = %2 eV</source>
@@ -869,6 +869,18 @@
     <message>
         <source>The lessons cannot start: %1.</source>
         <translation>Les leçons ne peuvent pas démarrer : %1.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Leçons</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard; as the page is a file here, it opens only on this computer.</source>
+        <translation>Le lien vers cette vue est dans le presse-papiers ; comme la page est ici un fichier, il ne s’ouvre que sur cet ordinateur.</translation>
     </message>
 </context>
 </TS>

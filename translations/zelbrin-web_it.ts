@@ -408,8 +408,8 @@
         <translation>Anello in scala (r cresce come n²)</translation>
     </message>
     <message>
-        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
-        <translation>In «Esplora», l’indirizzo conserva ciò che la vista mostra: «Copia il link» lo copia, per condividere la vista così com’è.</translation>
+        <source>In every lesson, the address holds what the view shows: Copy link copies it, to share the view as it is; Escape goes back to the atom, but not from a field you type in.</source>
+        <translation>In ogni lezione l’indirizzo conserva ciò che la vista mostra: «Copia il link» lo copia, per condividere la vista così com’è; Esc torna all’atomo, tranne da un campo in cui si scrive.</translation>
     </message>
     <message>
         <source>r = %1 nm, E = %2 eV</source>
@@ -869,6 +869,18 @@
     <message>
         <source>The lessons cannot start: %1.</source>
         <translation>Le lezioni non possono avviarsi: %1.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lezioni</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard; as the page is a file here, it opens only on this computer.</source>
+        <translation>Il link a questa vista è negli appunti; poiché qui la pagina è un file, si apre solo su questo computer.</translation>
     </message>
 </context>
 </TS>

@@ -412,8 +412,8 @@
         <translation>Pierścień w skali (r rośnie jak n²)</translation>
     </message>
     <message>
-        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
-        <translation>W „Odkrywaj” adres zapamiętuje to, co pokazuje widok: „Kopiuj link” kopiuje go, by udostępnić widok taki, jaki jest.</translation>
+        <source>In every lesson, the address holds what the view shows: Copy link copies it, to share the view as it is; Escape goes back to the atom, but not from a field you type in.</source>
+        <translation>W każdej lekcji adres zapamiętuje to, co pokazuje widok: „Kopiuj link” kopiuje go, by udostępnić widok taki, jaki jest; Esc wraca do atomu, ale nie z pola, w którym się pisze.</translation>
     </message>
     <message>
         <source>r = %1 nm, E = %2 eV</source>
@@ -874,6 +874,18 @@
     <message>
         <source>The lessons cannot start: %1.</source>
         <translation>Nie można uruchomić lekcji: %1.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lekcje</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard; as the page is a file here, it opens only on this computer.</source>
+        <translation>Link do tego widoku jest w schowku; ponieważ strona jest tu plikiem, otworzy się tylko na tym komputerze.</translation>
     </message>
 </context>
 </TS>

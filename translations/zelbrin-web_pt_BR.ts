@@ -408,8 +408,8 @@
         <translation>Anel em escala (r cresce como n²)</translation>
     </message>
     <message>
-        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
-        <translation>Em “Explorar”, o endereço guarda o que a vista mostra: “Copiar o link” o copia, para compartilhar a vista como está.</translation>
+        <source>In every lesson, the address holds what the view shows: Copy link copies it, to share the view as it is; Escape goes back to the atom, but not from a field you type in.</source>
+        <translation>Em cada lição, o endereço guarda o que a vista mostra: “Copiar o link” o copia, para compartilhar a vista como está; Esc volta ao átomo, mas não de um campo em que se digita.</translation>
     </message>
     <message>
         <source>r = %1 nm, E = %2 eV</source>
@@ -869,6 +869,18 @@
     <message>
         <source>The lessons cannot start: %1.</source>
         <translation>As lições não podem iniciar: %1.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lições</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard; as the page is a file here, it opens only on this computer.</source>
+        <translation>O link para esta vista está na área de transferência; como a página aqui é um arquivo, ele só abre neste computador.</translation>
     </message>
 </context>
 </TS>

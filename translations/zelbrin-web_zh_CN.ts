@@ -404,8 +404,8 @@
         <translation>圆环按比例（r 随 n² 增大）</translation>
     </message>
     <message>
-        <source>In Explore, the address holds what the view shows: Copy link copies it, to share the view as it is.</source>
-        <translation>在“探索”中，地址记录视图显示的内容：“复制链接”会复制它，以便原样分享该视图。</translation>
+        <source>In every lesson, the address holds what the view shows: Copy link copies it, to share the view as it is; Escape goes back to the atom, but not from a field you type in.</source>
+        <translation>在每节课中，地址记录视图显示的内容：“复制链接”会复制它，以便原样分享该视图；Esc 返回原子，但在输入框中按下时不会。</translation>
     </message>
     <message>
         <source>r = %1 nm, E = %2 eV</source>
@@ -864,6 +864,18 @@
     <message>
         <source>The lessons cannot start: %1.</source>
         <translation>课程无法启动：%1。</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The link to this view is on the clipboard; as the page is a file here, it opens only on this computer.</source>
+        <translation>此视图的链接已复制到剪贴板；由于此页面在这里是一个文件，该链接只能在这台电脑上打开。</translation>
     </message>
 </context>
 </TS>

@@ -186,25 +186,23 @@ async function explorerTimes(browser) {
         canvas.width = width;
         canvas.height = height;
         const context = canvas.getContext('2d', { alpha: false });
-        const colours = [0, 0xff0000, 0xffff00];
+        const look = { projector: false, background: 0, wave: 0xff0000, orbit: 0xffff00 };
         const phase = (i) => i * Math.PI / 10;
+        const scene = (name, settings, at = 0) => core.lessonScene(name, width, height, settings, { phase: at, look });
         // Every lesson's scenes, as their views build them: each at a new
         // phase (or a new jump), so nothing is reused from the one before.
         for (const [what, build] of [
-          // n, phase, cut, laps, sum, unroll, Z, to scale, projector, colours
-          ['the ring', (i) => core.scene('explore', width, height, 3.5, phase(i), 0, 1, 0, 1, 1, 0, 0, ...colours)],
-          ['the ring, 10 laps and their mean',
-            (i) => core.scene('explore', width, height, 3.5, phase(i), 0, 10, 1, 1, 1, 0, 0, ...colours)],
-          ['the unrolled orbit', (i) => core.scene('unrolled', width, height, 3.5, phase(i), 0, 1, 0, 1, 1, 0, 0, ...colours)],
-          ['two waves and their sum, displacement', (i) => core.scene('waves', width, height, 3.5, phase(i), 7, 0, 30, 0, ...colours)],
-          ['two waves and their sum, brightness', (i) => core.scene('waves', width, height, 3.5, phase(i), 7, 1, 30, 0, ...colours)],
-          ['two waves and their sum, average', (i) => core.scene('waves', width, height, 3.5, phase(i), 7, 2, 30, 0, ...colours)],
-          ['the two waves unrolled', (i) => core.scene('waves_unrolled', width, height, 3.5, phase(i), 7, 0, 30, 0, ...colours)],
-          ['the energy ladder with a jump', (i) => core.scene('ladder', width, height, 1, 4, 2 + (i % 8), 1, 0, 0, ...colours)],
-          ['the orbits to scale', (i) => core.scene('scale', width, height, 1, 1 + (i % 10), 0, ...colours)],
-          ['the spectrum of hydrogen', (i) => core.scene('spectrum', width, height, 0, 0, 1, 0, 10, 2000, 2 + (i % 8), 1, 1, 0,
-            ...colours)],
-          ['the gas\'s ladder', (i) => core.scene('gas_ladder', width, height, 0, 2 + (i % 8), 1, 0, ...colours)],
+          ['the ring', (i) => scene('explore', { n: 3.5 }, phase(i))],
+          ['the ring, 10 laps and their mean', (i) => scene('explore', { n: 3.5, laps: 10, sum: true }, phase(i))],
+          ['the unrolled orbit', (i) => scene('unrolled', { n: 3.5 }, phase(i))],
+          ['two waves and their sum, displacement', (i) => scene('waves', { n: 3.5, look: 'displacement', marker: 30 }, phase(i))],
+          ['two waves and their sum, brightness', (i) => scene('waves', { n: 3.5, look: 'brightness', marker: 30 }, phase(i))],
+          ['two waves and their sum, average', (i) => scene('waves', { n: 3.5, look: 'average', marker: 30 }, phase(i))],
+          ['the two waves unrolled', (i) => scene('waves_unrolled', { n: 3.5, marker: 30 }, phase(i))],
+          ['the energy ladder with a jump', (i) => scene('ladder', { n: 4, from: 2 + (i % 8), to: 1 })],
+          ['the orbits to scale', (i) => scene('scale', { n: 1 + (i % 10) })],
+          ['the spectrum of hydrogen', (i) => scene('spectrum', { pickedUpper: 2 + (i % 8), pickedLower: 1 })],
+          ['the gas\'s ladder', (i) => scene('gas_ladder', { pickedUpper: 2 + (i % 8), pickedLower: 1 })],
         ]) {
           out[`${what}, ${width} × ${height}`] = time((i) => {
             painter.paint(context, painter.read(build(i)), i18n);

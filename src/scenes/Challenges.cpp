@@ -65,13 +65,13 @@ void NumbersChallenges(std::vector<Challenge>& out)
     const double growth = atom::LevelOf(1, 4).WavelengthM / atom::LevelOf(1, 2).WavelengthM;
     out.push_back({"wavelength-growth", Lesson::Numbers, {TextId::ChallengeWavelengthGrowth, {{2, 0}, {4, 0}}}, {},
                    growth, TwoFigures(growth), 2, {TextId::ChallengeWavelengthGrowthAnswer, {{growth, 2}}},
-                   "#explore&n=4&scale=1", {}});
+                   "#numbers&n=4", {}});
     const double radius = atom::LevelOf(1, 3).RadiusM * 1e9;
     out.push_back({"radius", Lesson::Numbers, {TextId::ChallengeRadius, {{3, 0}}}, {}, radius, TwoFigures(radius), 4,
-                   {TextId::ChallengeRadiusAnswer, {{radius, 4}}}, "#explore&n=3", {}});
+                   {TextId::ChallengeRadiusAnswer, {{radius, 4}}}, "#numbers&n=3", {}});
     const double energy = atom::LevelOf(2, 2).EnergyEv;
     out.push_back({"ion-level", Lesson::Numbers, {TextId::ChallengeIonLevel, {{2, 0}}}, {}, energy, TwoFigures(energy), 3,
-                   {TextId::ChallengeIonLevelAnswer, {{energy, 3}}}, "#explore&n=2&z=2&ladder=1", {}});
+                   {TextId::ChallengeIonLevelAnswer, {{energy, 3}}}, "#numbers&n=2&z=2&ladder=1", {}});
 }
 
 // The sense in which the clockwise wave's crests run round as a viewer sees

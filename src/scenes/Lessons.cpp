@@ -65,6 +65,14 @@ Scene BuildLadder(int32_t width, int32_t height, const SceneValues& v, double, c
 
 Scene BuildScale(int32_t width, int32_t height, const SceneValues& v, double, const SceneLook& look, Showing)
 {
+    // No level, no orbit to draw: the background alone.
+    if (v.Whole(control::Level) == 0) {
+        Scene none;
+        none.Width = width;
+        none.Height = height;
+        none.Background = look.Colours.Background;
+        return none;
+    }
     ScaleSettings s;
     s.NuclearCharge = v.Whole(control::NuclearCharge);
     s.QuantumNumber = v.Whole(control::Level);

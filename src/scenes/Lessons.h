@@ -96,7 +96,10 @@ inline constexpr Control JumpFrom{"from", "from", "--from", "N", Whole, scenes::
                                   TextId::LabelJumpFrom, TextId::HelpJumpFrom};
 inline constexpr Control JumpTo{"to", "to", "--to", "M", Whole, scenes::Whole(range::Level), true, 0, {},
                                 TextId::LabelJumpTo, TextId::HelpJumpTo};
-inline constexpr Control Level{"n", "n", "--quantum", "N", Whole, scenes::Whole(range::Level), false,
+// The level the ladder marks and the orbits to scale reach; none (0) where
+// the view's n is no level (Explore at a non-whole n), which the orbits to
+// scale then do not draw.
+inline constexpr Control Level{"n", "n", "--quantum", "N", Whole, scenes::Whole(range::Level), true,
                                range::DefaultQuantumNumber, {}, TextId::LabelLevel, TextId::HelpLevel};
 inline constexpr Control Cursor{"cursor", "", "", "", Whole, scenes::Whole(range::Level), true, 0, {},
                                 TextId::LabelCursor, TextId::HelpCursor};

@@ -120,44 +120,16 @@ std::string TextsJson()
     return json + ']';
 }
 
-std::string RangeJson(std::string_view name, const RealRange& r) { return RangeJson(std::string(name).c_str(), r.Min, r.Max, r.Step); }
-
-// The ranges and choices under the names the page read before it read
-// the lessons' rows, each from its row.
-struct LegacyName {
-    const char* Name;
-    const Control* Of;
-};
-constexpr LegacyName LegacyRanges[] = {{"quantumNumber", &control::QuantumNumber}, {"laps", &control::Laps},
-                                       {"cutDegrees", &control::Cut},             {"unroll", &control::Unroll},
-                                       {"nuclearCharge", &control::NuclearCharge}, {"level", &control::Level}};
-constexpr LegacyName LegacyChoices[] = {{"gas", &control::Gas}, {"mode", &control::Source}, {"look", &control::Drawing}};
-
+// The ranges the page reads beside the lessons' rows: a scene's sides, the
+// display's, the tone's, the phase step.
 std::string RangesJson()
 {
     using namespace range;
-    std::string json = "{";
-    for (const auto& [name, of] : LegacyRanges)
-        json += RangeJson(name, of->Range) + ',';
-    return json + RangeJson("cutSlider", AngleOnceRound) + ',' +
-           RangeJson("sceneSide", SceneSide.Min, SceneSide.Max) + ',' +
-           RangeJson("toneSamples", ToneSamples.Min, ToneSamples.Max) + ',' + RangeJson("pixelRatio", PixelRatio) + ',' +
-           RangeJson("textScale", TextScale) +
+    return "{" + RangeJson("sceneSide", SceneSide.Min, SceneSide.Max) + ',' +
+           RangeJson("toneSamples", ToneSamples.Min, ToneSamples.Max) + ',' +
+           RangeJson("pixelRatio", PixelRatio.Min, PixelRatio.Max) + ',' + RangeJson("textScale", TextScale.Min, TextScale.Max) +
            ",\"toneSampleRate\":" + Number(ToneSampleRate) + ",\"toneLapsPerSecond\":" + Number(ToneLapsPerSecond) +
            ",\"phaseSteps\":" + Number(PhaseSteps) + '}';
-}
-
-std::string ChoiceNames(const Control& control)
-{
-    return List(static_cast<int>(control.Choices.size()), [&](int i) { return control.Choices[i].Name; });
-}
-
-std::string ChoicesJson()
-{
-    std::string json = "{";
-    for (const auto& [name, of] : LegacyChoices)
-        json += (json.size() > 1 ? "," : "") + JsonString(name) + ':' + ChoiceNames(*of);
-    return json + '}';
 }
 
 std::string Text(TextId id) { return std::to_string(static_cast<int>(id)); }
@@ -273,7 +245,7 @@ std::string Vocabulary()
            ",\"painter\":{\"dash\":" + Number(DashLength) + ",\"gap\":" + Number(DashGap) +
            ",\"hatchSpacing\":" + Number(HatchSpacing) + ",\"hatchWidth\":" + Number(HatchWidth) +
            ",\"rowSpacing\":" + Number(RowSpacing) + "}" +
-           ",\"texts\":" + TextsJson() + ",\"ranges\":" + RangesJson() + ",\"choices\":" + ChoicesJson() +
+           ",\"texts\":" + TextsJson() + ",\"ranges\":" + RangesJson() +
            LessonsJson() + '}';
 }
 

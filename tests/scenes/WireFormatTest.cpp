@@ -185,7 +185,9 @@ TEST(Vocabulary, NamesEveryKindRoleAndTextOnce)
         EXPECT_NE(vocabulary.find("{\"pattern\":\"" + std::string(TextPattern(static_cast<TextId>(i))) + '"'),
                   std::string::npos)
             << i;
-    EXPECT_NE(vocabulary.find("\"quantumNumber\":{\"min\":0.5,\"max\":10,\"step\":0.01}"), std::string::npos)
+    EXPECT_NE(vocabulary.find("\"key\":\"n\",\"option\":\"--quantum\",\"kind\":\"number\",\"default\":4,\"min\":0.5,"
+                              "\"max\":10,\"step\":0.01"),
+              std::string::npos)
         << vocabulary;
     EXPECT_NE(vocabulary.find("\"sceneSide\":{\"min\":1,\"max\":8192}"), std::string::npos);
 }

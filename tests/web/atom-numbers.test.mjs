@@ -136,7 +136,7 @@ describe('the ladder', () => {
     // The swatch painted in the line's red where the scene puts it; the strip's bands in their colours.
     const [swatch, bands, marks] = await page.evaluate(() => {
       const canvas = document.getElementById('atom-ladder');
-      const scene = window.zelbrinPage.lessons.numbers.ladderPicture.scene;
+      const scene = window.zelbrinPage.lessons.explore.numbers.ladderPicture.scene;
       const rects = scene.items.filter((item) => item.kind === 'rectangle');
       // One read of the whole picture.
       const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
@@ -194,7 +194,7 @@ describe('the ladder', () => {
     // Level 4, not 7, in the wave's colour on the ladder, where the core puts it.
     const painted = await page.evaluate(() => {
       const canvas = document.getElementById('atom-ladder');
-      const scene = window.zelbrinPage.lessons.numbers.ladderPicture.scene;
+      const scene = window.zelbrinPage.lessons.explore.numbers.ladderPicture.scene;
       const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
       const colourOf = (n) => {
         const line = scene.items.find((item) => item.kind === 'polyline' && item.index === n
@@ -215,7 +215,7 @@ describe('the ladder', () => {
     // Where the scene puts levels 1 and 4, in CSS pixels.
     const at = await page.evaluate(() => {
       const canvas = document.getElementById('atom-ladder');
-      const scene = window.zelbrinPage.lessons.numbers.ladderPicture.scene;
+      const scene = window.zelbrinPage.lessons.explore.numbers.ladderPicture.scene;
       const ratio = canvas.width / canvas.clientWidth;
       const box = canvas.getBoundingClientRect();
       const place = (n) => {

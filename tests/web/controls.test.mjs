@@ -359,10 +359,11 @@ describe('the keyboard alone', () => {
     return walk;
   }
 
-  test('walks the window\'s order, then the menu\'s commands', async () => {
+  test('walks the window\'s order, then the lessons, then the menu\'s commands', async () => {
     await page.focus('#picture');
-    assert.deepEqual(await focusWalk('Tab', 11),
-      ['quantum', 'animate', 'background', 'wavefunction', 'circle', 'copy', 'save', 'fullscreen', 'keys', 'about', 'language']);
+    assert.deepEqual(await focusWalk('Tab', 16),
+      ['quantum', 'animate', 'explore-open', 'numbers-open', 'waves-open', 'spectrum-open', 'teacher-open',
+        'background', 'wavefunction', 'circle', 'copy', 'save', 'fullscreen', 'keys', 'about', 'language']);
   });
 
   test('reaches the period before the picture and Step after Animate when they show', async () => {

@@ -123,7 +123,7 @@ describe('opening and closing', () => {
     assert.equal(await statusText(),
       `n = 4: 4 wavelengths, 8 nodes, the wave joins itself: an allowed orbit; ${levelWords(4)}`);
     assert.equal(await attribute('#explore-status', 'aria-live'), 'polite');
-    assert.equal(await activeId(), 'explore-n');
+    assert.equal(await activeId(), 'explore-title', 'on its heading, where no soft keyboard rises');
   });
 
   test('the classic picture stands still behind it and goes on after it', async () => {
@@ -155,10 +155,10 @@ describe('opening and closing', () => {
   test('by the keyboard alone: Tab to its button, Enter, every control in order, each named and ringed, Escape', async () => {
     ({ page, problems } = await session.open(openPage));
     await page.focus('#picture');
-    for (let i = 0; i < 12; ++i) await page.keyboard.press('Tab');
+    for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
     assert.equal(await activeId(), 'explore-open');
     await page.keyboard.press('Enter');
-    assert.equal(await activeId(), 'explore-n');
+    assert.equal(await activeId(), 'explore-title');
     // Each stop of a walk: the control, its name and whether its focus shows.
     const stops = [];
     const walk = async (key, count) => {
@@ -170,29 +170,26 @@ describe('opening and closing', () => {
           const element = document.activeElement;
           return {
             id: element.id || element.dataset.try || element.tagName,
-            name: element.labels?.[0]?.textContent.trim() || element.getAttribute('aria-label') || element.textContent.trim(),
+            name: element.labels?.[0]?.textContent.trim() || element.getAttribute('aria-label')
+              || document.getElementById(element.getAttribute('aria-labelledby'))?.textContent.trim() || element.textContent.trim(),
             outline: getComputedStyle(element).outlineStyle,
           };
         }));
       }
       return ids;
     };
-    // Firefox also stops on the side column itself when it has to scroll, so
-    // that the keyboard can scroll it: a stop, but not a control.
-    const controls = (ids) => ids.filter((id) => id !== 'explore-side');
-    // Back from n to the ring, the view's first stop; then forward through every control.
-    await page.keyboard.down('Shift');
-    const back = controls(await walk('Tab', inFirefox ? 4 : 3)).slice(0, 3);
-    await page.keyboard.up('Shift');
-    assert.deepEqual(back, ['explore-fullscreen', 'explore-close', 'explore-ring']);
-    while (await activeId() !== 'explore-ring') await page.keyboard.press('Tab');
+    // From the heading the ring, the view's first stop, then every control;
+    // the side column that scrolls is no stop of its own (Firefox made it one).
+    assert.deepEqual(await walk('Tab', 1), ['explore-ring']);
     stops.length = 0;
-    const forward = controls(await walk('Tab', inFirefox ? 22 : 21)).slice(0, 21);
-    assert.deepEqual(forward, ['explore-close', 'explore-fullscreen', 'explore-n', 'explore-n-slider', 'try 4', 'try 4.5',
-      'try 4.25', 'try 4.1', 'explore-laps', 'explore-sum', 'explore-waves', 'explore-spectrum', 'explore-listen',
-      'explore-projector',
-      'explore-copy-link',
-      'atom-show-ladder', 'explore-cut', 'explore-unroll', 'explore-animate', 'explore-to-scale', 'atom-z']);
+    const forward = await walk('Tab', 23);
+    assert.deepEqual(forward, ['explore-close', 'explore-fullscreen', 'explore-projector', 'explore-copy-link', 'explore-n',
+      'explore-n-slider', 'try 4', 'try 4.5', 'try 4.25', 'try 4.1', 'explore-laps', 'explore-sum', 'atom-show-ladder',
+      'explore-listen', 'explore-waves', 'explore-numbers', 'explore-spectrum', 'explore-cut', 'explore-unroll',
+      'explore-animate', 'explore-to-scale', 'atom-z', 'challenge-nodes-answer']);
+    await page.keyboard.down('Shift');
+    assert.deepEqual(await walk('Tab', 23), [...forward.slice(0, -1).reverse(), 'explore-ring']);
+    await page.keyboard.up('Shift');
     // Firefox's walk may also leave the page past the last control: not a stop of the view's.
     const visited = new Set(forward.map((id) => id.replace(/^try /, '')));
     for (const { id, name, outline } of stops.filter((stop) => visited.has(stop.id))) {
@@ -467,13 +464,14 @@ describe('the pictures', () => {
     await stopped();
     // The thickest line and the font (the largest caption) of each of the view's pictures.
     const looks = () => page.evaluate(() => {
-      const { explore, numbers } = window.zelbrinPage.lessons;
+      const { explore } = window.zelbrinPage.lessons;
       const look = ({ items }) => ({
         line: Math.max(...items.filter((item) => item.kind !== 'label' && item.kind !== 'rectangle').map((item) => item.width)),
         text: Math.max(...items.filter((item) => item.kind === 'label' && item.role === 'caption').map((item) => item.width)),
         least: Math.min(...items.filter((item) => item.kind === 'label' && item.role !== 'description').map((item) => item.width)),
       });
-      return [...explore.pictures, numbers.ladderPicture, numbers.scale].map((picture) => picture.scene && look(picture.scene));
+      return [...explore.pictures, explore.numbers.ladderPicture, explore.numbers.scalePicture]
+        .map((picture) => picture.scene && look(picture.scene));
     });
     const compare = (desk, projected, names) => {
       for (const [i, name] of names.entries()) {
@@ -750,13 +748,15 @@ describe('right at every size', () => {
 });
 
 describe('shareable by a link', () => {
-  const Full = '#explore&n=4.5&laps=5&sum=1&cut=45&unroll=0.5&z=2&scale=0&projector=1&ladder=1&from=3&to=2';
+  // The page's own settings (the projector) after the lesson's.
+  const Full = '#explore&n=4.5&laps=5&sum=1&cut=45&unroll=0.5&z=2&scale=0&ladder=1&from=3&to=2&projector=1';
 
   test('an address with settings opens the view as it holds them, and keeps them in order', async () => {
     await openExplore({ hash: '#explore&n=4.5&laps=5&sum=1&cut=45&unroll=0.5&z=2&from=3&to=2&projector=1&ladder=1' });
     const values = await viewValues();
+    const { projector } = await page.evaluate(() => window.zelbrinPage.lessons.shell.settings.values);
     assert.deepEqual({ n: values.n, laps: values.laps, sum: values.sum, cut: values.cut, unroll: values.unroll, z: values.z,
-      projector: values.projector }, { n: 4.5, laps: 5, sum: true, cut: 45, unroll: 0.5, z: 2, projector: true });
+      projector }, { n: 4.5, laps: 5, sum: true, cut: 45, unroll: 0.5, z: 2, projector: true });
     assert.equal(await page.$eval('#atom-z', (select) => select.value), '2');
     assert.equal(await page.$eval('#explore-cut', (cut) => cut.value), '45');
     assert.equal(await page.$eval('#atom-show-ladder', (box) => box.checked), true);
@@ -796,7 +796,9 @@ describe('shareable by a link', () => {
     const [copied] = await page.evaluate(() => window.copiedTexts);
     assert.equal(copied, await page.evaluate(() => location.href));
     assert.match(copied, /#explore&n=4\.5&laps=5&sum=1&/);
-    assert.equal(await statusText(), 'The link to this view is on the clipboard.');
+    // Opened from a file, as here: the link opens only on this computer.
+    assert.equal(await statusText(),
+      'The link to this view is on the clipboard; as the page is a file here, it opens only on this computer.');
   });
 
   for (const [hash, refused, n] of [
@@ -804,6 +806,11 @@ describe('shareable by a link', () => {
     ['#explore&n=4.5&laps=x&cut=400', 'laps=x, cut=400', 4.5],
     ['#explore&n=3,5&sum=yes', 'n=3,5, sum=yes', 4],
     ['#explore&colour=red&n=2', 'colour=red', 2],
+    // A hair outside a bound, or a sign, as the render tool refuses them.
+    ['#explore&n=10.0000000000000000001&cut=-0', 'n=10.0000000000000000001, cut=-0', 4],
+    // A jump the tool refuses: two equal levels, or half a jump.
+    ['#explore&ladder=1&from=3&to=3&n=2', 'from=3, to=3', 2],
+    ['#explore&ladder=1&from=5&to=0&n=3', 'from=5, to=0', 3],
   ]) {
     test(`a bad value is left out and said: ${hash}`, async () => {
       await openExplore({ hash });
@@ -890,4 +897,29 @@ describe('breathing and the tone', () => {
       await page.click('#explore-open');
       assert.equal(await attribute('#explore-listen', 'aria-pressed'), 'false');
     });
+});
+
+describe('a control is its row', () => {
+  test('a control the template lays out no input for gets one of its own, labelled and ranged by its row', async () => {
+    ({ page, problems } = await session.open(openPage));
+    // As a lesson would be with a new row and no input in the template yet.
+    await page.evaluate(() => document.getElementById('explore-unroll').parentElement.remove());
+    await page.click('#explore-open');
+    const made = await page.evaluate(() => {
+      const input = document.querySelector('#explore-more #explore-unroll');
+      const row = window.zelbrinPage.core.lessonRows().lessons[0].controls.find((control) => control.field === 'unroll');
+      return input && { type: input.type, min: Number(input.min), max: Number(input.max), step: Number(input.step),
+        value: Number(input.value), label: input.labels[0]?.textContent, shown: !document.getElementById('explore-more').hidden,
+        row: { min: row.min, max: row.max, step: row.step, value: row.default },
+        labelText: window.zelbrinPage.painter.names.texts[row.label].pattern };
+    });
+    assert.ok(made, 'an input in the view\'s own panel');
+    assert.deepEqual({ min: made.min, max: made.max, step: made.step, value: made.value }, made.row);
+    assert.deepEqual([made.type, made.label, made.shown], ['range', made.labelText, true]);
+    await page.focus('#explore-unroll');
+    await page.keyboard.press('Home');
+    assert.equal((await viewValues()).unroll, 0);
+    assert.match(await page.evaluate(() => location.hash), /&unroll=0&/);
+    assert.equal(await attribute('#explore-unroll', 'aria-valuetext'), '0 per cent unrolled');
+  });
 });

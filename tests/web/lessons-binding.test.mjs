@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lessons' rows through the real module, without a browser: every scene
-// of every lesson built by the one generic export, from its rows' defaults
-// and from a table of settings, is the scene its own export builds from the
-// same values; each control takes its bounds and refuses one step outside,
-// and what its kind cannot hold (NaN, infinities, a fraction of a whole
-// number); the rules that bind two controls refuse an address the tool
-// refuses, naming the rule.
+// of every lesson built by the one generic export from its rows' defaults
+// and from a table of settings, each setting reaching its scene; settings
+// by name and by code the same; each control takes its bounds and refuses
+// one step outside, and what its kind cannot hold (NaN, infinities, a
+// fraction of a whole number); the rules that bind two controls refuse an
+// address the tool refuses, naming the rule.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -23,46 +23,21 @@ const lessonNamed = (name) => vocabulary.lessons.find((lesson) => lesson.name ==
 
 const Desk = { projector: false, background: 0x000000, wave: 0xff0000, orbit: 0xffff00 };
 const Projector = { projector: true, background: 0xffffff, wave: 0x000000, orbit: 0x00008b };
-const lookArgs = (look) => [look.projector ? 1 : 0, look.background, look.wave, look.orbit];
-
-// Each scene's own export, its arguments in the order it takes them, from
-// settings by field (every field given) — written out here, as the page
-// wrote them before the rows.
-const own = {
-  explore: (s, phase) => [s.n, phase, s.cut, s.laps, s.sum, s.unroll, s.z, s.toScale],
-  unrolled: (s, phase) => [s.n, phase, s.cut, s.laps, s.sum, s.unroll, s.z, s.toScale],
-  ladder: (s) => [s.z, s.n, s.from, s.to, s.cursor],
-  scale: (s) => [s.z, s.n],
-  waves: (s, phase) => [s.n, phase, s.show, s.look, s.marker],
-  waves_unrolled: (s, phase) => [s.n, phase, s.show, s.look, s.marker],
-  spectrum: (s) => [s.gas, s.mode, s.lower, s.air, s.from, s.to, s.pickedUpper, s.pickedLower, s.named],
-  // Down in a hot gas, up in a cool one.
-  gas_ladder: (s) => [s.gas, ...(s.mode === 1 ? [s.pickedLower, s.pickedUpper] : [s.pickedUpper, s.pickedLower])],
-};
-
-// Every field any scene's export takes, with the defaults the page used.
-const pageDefaults = {
-  n: 4, cut: 0, laps: 1, sum: 0, unroll: 1, z: 1, toScale: 0, from: 0, to: 0, cursor: 0, show: 7, look: 0,
-  marker: 45, gas: 0, mode: 0, lower: 1, air: 0, pickedUpper: 0, pickedLower: 0, named: 1,
-};
 
 // A lesson's settings (field → value as the module takes it) with the rows' defaults.
 const rowDefaults = (lesson) => Object.fromEntries(lesson.controls.map((control) => [control.field, control.default]));
 
-const sameScene = (name, settings, { phase = 0, look = Desk, width = 480, height = 360, defaults = {} } = {}) => {
-  const byRow = core.lessonScene(name, width, height, settings, { phase, look });
-  assert.ok(byRow, `${name}: the generic export built it`);
-  const all = { ...pageDefaults, ...defaults, ...settings };
-  const fromRows = [...byRow];
-  const byOwn = core.scene(name, width, height, ...own[name](all, phase), ...lookArgs(look));
-  assert.ok(byOwn, `${name}: its own export built it`);
-  assert.deepEqual(fromRows, [...byOwn]);
+const built = (name, settings, { phase = 0, look = Desk, width = 480, height = 360 } = {}) => {
+  const scene = core.lessonScene(name, width, height, settings, { phase, look });
+  return scene && [...scene];
 };
 
-// A table of settings for each scene, as a view sets them.
+// A table of settings for each scene, as a view sets them: each field given
+// is one its scene reads and differs from its default, so the scene with
+// that field back at its default must differ (the value reached the builder).
 const cases = [
-  ['explore', { n: 3.25, cut: 45, laps: 4, sum: 1, z: 2, toScale: 1 }, { phase: 0.3, look: Projector }],
-  ['explore', { n: 10, cut: 360, laps: 10 }, { phase: 2 * Math.PI * 19 / 20 }],
+  ['explore', { n: 3.25, cut: 45, laps: 4, sum: 1, toScale: 1 }, { phase: 0.3, look: Projector }],
+  ['explore', { n: 10, cut: 359, laps: 10, sum: 1 }, { phase: 2 * Math.PI * 19 / 20 }],
   ['unrolled', { n: 4.5, unroll: 0.5, z: 3 }, { phase: 1 }],
   ['unrolled', { n: 0.5, unroll: 0 }, { look: Projector }],
   ['ladder', { n: 3, from: 3, to: 2, cursor: 5, z: 2 }, {}],
@@ -72,25 +47,47 @@ const cases = [
   ['waves', { n: 3.5, show: 5, look: 2, marker: 200 }, { phase: 0.9 }],
   ['waves', { n: 10, show: 1, look: 1, marker: 0 }, { phase: 2.2, look: Projector }],
   ['waves_unrolled', { n: 2, show: 4, look: 1, marker: 359 }, { phase: 2.2 }],
-  ['spectrum', { gas: 2, mode: 1, lower: 2, air: 1, from: 380, to: 780, pickedUpper: 6, pickedLower: 4, named: 0 }, {}],
+  ['spectrum', { gas: 2, mode: 1, lower: 2, air: 1, from: 100, to: 780, pickedUpper: 4, pickedLower: 2, named: 0 }, {}],
   ['spectrum', { gas: 1, air: 1, from: 655.5, to: 657 }, { look: Projector }],
   ['spectrum', { gas: 3, mode: 2, from: 1, to: 50000 }, {}],
   ['gas_ladder', { gas: 1, mode: 1, pickedUpper: 3, pickedLower: 2 }, {}],
   ['gas_ladder', { gas: 2, pickedUpper: 6, pickedLower: 4 }, { look: Projector }],
 ];
 
-describe('the generic export builds what each scene\'s own export builds', () => {
+// Fields a rule binds go back to their defaults together.
+const partnerOf = (name, field) => vocabulary.scenes.find((scene) => scene.name === name).rules
+  .filter((rule) => rule.relation === 'together').flatMap((rule) => rule.controls)
+  .filter((other, _, pair) => pair.includes(field) && other !== field);
+
+describe('the generic export builds every scene from its settings', () => {
   for (const lesson of vocabulary.lessons) {
     for (const scene of lesson.scenes) {
-      test(`${lesson.name}: ${scene.name} from the rows' defaults`, () => {
-        sameScene(scene.name, rowDefaults(lesson));
-        sameScene(scene.name, {}, { defaults: rowDefaults(lesson) });
+      test(`${lesson.name}: ${scene.name} from the rows' defaults, given or not`, () => {
+        const byDefault = built(scene.name, {});
+        assert.ok(byDefault?.length > 5, 'a scene with items');
+        assert.deepEqual(built(scene.name, rowDefaults(lesson)), byDefault);
       });
     }
   }
   for (const [name, settings, options] of cases) {
-    test(`${name} ${JSON.stringify(settings)}`, () => sameScene(name, settings, options));
+    test(`${name} ${JSON.stringify(settings)}: each setting reaches the scene`, () => {
+      const scene = built(name, settings, options);
+      assert.ok(scene, 'built');
+      const reads = vocabulary.scenes.find((each) => each.name === name).controls;
+      for (const field of Object.keys(settings)) {
+        assert.ok(reads.includes(field), `${name} reads ${field}`);
+        const without = { ...settings };
+        for (const gone of [field, ...partnerOf(name, field)]) delete without[gone];
+        assert.notDeepEqual(built(name, without, options), scene, `${field} changes the scene`);
+      }
+    });
   }
+  test('the phase and the look reach the scenes that take them', () => {
+    assert.notDeepEqual(built('explore', {}, { phase: 1 }), built('explore', {}), 'the phase');
+    assert.notDeepEqual(built('waves', {}, { look: Projector }), built('waves', {}), 'the projector');
+    assert.notDeepEqual(built('spectrum', {}, { look: { ...Desk, background: 0x102030 } }), built('spectrum', {}),
+      'the colours');
+  });
   test('settings by name: a switch as true or false, a choice and a set by their names', () => {
     const byName = core.lessonScene('waves', 300, 300, { show: ['clockwise', 'sum'], look: 'average' });
     const byCode = core.lessonScene('waves', 300, 300, { show: 5, look: 2 });
@@ -100,6 +97,13 @@ describe('the generic export builds what each scene\'s own export builds', () =>
     assert.equal(core.lessonScene('waves', 300, 300, { show: ['left'] }), null);
     assert.equal(core.lessonScene('spectrum', 300, 200, { gas: 'He' }), null);
     assert.equal(core.lessonScene('no-such-scene', 300, 200), null);
+  });
+  test('no level marked: the ladder without one, the orbits to scale with nothing to draw', () => {
+    const ladder = core.lessonScene('ladder', 400, 300, { n: 0 });
+    assert.ok(ladder, 'the ladder');
+    assert.notDeepEqual([...ladder], built('ladder', {}, { width: 400, height: 300 }));
+    const scale = [...core.lessonScene('scale', 400, 300, { n: 0 })];
+    assert.deepEqual(scale.slice(1, 5), [400, 300, 0, 0], 'its size, the background and no item');
   });
 });
 
@@ -200,18 +204,10 @@ describe('the rules that bind two controls', () => {
   });
 });
 
-// The display travels in the generic export's look: what the positional
-// exports build after zelbrin_scene_display, and never the module's own
-// setting; a look not given is the desk's at one device pixel a CSS pixel.
+// The display travels in the generic export's look and nowhere else: the
+// module keeps none from one call to the next; a look not given is the
+// desk's at one device pixel a CSS pixel.
 describe('the generic export\'s display', () => {
-  const at = (ratio, scale, build) => {
-    try {
-      assert.ok(core.sceneDisplay(ratio, scale));
-      return [...build()];
-    } finally {
-      core.sceneDisplay(1, 1);
-    }
-  };
   const displays = [
     ['explore', { n: 3.5, laps: 3, sum: 1 }, 3, 1],
     ['waves_unrolled', { n: 3, show: 7 }, 2, 1.5],
@@ -220,17 +216,15 @@ describe('the generic export\'s display', () => {
   ];
   for (const [name, settings, pixelRatio, textScale] of displays) {
     test(`${name} at ${pixelRatio} device pixels a CSS pixel, text × ${textScale}`, () => {
-      const all = { ...pageDefaults, ...settings };
       for (const look of [Desk, Projector]) {
         // Copied at once: a scene's view is valid until the next scene.
-        const byRow = [...core.lessonScene(name, 480, 360, settings, { look: { ...look, pixelRatio, textScale } })];
-        assert.ok(byRow.length);
-        assert.deepEqual(byRow, at(pixelRatio, textScale, () => core.scene(name, 480, 360, ...own[name](all, 0),
-          ...lookArgs(look))));
-        // The module's display is the positional exports' alone.
         const plain = [...core.lessonScene(name, 480, 360, settings, { look })];
-        assert.deepEqual(at(pixelRatio, textScale, () => core.lessonScene(name, 480, 360, settings, { look })), plain);
-        assert.notDeepEqual(plain, byRow);
+        const byDisplay = [...core.lessonScene(name, 480, 360, settings, { look: { ...look, pixelRatio, textScale } })];
+        assert.ok(byDisplay.length);
+        assert.notDeepEqual(byDisplay, plain, 'the display reaches the scene');
+        assert.deepEqual([...core.lessonScene(name, 480, 360, settings, { look })], plain, 'no display left behind');
+        assert.deepEqual([...core.lessonScene(name, 480, 360, settings, { look: { ...look, pixelRatio, textScale } })],
+          byDisplay, 'the same display, the same scene');
       }
     });
   }

@@ -20,6 +20,7 @@ this.createZelbrinCore = createZelbrinCore;`, context);
 const core = await context.createZelbrinCore();
 const vocabulary = core.vocabulary();
 const painter = new ScenePainter(vocabulary);
+const lessonRow = (name) => vocabulary.lessons.find((lesson) => lesson.name === name);
 
 // A 2D context that records what is drawn; its texts `perCharacter` pixels a
 // character wide (none: nothing is ever wrapped).
@@ -42,32 +43,36 @@ const words = {
   trn: (pattern, n, ...args) => `${pattern}|n=${n}|${args.join(',')}`,
 };
 
-const Black = 0x000000;
-const Red = 0xff0000;
-const Yellow = 0xffff00;
-// [what, builder, arguments after the size], each at two sizes. The
-// explorer's: n, phase, cut, laps, sum, unroll, Z, to scale, projector,
-// colours; the ladder's: Z, current, from, to, cursor, projector, colours.
+const Desk = { projector: false, background: 0x000000, wave: 0xff0000, orbit: 0xffff00 };
+const Projector = { projector: true, background: 0xffffff, wave: 0x000000, orbit: 0x00008b };
+// [what, scene, settings by field, phase and look], each at two sizes.
 const scenes = [
   ...[0.5, 3.25, 3.5, 4, 10].flatMap((n) => [
-    [`the ring at n = ${n}`, 'explore', [n, 0.3, 45, 1, 0, 1, 1, 0, 0, Black, Red, Yellow]],
-    [`the ring at n = ${n}, 4 laps and their mean`, 'explore', [n, 0, 0, 4, 1, 1, 2, 0, 0, Black, Red, Yellow]],
-    [`the ring at n = ${n} to scale, for a projector`, 'explore', [n, 0, 0, 1, 0, 1, 3, 1, 1, Black, Red, Yellow]],
-    [`the unrolled orbit at n = ${n}`, 'unrolled', [n, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red, Yellow]],
-    [`the orbit half unrolled at n = ${n}`, 'unrolled', [n, 1, 90, 1, 0, 0.5, 1, 0, 1, 0xffffff, Black, 0x00008b]],
+    [`the ring at n = ${n}`, 'explore', { n, cut: 45 }, { phase: 0.3 }],
+    [`the ring at n = ${n}, 4 laps and their mean`, 'explore', { n, laps: 4, sum: 1, z: 2 }, {}],
+    [`the ring at n = ${n} to scale, for a projector`, 'explore', { n, z: 3, toScale: 1 }, { look: Projector }],
+    [`the unrolled orbit at n = ${n}`, 'unrolled', { n }, {}],
+    [`the orbit half unrolled at n = ${n}`, 'unrolled', { n, unroll: 0.5 }, { phase: 1, look: Projector }],
   ]),
-  // The two waves': n, phase, show bits (1 clockwise, 2 anticlockwise, 4 sum), drawing, marker, projector, colours.
-  ...[[4, 7, 0], [3.5, 7, 1], [10, 5, 2], [0.5, 1, 0], [2, 4, 1]].flatMap(([n, show, drawing]) => [
-    [`the two waves at n = ${n}, show ${show}, drawing ${drawing}`, 'waves', [n, 0.9, show, drawing, 30, 0, Black, Red, Yellow]],
-    [`the two waves unrolled at n = ${n}, show ${show}, drawing ${drawing}`, 'waves_unrolled',
-      [n, 2.2, show, drawing, 200, drawing === 1 ? 1 : 0, Black, Red, Yellow]],
+  // The two waves': show bits (1 clockwise, 2 anticlockwise, 4 sum), the drawing's index.
+  ...[[4, 7, 0], [3.5, 7, 1], [10, 5, 2], [0.5, 1, 0], [2, 4, 1]].flatMap(([n, show, look]) => [
+    [`the two waves at n = ${n}, show ${show}, drawing ${look}`, 'waves', { n, show, look, marker: 30 }, { phase: 0.9 }],
+    [`the two waves unrolled at n = ${n}, show ${show}, drawing ${look}`, 'waves_unrolled', { n, show, look, marker: 200 },
+      { phase: 2.2, look: look === 1 ? Projector : Desk }],
   ]),
   ...[1, 2, 3].flatMap((z) => [
-    [`the ladder of Z = ${z}`, 'ladder', [z, 4, 0, 0, 0, 0, Black, Red, Yellow]],
-    [`the ladder of Z = ${z}, 3 → 2, the keys on 5`, 'ladder', [z, 3, 3, 2, 5, 0, Black, Red, Yellow]],
-    [`the ladder of Z = ${z}, 10 → 9, for a projector`, 'ladder', [z, 0, 10, 9, 0, 1, 0xffffff, Black, 0x00008b]],
-    [`the ladder of Z = ${z}, 1 → 6`, 'ladder', [z, 6, 1, 6, 0, 0, Black, Red, Yellow]],
-    [`orbits 1 to 7 of Z = ${z} to scale`, 'scale', [z, 7, 0, Black, Red, Yellow]],
+    [`the ladder of Z = ${z}`, 'ladder', { z, n: 4 }, {}],
+    [`the ladder of Z = ${z}, 3 → 2, the keys on 5`, 'ladder', { z, n: 3, from: 3, to: 2, cursor: 5 }, {}],
+    [`the ladder of Z = ${z}, 10 → 9, no level marked, for a projector`, 'ladder', { z, n: 0, from: 10, to: 9 },
+      { look: Projector }],
+    [`the ladder of Z = ${z}, 1 → 6`, 'ladder', { z, n: 6, from: 1, to: 6 }, {}],
+    [`orbits 1 to 7 of Z = ${z} to scale`, 'scale', { z, n: 7 }, {}],
+  ]),
+  ...['H', 'D', 'He+', 'Li2+'].flatMap((gas) => [
+    [`the light of ${gas}, a line picked`, 'spectrum', { gas, air: true, from: 380, to: 780, pickedUpper: 3, pickedLower: 2 }, {}],
+    [`${gas} through a cool gas in n = 2, unnamed`, 'spectrum', { gas, mode: 'absorption', lower: 2, named: false },
+      { look: Projector }],
+    [`the bench's ladder of ${gas}, 4 → 2`, 'gas_ladder', { gas, pickedUpper: 4, pickedLower: 2 }, {}],
   ]),
 ];
 
@@ -76,10 +81,10 @@ describe('every scene through the real module', () => {
     for (const kind of vocabulary.kinds) assert.ok(painter.draws(kind), `the painter draws ${kind}`);
   });
 
-  for (const [what, builder, args] of scenes) {
+  for (const [what, name, settings, { phase = 0, look = Desk }] of scenes) {
     for (const [width, height] of [[294, 281], [1366, 657]]) {
       test(`${what}, ${width} × ${height}`, () => {
-        const buffer = core.scene(builder, width, height, ...args);
+        const buffer = core.lessonScene(name, width, height, settings, { phase, look });
         assert.ok(buffer, 'the core built it');
         const scene = painter.read(buffer);
         assert.ok(scene, 'the painter read it whole');
@@ -125,59 +130,85 @@ describe('every scene through the real module', () => {
   }
 
   test('the display: texts sized in CSS pixels, the pixel ratio and the text scale their factors', () => {
-    const smallest = () => {
-      const scene = painter.read(core.scene('explore', 600, 400, 4, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red, Yellow));
+    const smallest = (display = {}) => {
+      const scene = painter.read(core.lessonScene('explore', 600, 400, { n: 4, cut: 0, laps: 1, sum: 0, unroll: 1, z: 1,
+        toScale: 0 }, { look: { ...Desk, ...display } }));
       return Math.min(...scene.items.filter((item) => item.kind === 'label' && item.role !== 'description')
         .map((item) => item.width));
     };
-    try {
-      // At least 12 CSS px: 12 device pixels at 1, 36 at a phone's 3, 45 with its text half as large again.
-      assert.ok(smallest() >= 12, `${smallest()}`);
-      assert.ok(core.sceneDisplay(3, 1));
-      assert.ok(smallest() >= 36, `${smallest()}`);
-      assert.ok(core.sceneDisplay(3, 1.25));
-      assert.ok(smallest() >= 45, `${smallest()}`);
-      for (const [ratio, scale] of [[0, 1], [9, 1], [Number.NaN, 1], [1, 0.4], [1, 5], [1, Infinity]]) {
-        assert.equal(core.sceneDisplay(ratio, scale), false, `${ratio}, ${scale} refused`);
+    // At least 12 CSS px: 12 device pixels at 1, 36 at a phone's 3, 45 with its text half as large again.
+    assert.ok(smallest() >= 12, `${smallest()}`);
+    assert.ok(smallest({ pixelRatio: 3 }) >= 36, `${smallest({ pixelRatio: 3 })}`);
+    assert.ok(smallest({ pixelRatio: 3, textScale: 1.25 }) >= 45, `${smallest({ pixelRatio: 3, textScale: 1.25 })}`);
+    for (const [pixelRatio, textScale] of [[0, 1], [9, 1], [Number.NaN, 1], [1, 0.4], [1, 5], [1, Infinity]]) {
+      assert.equal(core.lessonScene('explore', 600, 400, {}, { look: { ...Desk, pixelRatio, textScale } }), null,
+        `${pixelRatio}, ${textScale} refused`);
+    }
+    // The display is the look's alone: none is kept from one call to the next.
+    assert.ok(smallest() < 36, `${smallest()}`);
+  });
+
+  // A view reads a point in a picture in the look the picture was drawn in,
+  // the display too; these displays move every level and the strip's ends.
+  const pointingLooks = [Desk, { ...Desk, pixelRatio: 2, textScale: 1.5 }, { ...Projector, pixelRatio: 2 },
+    { ...Desk, pixelRatio: 1.25, textScale: 2 }];
+  test('the ladder\'s level under a point lands on the line drawn for it, in every look', () => {
+    for (const look of pointingLooks) {
+      const scene = painter.read(core.lessonScene('ladder', 900, 600, { n: 3, from: 3, to: 2 }, { look }));
+      // The main ladder's lines, the current level's among them, bottom up: n = 1 to 10.
+      const lines = scene.items.filter((item) => (item.role === 'level' || item.role === 'highlight')
+        && item.kind === 'polyline' && item.points.length === 2 && item.points[0].y === item.points[1].y)
+        .sort((a, b) => b.points[0].y - a.points[0].y);
+      assert.equal(lines.length, 10, JSON.stringify(look));
+      for (const [i, { points: [a, b] }] of lines.entries()) {
+        assert.equal(core.ladderLevelAt(900, 600, 1, 3, 2, look, (a.x + b.x) / 2, a.y), i + 1, `${JSON.stringify(look)}: n = ${i + 1}`);
       }
-      assert.ok(smallest() >= 45, 'a refused display keeps the last');
-    } finally {
-      core.sceneDisplay(1, 1);
+    }
+  });
+  test('the strip\'s ends are where the bench drew its strip, in every look', () => {
+    for (const look of pointingLooks) {
+      for (const [mode, from, to] of [[0, 380, 780], [1, 400, 700], [2, 100, 2000]]) {
+        const scene = painter.read(core.lessonScene('spectrum', 900, 500, { gas: 0, mode, from, to }, { look }));
+        // The strip's outline, round its whole range.
+        const outline = scene.items.find((item) => item.role === 'spectrum' && item.kind === 'polyline').points.map(({ x }) => x);
+        const layout = core.spectrumLayout(900, 500, mode, from, to, look);
+        assert.deepEqual({ ...layout }, { left: Math.min(...outline), right: Math.max(...outline), fromNm: from, toNm: to },
+          `${JSON.stringify(look)}, mode ${mode}`);
+      }
     }
   });
 
   test('refused values give no scene and no number', () => {
-    const explore = (n, laps = 1, z = 1) => core.scene('explore', 294, 281, n, 0, 0, laps, 0, 1, z, 0, 0, Black, Red, Yellow);
-    assert.ok(explore(vocabulary.ranges.quantumNumber.max));
-    assert.equal(explore(vocabulary.ranges.quantumNumber.max + 0.01), null);
-    assert.equal(explore(vocabulary.ranges.quantumNumber.min - 0.01), null);
-    assert.equal(explore(Number.NaN), null);
-    assert.equal(explore(4, vocabulary.ranges.laps.max + 1), null);
-    assert.equal(explore(4, 1, 4), null, 'no Z = 4');
-    assert.equal(core.scene('explore', 0, 281, 4, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red, Yellow), null);
-    assert.equal(core.scene('explore', vocabulary.ranges.sceneSide.max + 1, 281, 4, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red,
-      Yellow), null);
-    assert.equal(core.scene('ladder', 800, 500, 4, 0, 0, 0, 0, 0, Black, Red, Yellow), null, 'no Z = 4');
-    assert.equal(core.scene('ladder', 800, 500, 1, 11, 0, 0, 0, 0, Black, Red, Yellow), null, 'no level 11');
-    assert.equal(core.scene('ladder', 800, 500, 1, 4, 0, 0, 11, 0, Black, Red, Yellow), null, 'no cursor on level 11');
-    assert.equal(core.scene('scale', 400, 400, 1, 4, 0, 0x1000000, Red, Yellow), null, 'no colour above 0xFFFFFF');
-    assert.equal(core.ladderLevelAt(800, 500, 4, 0, 0, false, 100, 100), null, 'a refused point is no answer, not "no level"');
-    assert.equal(core.ladderLevelAt(800, 500, 1, 0, 0, false, 0, 0), 0, 'a point on no level');
+    const explore = (settings) => core.lessonScene('explore', 294, 281, settings);
+    const n = lessonRow('explore').controls.find((control) => control.field === 'n');
+    assert.ok(explore({ n: n.max }));
+    for (const wrong of [n.max + n.step, n.min - n.step, Number.NaN]) assert.equal(explore({ n: wrong }), null, `n = ${wrong}`);
+    assert.equal(explore({ z: 4 }), null, 'no Z = 4');
+    assert.equal(core.lessonScene('explore', 0, 281), null);
+    assert.equal(core.lessonScene('explore', vocabulary.ranges.sceneSide.max + 1, 281), null);
+    assert.equal(core.lessonScene('ladder', 800, 500, { n: 11 }), null, 'no level 11');
+    assert.equal(core.lessonScene('ladder', 800, 500, { cursor: 11 }), null, 'no cursor on level 11');
+    assert.equal(core.lessonScene('scale', 400, 400, {}, { look: { ...Desk, wave: 0x1000000 } }), null, 'no colour above 0xFFFFFF');
+    assert.equal(core.ladderLevelAt(800, 500, 4, 0, 0, Desk, 100, 100), null, 'a refused point is no answer, not "no level"');
+    assert.equal(core.ladderLevelAt(800, 500, 1, 0, 0, Desk, 0, 0), 0, 'a point on no level');
+    assert.equal(core.ladderLevelAt(800, 500, 1, 0, 0, { ...Desk, pixelRatio: 9 }, 0, 0), null, 'no point in a refused look');
+    assert.ok(core.spectrumLayout(800, 500, 0, 380, 780, Desk));
+    assert.equal(core.spectrumLayout(800, 500, 0, 380, 780, { ...Desk, textScale: 5 }), null, 'no strip in a refused look');
     assert.equal(core.atomLevel(1, 11), null);
     assert.equal(core.toneSamples(4, 0), null);
     assert.equal(core.explorerNumbers(4, 1, 4), null);
-    const waves = (show, drawing, marker = 45) => core.scene('waves', 640, 640, 4, 0, show, drawing, marker, 0, Black, Red, Yellow);
+    const waves = (show, look, marker = 45) => core.lessonScene('waves', 640, 640, { show, look, marker });
     assert.ok(waves(7, 2, 359));
     assert.equal(waves(0, 0), null, 'nothing shown');
     assert.equal(waves(8, 0), null, 'no fourth wave');
     assert.equal(waves(7, 3), null, 'no fourth drawing');
-    assert.equal(waves(7, 0, 361), null, 'a marker past a turn');
+    assert.equal(waves(7, 0, 360), null, 'a marker once round is 0');
     assert.equal(waves(7, 0, Number.NaN), null);
   });
 });
 
 describe('reading a flattened scene', () => {
-  const good = core.scene('unrolled', 294, 281, 3.5, 0, 0, 1, 0, 1, 1, 0, 0, Black, Red, Yellow).slice();
+  const good = core.lessonScene('unrolled', 294, 281, { n: 3.5 }).slice();
   for (const [name, buffer] of [
     ['an empty buffer', new Float64Array(0)],
     ['null', null],

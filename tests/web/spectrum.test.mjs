@@ -25,12 +25,17 @@ async function openSpectrum({ hash = '#spectrum', query = '', viewport = { width
 const statusText = () => page.$eval('#spectrum-status', (status) => status.textContent);
 const items = () => page.$$eval('#spectrum-lines li', (lines) => lines.map((line) => line.textContent));
 const values = () => page.evaluate(() => ({ ...window.zelbrinPage.lessons.spectrum.values }));
+// The picked line as "upper-lower".
+const picked = async () => {
+  const { pickedUpper, pickedLower } = await values();
+  return `${pickedUpper}-${pickedLower}`;
+};
 const Visible = '#spectrum&gas=H&mode=emission&air=1&from=380&to=780';
 
 describe('opening', () => {
   test('#spectrum with its settings, the strip sized to its box, from the atom and from Explore', async () => {
     await openSpectrum({ hash: Visible });
-    assert.deepEqual(await page.evaluate(() => location.hash), `${Visible.replace('&air', '&lower=1&air')}&sample=`);
+    assert.deepEqual(await page.evaluate(() => location.hash), `${Visible.replace('&air', '&lower=1&air')}&sample=&projector=0`);
     const size = await page.$eval('#spectrum-strip', (strip) => [strip.width, strip.height,
       Math.round(strip.clientWidth * devicePixelRatio), Math.round(strip.clientHeight * devicePixelRatio)]);
     assert.deepEqual(size.slice(0, 2), size.slice(2));
@@ -64,13 +69,13 @@ describe('the lines', () => {
     await openSpectrum({ hash: Visible });
     await page.focus('#spectrum-lines');
     await page.keyboard.press('End');
-    assert.equal((await values()).picked, '3-2');
+    assert.equal(await picked(), '3-2');
     assert.equal(await statusText(), '656.29 nm: n = 3 → 2, Balmer series, visible; photon of 1.889 eV; '
       + 'λ = 656.47 nm in vacuum; λ = 656.29 nm in air');
     assert.equal(await page.$eval('#spectrum-lines', (list) => list.getAttribute('aria-activedescendant')), 'spectrum-line-3-2');
     assert.equal(await page.$eval('#spectrum-line-3-2', (item) => item.getAttribute('aria-selected')), 'true');
     await page.keyboard.press('ArrowUp');
-    assert.equal((await values()).picked, '4-2');
+    assert.equal(await picked(), '4-2');
     const jump = await page.evaluate(() => window.zelbrinPage.lessons.spectrum.pictures.ladder.scene.items
       .filter((item) => item.role === 'jump' && item.kind === 'label')
       .map((item) => window.zelbrinPage.painter.labelText(item, window.zelbrinPage.i18n)));
@@ -85,14 +90,16 @@ describe('the lines', () => {
     await openSpectrum({ hash: Visible });
     const at = await page.evaluate((nm) => {
       const strip = document.getElementById('spectrum-strip');
-      const layout = window.zelbrinPage.core.spectrumLayout(strip.width, strip.height, 0, 380, 780, false);
+      // In the look the view drew the strip in (the display too).
+      const layout = window.zelbrinPage.core.spectrumLayout(strip.width, strip.height, 0, 380, 780,
+        window.zelbrinPage.lessons.spectrum.look());
       const rect = strip.getBoundingClientRect();
       const ratio = strip.width / strip.clientWidth;
       const x = layout.left + (layout.right - layout.left) * (nm - layout.fromNm) / (layout.toNm - layout.fromNm);
       return { x: rect.left + x / ratio, y: rect.top + rect.height / 3, toX: (value) => value };
     }, 656.2883);
     await page.mouse.click(at.x, at.y);
-    assert.equal((await values()).picked, '3-2');
+    assert.equal(await picked(), '3-2');
     await page.mouse.move(at.x - 200, at.y);
     await page.mouse.down();
     await page.mouse.move(at.x + 5, at.y, { steps: 5 });
@@ -166,4 +173,16 @@ describe('its words', () => {
     assert.equal(await statusText(), 'The address\'s gas=Xe, mode=laser was left out: it is not a value this view takes.');
     assert.equal((await values()).gas, 'H');
   });
+
+  // A range the tool refuses (reversed, or narrower than 1 nm) is left out
+  // whole, and the strip shows the default range instead.
+  for (const [range, from, to] of [['from=600&to=300', 600, 300], ['from=500&to=500.5', 500, 500.5]]) {
+    test(`a range the core refuses is left out and said: ${range}`, async () => {
+      await openSpectrum({ hash: `#spectrum&gas=H&${range}` });
+      assert.equal(await statusText(), `The address's from=${from}, to=${to} was left out: it is not a value this view takes.`);
+      const v = await values();
+      assert.deepEqual([v.from, v.to], [10, 2000]);
+      assert.ok(await page.evaluate(() => window.zelbrinPage.lessons.spectrum.pictures.strip.scene), 'a strip drawn');
+    });
+  }
 });

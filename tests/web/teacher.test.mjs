@@ -65,8 +65,8 @@ describe('the notes', () => {
 describe('predict and check', () => {
   test('at least 12 questions, each a .challenge in its lesson\'s view', async () => {
     await open();
-    const counts = await page.evaluate(() => ['explore-challenges', 'waves-challenges', 'spectrum-challenges']
-      .map((id) => document.querySelectorAll(`#${id} .challenge`).length));
+    const counts = await page.evaluate(() => ['explore-challenges', 'numbers-challenges', 'waves-challenges',
+      'spectrum-challenges'].map((id) => document.querySelectorAll(`#${id} .challenge`).length));
     assert.ok(counts.every((count) => count >= 3), `${counts}`);
     assert.ok(counts.reduce((a, b) => a + b) >= 12);
   });
@@ -115,13 +115,13 @@ describe('predict and check', () => {
   });
 
   test('the radius asked for is Bohr\'s, and a comma counts as the point in German', async () => {
-    await open('#explore', 'lang=de');
+    await open('#numbers', 'lang=de');
     const radius = 9 * 5.29177210903e-2;  // n²a₀, nm
     await page.focus('#challenge-radius-answer');
     await page.keyboard.type(radius.toFixed(3).replace('.', ','));
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => document.getElementById('explore-challenge-status').textContent !== '', { polling: 'mutation' });
-    assert.match(await page.$eval('#explore-challenge-status', (s) => s.textContent), new RegExp(`^Richtig: r = n²a₀/Z = ${radius.toFixed(4).replace('.', ',')}\\snm\\.$`));
+    await page.waitForFunction(() => document.getElementById('numbers-challenge-status').textContent !== '', { polling: 'mutation' });
+    assert.match(await page.$eval('#numbers-challenge-status', (s) => s.textContent), new RegExp(`^Richtig: r = n²a₀/Z = ${radius.toFixed(4).replace('.', ',')}\\snm\\.$`));
   });
 });
 

@@ -40,11 +40,12 @@ describe('opening', () => {
     assert.equal(await isHidden('#stage'), true);
     assert.equal(await isHidden('#explore-view'), true);
     assert.equal(await statusText(), 'n = 4: the two waves add up to a standing wave that stays in place');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'waves-n');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'waves-title');
     const size = await page.$eval('#waves-ring', (ring) => [ring.width, ring.height,
       Math.round(ring.clientWidth * devicePixelRatio), Math.round(ring.clientHeight * devicePixelRatio)]);
     assert.deepEqual(size.slice(0, 2), size.slice(2));
-    assert.equal(await page.evaluate(() => location.hash), '#waves&n=4&look=displacement&show=clockwise,anticlockwise,sum&marker=45');
+    assert.equal(await page.evaluate(() => location.hash),
+      '#waves&n=4&look=displacement&show=clockwise,anticlockwise,sum&marker=45&projector=0');
   });
 
   test('from the atom by its button, and back; from Explore by its button', async () => {
@@ -219,8 +220,8 @@ describe('the address', () => {
   test('holds the view, and a bad value is left out and said', async () => {
     await openWaves({ hash: '#waves&n=3.5&look=average&show=sum,clockwise&marker=90' });
     const v = await values();
-    assert.deepEqual([v.n, v.look, v.clockwise, v.anticlockwise, v.sum, v.marker], [3.5, 'average', true, false, true, 90]);
-    assert.equal(await page.evaluate(() => location.hash), '#waves&n=3.5&look=average&show=clockwise,sum&marker=90');
+    assert.deepEqual([v.n, v.look, v.show, v.marker], [3.5, 'average', 'clockwise,sum', 90]);
+    assert.equal(await page.evaluate(() => location.hash), '#waves&n=3.5&look=average&show=clockwise,sum&marker=90&projector=0');
     assert.equal(await page.$eval('#waves-look-average', (radio) => radio.checked), true);
     await session.opened.page.close();
     session.opened = null;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lessons' scenes, numbers and tone for the page, as plain C exports
-// (zelbrin_scene, zelbrin_lesson_check, zelbrin_scene_*, zelbrin_explorer_*,
+// (zelbrin_scene, zelbrin_lesson_check, zelbrin_scene_vocabulary and its
+// input, zelbrin_explorer_*, zelbrin_ladder_*, zelbrin_spectrum_*,
 // zelbrin_atom_*, zelbrin_tone_*);
 // core-loader.js wraps them. The failure rule is AtomBinding.cpp's: every
 // value is checked against the scenes' ranges (Ranges.h) first, and a
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <numbers>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,7 +27,6 @@
 #include "Ranges.h"
 #include "SpectrumScenes.h"
 #include "Tone.h"
-#include "WavesScenes.h"
 #include "WireFormat.h"
 
 namespace zelbrin::web {
@@ -51,112 +50,19 @@ bool SizeInRange(int32_t width, int32_t height)
     return range::SceneSide.Contains(width) && range::SceneSide.Contains(height);
 }
 
-// The display the page's canvases are painted for, as zelbrin_scene_display
-// last set it: the scenes of the positional exports, whose looks have no
-// room for it, and every layout a view picks by pointing in, are built for
-// it. The generic export reads it from its look instead, and holds none.
-struct Display {
-    double PixelRatio = 1;
-    double TextScale = 1;
-};
-Display& CurrentDisplay()
-{
-    static Display display;
-    return display;
-}
-
-// The look of a positional export: the projector's (its colours, thicker
-// lines, larger texts), or the three colours as 0xRRGGBB, for the current
-// display; false when a colour has its top byte set.
-bool LookFrom(int32_t projector, uint32_t background, uint32_t wave, uint32_t orbit, SceneLook& look)
-{
-    if (background > 0xFFFFFFu || wave > 0xFFFFFFu || orbit > 0xFFFFFFu)
-        return false;
-    look = projector ? ProjectorLook() : SceneLook{{ColourFromRgb(background), ColourFromRgb(wave), ColourFromRgb(orbit)}};
-    look.PixelRatio = CurrentDisplay().PixelRatio;
-    look.TextScale *= CurrentDisplay().TextScale;
-    return true;
-}
-
-// The explorer's values after the size, as the page passes them.
-struct ExplorerArguments {
-    double N, Phase, CutDegrees;
-    int32_t Laps, Sum;
-    double Unroll;
-    int32_t NuclearCharge, ToScale, Projector;
-    uint32_t Background, Wave, Orbit;
-};
-
-// The explorer's settings from the page's arguments, or false when one is refused.
-bool ExplorerFrom(const ExplorerArguments& a, ExplorerSettings& settings)
-{
-    if (!IsFiniteIn(a.N, range::QuantumNumber) || !std::isfinite(a.Phase) || !std::isfinite(a.CutDegrees) ||
-        !range::Laps.Contains(a.Laps) || !IsFiniteIn(a.Unroll, range::Unroll) ||
-        !range::NuclearCharge.Contains(a.NuclearCharge) ||
-        !LookFrom(a.Projector, a.Background, a.Wave, a.Orbit, settings.Look))
-        return false;
-    settings.QuantumNumber = a.N;
-    // Reduced first: a huge angle would lose the precision the picture needs.
-    settings.Phase = std::remainder(a.Phase, 2 * std::numbers::pi);
-    settings.CutDegrees = std::remainder(a.CutDegrees, 360);
-    settings.Laps = a.Laps;
-    settings.SumLaps = a.Sum != 0;
-    settings.Unroll = a.Unroll;
-    settings.NuclearCharge = a.NuclearCharge;
-    settings.ToScale = a.ToScale != 0;
-    // The page shows the ring and the unrolled orbit side by side.
-    settings.Paired = true;
-    return true;
-}
-
-using ExplorerBuilder = Scene (*)(int32_t, int32_t, const ExplorerSettings&);
-
-const double* PublishExplorer(ExplorerBuilder build, int32_t width, int32_t height, const ExplorerArguments& a)
-{
-    ExplorerSettings settings;
-    if (!SizeInRange(width, height) || !ExplorerFrom(a, settings))
-        return nullptr;
-    return Publish(build(width, height, settings));
-}
-
-// The ladder's settings, or false when one is refused.
-bool LadderFrom(int32_t z, int32_t current, int32_t from, int32_t to, int32_t cursor, int32_t projector,
-                uint32_t background, uint32_t wave, uint32_t orbit, LadderSettings& settings);
-
 // A level, or 0 for none.
 bool IsLevelOrNone(int32_t n) { return n == 0 || range::Level.Contains(n); }
 
-bool LadderFrom(int32_t z, int32_t current, int32_t from, int32_t to, int32_t cursor, int32_t projector,
-                uint32_t background, uint32_t wave, uint32_t orbit, LadderSettings& settings)
+// The ladder's jump for a point on it, or false when a value is refused.
+bool LadderFrom(int32_t z, int32_t from, int32_t to, LadderSettings& settings)
 {
-    if (!range::NuclearCharge.Contains(z) || !IsLevelOrNone(current) || !IsLevelOrNone(from) || !IsLevelOrNone(to) ||
-        !IsLevelOrNone(cursor) || !LookFrom(projector, background, wave, orbit, settings.Look))
+    if (!range::NuclearCharge.Contains(z) || !IsLevelOrNone(from) || !IsLevelOrNone(to))
         return false;
     settings.NuclearCharge = z;
-    settings.Current = current;
+    settings.Current = 0;
     settings.From = from;
     settings.To = to;
-    settings.Cursor = cursor;
-    return true;
-}
-
-// The two waves' settings: show as bits (1 clockwise, 2 anticlockwise,
-// 4 their sum, at least one), the drawing by its index in
-// WavesDrawingNames; or false when one is refused.
-bool WavesFrom(double n, double phase, int32_t show, int32_t drawing, double marker, int32_t projector,
-               uint32_t background, uint32_t wave, uint32_t orbit, WavesSettings& settings)
-{
-    if (!IsFiniteIn(n, range::QuantumNumber) || !std::isfinite(phase) || show < 1 || show > 7 || drawing < 0 ||
-        drawing >= int32_t(std::size(WavesDrawingNames)) || !IsFiniteIn(marker, range::CutDegrees) ||
-        !LookFrom(projector, background, wave, orbit, settings.Look))
-        return false;
-    settings.QuantumNumber = n;
-    settings.Phase = std::remainder(phase, 2 * std::numbers::pi);
-    settings.Show = {(show & 1) != 0, (show & 2) != 0, (show & 4) != 0};
-    settings.Drawing = static_cast<WavesDrawing>(drawing);
-    settings.MarkerDegrees = marker;
-    // The page shows the ring and the unrolled orbit side by side.
-    settings.Paired = true;
+    settings.Cursor = 0;
     return true;
 }
 
@@ -233,19 +139,6 @@ EMSCRIPTEN_KEEPALIVE const char* zelbrin_scene_vocabulary()
     return vocabulary.c_str();
 }
 
-// The display the positional exports' next scenes, and the layouts of the
-// pointing exports (zelbrin_ladder_level_at, zelbrin_spectrum_layout), are
-// built for: device pixels a CSS pixel and the page's text size against its
-// default (range::PixelRatio, TextScale). 1 when taken, 0 (and the display
-// kept) when a value is refused. zelbrin_scene takes both in its look.
-EMSCRIPTEN_KEEPALIVE int32_t zelbrin_scene_display(double pixelRatio, double textScale)
-{
-    if (!web::IsFiniteIn(pixelRatio, range::PixelRatio) || !web::IsFiniteIn(textScale, range::TextScale))
-        return 0;
-    web::CurrentDisplay() = {pixelRatio, textScale};
-    return 1;
-}
-
 // The lessons' questions, their answers worked out by the core, as JSON
 // (Challenges.h), NUL-terminated UTF-8 that stays valid.
 EMSCRIPTEN_KEEPALIVE const char* zelbrin_challenges()
@@ -315,27 +208,6 @@ EMSCRIPTEN_KEEPALIVE int32_t zelbrin_lesson_check(double lesson, const double* v
     return static_cast<int32_t>(1 + row.Controls.size() + static_cast<size_t>(rule));
 }
 
-// The ring, and the unrolled orbit: width × height pixels, n, the phase in
-// radians, the cut in degrees, laps, sum 0 or 1, unroll, Z (for the
-// orbit's numbers in nm), to scale 0 or 1, projector 0 or 1, colours 0xRRGGBB.
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_explore(int32_t width, int32_t height, double n, double phase,
-                                                         double cutDegrees, int32_t laps, int32_t sum, double unroll,
-                                                         int32_t z, int32_t toScale, int32_t projector,
-                                                         uint32_t background, uint32_t wave, uint32_t orbit)
-{
-    return web::PublishExplorer(ExploreScene, width, height,
-                                {n, phase, cutDegrees, laps, sum, unroll, z, toScale, projector, background, wave, orbit});
-}
-
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_unrolled(int32_t width, int32_t height, double n, double phase,
-                                                          double cutDegrees, int32_t laps, int32_t sum, double unroll,
-                                                          int32_t z, int32_t toScale, int32_t projector,
-                                                          uint32_t background, uint32_t wave, uint32_t orbit)
-{
-    return web::PublishExplorer(UnrolledScene, width, height,
-                                {n, phase, cutDegrees, laps, sum, unroll, z, toScale, projector, background, wave, orbit});
-}
-
 // The explorer's numbers for n, K laps and Z, as seven doubles: whole (0 or
 // 1), out of step, the laps' factor, whole wavelengths, nodes, and Bohr's
 // 2πr and λ in nm for this n. Valid until the next call.
@@ -352,85 +224,21 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_explorer_numbers(double n, int32_t la
     return out;
 }
 
-// The ladder of Z with level `current` highlighted, the jump from level
-// `from` to `to` and the keyboard's level `cursor` (each 0 for none).
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_ladder(int32_t width, int32_t height, int32_t z, int32_t current,
-                                                        int32_t from, int32_t to, int32_t cursor, int32_t projector,
-                                                        uint32_t background, uint32_t wave, uint32_t orbit)
-{
-    LadderSettings settings;
-    if (!web::SizeInRange(width, height) ||
-        !web::LadderFrom(z, current, from, to, cursor, projector, background, wave, orbit, settings))
-        return nullptr;
-    return web::Publish(LadderScene(width, height, settings));
-}
-
-// Orbits 1 … n of Z to scale.
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_scale(int32_t width, int32_t height, int32_t z, int32_t n,
-                                                       int32_t projector, uint32_t background, uint32_t wave,
-                                                       uint32_t orbit)
-{
-    ScaleSettings settings;
-    if (!web::SizeInRange(width, height) || !range::NuclearCharge.Contains(z) || !range::Level.Contains(n) ||
-        !web::LookFrom(projector, background, wave, orbit, settings.Look))
-        return nullptr;
-    settings.NuclearCharge = z;
-    settings.QuantumNumber = n;
-    return web::Publish(ScaleScene(width, height, settings));
-}
-
 // The level under a point of the ladder of this size, as it is drawn with
-// this jump and look; 0 for none, -1 for a refused value.
+// this jump and in this look (zelbrin_scene's layout, the display too, so
+// that a point lands where the picture drew); 0 for none, -1 for a refused
+// value.
 EMSCRIPTEN_KEEPALIVE int32_t zelbrin_ladder_level_at(int32_t width, int32_t height, int32_t z, int32_t from,
-                                                     int32_t to, int32_t projector, double x, double y)
+                                                     int32_t to, const double* look, int32_t lookCount, double x,
+                                                     double y)
 {
     LadderSettings settings;
-    if (!web::SizeInRange(width, height) || !web::LadderFrom(z, 0, from, to, 0, projector, 0, 0, 0, settings) ||
-        !std::isfinite(x) || !std::isfinite(y))
+    const std::optional<SceneLook> chosen = LookFrom(web::Doubles(look, lookCount));
+    if (!web::SizeInRange(width, height) || !web::LadderFrom(z, from, to, settings) || !chosen || !std::isfinite(x) ||
+        !std::isfinite(y))
         return -1;
+    settings.Look = *chosen;
     return LadderLevelAt(width, height, settings, {x, y});
-}
-
-// The two travelling waves and their sum, on the ring and on the unrolled
-// orbit: n, the phase in radians, show bits, the drawing, the marker in
-// degrees, projector 0 or 1, colours 0xRRGGBB (as WavesFrom takes them).
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_waves(int32_t width, int32_t height, double n, double phase,
-                                                       int32_t show, int32_t drawing, double marker, int32_t projector,
-                                                       uint32_t background, uint32_t wave, uint32_t orbit)
-{
-    WavesSettings settings;
-    if (!web::SizeInRange(width, height) ||
-        !web::WavesFrom(n, phase, show, drawing, marker, projector, background, wave, orbit, settings))
-        return nullptr;
-    return web::Publish(WavesScene(width, height, settings));
-}
-
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_waves_unrolled(int32_t width, int32_t height, double n, double phase,
-                                                                int32_t show, int32_t drawing, double marker,
-                                                                int32_t projector, uint32_t background, uint32_t wave,
-                                                                uint32_t orbit)
-{
-    WavesSettings settings;
-    if (!web::SizeInRange(width, height) ||
-        !web::WavesFrom(n, phase, show, drawing, marker, projector, background, wave, orbit, settings))
-        return nullptr;
-    return web::Publish(WavesUnrolledScene(width, height, settings));
-}
-
-// The bench's strip of width × height pixels (as SpectrumFrom takes its
-// values), in a look: projector 0 or 1, colours 0xRRGGBB.
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_spectrum(int32_t width, int32_t height, int32_t gas, int32_t mode,
-                                                          int32_t lower, int32_t air, double fromNm, double toNm,
-                                                          int32_t pickedUpper, int32_t pickedLower, int32_t named,
-                                                          int32_t projector, uint32_t background, uint32_t wave,
-                                                          uint32_t orbit)
-{
-    SpectrumSettings settings;
-    if (!web::SizeInRange(width, height) ||
-        !web::SpectrumFrom(gas, mode, lower, air, fromNm, toNm, pickedUpper, pickedLower, named, settings) ||
-        !web::LookFrom(projector, background, wave, orbit, settings.Look))
-        return nullptr;
-    return web::Publish(SpectrumScene(width, height, settings));
 }
 
 // The source's lines, shortest first: a count, then per line upper, lower,
@@ -453,35 +261,23 @@ EMSCRIPTEN_KEEPALIVE const double* zelbrin_spectrum_lines(int32_t gas, int32_t m
     return out.data();
 }
 
-// The strip's ends on a picture of this size, as four doubles: left and
-// right x, the range's from and to nm. Valid until the next call.
+// The strip's ends on a picture of this size in this look (zelbrin_scene's
+// layout, the display too), as four doubles: left and right x, the range's
+// from and to nm. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const double* zelbrin_spectrum_layout(int32_t width, int32_t height, int32_t mode, double fromNm,
-                                                           double toNm, int32_t projector)
+                                                           double toNm, const double* look, int32_t lookCount)
 {
     static double out[4];
     SpectrumSettings settings;
-    if (!web::SizeInRange(width, height) ||
-        !web::SpectrumFrom(0, mode, 1, 0, fromNm, toNm, 0, 0, 1, settings) ||
-        !web::LookFrom(projector, 0, 0, 0, settings.Look))
+    const std::optional<SceneLook> chosen = LookFrom(web::Doubles(look, lookCount));
+    if (!web::SizeInRange(width, height) || !web::SpectrumFrom(0, mode, 1, 0, fromNm, toNm, 0, 0, 1, settings) ||
+        !chosen)
         return nullptr;
+    settings.Look = *chosen;
     const SpectrumLayout l = SpectrumLayoutFor(width, height, settings);
     const double values[4] = {l.Left, l.Right, l.FromNm, l.ToNm};
     std::copy(std::begin(values), std::end(values), out);
     return out;
-}
-
-// The ladder of a gas by the bench's code, with a jump (from, to) and no
-// level of its own highlighted.
-EMSCRIPTEN_KEEPALIVE const double* zelbrin_scene_gas_ladder(int32_t width, int32_t height, int32_t gas, int32_t from,
-                                                            int32_t to, int32_t projector, uint32_t background,
-                                                            uint32_t wave, uint32_t orbit)
-{
-    LadderSettings settings;
-    if (!web::SizeInRange(width, height) || gas < 0 || gas > 3 ||
-        !web::LadderFrom(atom::ChargeOf(atom::Gases[gas]), 0, from, to, 0, projector, background, wave, orbit, settings))
-        return nullptr;
-    settings.Deuterium = atom::Gases[gas] == atom::Gas::Deuterium;
-    return web::Publish(LadderScene(width, height, settings));
 }
 
 // Level n of Z as five doubles: radius (m), speed (m/s), wavelength (m),

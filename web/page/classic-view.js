@@ -74,6 +74,11 @@ export class ClassicView {
     this.colourInputs = { background: byId('background'), wavefunction: byId('wavefunction'), circle: byId('circle') };
     this.picture = null;  // the core's AtomPicture, once loaded
     this.imageData = null;  // over the core's RGBA pixels
+    // Whether it shows: the lessons' shell hides it while a lesson shows.
+    this.shown = true;
+    this.parts = [this.stage, this.caption, byId('side')];
+    // Who hears of a new n and new colours (the shell, which carries them).
+    this.listeners = { quantum: [], colours: [] };
     // Opaque, as the picture is: the browser need not blend it with the page.
     // Desynchronized: Chromium then shows each update without a frame of the
     // whole page, half the CPU animating at 25 ms (doc/performance.md).
@@ -114,6 +119,7 @@ export class ClassicView {
     this.ticker.set(this.period.value, this.ticker.enabled);
     this.draw(() => this.picture.create(n));
     this.showColours();
+    for (const listener of this.listeners.quantum) listener(n);
   }
 
   // What the picture shows, changed with n, the colours, the mode and the
@@ -145,6 +151,29 @@ export class ClassicView {
     colourInputs.circle.value = hexColour(picture.circleColour());
     this.stage.style.backgroundColor = colourInputs.background.value;
     this.describe();
+    for (const listener of this.listeners.colours) listener(this.colours());
+  }
+
+  // The picture's colours as 0xRRGGBB, as the lessons paint in them.
+  colours() {
+    const { picture } = this;
+    return { background: picture.backgroundColour(), wave: picture.waveColour(), orbit: picture.circleColour() };
+  }
+
+  // A lesson's n, rounded into the window's range: the window's own change
+  // of n (its creation handler again) where it differs.
+  setQuantum(n) {
+    const { min, max } = this.quantum;
+    const whole = Math.min(max, Math.max(min, Math.round(n)));
+    if (whole !== this.quantum.value) this.quantum.setValue(whole);
+  }
+
+  // Shown, or hidden while a lesson shows (then out of the focus order, its
+  // commands not taken).
+  show(shown) {
+    this.shown = shown;
+    for (const part of this.parts) part.hidden = !shown;
+    if (shown) this.fitPicture();
   }
 
   // Each step copied on its own: the box a call reports is its own change.
@@ -284,7 +313,7 @@ export class ClassicView {
     byId('copy').addEventListener('click', () => this.copyPicture());
     document.addEventListener('keydown', (e) => {
       const editing = e.target instanceof HTMLInputElement && e.target.type === 'number';
-      if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey && (e.key === 'c' || e.key === 'C') && !editing
+      if (this.shown && (e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey && (e.key === 'c' || e.key === 'C') && !editing
           && document.getSelection().isCollapsed) {
         e.preventDefault();
         this.copyPicture();

@@ -13,7 +13,7 @@ import { Ticker } from './ticker.js';
 const byId = (id) => document.getElementById(id);
 const status = byId('status');
 const languageMenu = byId('language');
-const interactive = [byId('stage'), byId('controls'), byId('commands')];
+const interactive = [byId('stage'), byId('controls'), byId('lessons'), byId('commands')];
 
 // A status line goes after a while, as it no longer says what is; one that
 // tells why the page cannot work stays.
@@ -60,13 +60,23 @@ const wire = (core) => {
     animating: () => classic.animating(),
     // The classic picture's ticks again, when a lesson closes.
     backToClassic: () => classic.takeTicks(),
+    // The classic view for the lessons' shell: shown or hidden, its n and
+    // its colours, and who hears of their changes.
+    classic: {
+      show: (shown) => classic.show(shown),
+      quantum: () => classic.quantum.value,
+      setQuantum: (n) => classic.setQuantum(n),
+      onQuantum: (listener) => classic.listeners.quantum.push(listener),
+      colours: () => classic.colours(),
+      onColours: (listener) => classic.listeners.colours.push(listener),
+    },
     fullScreen: (button, sayIn) => classic.attachFullScreen(button, sayIn),
     onLanguage: (listener) => languageListeners.push(listener),
   };
   document.dispatchEvent(new Event('zelbrin-started'));
   // The lessons, once the whole page (their pack last) is read.
   const unpack = () => unpackLessons(window.zelbrinPage, translateWithin).catch((error) => {
-    for (const id of ['explore-open', 'waves-open', 'spectrum-open', 'teacher-open']) byId(id).hidden = true;
+    byId('lessons').hidden = true;
     say(tr('The lessons cannot start: %1.', String(error.message || error).trim().replace(/\.$/, '')), { lasting: true });
   });
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', unpack, { once: true });

@@ -26,21 +26,6 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
 
   doubles(start, count) { return new Float64Array(this.lessonHeap.buffer, start, count); },
 
-  // scene('explore', ...) calls zelbrin_scene_explore and gives its
-  // flattened scene as a view on the module's memory, valid until the next
-  // scene; any zelbrin_scene_* builder goes the same way. null where the
-  // core refused a value.
-  scene(builder, ...args) {
-    const start = this.lessonExports[`zelbrin_scene_${builder}`](...args);
-    if (!start) return null;
-    const all = new Float64Array(this.lessonHeap.buffer);
-    return all.subarray(start >> 3, (start >> 3) + all[start >> 3]);
-  },
-
-  // The display the next scenes are built for: device pixels a CSS pixel and
-  // the page's text size against its default; false where one is refused.
-  sceneDisplay(pixelRatio, textScale) { return this.lessonExports.zelbrin_scene_display(pixelRatio, textScale) === 1; },
-
   // Whether n is whole and how far out of step, the laps' factor, the whole
   // wavelengths and nodes, and Bohr's 2πr and λ in nm for this n and Z.
   explorerNumbers(n, laps, z = 1) {
@@ -61,9 +46,14 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
   },
 
   // The level under a point of a ladder of width × height drawn with this
-  // jump and look; 0 for none, null where the core refused a value.
-  ladderLevelAt(width, height, z, from, to, projector, x, y) {
-    const level = this.lessonExports.zelbrin_ladder_level_at(width, height, z, from, to, projector ? 1 : 0, x, y);
+  // jump and in this look (as lessonScene takes it: the picture's own, so
+  // that the point lands where it drew); 0 for none, null where the core
+  // refused a value.
+  ladderLevelAt(width, height, z, from, to, look, x, y) {
+    const values = this.lookValues(look);
+    const at = this.input(values);
+    if (!at) return null;
+    const level = this.lessonExports.zelbrin_ladder_level_at(width, height, z, from, to, at, values.length, x, y);
     return level < 0 ? null : level;
   },
 
@@ -83,9 +73,13 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
     });
   },
 
-  // The strip's left and right x and its range in nm on a picture of this size.
-  spectrumLayout(width, height, mode, fromNm, toNm, projector) {
-    const start = this.lessonExports.zelbrin_spectrum_layout(width, height, mode, fromNm, toNm, projector ? 1 : 0);
+  // The strip's left and right x and its range in nm on a picture of this
+  // size in this look (as lessonScene takes it); null where refused.
+  spectrumLayout(width, height, mode, fromNm, toNm, look) {
+    const values = this.lookValues(look);
+    const at = this.input(values);
+    if (!at) return null;
+    const start = this.lessonExports.zelbrin_spectrum_layout(width, height, mode, fromNm, toNm, at, values.length);
     if (!start) return null;
     const [left, right, from, to] = this.doubles(start, 4);
     return { left, right, fromNm: from, toNm: to };
@@ -109,14 +103,15 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
   // and in the look ({ projector, background, wave, orbit, pixelRatio,
   // textScale }, colours 0xRRGGBB, the display's device pixels a CSS pixel
   // and the page's text size against its default; a key not given takes
-  // the vocabulary's lookDefaults): its flattened scene, as scene() gives
-  // it; null where the core refused a value or a rule.
+  // the vocabulary's lookDefaults): its flattened scene (WireFormat.h) as a
+  // view on the module's memory, valid until the next scene; null where the
+  // core refused a value or a rule.
   lessonScene(name, width, height, settings = {}, { phase = 0, look = {} } = {}) {
     const rows = this.lessonRows();
     const index = rows.scenes.findIndex((scene) => scene.name === name);
     if (index < 0) return null;
     const values = rows.scenes[index].controls.map((field) => valueOf(rows.sceneControls[name][field], settings[field]));
-    const lookValues = rows.look.map((key) => Number(look[key] ?? rows.lookDefaults[key]));
+    const lookValues = this.lookValues(look);
     const at = this.input([...values, ...lookValues]);
     if (!at) return null;
     const start = this.lessonExports.zelbrin_scene(index, width, height, phase, at, values.length,
@@ -157,6 +152,13 @@ export const addLessonWrappers = (ZelbrinCore) => Object.assign(ZelbrinCore.prot
       this.lessonRowsRead = { scenes, lessons, look, lookDefaults, sceneControls };
     }
     return this.lessonRowsRead;
+  },
+
+  // A look by key as the module takes it, in the vocabulary's order, a key
+  // not given its default.
+  lookValues(look = {}) {
+    const { look: keys, lookDefaults } = this.lessonRows();
+    return keys.map((key) => Number(look[key] ?? lookDefaults[key]));
   },
 
   // The values written where the module reads a call's input; its address,

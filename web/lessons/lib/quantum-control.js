@@ -4,7 +4,8 @@
 // and Right) 0.05, Page Up and Page Down one, Home and End the ends; a drag
 // lands on a whole n within 0.03; the field takes the digits and one decimal
 // mark, a point or a comma, and a number out of range at the nearer end,
-// saying so. The slider's value text is the view's words for n.
+// saying so. The slider's value text is the view's words for n. Its range
+// and step are its state's field's, the lesson's row.
 export class QuantumControl {
   static SnapN = 0.03;
 
@@ -12,7 +13,7 @@ export class QuantumControl {
   // view's status line.
   constructor(page, state, { field, slider, valueText, say, name = 'n' }) {
     Object.assign(this, { page, state, field, slider, valueText, say, name });
-    this.range = page.painter.ranges.quantumNumber;
+    this.range = state.fields[name];
   }
 
   get value() { return this.state.get(this.name); }
@@ -68,6 +69,7 @@ export class QuantumControl {
     const { field, slider } = this;
     slider.min = String(this.range.min);
     slider.max = String(this.range.max);
+    slider.step = String(this.range.step);
     slider.addEventListener('keydown', (e) => this.keys(e, true));
     field.addEventListener('keydown', (e) => this.keys(e, false));
     // A drag (or a screen reader's own step) moves in hundredths.

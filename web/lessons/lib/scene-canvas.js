@@ -11,16 +11,6 @@ const deviceSize = (canvas, { min, max }) => {
   return [side(canvas.clientWidth), side(canvas.clientHeight)];
 };
 
-// The colours of the lessons' pictures: the classic view's (the core puts
-// the projector's in place of them when asked).
-export const viewColours = () => {
-  const rgbOf = (id) => {
-    const value = document.getElementById(id).value;
-    return /^#[0-9a-f]{6}$/i.test(value) ? parseInt(value.slice(1), 16) : 0;
-  };
-  return { background: rgbOf('background'), wave: rgbOf('wavefunction'), orbit: rgbOf('circle') };
-};
-
 // The display the pictures are built for, as the look names it: device
 // pixels a CSS pixel, and the page's text size against the size its style
 // sheet sets (:root, 15 px), so that the pictures' texts grow with both;
@@ -52,9 +42,6 @@ export class SceneCanvas {
   paint() {
     if (!this.shown()) return null;
     const [width, height] = deviceSize(this.canvas, this.painter.ranges.sceneSide);
-    // Texts sized in CSS pixels, so that they grow with the zoom and the page's own text size.
-    const { pixelRatio, textScale } = sceneDisplay(this.painter.ranges);
-    this.page.core.sceneDisplay(pixelRatio, textScale);
     const scene = this.painter.read(this.build(width, height));
     if (!scene) return null;
     if (this.canvas.width !== width) this.canvas.width = width;

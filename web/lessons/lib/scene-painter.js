@@ -99,8 +99,6 @@ export class ScenePainter {
     this.names = vocabulary;
     this.contract = vocabulary.painter;
     this.ranges = vocabulary.ranges;
-    // The names the lessons' choices go by (gas, mode, look), in the core's order: a name's index is its code.
-    this.choices = vocabulary.choices;
   }
 
   // The flattened scene as plain objects; null for a buffer that does not

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Predict and check: each lesson's questions (class "challenge") in its
-// view's side column, with a field or a choice for the student's answer and
-// "Show me", which sets the view to show it (the question's address) and
-// says whether the answer was right, with the worked answer. The questions
-// and their answers come from the core; nothing is kept or sent anywhere.
+// view's side column ({name}-challenges), with a field or a choice for the
+// student's answer and "Show me", which shows the question's address in
+// place of the one shown and says whether the answer was right, with the
+// worked answer, beside the question and in the panel's live region. The
+// questions and their answers come from the core; nothing is kept or sent
+// anywhere.
 
 export class Challenges {
-  // lesson (the core's name) → the element its questions go in.
-  static Panels = { 'why-whole': 'explore-challenges', numbers: 'explore-challenges', 'two-waves': 'waves-challenges',
-    spectrum: 'spectrum-challenges' };
-
-  constructor(page, painter) {
-    Object.assign(this, { page, painter });
+  constructor(page, painter, shell) {
+    Object.assign(this, { page, painter, shell });
     this.all = page.core.challenges();
+    // A question's lesson (its worksheet's name) → its view's panel.
+    this.panels = new Map(page.core.lessonRows().lessons.filter((row) => shell.views.has(row.name))
+      .map((row) => [row.worksheet, `${row.name}-challenges`]));
     this.built = false;
+    this.build();
     page.onLanguage(() => this.build());
   }
 
@@ -72,7 +74,13 @@ export class Challenges {
     const row = document.createElement('div');
     row.className = 'challenge-row';
     row.append(control, show);
-    item.append(question, row);
+    // Seen beside its question; heard once, from the panel's live region.
+    const feedback = document.createElement('p');
+    feedback.className = 'challenge-feedback';
+    feedback.id = `${item.id}-feedback`;
+    feedback.setAttribute('aria-hidden', 'true');
+    feedback.hidden = true;
+    item.append(question, row, feedback);
     item.dataset.number = String(number);
     return item;
   }
@@ -85,9 +93,12 @@ export class Challenges {
     const said = !Number.isFinite(given) ? tr('Here it is: %1', this.words(challenge.explained))
       : right ? tr('Right: %1', this.words(right.explained))
         : tr('Not quite: %1', this.words(challenge.explained));
-    // The view takes the address (its own status line says what it shows);
-    // the lesson's line says how the answer did.
-    if (location.hash !== challenge.show) location.hash = challenge.show;
+    // The view takes the address in place of its own (its status line says
+    // what it shows); the question's line says how the answer did.
+    this.shell.showInPlace(challenge.show);
+    const feedback = document.getElementById(`challenge-${challenge.id}-feedback`);
+    feedback.textContent = said;
+    feedback.hidden = false;
     status.textContent = said;
     control.focus({ preventScroll: true });
   }
@@ -95,15 +106,15 @@ export class Challenges {
   build() {
     const { tr } = this.page;
     const lists = new Map();
-    for (const id of new Set(Object.values(Challenges.Panels))) {
+    for (const id of new Set(this.panels.values())) {
       const panel = document.getElementById(id);
       const list = panel.querySelector('ol');
       list.replaceChildren();
       lists.set(id, { list, status: panel.querySelector('[role="status"]'), count: 0 });
     }
     for (const challenge of this.all) {
-      const entry = lists.get(Challenges.Panels[challenge.lesson]);
-      entry.list.append(this.item(challenge, ++entry.count, entry.status));
+      const entry = lists.get(this.panels.get(challenge.lesson));
+      entry?.list.append(this.item(challenge, ++entry.count, entry.status));
     }
     for (const { list } of lists.values()) list.setAttribute('aria-label', tr('Predict, then check'));
     this.built = true;

@@ -4,11 +4,17 @@
 // the view's pictures as they are, and its questions with room to write.
 // The print style sheet shows the sheet alone.
 export class WorksheetPrint {
-  // Each lesson's title, in the scenes' catalogue as the tool's sheets use it.
-  constructor(page, challenges) {
+  // Each lesson's title, in the scenes' catalogue as the tool's sheets use
+  // it; each view's Print worksheet ({name}-print) prints its lesson's.
+  constructor(page, challenges, shell) {
     Object.assign(this, { page, challenges });
     this.titles = page.core.lessonTitles();
     this.sheet = document.getElementById('worksheet');
+    for (const row of page.core.lessonRows().lessons) {
+      const view = shell.views.get(row.name);
+      document.getElementById(`${row.name}-print`)?.addEventListener('click',
+        () => this.print([row.worksheet], view.printed()));
+    }
   }
 
   part(lesson, pictures) {

@@ -1,77 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The atom's numbers in the Explore view: for the view's ion and n, the
-// orbit's radius, speed, wavelength, angular momentum and energy from the
-// core, the orbits to scale, and the energy ladder, where two levels picked
-// by mouse or by keys draw a jump and its light. It follows the Explore
-// view's state (the n it has taken, the ion, its projector, whether it
-// shows), never its elements; its own choices (the ladder, the keyboard's
-// level, the jump) live in a ViewState of their own. The view says a new n
-// and what the numbers gain from it; this says a new ion, the ladder's keys
-// and jumps, each once.
-
-import { SceneCanvas, viewColours } from '../lib/scene-canvas.js';
+// The atom's numbers, a part of a view (Explore's side column, and the
+// view of their own, numbers-view.js): for the view's ion and n, the orbit's
+// radius, speed, wavelength, angular momentum and energy from the core, the
+// orbits to scale, and the energy ladder, where two levels picked by mouse
+// or by keys draw a jump and its light. It follows its view's state (n, z,
+// ladder, from, to), never its elements; the keyboard's level and a first
+// pick waiting for its second are its own, so that the address only ever
+// holds a whole jump. It says a new ion, the ladder's keys and jumps, each
+// once.
 import { ViewState } from '../lib/view-state.js';
+
+// Marks a text the table of texts carries (text-table.mjs collects it).
+const marked = (text) => text;
 
 export class AtomNumbers {
   static SpeedOfLight = 299792458;  // m/s, exact
 
-  constructor(page, painter, explore) {
-    Object.assign(this, { page, painter, explore, core: page.core, levels: painter.ranges.level });
-    const byId = (id) => document.getElementById(id);
-    this.zSelect = byId('atom-z');
-    this.valuesList = byId('atom-values');
-    this.scaleCanvas = byId('atom-scale');
-    this.ladderCell = byId('atom-ladder-cell');
-    this.ladder = byId('atom-ladder');
-    this.status = byId('atom-status');
-    this.followed = explore.state.values;
-    // cursor: the level the keys are on; from, to: the jump (0 for none).
-    const { levels } = this;
+  // The ions' names for the menu of Z.
+  static IonWords = {
+    1: marked('hydrogen H (Z = 1)'), 2: marked('helium ion He⁺ (Z = 2)'), 3: marked('lithium ion Li²⁺ (Z = 3)'),
+  };
+
+  // view: the LessonView it is part of; ids: its elements' (values, scale,
+  // ladderCell, ladder, ladderWords, status, zSelect).
+  constructor(view, ids) {
+    Object.assign(this, { view, page: view.page, painter: view.painter, core: view.core });
+    for (const [name, id] of Object.entries(ids)) this[name] = document.getElementById(id);
+    this.levels = view.control('from');
+    this.followed = view.values;
+    // cursor: the level the keys are on; pending: a first pick, or 0.
     this.state = new ViewState({
-      cursor: { value: 1, ...levels, step: 1 },
-      from: { value: 0, min: 0, max: levels.max, step: 1 },
-      to: { value: 0, min: 0, max: levels.max, step: 1 },
-      ladder: { value: false },
+      cursor: { value: 1, min: this.levels.min, max: this.levels.max, step: 1 },
+      pending: { value: 0, min: 0, max: this.levels.max, step: 1 },
       focused: { value: false },
     });
     this.mine = this.state.values;
-    this.makePictures(byId('atom-ladder-words'));
+    this.pictures = this.makePictures();
     this.state.subscribe((changed) => this.changed(changed));
-    explore.state.subscribe((changed) => {
-      if (changed.includes('z')) this.update({ speak: true });
-      else if (changed.some((name) => ['n', 'shown', 'projector'].includes(name))) this.update();
-    });
-    this.wire(byId('atom-show-ladder'));
-    this.update();
   }
 
   say(text) { this.status.textContent = text; }
 
   number(value, decimals) { return this.page.i18n.number(value, decimals); }
 
-  // The explorer's n where it is a level, else 0.
+  // The view's n where it is a level, else 0.
   wholeN() {
     const { n } = this.followed;
     return Number.isInteger(n) && n >= this.levels.min && n <= this.levels.max ? n : 0;
   }
 
-  makePictures(ladderWords) {
-    const { page, painter, core, mine, followed } = this;
-    const look = () => {
-      const { background, wave, orbit } = viewColours();
-      return [followed.projector ? 1 : 0, background, wave, orbit];
-    };
-    this.scale = new SceneCanvas(this.scaleCanvas, {
-      page, painter, shown: () => followed.shown && this.wholeN() > 0,
-      build: (width, height) => core.scene('scale', width, height, followed.z, this.wholeN(), ...look()),
-      name: (words) => page.tr('The atom to scale: %1', words),
+  // The jump drawn: the view's, or none while a first pick waits.
+  jump() { return this.mine.pending ? { from: 0, to: 0 } : { from: this.followed.from, to: this.followed.to }; }
+
+  makePictures() {
+    const { view } = this;
+    this.scalePicture = view.picture(this.scale, 'scale', {
+      name: marked('The atom to scale: %1'),
+      settings: () => ({ z: this.followed.z, n: this.wholeN() }),
+      shown: () => view.shown && this.wholeN() > 0,
     });
-    this.ladderPicture = new SceneCanvas(this.ladder, {
-      page, painter, words: ladderWords, shown: () => followed.shown && mine.ladder,
-      build: (width, height) => core.scene('ladder', width, height, followed.z, this.wholeN(), mine.from, mine.to,
-        mine.focused ? mine.cursor : 0, ...look()),
-      name: (words) => page.tr('The energy ladder: %1', words),
+    this.ladderPicture = view.picture(this.ladder, 'ladder', {
+      name: marked('The energy ladder: %1'), words: this.ladderWords,
+      settings: () => ({ z: this.followed.z, n: this.wholeN(), ...this.jump(), cursor: this.mine.focused ? this.mine.cursor : 0 }),
+      shown: () => view.shown && this.followed.ladder,
     });
+    return [this.scalePicture, this.ladderPicture];
   }
 
   // The numbers, one line each; for a non-whole n, why there are none.
@@ -97,7 +90,7 @@ export class AtomNumbers {
 
   showNumbers() {
     const lines = this.numberLines();
-    this.valuesList.replaceChildren(...lines.map((line) => {
+    this.values.replaceChildren(...lines.map((line) => {
       const item = document.createElement('li');
       item.textContent = line;
       return item;
@@ -111,31 +104,26 @@ export class AtomNumbers {
     this.ladder.setAttribute('aria-valuetext', this.levelText(this.mine.cursor));
   }
 
-  paint() {
-    this.scaleCanvas.hidden = !this.wholeN();
-    this.scale.paint();
-    this.ladderPicture.paint();
-  }
-
-  update({ speak = false } = {}) {
-    if (!this.followed.shown) return;
-    this.zSelect.value = String(this.followed.z);
-    const lines = this.showNumbers();
+  // What the view shows of it, before the view paints (changed: the view's
+  // fields that changed, null for all): its numbers, its ladder or none;
+  // a new ion is said with its numbers.
+  show(changed = null) {
+    if (changed && !changed.some((name) => ['n', 'z', 'ladder', 'from', 'to'].includes(name))) return;
+    this.ladderCell.hidden = !this.followed.ladder;
+    this.scale.hidden = !this.wholeN();
     this.showCursor();
-    this.paint();
-    if (speak) this.say(`${this.page.tr(this.zSelect.selectedOptions[0].dataset.text)}: ${lines.join('; ')}`);
+    const lines = this.showNumbers();
+    if (changed?.includes('z') && !this.view.reading) {
+      this.say(`${this.page.tr(this.zSelect.selectedOptions[0].dataset.text)}: ${lines.join('; ')}`);
+    }
   }
 
   changed(changed) {
-    if (changed.includes('ladder')) {
-      this.ladderCell.hidden = !this.mine.ladder;
-      this.explore.arrange();
-    }
     if (changed.includes('cursor')) this.showCursor();
     this.ladderPicture.paint();
   }
 
-  // --- Picking levels: the first pick starts a jump, the second ends it.
+  // --- Picking levels: the first pick waits, the second makes the jump.
   jumpWords() {
     return (this.ladderPicture.scene?.items ?? [])
       .filter((item) => item.kind === 'label' && (item.role === 'jump' || item.role === 'swatch'))
@@ -143,15 +131,23 @@ export class AtomNumbers {
   }
 
   pick(level) {
-    const { mine, state } = this;
-    if (level < this.levels.min || level > this.levels.max) return;
-    if (!mine.from || mine.to || level === mine.from) {
-      state.set({ cursor: level, from: level, to: 0 });
+    const { mine, state, levels } = this;
+    if (level < levels.min || level > levels.max) return;
+    if (!mine.pending || level === mine.pending) {
+      state.set({ cursor: level, pending: level });
       this.say(this.page.tr('From level %1: pick a second level.', level));
       return;
     }
-    state.set({ cursor: level, to: level });
+    const from = mine.pending;
+    state.set({ cursor: level, pending: 0 });
+    this.view.state.set({ from, to: level });
     this.say(this.jumpWords());
+  }
+
+  clear() {
+    this.state.set({ pending: 0 });
+    this.view.state.set({ from: 0, to: 0 });
+    this.say(this.page.tr('pick two levels to see the light of a jump'));
   }
 
   levelText(level) {
@@ -160,7 +156,8 @@ export class AtomNumbers {
   }
 
   // Up and Down move the keyboard's level (the ladder's value text says it),
-  // Enter or Space picks it, Escape clears the jump.
+  // Enter or Space picks it, Escape clears the jump; Escape stays here even
+  // with no jump to clear, so that it never leaves the lesson from the ladder.
   ladderKeys(e) {
     const { mine, state, levels } = this;
     if (e.altKey || e.ctrlKey || e.metaKey) return;
@@ -170,9 +167,8 @@ export class AtomNumbers {
       state.set({ cursor: wanted });
     } else if (e.key === 'Enter' || e.key === ' ') {
       this.pick(mine.cursor);
-    } else if (e.key === 'Escape' && (mine.from || mine.to)) {
-      state.set({ from: 0, to: 0 });
-      this.say(this.page.tr('pick two levels to see the light of a jump'));
+    } else if (e.key === 'Escape') {
+      if (mine.pending || this.followed.from || this.followed.to) this.clear();
     } else {
       return;
     }
@@ -181,23 +177,22 @@ export class AtomNumbers {
   }
 
   ladderClick(e) {
-    const { ladder, mine, followed } = this;
+    const { ladder, followed } = this;
     const ratio = ladder.width / Math.max(1, ladder.clientWidth);
     const box = ladder.getBoundingClientRect();
-    const level = this.core.ladderLevelAt(ladder.width, ladder.height, followed.z, mine.from, mine.to,
-      followed.projector, (e.clientX - box.left) * ratio - 0.5, (e.clientY - box.top) * ratio - 0.5);
+    const { from, to } = this.jump();
+    const level = this.core.ladderLevelAt(ladder.width, ladder.height, followed.z, from, to,
+      this.view.look(), (e.clientX - box.left) * ratio - 0.5, (e.clientY - box.top) * ratio - 0.5);
     if (level) this.pick(level);
   }
 
-  wire(ladderBox) {
-    const { ladder, state } = this;
-    this.zSelect.addEventListener('change', () => this.explore.state.set({ z: Number(this.zSelect.value) }));
-    ladderBox.addEventListener('change', () => state.set({ ladder: ladderBox.checked }));
-    state.subscribe(() => { ladderBox.checked = this.mine.ladder; });
+  wire() {
+    const { ladder, state, levels } = this;
+    ladder.setAttribute('aria-valuemin', String(levels.min));
+    ladder.setAttribute('aria-valuemax', String(levels.max));
     ladder.addEventListener('keydown', (e) => this.ladderKeys(e));
     ladder.addEventListener('click', (e) => this.ladderClick(e));
     ladder.addEventListener('focus', () => state.set({ focused: true }));
     ladder.addEventListener('blur', () => state.set({ focused: false }));
-    this.page.onLanguage(() => this.update());
   }
 }

@@ -2,107 +2,80 @@
 // The spectrum bench: the light of a gas (H, D, He⁺, Li²⁺) from a hot gas,
 // through a cool gas or from a hot solid, on a strip linear in wavelength
 // that zooms to 1 nm; its lines as a list a screen reader walks, the picked
-// one's jump on the ladder; and an unknown sample to name. Its values live in
-// one ViewState that the address follows; its elements only show them.
+// one's jump on the ladder; and an unknown sample to name. What every
+// lesson does is LessonView's.
+import { LessonView } from '../lib/lesson-view.js';
 
-import { SceneCanvas, viewColours } from '../lib/scene-canvas.js';
-import { ViewAddress } from '../lib/view-address.js';
-import { ViewState } from '../lib/view-state.js';
+// Marks a text the table of texts carries (text-table.mjs collects it).
+const marked = (text) => text;
 
-export class SpectrumView {
+export class SpectrumView extends LessonView {
   static Zoom = 2;  // each Zoom in or out halves or doubles the range
 
-  constructor(page, painter) {
-    Object.assign(this, { page, painter, core: page.core, ranges: painter.ranges });
-    this.gases = painter.choices.gas;
-    this.modes = painter.choices.mode;
-    const byId = (id) => document.getElementById(id);
-    this.byId = byId;
-    // By their ids without "spectrum-", in camel case.
-    this.elements = Object.fromEntries(['atom', 'spectrum-view', 'spectrum-open', 'spectrum-stage', 'spectrum-strip',
-      'spectrum-sample-strip', 'spectrum-sample-cell', 'spectrum-ladder', 'spectrum-gas', 'spectrum-lower',
-      'spectrum-lower-row', 'spectrum-air', 'spectrum-from', 'spectrum-to', 'spectrum-zoom-in', 'spectrum-zoom-out',
-      'spectrum-zoom-visible', 'spectrum-zoom-all', 'spectrum-lines', 'spectrum-status', 'spectrum-sample',
-      'spectrum-guess', 'spectrum-check', 'spectrum-fullscreen', 'spectrum-close']
-      .map((id) => [id.replace(/^spectrum-/, '').replace(/-(.)/g, (whole, c) => c.toUpperCase()), byId(id)]));
-    this.wired = false;
-    this.lines = [];
-    // By the core's series codes: none, Lyman to Humphreys, Fowler, Pickering.
-    const { marked } = page.i18n;
-    this.seriesTexts = [null, marked('Lyman series'), marked('Balmer series'), marked('Paschen series'),
-      marked('Brackett series'), marked('Pfund series'), marked('Humphreys series'), marked('Fowler series'),
-      marked('Pickering series')];
-    this.state = new ViewState({
-      gas: { value: 'H' },
-      mode: { value: 'emission' },
-      lower: { value: 1, min: 1, max: 2, step: 1 },
-      air: { value: false },
-      from: { value: 10, min: 1, max: 49999, step: 0.01 },
-      to: { value: 2000, min: 2, max: 50000, step: 0.01 },
-      picked: { value: '' },  // "upper-lower", or none
-      sample: { value: '' },  // the unknown sample's gas, or none
-      solved: { value: false },
-      shown: { value: false },
-    });
-    this.values = this.state.values;
-    this.pictures = this.makePictures();
-    this.state.subscribe((changed) => this.changed(changed));
-    this.elements.open.addEventListener('click', () => this.openFrom(null));
-    window.addEventListener('hashchange', () => this.followAddress());
+  static Inputs = {
+    gas: 'spectrum-gas', air: 'spectrum-air',
+    mode: { id: 'spectrum-mode', prefix: 'spectrum-mode', words: {
+      emission: marked('a hot gas (emission)'), absorption: marked('white light through a cool gas (absorption)'),
+      continuous: marked('a hot solid'),
+    } },
+    lower: { id: 'spectrum-lower', words: {
+      1: marked('n = 1 (all in the ground level)'), 2: marked('n = 2 (as in a hot star\'s atmosphere)'),
+    } },
+    from: null, to: null, pickedUpper: null, pickedLower: null, named: null, sample: null,
+  };
+
+  // The unknown sample: one of the gases, or none.
+  static own(row) {
+    const gas = row.controls.find((control) => control.field === 'gas');
+    return [{ field: 'sample', key: 'sample', kind: 'choice', default: 0, choices: [{ name: '' }, ...gas.choices] }];
   }
 
-  gasCode(gas = this.values.gas) { return this.gases.indexOf(gas); }
+  static Local = { solved: { value: false } };
 
-  modeCode() { return this.modes.indexOf(this.values.mode); }
+  // By the core's series codes: none, Lyman to Humphreys, Fowler, Pickering.
+  static SeriesTexts = [null, marked('Lyman series'), marked('Balmer series'), marked('Paschen series'),
+    marked('Brackett series'), marked('Pfund series'), marked('Humphreys series'), marked('Fowler series'),
+    marked('Pickering series')];
 
-  pickedLevels() {
-    const [upper = 0, lower = 0] = this.values.picked.split('-').map(Number);
-    return [upper, lower];
+  constructor(shell, row) {
+    super(shell, row);
+    this.lines = [];
+    this.gases = this.control('gas').choices.map((choice) => choice.name);
   }
 
   makePictures() {
-    const { page, painter, core, values } = this;
-    const { marked } = page.i18n;
-    const stripName = marked('The spectrum: %1'), ladderName = marked('The energy ladder: %1');
-    const strip = (canvas, gasOf, named, shown) => new SceneCanvas(canvas, {
-      page, painter, shown,
-      build: (width, height) => {
-        const { background, wave, orbit } = viewColours();
-        const [upper, lower] = this.pickedLevels();
-        return core.scene('spectrum', width, height, this.gasCode(gasOf()), this.modeCode(), values.lower,
-          values.air ? 1 : 0, values.from, values.to, upper, lower, named() ? 1 : 0, 0, background, wave, orbit);
-      },
-      name: (text) => page.tr(stripName, text),
-    });
+    const { marked: mark } = this.page.i18n;
+    const stripName = mark('The spectrum: %1'), ladderName = mark('The energy ladder: %1');
     return {
-      strip: strip(this.elements.strip, () => values.gas, () => true, () => values.shown),
-      sample: strip(this.elements.sampleStrip, () => values.sample, () => values.solved,
-        () => values.shown && values.sample !== ''),
-      ladder: new SceneCanvas(this.elements.ladder, {
-        page, painter, shown: () => values.shown,
-        build: (width, height) => {
-          const { background, wave, orbit } = viewColours();
-          const [upper, lower] = this.pickedLevels();
-          // The jump as the source makes it: down in a hot gas, up in a cool one.
-          const [from, to] = values.mode === 'absorption' ? [lower, upper] : [upper, lower];
-          return core.scene('gas_ladder', width, height, this.gasCode(), from, to, 0, background, wave, orbit);
-        },
-        name: (text) => page.tr(ladderName, text),
+      strip: this.picture(this.element('strip'), 'spectrum', { name: stripName }),
+      sample: this.picture(this.element('sample-strip'), 'spectrum', {
+        name: stripName,
+        settings: () => ({ ...this.settings(), gas: this.values.sample, named: this.values.solved }),
+        shown: () => this.shown && this.values.sample !== '',
       }),
+      ladder: this.picture(this.element('ladder'), 'gas_ladder', { name: ladderName }),
     };
   }
 
-  say(text) { this.elements.status.textContent = text; }
+  picked() { return [this.values.pickedUpper, this.values.pickedLower]; }
 
-  number(value, decimals) { return this.page.i18n.number(value, decimals); }
+  lineKey(line) { return `${line.upper}-${line.lower}`; }
 
-  gasName(gas) { return this.page.tr(this.elements.gas.querySelector(`option[value="${gas}"]`).dataset.text); }
+  pickedLine() {
+    const [upper, lower] = this.picked();
+    return this.lines.find((line) => line.upper === upper && line.lower === lower) ?? null;
+  }
+
+  gasName(gas) {
+    const choice = this.control('gas').choices.find((each) => each.name === gas);
+    return this.page.tr(this.painter.names.texts[choice.text].pattern);
+  }
 
   // --- Words.
   lineText(line) {
     const { tr } = this.page;
     const regions = [tr('ultraviolet'), tr('visible'), tr('infrared')];
-    const series = this.seriesTexts[line.series];
+    const series = SpectrumView.SeriesTexts[line.series];
     const [from, to] = this.values.mode === 'absorption' ? [line.lower, line.upper] : [line.upper, line.lower];
     const jump = tr('%1 nm: n = %2 → %3', this.number(line.shownNm, 2), from, to);
     return [jump, series && tr(series), regions[line.region]].filter(Boolean).join(', ');
@@ -129,10 +102,12 @@ export class SpectrumView {
     return this.page.tr('From %1 to %2 nm.', this.number(this.values.from, 2), this.number(this.values.to, 2));
   }
 
-  // What a change is said as, once.
+  openingWords() { return `${this.gasName(this.values.gas)}. ${this.sourceText()}`; }
+
+  // What a change is said as, once; a picked line says itself.
   announcement(changed) {
-    const { tr } = this.page;
-    const { trn } = this.page;
+    const { tr, trn } = this.page;
+    if (changed.includes('pickedUpper') || changed.includes('pickedLower')) return null;
     const inView = () => trn('%n line(s) in view.', this.visibleLines().length);
     const table = [
       ['sample', () => (this.values.sample ? tr('An unknown sample: compare its lines with the gases\' and name it.') : '')],
@@ -152,17 +127,20 @@ export class SpectrumView {
     return this.lines.filter((line) => line.shownNm >= from && line.shownNm <= to);
   }
 
-  // --- The controls show the state.
+  // --- The state shown.
   showLines() {
-    const { core, values, elements } = this;
-    this.lines = core.spectrumLines(this.gasCode(), this.modeCode(), values.lower, values.air) ?? [];
+    const { core, values } = this;
+    const list = this.element('lines');
+    this.lines = core.spectrumLines(this.gases.indexOf(values.gas), this.control('mode').choices
+      .findIndex((choice) => choice.name === values.mode), values.lower, values.air) ?? [];
+    const picked = this.pickedLine();
     const items = this.visibleLines().map((line) => {
       const item = document.createElement('li');
-      item.id = `spectrum-line-${line.upper}-${line.lower}`;
+      item.id = `spectrum-line-${this.lineKey(line)}`;
       item.setAttribute('role', 'option');
-      item.dataset.line = `${line.upper}-${line.lower}`;
+      item.dataset.line = this.lineKey(line);
       item.textContent = this.lineText(line);
-      item.setAttribute('aria-selected', String(values.picked === item.dataset.line));
+      item.setAttribute('aria-selected', String(line === picked));
       return item;
     });
     if (!items.length) {
@@ -172,47 +150,29 @@ export class SpectrumView {
       none.textContent = this.page.tr('No line in this range.');
       items.push(none);
     }
-    elements.lines.replaceChildren(...items);
-    const picked = values.picked && this.byId(`spectrum-line-${values.picked}`);
-    if (picked) elements.lines.setAttribute('aria-activedescendant', picked.id);
-    else elements.lines.removeAttribute('aria-activedescendant');
+    list.replaceChildren(...items);
+    const shown = picked && document.getElementById(`spectrum-line-${this.lineKey(picked)}`);
+    if (shown) list.setAttribute('aria-activedescendant', shown.id);
+    else list.removeAttribute('aria-activedescendant');
   }
 
-  showControls() {
-    const { values, elements } = this;
-    elements.gas.value = values.gas;
-    for (const mode of this.modes) this.byId(`spectrum-mode-${mode}`).checked = values.mode === mode;
-    elements.lower.value = String(values.lower);
-    elements.lowerRow.hidden = values.mode !== 'absorption';
-    elements.air.checked = values.air;
-    for (const [field, value] of [[elements.from, values.from], [elements.to, values.to]]) {
+  showOwn() {
+    const { values } = this;
+    this.element('lower-row').hidden = values.mode !== 'absorption';
+    for (const [field, value] of [[this.element('from'), values.from], [this.element('to'), values.to]]) {
       if (Number(field.value) !== value) field.value = String(value);
     }
-    elements.sample.setAttribute('aria-pressed', String(values.sample !== ''));
-    elements.sampleCell.hidden = values.sample === '';
-    elements.guess.disabled = elements.check.disabled = values.sample === '';
+    this.element('sample').setAttribute('aria-pressed', String(values.sample !== ''));
+    this.element('sample-cell').hidden = values.sample === '';
+    this.element('guess').disabled = this.element('check').disabled = values.sample === '';
     this.showLines();
-  }
-
-  paint() {
-    if (!this.values.shown) return;
-    for (const picture of Object.values(this.pictures)) picture.paint();
-    this.elements.stage.style.backgroundColor = this.painter.css(viewColours().background);
-  }
-
-  changed(changed) {
-    if (!this.values.shown) return;
-    this.showControls();
-    this.paint();
-    const said = changed.includes('shown') || changed.includes('picked') ? null : this.announcement(changed);
-    if (said) this.say(said);
   }
 
   // --- Picking a line.
   pick(key) {
-    const line = this.lines.find((each) => `${each.upper}-${each.lower}` === key);
+    const line = this.lines.find((each) => this.lineKey(each) === key);
     if (!line) return;
-    this.state.set({ picked: key });
+    this.state.set({ pickedUpper: line.upper, pickedLower: line.lower });
     this.say(this.pickedText(line));
   }
 
@@ -220,8 +180,9 @@ export class SpectrumView {
   // ends; + and − zoom round the picked line.
   listKeys(e) {
     if (e.altKey || e.ctrlKey || e.metaKey) return;
-    const keys = this.visibleLines().map((line) => `${line.upper}-${line.lower}`);
-    const at = keys.indexOf(this.values.picked);
+    const keys = this.visibleLines().map((line) => this.lineKey(line));
+    const picked = this.pickedLine();
+    const at = picked ? keys.indexOf(this.lineKey(picked)) : -1;
     const moves = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 };
     if (Object.hasOwn(moves, e.key) && keys.length) {
       this.pick(keys[Math.min(keys.length - 1, Math.max(0, at < 0 ? 0 : at + moves[e.key]))]);
@@ -237,14 +198,15 @@ export class SpectrumView {
     e.preventDefault();
   }
 
-  // --- Zoom: a range of at least 1 nm within 1 to 50000 nm.
+  // --- Zoom: a range of at least the rows' narrowest width, within their bounds.
   setRange(from, to) {
-    const { min, max } = { min: 1, max: 50000 };
+    const { min, max } = this.control('from');
+    const narrowest = this.row.rules.find((rule) => rule.relation === 'atLeastAbove')?.bound ?? 1;
     let a = Math.max(min, Math.min(from, to)), b = Math.min(max, Math.max(from, to));
-    if (b - a < 1) {
-      const middle = Math.min(max - 0.5, Math.max(min + 0.5, (a + b) / 2));
-      a = middle - 0.5;
-      b = middle + 0.5;
+    if (b - a < narrowest) {
+      const middle = Math.min(max - narrowest / 2, Math.max(min + narrowest / 2, (a + b) / 2));
+      a = middle - narrowest / 2;
+      b = middle + narrowest / 2;
     }
     const round = (value) => Math.round(value * 100) / 100;
     this.state.set({ from: round(a), to: round(b) });
@@ -253,7 +215,7 @@ export class SpectrumView {
   // Round the picked line, or the middle of the range.
   zoom(factor) {
     const { from, to } = this.values;
-    const line = this.lines.find((each) => `${each.upper}-${each.lower}` === this.values.picked);
+    const line = this.pickedLine();
     const centre = line && line.shownNm >= from && line.shownNm <= to ? line.shownNm : (from + to) / 2;
     const half = ((to - from) * factor) / 2;
     this.setRange(centre - half, centre + half);
@@ -261,10 +223,12 @@ export class SpectrumView {
 
   // A drag across the strip zooms to it; a click picks the line there.
   stripPointer() {
-    const { strip } = this.elements;
+    const strip = this.element('strip');
     let start = null;
     const nmAt = (e) => {
-      const layout = this.core.spectrumLayout(strip.width, strip.height, this.modeCode(), this.values.from, this.values.to, false);
+      const mode = this.control('mode').choices.findIndex((choice) => choice.name === this.values.mode);
+      const layout = this.core.spectrumLayout(strip.width, strip.height, mode, this.values.from, this.values.to,
+        this.look());
       const x = e.offsetX * strip.width / Math.max(1, strip.clientWidth);
       return { x, nm: layout.fromNm + (layout.toNm - layout.fromNm) * (x - layout.left) / (layout.right - layout.left) };
     };
@@ -281,22 +245,21 @@ export class SpectrumView {
         const near = this.visibleLines().reduce((best, line) => (
           Math.abs(line.shownNm - end.nm) < Math.abs((best?.shownNm ?? Infinity) - end.nm) ? line : best), null);
         const pixelsPerNm = (strip.width * 0.9) / (this.values.to - this.values.from);
-        if (near && Math.abs(near.shownNm - end.nm) * pixelsPerNm < 8) this.pick(`${near.upper}-${near.lower}`);
+        if (near && Math.abs(near.shownNm - end.nm) * pixelsPerNm < 8) this.pick(this.lineKey(near));
       }
       start = null;
     });
   }
 
   // --- The unknown sample.
-  startSample(gas = null) {
+  startSample() {
     const { gases } = this;
-    const sample = gas ?? gases[Math.floor(Math.random() * gases.length)];
-    this.state.set({ sample, solved: false });
+    this.state.set({ sample: gases[Math.floor(Math.random() * gases.length)], solved: false });
   }
 
   check() {
     const { tr } = this.page;
-    const guess = this.elements.guess.value;
+    const guess = this.element('guess').value;
     if (!this.values.sample || !guess) return;
     if (guess === this.values.sample) {
       this.state.set({ solved: true });
@@ -306,96 +269,47 @@ export class SpectrumView {
     }
   }
 
-  wireControls() {
-    const { elements, state } = this;
-    elements.gas.addEventListener('change', () => state.set({ gas: elements.gas.value, picked: '' }));
-    for (const mode of this.modes) {
-      this.byId(`spectrum-mode-${mode}`).addEventListener('change', () => state.set({ mode, picked: '' }));
+  wireOwn() {
+    const { state } = this;
+    // A new gas or source has lines of its own: none is picked.
+    state.subscribe((changed) => {
+      if (changed.some((name) => ['gas', 'mode', 'lower'].includes(name))) state.set({ pickedUpper: 0, pickedLower: 0 });
+    });
+    for (const field of ['from', 'to']) {
+      const { min, max, step } = this.state.fields[field];
+      Object.assign(this.element(field), { min: String(min), max: String(max), step: String(step) });
     }
-    elements.lower.addEventListener('change', () => state.set({ lower: Number(elements.lower.value), picked: '' }));
-    elements.air.addEventListener('change', () => state.set({ air: elements.air.checked }));
     const typed = () => {
-      const from = Number(elements.from.value), to = Number(elements.to.value);
+      const from = Number(this.element('from').value), to = Number(this.element('to').value);
       if (Number.isFinite(from) && Number.isFinite(to)) this.setRange(from, to);
-      this.showControls();
+      this.showOwn();
     };
-    elements.from.addEventListener('change', typed);
-    elements.to.addEventListener('change', typed);
-    elements.zoomIn.addEventListener('click', () => this.zoom(1 / SpectrumView.Zoom));
-    elements.zoomOut.addEventListener('click', () => this.zoom(SpectrumView.Zoom));
-    elements.zoomVisible.addEventListener('click', () => this.setRange(380, 780));
-    elements.zoomAll.addEventListener('click', () => this.setRange(10, 2000));
-    elements.lines.addEventListener('keydown', (e) => this.listKeys(e));
-    elements.lines.addEventListener('click', (e) => {
+    this.element('from').addEventListener('change', typed);
+    this.element('to').addEventListener('change', typed);
+    const button = (suffix, action) => this.element(suffix).addEventListener('click', action);
+    button('zoom-in', () => this.zoom(1 / SpectrumView.Zoom));
+    button('zoom-out', () => this.zoom(SpectrumView.Zoom));
+    button('zoom-visible', () => this.setRange(380, 780));
+    button('zoom-all', () => this.setRange(this.control('from').default, this.control('to').default));
+    const list = this.element('lines');
+    list.addEventListener('keydown', (e) => this.listKeys(e));
+    list.addEventListener('click', (e) => {
       const item = e.target.closest('li[data-line]');
       if (item) this.pick(item.dataset.line);
     });
     this.stripPointer();
-    elements.sample.addEventListener('click', () => {
+    button('sample', () => {
       if (this.values.sample) state.set({ sample: '', solved: false });
       else this.startSample();
     });
-    elements.check.addEventListener('click', () => this.check());
-  }
-
-  wire() {
-    const { elements } = this;
-    this.wired = true;
-    this.wireControls();
-    this.page.fullScreen(elements.fullscreen, (text) => this.say(text));
-    elements.close.addEventListener('click', () => this.close());
-    elements.view.addEventListener('keydown', (e) => {
-      if (e.key === 'Escape' && !e.altKey && !e.ctrlKey && !e.metaKey) {
-        e.preventDefault();
-        this.close();
-      }
-    });
-    this.page.onLanguage(() => {
-      if (!this.values.shown) return;
-      this.showControls();
-      this.paint();
-    });
-  }
-
-  followAddress() {
-    if (this.address.shows()) this.open();
-    else this.close();
-  }
-
-  openFrom(other) {
-    other?.close();
-    this.open();
-  }
-
-  open() {
-    const { elements } = this;
-    const opening = !this.values.shown;
-    if (!this.wired) this.wire();
-    const refused = this.address?.shows() ? this.address.read() : [];
-    if (!opening && !refused.length) return;
-    elements.atom.classList.add('exploring');
-    elements.view.hidden = false;
-    this.state.set({ shown: true });
-    this.showControls();
-    this.paint();
-    this.page.ticker.drive(() => {}, this.page.period(), false);
-    this.say(refused.length ? this.page.tr('The address\'s %1 was left out: it is not a value this view takes.', refused.join(', '))
-      : `${this.gasName(this.values.gas)}. ${this.sourceText()}`);
-    this.address?.follow(true);
-    if (opening) elements.gas.focus({ preventScroll: true });
-  }
-
-  close() {
-    const { elements } = this;
-    if (!this.values.shown) return;
-    const own = this.address?.shows();
-    this.address?.follow(false);
-    this.state.set({ shown: false });
-    elements.view.hidden = true;
-    elements.atom.classList.remove('exploring');
-    this.page.backToClassic();
-    this.say('');
-    elements.open.focus({ preventScroll: true });
-    if (own) ViewAddress.replace('');
+    button('check', () => this.check());
+    const guess = this.element('guess');
+    guess.append(...this.control('gas').choices.map((choice) => {
+      const option = document.createElement('option');
+      option.value = choice.name;
+      option.dataset.text = this.painter.names.texts[choice.text].pattern;
+      option.textContent = this.page.tr(option.dataset.text);
+      return option;
+    }));
   }
 }
