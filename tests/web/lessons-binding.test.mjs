@@ -38,7 +38,9 @@ const built = (name, settings, { phase = 0, look = Desk, width = 480, height = 3
 const cases = [
   ['explore', { n: 3.25, cut: 45, laps: 4, sum: 1, toScale: 1 }, { phase: 0.3, look: Projector }],
   ['explore', { n: 10, cut: 359, laps: 10, sum: 1 }, { phase: 2 * Math.PI * 19 / 20 }],
-  ['unrolled', { n: 4.5, unroll: 0.5, z: 3 }, { phase: 1 }],
+  ['unrolled', { n: 4.5, unroll: 0.5 }, { phase: 1 }],
+  // Z sizes the orbit in nm, which only a whole n has.
+  ['unrolled', { n: 3, unroll: 0.5, z: 3 }, {}],
   ['unrolled', { n: 0.5, unroll: 0 }, { look: Projector }],
   ['ladder', { n: 3, from: 3, to: 2, cursor: 5, z: 2 }, {}],
   ['ladder', { n: 10, from: 10, to: 9, z: 3 }, { look: Projector }],
