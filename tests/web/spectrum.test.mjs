@@ -107,6 +107,32 @@ describe('the lines', () => {
     const { from, to } = await values();
     assert.ok(to < 660 && from > 500 && to - from > 50, `${from} to ${to}`);
   });
+
+  // A point on the strip read in the look it was drawn in: on the projector
+  // the strip's ends move in by its larger texts, several nanometres here.
+  for (const projector of [0, 1]) {
+    test(`a drag from Hβ's line to Hα's zooms to them, projector ${projector}`, async () => {
+      await openSpectrum({ hash: `${Visible}&projector=${projector}` });
+      // Each wavelength's place on the strip as the picture drew it: its outline's ends are 380 and 780 nm.
+      const [beta, alpha] = await page.evaluate((wanted) => {
+        const strip = document.getElementById('spectrum-strip');
+        const { scene } = window.zelbrinPage.lessons.spectrum.pictures.strip;
+        const ends = scene.items.find((item) => item.role === 'spectrum' && item.kind === 'polyline').points.map(({ x }) => x);
+        const [left, right] = [Math.min(...ends), Math.max(...ends)];
+        const rect = strip.getBoundingClientRect();
+        const ratio = strip.width / strip.clientWidth;
+        return wanted.map((nm) => ({ x: rect.left + (left + (right - left) * (nm - 380) / 400) / ratio,
+          y: rect.top + rect.height / 3 }));
+      }, [486.135, 656.2883]);
+      await page.mouse.move(beta.x, beta.y);
+      await page.mouse.down();
+      await page.mouse.move(alpha.x, alpha.y, { steps: 5 });
+      await page.mouse.up();
+      // Hβ 4 → 2 in air 486.135 nm, Hα 656.2883 nm: to half a nanometre (a CSS pixel is 0.4 nm here).
+      const { from, to } = await values();
+      assert.ok(Math.abs(from - 486.135) < 0.5 && Math.abs(to - 656.2883) < 0.5, `${from} to ${to}`);
+    });
+  }
 });
 
 describe('the sources', () => {
