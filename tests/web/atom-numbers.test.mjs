@@ -208,27 +208,34 @@ describe('the ladder', () => {
     assert.deepEqual(painted.seven, { role: 'level', rgb: 0xffff00 });
   });
 
-  test('a jump by the mouse, up from the ground level of He⁺', async () => {
-    await openExplore();
-    await page.select('#atom-z', '2');
-    await showLadder();
-    // Where the scene puts levels 1 and 4, in CSS pixels.
-    const at = await page.evaluate(() => {
-      const canvas = document.getElementById('atom-ladder');
-      const scene = window.zelbrinPage.lessons.explore.numbers.ladderPicture.scene;
-      const ratio = canvas.width / canvas.clientWidth;
-      const box = canvas.getBoundingClientRect();
-      const place = (n) => {
-        const line = scene.items.find((item) => item.kind === 'polyline' && item.index === n
+  // A click read in the look the ladder was drawn in: the display (two device
+  // pixels a CSS pixel) and the projector's larger texts move its levels; the
+  // projector's in a laptop's window, where its levels 4 and 5 stand apart.
+  for (const [what, viewport, projector] of [['', null, false],
+    [', two device pixels a CSS pixel', { width: 1366, height: 768, deviceScaleFactor: 2 }, false],
+    [', on the projector', { width: 1366, height: 768 }, true]]) {
+    test(`a jump by the mouse, up from the ground level of He⁺${what}`, async () => {
+      await openExplore('', viewport);
+      if (projector) await page.click('#explore-projector');
+      await page.select('#atom-z', '2');
+      await showLadder();
+      // Where the ladder as painted now puts level n, in CSS pixels.
+      const place = (n) => page.evaluate((level) => {
+        const canvas = document.getElementById('atom-ladder');
+        const scene = window.zelbrinPage.lessons.explore.numbers.ladderPicture.scene;
+        const ratio = canvas.width / canvas.clientWidth;
+        const box = canvas.getBoundingClientRect();
+        const line = scene.items.find((item) => item.kind === 'polyline' && item.index === level
           && (item.role === 'level' || item.role === 'highlight'));
         return { x: box.left + (line.points[0].x + line.points[1].x) / 2 / ratio,
           y: box.top + (line.points[0].y + 0.5) / ratio };
-      };
-      return [place(1), place(4)];
+      }, n);
+      const first = await place(1);
+      await page.mouse.click(first.x, first.y);
+      assert.equal(await atomStatus(), 'From level 1: pick a second level.');
+      const second = await place(4);
+      await page.mouse.click(second.x, second.y);
+      assert.match(await atomStatus(), /^n = 1 → 4: takes in a photon of 51\.0\d* eV; λ = 24\.3\d* nm in vacuum; ultraviolet$/);
     });
-    await page.mouse.click(at[0].x, at[0].y);
-    assert.equal(await atomStatus(), 'From level 1: pick a second level.');
-    await page.mouse.click(at[1].x, at[1].y);
-    assert.match(await atomStatus(), /^n = 1 → 4: takes in a photon of 51\.0\d* eV; λ = 24\.3\d* nm in vacuum; ultraviolet$/);
-  });
+  }
 });
